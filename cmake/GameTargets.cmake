@@ -1,0 +1,48 @@
+# Shared flags and the helpers every folder uses to declare its target.
+
+add_library(game_options INTERFACE)
+target_compile_options(game_options INTERFACE -Wall -Wextra)
+if(DEFINED ENV{CI})
+    target_compile_options(game_options INTERFACE -Werror)
+endif()
+target_include_directories(game_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
+if(GAME_DEV_BUILD)
+    target_compile_definitions(game_options INTERFACE GAME_DEV_BUILD=1)
+endif()
+if(GAME_SANITIZE)
+    target_compile_options(game_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(game_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# game_library(<name> [DEPS <targets>...])
+# One library per source folder: every .cpp directly in the calling folder belongs to it.
+function(game_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC game_options ${ARG_DEPS})
+endfunction()
+
+# game_test_suite(<name> [DEPS <targets>...])
+# One test executable per folder under tests/, every .cpp in that folder.
+function(game_test_suite name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE game_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds each listed subfolder that exists, so folders can arrive one at a time.
+function(game_add_subdirectories)
+    foreach(dir ${ARGN})
+        if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. With CI set it also runs the tests
+# under AddressSanitizer + UndefinedBehaviorSanitizer and gives each fuzz target a short run.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps
+
+jobs=$(nproc)
+
+build_and_test() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+}
+
+echo "== tests"
+build_and_test build
+
+if [ -n "${CI:-}" ]; then
+    echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        build_and_test build-asan -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF
+
+    echo "== fuzz targets"
+    CXX=clang++ build_and_test build-fuzz -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
+fi

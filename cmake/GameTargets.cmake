@@ -46,3 +46,28 @@ function(game_add_subdirectories)
         endif()
     endforeach()
 endfunction()
+
+# Fuzz builds instrument every library for coverage; the targets link libFuzzer's main.
+set(GAME_FUZZ_SECONDS 20 CACHE STRING "How long ctest runs each fuzz target")
+if(GAME_BUILD_FUZZ)
+    target_compile_options(game_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    target_link_options(game_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# game_fuzz_target(<name> SOURCES <files>... DEPS <targets>...)
+# Registers a ctest that runs the target for GAME_FUZZ_SECONDS on a scratch copy of the folder's
+# corpus/ (when it has one), so a run never writes into the source tree.
+function(game_fuzz_target name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE game_options ${ARG_DEPS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set(corpus "${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus")
+    set(seeds "${CMAKE_CURRENT_SOURCE_DIR}/corpus")
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+                sh -c "rm -rf '${corpus}' && mkdir -p '${corpus}' && { [ ! -d '${seeds}' ] || cp -r '${seeds}/.' '${corpus}/'; } && exec \"$0\" -max_total_time=${GAME_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 '${corpus}'"
+                $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600)
+endfunction()

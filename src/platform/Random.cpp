@@ -114,7 +114,7 @@ float Random::Value() {
     return Shared().ValueInclusive();
 }
 
-RandomPoint Random::InsideUnitCircle() {
+Vector2 Random::InsideUnitCircle() {
     while (true) {
         const float doubledX = 2.0f * Shared().ValueInclusive();
         const float doubledY = 2.0f * Shared().ValueInclusive();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Vector2.h"
+
 namespace platform {
 
 // Every random number in the game comes from one algorithm, written out here so that a seed gives the
@@ -35,11 +37,6 @@ struct RandomState {
     std::array<uint32_t, 4> words{};
 
     bool operator==(const RandomState&) const = default;
-};
-
-struct RandomPoint {
-    float x = 0;
-    float y = 0;
 };
 
 // The generator behind Random and SeededRandom.
@@ -75,7 +72,7 @@ public:
     static float Range(float min, float max);
     // [0, 1], both ends included.
     static float Value();
-    static RandomPoint InsideUnitCircle();
+    static Vector2 InsideUnitCircle();
 };
 
 // An independent generator with its own seed, for anything that must replay from that seed.

@@ -100,7 +100,7 @@ TEST_F(RandomTest, GoldenSequences) {
         EXPECT_EQ(Random::Range(-2.0f, 3.0f), v);
     }
     Random::InitState(0);
-    const RandomPoint first = Random::InsideUnitCircle();
+    const Vector2 first = Random::InsideUnitCircle();
     EXPECT_EQ(first.x, 0.7405096292495728f);
     EXPECT_EQ(first.y, 0.20338797569274902f);
 }
@@ -194,7 +194,7 @@ TEST_F(RandomTest, FloatsStayInTheirIntervals) {
         EXPECT_TRUE(value >= 0.0f && value <= 1.0f);
         const float ranged = Random::Range(2.5f, -1.5f);
         EXPECT_TRUE(ranged >= -1.5f && ranged <= 2.5f);
-        const RandomPoint p = Random::InsideUnitCircle();
+        const Vector2 p = Random::InsideUnitCircle();
         EXPECT_LE(std::sqrt(p.x * p.x + p.y * p.y), 1.0f);
 
         const double d = seeded.NextDouble();

@@ -41,19 +41,15 @@ class AnimationEvents {
 public:
     using Invoker = std::function<void(Component&, const AnimationEventArguments&)>;
 
-    template <class T>
-    class Registration {
+    template <class T> class Registration {
     public:
-        template <class R>
-        Registration& Method(std::string name, R (T::*method)()) {
-            Add(std::move(name), [method](Component& c, const AnimationEventArguments&) {
-                (static_cast<T&>(c).*method)();
-            });
+        template <class R> Registration& Method(std::string name, R (T::*method)()) {
+            Add(std::move(name),
+                [method](Component& c, const AnimationEventArguments&) { (static_cast<T&>(c).*method)(); });
             return *this;
         }
 
-        template <class R, class A>
-        Registration& Method(std::string name, R (T::*method)(A)) {
+        template <class R, class A> Registration& Method(std::string name, R (T::*method)(A)) {
             using Arg = std::remove_cvref_t<A>;
             static_assert(std::is_same_v<Arg, int> || std::is_same_v<Arg, float> ||
                               std::is_same_v<Arg, std::string> || std::is_same_v<Arg, std::string_view>,
@@ -75,23 +71,24 @@ public:
 
         // Any callable taking (T&, const AnimationEventArguments&), for receivers that need the raw
         // arguments or several names on one method.
-        template <class F>
-        Registration& Handler(std::string name, F handler) {
-            Add(std::move(name), [handler = std::move(handler)](Component& c, const AnimationEventArguments& args) {
-                handler(static_cast<T&>(c), args);
-            });
+        template <class F> Registration& Handler(std::string name, F handler) {
+            Add(std::move(name),
+                [handler = std::move(handler)](Component& c, const AnimationEventArguments& args) {
+                    handler(static_cast<T&>(c), args);
+                });
             return *this;
         }
 
     private:
         friend class AnimationEvents;
         explicit Registration(detail::AnimationEventClass* entry) : entry_(entry) {}
-        void Add(std::string name, Invoker invoker) { AddMethod(entry_, std::move(name), std::move(invoker)); }
+        void Add(std::string name, Invoker invoker) {
+            AddMethod(entry_, std::move(name), std::move(invoker));
+        }
         detail::AnimationEventClass* entry_;
     };
 
-    template <class T, class Base = Component>
-    static Registration<T> Register() {
+    template <class T, class Base = Component> static Registration<T> Register() {
         static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
         return Registration<T>(FindOrAddClass(typeid(T), typeid(Base), [](const Component& c) {
             return dynamic_cast<const T*>(&c) != nullptr;
@@ -101,13 +98,14 @@ public:
     // Calls the method on every component of the object (enabled or not) whose class has it, in
     // component order, and returns how many were called. Components added during the call are not
     // called; components destroyed during it are skipped.
-    static int Send(GameObject& target, std::string_view method, const AnimationEventArguments& arguments = {});
+    static int Send(GameObject& target, std::string_view method,
+                    const AnimationEventArguments& arguments = {});
     static bool HasReceiver(const GameObject& target, std::string_view method);
 
 private:
     static detail::AnimationEventClass* FindOrAddClass(std::type_index type, std::type_index base,
-                                std::function<bool(const Component&)> isInstance);
+                                                       std::function<bool(const Component&)> isInstance);
     static void AddMethod(detail::AnimationEventClass* entry, std::string name, Invoker invoker);
 };
 
-}  // namespace platform
+} // namespace platform

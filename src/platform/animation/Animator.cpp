@@ -21,10 +21,10 @@ constexpr double kMaxPassesPerStep = 1000.0;
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float: return "float";
+    case AnimatorParameterType::Int: return "int";
+    case AnimatorParameterType::Bool: return "bool";
+    case AnimatorParameterType::Trigger: return "trigger";
     }
     return "?";
 }
@@ -37,12 +37,14 @@ double EventTime(const AnimationEvent& event, double length) {
     return std::clamp(static_cast<double>(event.time), 0.0, length);
 }
 
-}  // namespace
+} // namespace
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-int Animator::StringToHash(std::string_view name) { return AnimatorController::StringToHash(name); }
+int Animator::StringToHash(std::string_view name) {
+    return AnimatorController::StringToHash(name);
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -56,8 +58,8 @@ void Animator::ResetLayers() {
     for (size_t i = 0; i < layers_.size(); ++i) {
         const AnimatorLayer& layer = controller_->layers[i];
         const int count = static_cast<int>(layer.states.size());
-        layers_[i].state = layer.defaultState >= 0 && layer.defaultState < count ? layer.defaultState
-                                                                                 : (count > 0 ? 0 : -1);
+        layers_[i].state =
+            layer.defaultState >= 0 && layer.defaultState < count ? layer.defaultState : (count > 0 ? 0 : -1);
     }
 }
 
@@ -65,7 +67,8 @@ void Animator::ResetParameters() {
     parameters_.clear();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) {
-        parameters_.push_back({p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
+        parameters_.push_back(
+            {p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
     }
 }
 
@@ -79,7 +82,9 @@ void Animator::OnEnable() {
     if (!keepStateOnDisable_) Rebind();
 }
 
-void Animator::SetSpeed(float speed) { speed_ = std::isfinite(speed) && speed > 0.0f ? speed : 0.0f; }
+void Animator::SetSpeed(float speed) {
+    speed_ = std::isfinite(speed) && speed > 0.0f ? speed : 0.0f;
+}
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (!controller_ || layer < -1 || layer >= LayerCount()) {
@@ -150,8 +155,8 @@ const Animator::ParameterValue* Animator::Parameter(std::string_view name, Anima
         return nullptr;
     }
     if (controller_->parameters[index].type != type) {
-        Log::Warning("Animator(" + GetGameObject().Name() + "): parameter '" + std::string(name) + "' is not a " +
-                     TypeName(type));
+        Log::Warning("Animator(" + GetGameObject().Name() + "): parameter '" + std::string(name) +
+                     "' is not a " + TypeName(type));
         return nullptr;
     }
     return &parameters_[index];
@@ -197,7 +202,9 @@ bool Animator::GetTrigger(std::string_view name) const {
     return p && p->b;
 }
 
-int Animator::LayerCount() const { return static_cast<int>(layers_.size()); }
+int Animator::LayerCount() const {
+    return static_cast<int>(layers_.size());
+}
 
 int Animator::GetLayerIndex(std::string_view layerName) const {
     return controller_ ? controller_->FindLayer(layerName) : -1;
@@ -269,20 +276,22 @@ bool Animator::AdvanceLayer(int layerIndex, double delta) {
 
 bool Animator::Eligible(int layerIndex, const AnimatorTransition& transition) const {
     const AnimatorLayer& layer = controller_->layers[layerIndex];
-    if (transition.destination < 0 || transition.destination >= static_cast<int>(layer.states.size())) return false;
+    if (transition.destination < 0 || transition.destination >= static_cast<int>(layer.states.size()))
+        return false;
     for (const AnimatorCondition& condition : transition.conditions) {
-        if (condition.parameter < 0 || condition.parameter >= static_cast<int>(parameters_.size())) return false;
+        if (condition.parameter < 0 || condition.parameter >= static_cast<int>(parameters_.size()))
+            return false;
         const AnimatorParameterType type = controller_->parameters[condition.parameter].type;
         const ParameterValue& value = parameters_[condition.parameter];
         const float number = type == AnimatorParameterType::Int ? static_cast<float>(value.i) : value.f;
         bool holds = false;
         switch (condition.mode) {
-            case AnimatorConditionMode::If: holds = value.b; break;
-            case AnimatorConditionMode::IfNot: holds = !value.b; break;
-            case AnimatorConditionMode::Greater: holds = number > condition.threshold; break;
-            case AnimatorConditionMode::Less: holds = number < condition.threshold; break;
-            case AnimatorConditionMode::Equals: holds = number == condition.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = number != condition.threshold; break;
+        case AnimatorConditionMode::If: holds = value.b; break;
+        case AnimatorConditionMode::IfNot: holds = !value.b; break;
+        case AnimatorConditionMode::Greater: holds = number > condition.threshold; break;
+        case AnimatorConditionMode::Less: holds = number < condition.threshold; break;
+        case AnimatorConditionMode::Equals: holds = number == condition.threshold; break;
+        case AnimatorConditionMode::NotEqual: holds = number != condition.threshold; break;
         }
         if (!holds) return false;
     }
@@ -320,11 +329,13 @@ void Animator::Enter(int layerIndex, const AnimatorTransition& transition) {
         }
     }
     const AnimatorState& next = controller_->layers[layerIndex].states[transition.destination];
-    const double offset = std::isfinite(transition.offset) && transition.offset > 0.0f ? transition.offset : 0.0;
+    const double offset =
+        std::isfinite(transition.offset) && transition.offset > 0.0f ? transition.offset : 0.0;
     layers_[layerIndex] = {transition.destination, offset * next.Length(), true};
 }
 
-bool Animator::FireEvents(int layerIndex, const AnimatorState& state, double from, double to, bool includeFrom) {
+bool Animator::FireEvents(int layerIndex, const AnimatorState& state, double from, double to,
+                          bool includeFrom) {
     const AnimationClip* clip = state.clip.get();
     if (clip == nullptr || clip->events.empty()) return true;
     const double length = clip->length > 0.0f ? clip->length : 0.0;
@@ -338,13 +349,16 @@ bool Animator::FireEvents(int layerIndex, const AnimatorState& state, double fro
         return true;
     }
     const double firstPass = std::floor(from / length);
-    double lastPass = std::floor(to / length);
-    if (lastPass - firstPass >= kMaxPassesPerStep) {
+    const double passes = std::floor(to / length) - firstPass + 1.0;
+    // Past 2^53 a pass number no longer moves by one; such times only come from absurd speeds.
+    if (!std::isfinite(passes) || !(firstPass < 9.0e15)) return true;
+    const int count = static_cast<int>(std::min(passes, kMaxPassesPerStep));
+    if (passes > kMaxPassesPerStep) {
         Log::Warning("Animator(" + GetGameObject().Name() + "): clip '" + clip->name +
                      "' looped too often in one frame; later passes fire no events");
-        lastPass = firstPass + kMaxPassesPerStep - 1.0;
     }
-    for (double pass = firstPass; pass <= lastPass; pass += 1.0) {
+    for (int k = 0; k < count; ++k) {
+        const double pass = firstPass + k;
         for (const AnimationEvent& event : clip->events) {
             const double at = pass * length + EventTime(event, length);
             if (due(at) && !Fire(layerIndex, *clip, event, at)) return false;
@@ -357,8 +371,9 @@ bool Animator::Fire(int layerIndex, const AnimationClip& clip, const AnimationEv
     layers_[layerIndex].time = at;
     const uint64_t generation = generation_;
     const Ref<Animator> self(this);
-    const int called = AnimationEvents::Send(GetGameObject(), event.functionName,
-                                             {event.intParameter, event.floatParameter, event.stringParameter});
+    const int called =
+        AnimationEvents::Send(GetGameObject(), event.functionName,
+                              {event.intParameter, event.floatParameter, event.stringParameter});
     if (!self) return false;
     if (called == 0) {
         Log::Error("AnimationEvent '" + event.functionName + "' on animation '" + clip.name + "' of '" +
@@ -367,4 +382,4 @@ bool Animator::Fire(int layerIndex, const AnimationClip& clip, const AnimationEv
     return generation_ == generation && IsActiveAndEnabled();
 }
 
-}  // namespace platform
+} // namespace platform

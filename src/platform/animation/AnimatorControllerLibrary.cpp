@@ -25,10 +25,10 @@ struct EventFile {
     float floatParameter = 0.0f;
     std::string stringParameter;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("time", &EventFile::time), JsonField("function", &EventFile::function),
-                               JsonField("int", &EventFile::intParameter),
-                               JsonField("float", &EventFile::floatParameter),
-                               JsonField("string", &EventFile::stringParameter));
+        return std::make_tuple(
+            JsonField("time", &EventFile::time), JsonField("function", &EventFile::function),
+            JsonField("int", &EventFile::intParameter), JsonField("float", &EventFile::floatParameter),
+            JsonField("string", &EventFile::stringParameter));
     }
 };
 
@@ -47,7 +47,8 @@ struct ParameterFile {
     std::string type;
     nlohmann::ordered_json defaultValue;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("name", &ParameterFile::name), JsonField("type", &ParameterFile::type),
+        return std::make_tuple(JsonField("name", &ParameterFile::name),
+                               JsonField("type", &ParameterFile::type),
                                JsonField("default", &ParameterFile::defaultValue));
     }
 };
@@ -70,7 +71,8 @@ struct TransitionFile {
     bool canTransitionToSelf = false;
     std::vector<ConditionFile> conditions;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("to", &TransitionFile::to), JsonField("exitTime", &TransitionFile::exitTime),
+        return std::make_tuple(JsonField("to", &TransitionFile::to),
+                               JsonField("exitTime", &TransitionFile::exitTime),
                                JsonField("offset", &TransitionFile::offset),
                                JsonField("canTransitionToSelf", &TransitionFile::canTransitionToSelf),
                                JsonField("conditions", &TransitionFile::conditions));
@@ -95,8 +97,9 @@ struct LayerFile {
     std::vector<StateFile> states;
     std::vector<TransitionFile> anyState;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("name", &LayerFile::name), JsonField("defaultState", &LayerFile::defaultState),
-                               JsonField("states", &LayerFile::states), JsonField("anyState", &LayerFile::anyState));
+        return std::make_tuple(
+            JsonField("name", &LayerFile::name), JsonField("defaultState", &LayerFile::defaultState),
+            JsonField("states", &LayerFile::states), JsonField("anyState", &LayerFile::anyState));
     }
 };
 
@@ -106,15 +109,19 @@ struct ControllerFile {
     std::map<std::string, ClipFile> clips;
     std::vector<LayerFile> layers;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("name", &ControllerFile::name),
-                               JsonField("parameters", &ControllerFile::parameters),
-                               JsonField("clips", &ControllerFile::clips), JsonField("layers", &ControllerFile::layers));
+        return std::make_tuple(
+            JsonField("name", &ControllerFile::name), JsonField("parameters", &ControllerFile::parameters),
+            JsonField("clips", &ControllerFile::clips), JsonField("layers", &ControllerFile::layers));
     }
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw JsonError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw JsonError(where + ": " + what);
+}
 
-std::string Indexed(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
+std::string Indexed(const std::string& list, size_t index) {
+    return list + "[" + std::to_string(index) + "]";
+}
 
 AnimatorParameterType ParameterType(const std::string& text, const std::string& where) {
     if (text == "Float") return AnimatorParameterType::Float;
@@ -132,26 +139,28 @@ AnimatorParameter BuildParameter(const ParameterFile& file, const std::string& w
     if (value.is_null()) return parameter;
     const std::string at = where + ".default";
     switch (parameter.type) {
-        case AnimatorParameterType::Float:
-            if (!value.is_number()) Fail(at, "expected a number");
-            parameter.defaultFloat = value.get<float>();
-            if (!std::isfinite(parameter.defaultFloat)) Fail(at, "out of float range");
-            break;
-        case AnimatorParameterType::Int:
-            if (!value.is_number_integer()) Fail(at, "expected an integer");
-            if (value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX) Fail(at, "out of int range");
-            parameter.defaultInt = value.get<int>();
-            break;
-        case AnimatorParameterType::Bool:
-            if (!value.is_boolean()) Fail(at, "expected true or false");
-            parameter.defaultBool = value.get<bool>();
-            break;
-        case AnimatorParameterType::Trigger: Fail(at, "a trigger has no default");
+    case AnimatorParameterType::Float:
+        if (!value.is_number()) Fail(at, "expected a number");
+        parameter.defaultFloat = value.get<float>();
+        if (!std::isfinite(parameter.defaultFloat)) Fail(at, "out of float range");
+        break;
+    case AnimatorParameterType::Int:
+        if (!value.is_number_integer()) Fail(at, "expected an integer");
+        if (value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)
+            Fail(at, "out of int range");
+        parameter.defaultInt = value.get<int>();
+        break;
+    case AnimatorParameterType::Bool:
+        if (!value.is_boolean()) Fail(at, "expected true or false");
+        parameter.defaultBool = value.get<bool>();
+        break;
+    case AnimatorParameterType::Trigger: Fail(at, "a trigger has no default");
     }
     return parameter;
 }
 
-AnimatorConditionMode ConditionMode(const std::string& text, AnimatorParameterType type, const std::string& where) {
+AnimatorConditionMode ConditionMode(const std::string& text, AnimatorParameterType type,
+                                    const std::string& where) {
     const bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
     const bool number = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
     if (text == "If" && flag) return AnimatorConditionMode::If;
@@ -194,7 +203,8 @@ AnimatorTransition BuildTransition(const TransitionFile& file, const AnimatorCon
     return transition;
 }
 
-std::shared_ptr<AnimationClip> BuildClip(const std::string& name, const ClipFile& file, const std::string& where) {
+std::shared_ptr<AnimationClip> BuildClip(const std::string& name, const ClipFile& file,
+                                         const std::string& where) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name;
     if (!(file.length >= 0.0f)) Fail(where + ".length", "must be 0 or more");
@@ -223,7 +233,8 @@ std::shared_ptr<AnimatorController> Build(const ControllerFile& file) {
         controller->parameters.push_back(BuildParameter(file.parameters[i], at));
     }
     std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
-    for (const auto& [name, clip] : file.clips) clips.emplace(name, BuildClip(name, clip, "clips." + name));
+    for (const auto& [name, clip] : file.clips)
+        clips.emplace(name, BuildClip(name, clip, "clips." + name));
 
     for (size_t l = 0; l < file.layers.size(); ++l) {
         const std::string layerAt = Indexed("layers", l);
@@ -256,13 +267,14 @@ std::shared_ptr<AnimatorController> Build(const ControllerFile& file) {
             }
         }
         for (size_t t = 0; t < layerFile.anyState.size(); ++t) {
-            layer.anyStateTransitions.push_back(
-                BuildTransition(layerFile.anyState[t], *controller, layerFile, true, Indexed(layerAt + ".anyState", t)));
+            layer.anyStateTransitions.push_back(BuildTransition(layerFile.anyState[t], *controller, layerFile,
+                                                                true, Indexed(layerAt + ".anyState", t)));
         }
         layer.defaultState = 0;
         if (!layerFile.defaultState.empty()) {
             layer.defaultState = layer.FindState(layerFile.defaultState);
-            if (layer.defaultState < 0) Fail(layerAt + ".defaultState", "no state '" + layerFile.defaultState + "'");
+            if (layer.defaultState < 0)
+                Fail(layerAt + ".defaultState", "no state '" + layerFile.defaultState + "'");
         }
         controller->layers.push_back(std::move(layer));
     }
@@ -273,9 +285,10 @@ struct ControllerCache {
     std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> byPath;
 };
 
-}  // namespace
+} // namespace
 
-std::shared_ptr<AnimatorController> AnimatorControllerLibrary::Parse(std::string_view jsonText, std::string* error) {
+std::shared_ptr<AnimatorController> AnimatorControllerLibrary::Parse(std::string_view jsonText,
+                                                                     std::string* error) {
     try {
         ControllerFile file;
         FromJsonText(jsonText, file);
@@ -295,7 +308,8 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Load(std::s
     const std::string file = Storage::ApplicationDataPath() + "/" + key + ".json";
     if (auto bytes = Storage::ReadFile(file)) {
         std::string error;
-        controller = Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &error);
+        controller =
+            Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &error);
         if (!controller) {
             Log::Error("Animator controller '" + key + "': " + error);
         } else if (controller->name.empty()) {
@@ -308,4 +322,4 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Load(std::s
     return controller;
 }
 
-}  // namespace platform
+} // namespace platform

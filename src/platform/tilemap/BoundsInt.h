@@ -19,15 +19,16 @@ struct BoundsInt {
     constexpr Vector3Int Max() const { return position + size; }
 
     constexpr bool Contains(Vector3Int p) const {
-        return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax() && p.z >= zMin() && p.z < zMax();
+        return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax() && p.z >= zMin() &&
+               p.z < zMax();
     }
 
     // Every cell inside, x fastest, then y, then z.
-    template <class F>
-    void ForEachPosition(F&& visit) const {
+    template <class F> void ForEachPosition(F&& visit) const {
         for (int z = zMin(); z < zMax(); ++z) {
             for (int y = yMin(); y < yMax(); ++y) {
-                for (int x = xMin(); x < xMax(); ++x) visit(Vector3Int{x, y, z});
+                for (int x = xMin(); x < xMax(); ++x)
+                    visit(Vector3Int{x, y, z});
             }
         }
     }
@@ -35,4 +36,4 @@ struct BoundsInt {
     constexpr bool operator==(const BoundsInt&) const = default;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -26,4 +26,4 @@ private:
     Vector3 cellSize_{1.0f, 1.0f, 0.0f};
 };
 
-}  // namespace platform
+} // namespace platform

@@ -42,11 +42,11 @@ struct CellFile {
     std::optional<float> rotation;
     Floats scale;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("cell", &CellFile::cell), JsonField("tile", &CellFile::tile),
-                               JsonField("flags", &CellFile::flags), JsonField("color", &CellFile::color),
-                               JsonField("colliderType", &CellFile::colliderType),
-                               JsonField("offset", &CellFile::offset), JsonField("rotation", &CellFile::rotation),
-                               JsonField("scale", &CellFile::scale));
+        return std::make_tuple(
+            JsonField("cell", &CellFile::cell), JsonField("tile", &CellFile::tile),
+            JsonField("flags", &CellFile::flags), JsonField("color", &CellFile::color),
+            JsonField("colliderType", &CellFile::colliderType), JsonField("offset", &CellFile::offset),
+            JsonField("rotation", &CellFile::rotation), JsonField("scale", &CellFile::scale));
     }
 };
 
@@ -58,9 +58,10 @@ struct TilemapFile {
     std::vector<BlockFile> blocks;
     std::vector<CellFile> cells;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("path", &TilemapFile::path), JsonField("position", &TilemapFile::position),
-                               JsonField("tileAnchor", &TilemapFile::tileAnchor), JsonField("tint", &TilemapFile::tint),
-                               JsonField("blocks", &TilemapFile::blocks), JsonField("cells", &TilemapFile::cells));
+        return std::make_tuple(
+            JsonField("path", &TilemapFile::path), JsonField("position", &TilemapFile::position),
+            JsonField("tileAnchor", &TilemapFile::tileAnchor), JsonField("tint", &TilemapFile::tint),
+            JsonField("blocks", &TilemapFile::blocks), JsonField("cells", &TilemapFile::cells));
     }
 };
 
@@ -68,7 +69,8 @@ struct GridFile {
     std::string path;
     Floats cellSize;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("path", &GridFile::path), JsonField("cellSize", &GridFile::cellSize));
+        return std::make_tuple(JsonField("path", &GridFile::path),
+                               JsonField("cellSize", &GridFile::cellSize));
     }
 };
 
@@ -80,14 +82,19 @@ struct LayoutFile {
     std::string timeline;
     static constexpr auto JsonFields() {
         return std::make_tuple(JsonField("tiles", &LayoutFile::tiles), JsonField("grid", &LayoutFile::grid),
-                               JsonField("tilemaps", &LayoutFile::tilemaps), JsonField("objects", &LayoutFile::objects),
+                               JsonField("tilemaps", &LayoutFile::tilemaps),
+                               JsonField("objects", &LayoutFile::objects),
                                JsonField("timeline", &LayoutFile::timeline));
     }
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw JsonError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw JsonError(where + ": " + what);
+}
 
-std::string Indexed(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
+std::string Indexed(const std::string& list, size_t index) {
+    return list + "[" + std::to_string(index) + "]";
+}
 
 Vector3 ToVector(const Floats& values, Vector3 absent, const std::string& where) {
     if (!values) return absent;
@@ -143,7 +150,8 @@ GameObject& ObjectAt(GameObject& root, std::string_view path) {
         const size_t slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
         Transform* child = current->GetTransform().Find(name);
-        current = child ? &child->GetGameObject() : GameObject::Create(std::string(name), &current->GetTransform());
+        current =
+            child ? &child->GetGameObject() : GameObject::Create(std::string(name), &current->GetTransform());
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return *current;
@@ -157,7 +165,7 @@ std::string LayoutFileFor(std::string_view path) {
     return Storage::ApplicationDataPath() + "/" + std::string(path) + ".json";
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::string* error) {
     try {
@@ -170,7 +178,8 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
             const std::string where = "tiles." + name;
             if (!fields.is_object()) Fail(where, "expected object");
             const auto className = fields.find("class");
-            if (className == fields.end() || !className->is_string()) Fail(where + ".class", "a tile needs a class");
+            if (className == fields.end() || !className->is_string())
+                Fail(where + ".class", "a tile needs a class");
             std::string reason;
             auto tile = TileClasses::Create(className->get<std::string>(), name, fields, &reason);
             if (!tile) throw JsonError(where + "." + reason);
@@ -193,7 +202,8 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
             const TilemapFile& mapFile = file.tilemaps[t];
             const std::string mapAt = Indexed("tilemaps", t);
             CheckPath(mapFile.path, mapAt + ".path", false);
-            if (!tilemapPaths.insert(mapFile.path).second) Fail(mapAt + ".path", "two tilemaps at '" + mapFile.path + "'");
+            if (!tilemapPaths.insert(mapFile.path).second)
+                Fail(mapAt + ".path", "two tilemaps at '" + mapFile.path + "'");
             TilemapLayout map;
             map.path = mapFile.path;
             map.position = ToVector(mapFile.position, map.position, mapAt + ".position");
@@ -207,7 +217,8 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
                 std::map<char, std::shared_ptr<const TileBase>> legend;
                 for (const auto& [key, tileName] : block.legend) {
                     if (key.size() != 1 || key == " " || key == ".") {
-                        Fail(blockAt + ".legend." + key, "a legend key is one character other than ' ' and '.'");
+                        Fail(blockAt + ".legend." + key,
+                             "a legend key is one character other than ' ' and '.'");
                     }
                     legend.emplace(key[0], tileNamed(tileName, blockAt + ".legend." + key));
                 }
@@ -215,7 +226,8 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
                 for (size_t r = 0; r < height; ++r) {
                     const std::string rowAt = Indexed(blockAt + ".rows", r);
                     const std::string& row = block.rows[r];
-                    const int y = CellCoordinate(static_cast<int64_t>(block.origin[1]) + static_cast<int64_t>(height - 1 - r), rowAt);
+                    const int y = CellCoordinate(
+                        static_cast<int64_t>(block.origin[1]) + static_cast<int64_t>(height - 1 - r), rowAt);
                     for (size_t column = 0; column < row.size(); ++column) {
                         const char symbol = row[column];
                         if (symbol == ' ' || symbol == '.') continue;
@@ -223,7 +235,8 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
                         if (tile == legend.end()) {
                             Fail(rowAt, "'" + std::string(1, symbol) + "' is not in the legend");
                         }
-                        const int x = CellCoordinate(static_cast<int64_t>(block.origin[0]) + static_cast<int64_t>(column), rowAt);
+                        const int x = CellCoordinate(
+                            static_cast<int64_t>(block.origin[0]) + static_cast<int64_t>(column), rowAt);
                         map.tiles.emplace_back(Vector3Int{x, y, block.z}, tile->second);
                     }
                 }
@@ -242,16 +255,18 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
                     values.colliderType = ColliderTypeNamed(cellFile.colliderType, cellAt + ".colliderType");
                 }
                 if (cellFile.offset || cellFile.rotation || cellFile.scale) {
-                    values.transform = Matrix4x4::TRS(ToVector(cellFile.offset, Vector3::Zero(), cellAt + ".offset"),
-                                                      cellFile.rotation.value_or(0.0f),
-                                                      ToVector(cellFile.scale, Vector3::One(), cellAt + ".scale"));
+                    values.transform =
+                        Matrix4x4::TRS(ToVector(cellFile.offset, Vector3::Zero(), cellAt + ".offset"),
+                                       cellFile.rotation.value_or(0.0f),
+                                       ToVector(cellFile.scale, Vector3::One(), cellAt + ".scale"));
                 }
                 map.cells.push_back(std::move(values));
             }
             layout->tilemaps_.push_back(std::move(map));
         }
 
-        for (size_t i = 0; i < file.objects.size(); ++i) CheckPath(file.objects[i], Indexed("objects", i), false);
+        for (size_t i = 0; i < file.objects.size(); ++i)
+            CheckPath(file.objects[i], Indexed("objects", i), false);
         layout->objects_ = file.objects;
         layout->timeline_ = file.timeline;
         return layout;
@@ -291,7 +306,8 @@ std::shared_ptr<const TileBase> StageLayout::FindTile(std::string_view name) con
 }
 
 void StageLayout::Build(GameObject& root) const {
-    for (const std::string& path : objects_) ObjectAt(root, path);
+    for (const std::string& path : objects_)
+        ObjectAt(root, path);
     if (gridPath_) {
         GameObject& object = ObjectAt(root, *gridPath_);
         Grid* grid = object.GetComponent<Grid>();
@@ -304,7 +320,8 @@ void StageLayout::Build(GameObject& root) const {
         Tilemap* tilemap = object.AddComponent<Tilemap>();
         tilemap->SetTileAnchor(map.tileAnchor);
         tilemap->SetTintColor(map.tint);
-        for (const auto& [cell, tile] : map.tiles) tilemap->SetTile(cell, tile);
+        for (const auto& [cell, tile] : map.tiles)
+            tilemap->SetTile(cell, tile);
         for (const CellValues& values : map.cells) {
             if (values.tile) tilemap->SetTile(values.cell, values.tile);
         }
@@ -322,4 +339,4 @@ void StageLayout::Build(GameObject& root) const {
     }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -86,4 +86,4 @@ private:
     std::string timeline_;
 };
 
-}  // namespace platform
+} // namespace platform

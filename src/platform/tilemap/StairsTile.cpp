@@ -14,14 +14,15 @@ size_t CellIndex(Vector3Int cell, size_t count) {
     return static_cast<size_t>(std::llabs(sum) % static_cast<int64_t>(count));
 }
 
-}  // namespace
+} // namespace
 
 StairsTile::Choice StairsTile::Choose(Vector3Int cell, const Tilemap& tilemap) const {
     const auto breaksStack = [&](Vector3Int neighbour) {
         const TileBase* there = tilemap.GetTile(neighbour);
         return m_ClampOnlyIfEmpty ? there == nullptr : there != this;
     };
-    if (!m_SpriteTop.empty() && breaksStack(cell + Vector3Int{0, 1, 0})) return {&m_SpriteTop, m_TopColliderType};
+    if (!m_SpriteTop.empty() && breaksStack(cell + Vector3Int{0, 1, 0}))
+        return {&m_SpriteTop, m_TopColliderType};
     if (!m_SpriteBottom.empty() && breaksStack(cell + Vector3Int{0, -1, 0})) {
         return {&m_SpriteBottom, m_BottomColliderType};
     }
@@ -38,7 +39,8 @@ void StairsTile::GetTileData(Vector3Int cell, const Tilemap& tilemap, TileData& 
     data.colliderType = choice.colliderType;
 }
 
-bool StairsTile::GetTileAnimationData(Vector3Int cell, const Tilemap& tilemap, TileAnimationData& data) const {
+bool StairsTile::GetTileAnimationData(Vector3Int cell, const Tilemap& tilemap,
+                                      TileAnimationData& data) const {
     if (!m_IsAnimated) return false;
     const auto& sprites = *Choose(cell, tilemap).sprites;
     if (sprites.empty()) return false;
@@ -55,4 +57,4 @@ void StairsTile::RefreshTile(Vector3Int cell, Tilemap& tilemap) const {
     tilemap.RefreshTile(cell + Vector3Int{0, -1, 0});
 }
 
-}  // namespace platform
+} // namespace platform

@@ -18,11 +18,12 @@ public:
     std::string_view ClassName() const override { return "StairsTile"; }
     void GetTileData(Vector3Int cell, const Tilemap& tilemap, TileData& data) const override;
     // With m_IsAnimated: the list in use at speed 2, starting half of the time into odd pairs of cells.
-    bool GetTileAnimationData(Vector3Int cell, const Tilemap& tilemap, TileAnimationData& data) const override;
+    bool GetTileAnimationData(Vector3Int cell, const Tilemap& tilemap,
+                              TileAnimationData& data) const override;
     // The cells above and below change with this one.
     void RefreshTile(Vector3Int cell, Tilemap& tilemap) const override;
 
-    std::string m_Tag;  // "led": an LED plate cell, "rail": a rail cell
+    std::string m_Tag; // "led": an LED plate cell, "rail": a rail cell
     std::vector<std::string> m_SpriteTop;
     std::vector<std::string> m_SpriteMain;
     std::vector<std::string> m_SpriteBottom;
@@ -44,4 +45,4 @@ private:
     Choice Choose(Vector3Int cell, const Tilemap& tilemap) const;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -35,4 +35,4 @@ private:
     std::string name_;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -23,8 +23,9 @@ struct TileFile {
     std::optional<std::vector<float>> scale;
     static constexpr auto JsonFields() {
         return std::make_tuple(JsonField("sprite", &TileFile::sprite), JsonField("color", &TileFile::color),
-                               JsonField("colliderType", &TileFile::colliderType), JsonField("flags", &TileFile::flags),
-                               JsonField("offset", &TileFile::offset), JsonField("rotation", &TileFile::rotation),
+                               JsonField("colliderType", &TileFile::colliderType),
+                               JsonField("flags", &TileFile::flags), JsonField("offset", &TileFile::offset),
+                               JsonField("rotation", &TileFile::rotation),
                                JsonField("scale", &TileFile::scale));
     }
 };
@@ -42,15 +43,17 @@ struct StairsFile {
     bool m_IsAnimated = false;
     bool m_AddBackground = false;
     static constexpr auto JsonFields() {
-        return std::make_tuple(
-            JsonField("m_Tag", &StairsFile::m_Tag), JsonField("m_SpriteTop", &StairsFile::m_SpriteTop),
-            JsonField("m_SpriteMain", &StairsFile::m_SpriteMain), JsonField("m_SpriteBottom", &StairsFile::m_SpriteBottom),
-            JsonField("m_TopColliderType", &StairsFile::m_TopColliderType),
-            JsonField("m_BottomColliderType", &StairsFile::m_BottomColliderType),
-            JsonField("m_NotBuildable", &StairsFile::m_NotBuildable),
-            JsonField("m_ClampOnlyIfEmpty", &StairsFile::m_ClampOnlyIfEmpty),
-            JsonField("m_NoStack", &StairsFile::m_NoStack), JsonField("m_IsAnimated", &StairsFile::m_IsAnimated),
-            JsonField("m_AddBackground", &StairsFile::m_AddBackground));
+        return std::make_tuple(JsonField("m_Tag", &StairsFile::m_Tag),
+                               JsonField("m_SpriteTop", &StairsFile::m_SpriteTop),
+                               JsonField("m_SpriteMain", &StairsFile::m_SpriteMain),
+                               JsonField("m_SpriteBottom", &StairsFile::m_SpriteBottom),
+                               JsonField("m_TopColliderType", &StairsFile::m_TopColliderType),
+                               JsonField("m_BottomColliderType", &StairsFile::m_BottomColliderType),
+                               JsonField("m_NotBuildable", &StairsFile::m_NotBuildable),
+                               JsonField("m_ClampOnlyIfEmpty", &StairsFile::m_ClampOnlyIfEmpty),
+                               JsonField("m_NoStack", &StairsFile::m_NoStack),
+                               JsonField("m_IsAnimated", &StairsFile::m_IsAnimated),
+                               JsonField("m_AddBackground", &StairsFile::m_AddBackground));
     }
 };
 
@@ -62,10 +65,10 @@ struct ItemFile {
     std::string objectType;
     std::vector<std::string> preview;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("id", &ItemFile::id), JsonField("subType", &ItemFile::subType),
-                               JsonField("size", &ItemFile::size),
-                               JsonField("dynamicMagicIds", &ItemFile::dynamicMagicIds),
-                               JsonField("objectType", &ItemFile::objectType), JsonField("preview", &ItemFile::preview));
+        return std::make_tuple(
+            JsonField("id", &ItemFile::id), JsonField("subType", &ItemFile::subType),
+            JsonField("size", &ItemFile::size), JsonField("dynamicMagicIds", &ItemFile::dynamicMagicIds),
+            JsonField("objectType", &ItemFile::objectType), JsonField("preview", &ItemFile::preview));
     }
 };
 
@@ -74,7 +77,9 @@ struct ObjectFile {
     static constexpr auto JsonFields() { return std::make_tuple(JsonField("m_Item", &ObjectFile::m_Item)); }
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw JsonError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw JsonError(where + ": " + what);
+}
 
 TileColliderType ColliderType(const std::string& text, TileColliderType absent, const char* key) {
     if (text.empty()) return absent;
@@ -92,9 +97,12 @@ Vector3 Vector(const std::optional<std::vector<float>>& values, Vector3 absent, 
 
 ObjectType ObjectTypeNamed(const std::string& text) {
     static const std::map<std::string, ObjectType, std::less<>> names = {
-        {"", ObjectType::None},          {"None", ObjectType::None},
-        {"Wall", ObjectType::Wall},      {"DangerObject", ObjectType::DangerObject},
-        {"WarningObject", ObjectType::WarningObject}, {"Device", ObjectType::Device},
+        {"", ObjectType::None},
+        {"None", ObjectType::None},
+        {"Wall", ObjectType::Wall},
+        {"DangerObject", ObjectType::DangerObject},
+        {"WarningObject", ObjectType::WarningObject},
+        {"Device", ObjectType::Device},
         {"MissionTarget", ObjectType::MissionTarget}};
     auto it = names.find(text);
     if (it == names.end()) Fail("m_Item.objectType", "unknown object type '" + text + "'");
@@ -112,7 +120,8 @@ std::shared_ptr<TileBase> MakeTile(const std::string& name, const nlohmann::orde
         tile->m_SpriteTop = file.m_SpriteTop;
         tile->m_SpriteMain = file.m_SpriteMain;
         tile->m_SpriteBottom = file.m_SpriteBottom;
-        tile->m_TopColliderType = ColliderType(file.m_TopColliderType, TileColliderType::None, "m_TopColliderType");
+        tile->m_TopColliderType =
+            ColliderType(file.m_TopColliderType, TileColliderType::None, "m_TopColliderType");
         tile->m_BottomColliderType =
             ColliderType(file.m_BottomColliderType, TileColliderType::None, "m_BottomColliderType");
         tile->m_NotBuildable = file.m_NotBuildable;
@@ -124,19 +133,22 @@ std::shared_ptr<TileBase> MakeTile(const std::string& name, const nlohmann::orde
         ObjectFile file;
         FromJson(fields, file);
         const ItemFile& item = file.m_Item;
-        tile->m_Item = {item.id, item.subType, item.size, item.dynamicMagicIds, ObjectTypeNamed(item.objectType),
-                        item.preview};
+        tile->m_Item = {
+            item.id,     item.subType, item.size, item.dynamicMagicIds, ObjectTypeNamed(item.objectType),
+            item.preview};
     }
     return tile;
 }
 
 std::map<std::string, TileClasses::Factory, std::less<>>& Classes() {
     static std::map<std::string, TileClasses::Factory, std::less<>> classes = {
-        {"Tile", &MakeTile<Tile>}, {"StairsTile", &MakeTile<StairsTile>}, {"ObjectTile", &MakeTile<ObjectTile>}};
+        {"Tile", &MakeTile<Tile>},
+        {"StairsTile", &MakeTile<StairsTile>},
+        {"ObjectTile", &MakeTile<ObjectTile>}};
     return classes;
 }
 
-}  // namespace
+} // namespace
 
 void TileClasses::ReadTileFields(const nlohmann::ordered_json& fields, Tile& tile) {
     TileFile file;
@@ -167,7 +179,9 @@ void TileClasses::Register(std::string className, Factory factory) {
     Classes().insert_or_assign(std::move(className), std::move(factory));
 }
 
-bool TileClasses::Exists(std::string_view className) { return Classes().contains(className); }
+bool TileClasses::Exists(std::string_view className) {
+    return Classes().contains(className);
+}
 
 std::shared_ptr<TileBase> TileClasses::Create(std::string_view className, const std::string& name,
                                               const nlohmann::ordered_json& fields, std::string* error) {
@@ -187,4 +201,4 @@ std::shared_ptr<TileBase> TileClasses::Create(std::string_view className, const 
     }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -24,15 +24,17 @@ class Tile;
 class TileClasses {
 public:
     // Throws JsonError (with the failing key) for fields it cannot use.
-    using Factory = std::function<std::shared_ptr<TileBase>(const std::string& name, const nlohmann::ordered_json& fields)>;
+    using Factory = std::function<std::shared_ptr<TileBase>(const std::string& name,
+                                                            const nlohmann::ordered_json& fields)>;
 
     static void Register(std::string className, Factory factory);
     static bool Exists(std::string_view className);
     // Null, with the reason in `error`, for an unknown class or fields the class refuses.
     static std::shared_ptr<TileBase> Create(std::string_view className, const std::string& name,
-                                            const nlohmann::ordered_json& fields, std::string* error = nullptr);
+                                            const nlohmann::ordered_json& fields,
+                                            std::string* error = nullptr);
     // Reads the fields every Tile has into an existing tile; for the game's own Tile subclasses.
     static void ReadTileFields(const nlohmann::ordered_json& fields, Tile& tile);
 };
 
-}  // namespace platform
+} // namespace platform

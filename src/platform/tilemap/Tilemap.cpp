@@ -69,7 +69,8 @@ void Tilemap::ClearAllTiles() {
 std::vector<Vector3Int> Tilemap::UsedCells() const {
     std::vector<Vector3Int> used;
     used.reserve(cells_.size());
-    for (const auto& entry : cells_) used.push_back(entry.first);
+    for (const auto& entry : cells_)
+        used.push_back(entry.first);
     std::sort(used.begin(), used.end());
     return used;
 }
@@ -163,10 +164,13 @@ void Tilemap::RefreshTile(Vector3Int cell) {
 }
 
 void Tilemap::RefreshAllTiles() {
-    for (auto& [position, cell] : cells_) Compute(position, cell);
+    for (auto& [position, cell] : cells_)
+        Compute(position, cell);
 }
 
-Grid* Tilemap::LayoutGrid() const { return GetGameObject().GetComponentInParent<Grid>(true); }
+Grid* Tilemap::LayoutGrid() const {
+    return GetGameObject().GetComponentInParent<Grid>(true);
+}
 
 Vector3 Tilemap::CellSize() const {
     const Grid* grid = LayoutGrid();
@@ -178,19 +182,26 @@ Vector3 Tilemap::CellToLocal(Vector3Int cell) const {
     return {cell.x * size.x, cell.y * size.y, cell.z * size.z};
 }
 
-Vector3Int Tilemap::LocalToCell(Vector3 local) const { return Grid::LocalToCell(local, CellSize()); }
+Vector3Int Tilemap::LocalToCell(Vector3 local) const {
+    return Grid::LocalToCell(local, CellSize());
+}
 
-Vector3 Tilemap::CellToWorld(Vector3Int cell) const { return GetTransform().TransformPoint(CellToLocal(cell)); }
+Vector3 Tilemap::CellToWorld(Vector3Int cell) const {
+    return GetTransform().TransformPoint(CellToLocal(cell));
+}
 
-Vector3Int Tilemap::WorldToCell(Vector3 world) const { return LocalToCell(GetTransform().InverseTransformPoint(world)); }
+Vector3Int Tilemap::WorldToCell(Vector3 world) const {
+    return LocalToCell(GetTransform().InverseTransformPoint(world));
+}
 
 Vector3 Tilemap::GetCellCenterLocal(Vector3Int cell) const {
     const Vector3 size = CellSize();
-    return CellToLocal(cell) + Vector3{tileAnchor_.x * size.x, tileAnchor_.y * size.y, tileAnchor_.z * size.z};
+    return CellToLocal(cell) +
+           Vector3{tileAnchor_.x * size.x, tileAnchor_.y * size.y, tileAnchor_.z * size.z};
 }
 
 Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const {
     return GetTransform().TransformPoint(GetCellCenterLocal(cell));
 }
 
-}  // namespace platform
+} // namespace platform

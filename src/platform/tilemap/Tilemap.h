@@ -31,8 +31,7 @@ public:
     ~Tilemap() override;
 
     const TileBase* GetTile(Vector3Int cell) const;
-    template <class T>
-    const T* GetTile(Vector3Int cell) const {
+    template <class T> const T* GetTile(Vector3Int cell) const {
         return dynamic_cast<const T*>(GetTile(cell));
     }
     std::shared_ptr<const TileBase> GetSharedTile(Vector3Int cell) const;
@@ -102,9 +101,9 @@ private:
     Vector3 CellSize() const;
 
     std::unordered_map<Vector3Int, Cell, Vector3IntHash> cells_;
-    mutable std::optional<BoundsInt> bounds_;  // worked out when asked for after a change
+    mutable std::optional<BoundsInt> bounds_; // worked out when asked for after a change
     Vector3 tileAnchor_{0.5f, 0.5f, 0.0f};
     Color tint_ = Color::White();
 };
 
-}  // namespace platform
+} // namespace platform

@@ -35,4 +35,4 @@ struct Vector3IntHash {
     }
 };
 
-}  // namespace platform
+} // namespace platform

@@ -43,11 +43,14 @@ struct TimelineFile {
     std::string name;
     std::vector<TrackFile> tracks;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("name", &TimelineFile::name), JsonField("tracks", &TimelineFile::tracks));
+        return std::make_tuple(JsonField("name", &TimelineFile::name),
+                               JsonField("tracks", &TimelineFile::tracks));
     }
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw JsonError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw JsonError(where + ": " + what);
+}
 
 void AddTrack(TimelineAsset& asset, const TrackFile& file, int parent, const std::string& where) {
     TimelineTrack track;
@@ -56,12 +59,14 @@ void AddTrack(TimelineAsset& asset, const TrackFile& file, int parent, const std
     track.muted = file.muted;
     track.parent = parent;
     if (track.IsGroup() && !file.clips.empty()) Fail(where + ".clips", "a group track holds no clips");
-    if (!track.IsGroup() && !file.children.empty()) Fail(where + ".children", "only a group track holds tracks");
+    if (!track.IsGroup() && !file.children.empty())
+        Fail(where + ".children", "only a group track holds tracks");
     for (size_t i = 0; i < file.clips.size(); ++i) {
         const ClipFile& clip = file.clips[i];
         const std::string at = where + ".clips[" + std::to_string(i) + "]";
         if (!(std::isfinite(clip.start) && clip.start >= 0.0)) Fail(at + ".start", "must be 0 or more");
-        if (!(std::isfinite(clip.duration) && clip.duration >= 0.0)) Fail(at + ".duration", "must be 0 or more");
+        if (!(std::isfinite(clip.duration) && clip.duration >= 0.0))
+            Fail(at + ".duration", "must be 0 or more");
         if (!clip.fields.is_null() && !clip.fields.is_object()) Fail(at + ".fields", "expected object");
         track.clips.push_back({clip.name, clip.start, clip.duration, clip.kind,
                                clip.fields.is_null() ? nlohmann::ordered_json::object() : clip.fields});
@@ -77,7 +82,7 @@ struct TimelineCache {
     std::unordered_map<std::string, std::shared_ptr<const TimelineAsset>> byPath;
 };
 
-}  // namespace
+} // namespace
 
 bool TimelineAsset::IsMuted(const TimelineTrack& track) const {
     const TimelineTrack* current = &track;
@@ -100,7 +105,8 @@ std::vector<const TimelineTrack*> TimelineAsset::GetOutputTracks() const {
 double TimelineAsset::Duration() const {
     double end = 0.0;
     for (const TimelineTrack& track : tracks) {
-        for (const TimelineClip& clip : track.clips) end = std::max(end, clip.End());
+        for (const TimelineClip& clip : track.clips)
+            end = std::max(end, clip.End());
     }
     return end;
 }
@@ -142,4 +148,4 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Load(std::string_view path) 
     return asset;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -42,7 +42,8 @@ TEST_F(AnimatorControllerLibraryTest, ReadsEveryPartOfAController) {
                   "anyState": [{"to": "shoot", "canTransitionToSelf": true,
                                 "conditions": [{"parameter": "fire", "mode": "If"},
                                                {"parameter": "level", "mode": "Greater", "threshold": 1}]}]}]
-    })", &error);
+    })",
+                                                       &error);
     ASSERT_TRUE(controller) << error;
     EXPECT_EQ(controller->name, "turret");
     ASSERT_EQ(controller->parameters.size(), 4u);
@@ -56,7 +57,7 @@ TEST_F(AnimatorControllerLibraryTest, ReadsEveryPartOfAController) {
     const AnimatorState& shoot = layer.states.at(0);
     EXPECT_FLOAT_EQ(shoot.speed, 1.5f);
     ASSERT_EQ(shoot.clip->events.size(), 2u);
-    EXPECT_EQ(shoot.clip->events[0].functionName, "PlaySound");  // sorted by time
+    EXPECT_EQ(shoot.clip->events[0].functionName, "PlaySound"); // sorted by time
     EXPECT_EQ(shoot.clip->events[0].stringParameter, "sfx_shot");
     EXPECT_FLOAT_EQ(shoot.clip->events[0].floatParameter, 1.5f);
     EXPECT_EQ(shoot.clip->events[1].intParameter, 2);
@@ -81,9 +82,12 @@ TEST_F(AnimatorControllerLibraryTest, RefusesBrokenControllersSayingWhere) {
     } cases[] = {
         {"[1, 2]", "expected object"},
         {"{\"layers\": [", "malformed JSON"},
-        {R"({"parameters": [{"name": "x", "type": "Vector"}]})", "parameters[0].type: unknown parameter type 'Vector'"},
-        {R"({"parameters": [{"name": "x", "type": "Int", "default": 1.5}]})", "parameters[0].default: expected an integer"},
-        {R"({"parameters": [{"name": "x", "type": "Bool"}, {"name": "x", "type": "Int"}]})", "declared twice"},
+        {R"({"parameters": [{"name": "x", "type": "Vector"}]})",
+         "parameters[0].type: unknown parameter type 'Vector'"},
+        {R"({"parameters": [{"name": "x", "type": "Int", "default": 1.5}]})",
+         "parameters[0].default: expected an integer"},
+        {R"({"parameters": [{"name": "x", "type": "Bool"}, {"name": "x", "type": "Int"}]})",
+         "declared twice"},
         {R"({"clips": {"c": {"length": -1}}})", "clips.c.length: must be 0 or more"},
         {R"({"clips": {"c": {"length": 1, "events": [{"time": 2, "function": "F"}]}}})",
          "clips.c.events[0].time: outside the clip"},
@@ -93,13 +97,17 @@ TEST_F(AnimatorControllerLibraryTest, RefusesBrokenControllersSayingWhere) {
         {layerWith(R"({"name": "s", "transitions": [{"to": "t", "exitTime": 1}]})"),
          "layers[0].states[0].transitions[0].to: no state 't'"},
         {layerWith(R"({"name": "s", "transitions": [{"to": "s"}]})"), "needs conditions or an exit time"},
-        {layerWith(R"({"name": "s", "transitions": [{"to": "s", "conditions": [{"parameter": "f", "mode": "If"}]}]})"),
+        {layerWith(
+             R"({"name": "s", "transitions": [{"to": "s", "conditions": [{"parameter": "f", "mode": "If"}]}]})"),
          "conditions[0].mode: mode 'If' does not fit a number parameter"},
-        {layerWith(R"({"name": "s", "transitions": [{"to": "s", "conditions": [{"parameter": "q", "mode": "If"}]}]})"),
+        {layerWith(
+             R"({"name": "s", "transitions": [{"to": "s", "conditions": [{"parameter": "q", "mode": "If"}]}]})"),
          "conditions[0].parameter: no parameter 'q'"},
         {layerWith(R"({"name": "s", "speed": -1})"), "layers[0].states[0].speed"},
-        {R"({"layers": [{"name": "L", "defaultState": "x", "states": [{"name": "s"}]}]})", "layers[0].defaultState"},
-        {R"({"layers": [{"name": "L", "states": [{"name": "s", "clip": 3}]}]})", "layers[0].states[0].clip: expected string"},
+        {R"({"layers": [{"name": "L", "defaultState": "x", "states": [{"name": "s"}]}]})",
+         "layers[0].defaultState"},
+        {R"({"layers": [{"name": "L", "states": [{"name": "s", "clip": 3}]}]})",
+         "layers[0].states[0].clip: expected string"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -111,7 +119,8 @@ TEST_F(AnimatorControllerLibraryTest, RefusesBrokenControllersSayingWhere) {
 TEST_F(AnimatorControllerLibraryTest, LoadsByPathOnceAndRemembersMisses) {
     TempFolder content;
     std::filesystem::create_directories(content / "animation");
-    WriteRawFile(content / "animation/door.json", R"({"layers": [{"name": "L", "states": [{"name": "shut"}]}]})");
+    WriteRawFile(content / "animation/door.json",
+                 R"({"layers": [{"name": "L", "states": [{"name": "shut"}]}]})");
     WriteRawFile(content / "animation/bad.json", R"({"layers": 5})");
     Storage::SetApplicationDataPath(content.Path());
 
@@ -132,17 +141,25 @@ TEST_F(AnimatorControllerLibraryTest, LoadsByPathOnceAndRemembersMisses) {
 // battle would stall.
 class Reporter : public Component {
 public:
-    static inline const char* kNames[] = {"OnPlayerAnimationLanding", "OnPlayerAnimationEscape", "OnBoomEnd",
-                                          "OnClearBoom", "OnClearAnimationFly", "OnClearAnimationEnd", "OnFinish",
-                                          "OnDrop", "OnAction", "OnScreenCovered", "OnScreenChanged",
-                                          "OnFinishDestroyingAnim", "PlaySound"};
+    static inline const char* kNames[] = {"OnPlayerAnimationLanding",
+                                          "OnPlayerAnimationEscape",
+                                          "OnBoomEnd",
+                                          "OnClearBoom",
+                                          "OnClearAnimationFly",
+                                          "OnClearAnimationEnd",
+                                          "OnFinish",
+                                          "OnDrop",
+                                          "OnAction",
+                                          "OnScreenCovered",
+                                          "OnScreenChanged",
+                                          "OnFinishDestroyingAnim",
+                                          "PlaySound"};
     Reporter() {
         static const bool registered = [] {
             auto registration = AnimationEvents::Register<Reporter>();
             for (const char* name : kNames) {
-                registration.Handler(name, [name](Reporter& r, const AnimationEventArguments&) {
-                    r.heard.push_back(name);
-                });
+                registration.Handler(
+                    name, [name](Reporter& r, const AnimationEventArguments&) { r.heard.push_back(name); });
             }
             return true;
         }();
@@ -154,7 +171,7 @@ public:
 TEST_F(AnimatorControllerLibraryTest, BundledAnimationsReportTheMomentsABattleWaitsFor) {
     const struct {
         const char* path;
-        const char* state;  // empty: the default state
+        const char* state; // empty: the default state
         std::vector<std::string> reports;
     } cases[] = {
         {"animation/ingame_player_anim", "landing", {"OnPlayerAnimationLanding"}},
@@ -175,7 +192,7 @@ TEST_F(AnimatorControllerLibraryTest, BundledAnimationsReportTheMomentsABattleWa
         animator->SetController(AnimatorControllerLibrary::Load(c.path));
         ASSERT_TRUE(animator->Controller());
         if (*c.state) animator->Play(c.state, 0, 0.0f);
-        Step(600);  // 10 s
+        Step(600); // 10 s
         EXPECT_EQ(reporter->heard, c.reports);
         Object::DestroyImmediate(go);
     }
@@ -191,4 +208,4 @@ TEST_F(AnimatorControllerLibraryTest, EveryBundledControllerLoads) {
     }
 }
 
-}  // namespace
+} // namespace

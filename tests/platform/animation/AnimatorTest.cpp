@@ -19,7 +19,7 @@ namespace {
 struct Fired {
     std::string name;
     int64_t frame;
-    float normalizedTime;  // of layer 0 while the event runs
+    float normalizedTime; // of layer 0 while the event runs
 };
 
 // Stands in for the game components that clip events call.
@@ -28,9 +28,10 @@ public:
     Receiver() {
         static const bool registered = [] {
             AnimationEvents::Register<Receiver>()
-                .Handler("Mark", [](Receiver& r, const AnimationEventArguments& a) {
-                    r.Record(std::string(a.stringParameter));
-                })
+                .Handler("Mark",
+                         [](Receiver& r, const AnimationEventArguments& a) {
+                             r.Record(std::string(a.stringParameter));
+                         })
                 .Method("Fire", &Receiver::Fire)
                 .Method("OnFinish", &Receiver::OnFinish);
             return true;
@@ -60,7 +61,8 @@ std::shared_ptr<const AnimatorController> Controller(const std::string& json) {
 
 std::vector<std::string> Names(const std::vector<Fired>& fired) {
     std::vector<std::string> names;
-    for (const auto& f : fired) names.push_back(f.name);
+    for (const auto& f : fired)
+        names.push_back(f.name);
     return names;
 }
 
@@ -94,11 +96,14 @@ struct Frame {
     float speed = 1.0f;
 };
 
-std::vector<Frame> Repeat(int count, Frame frame) { return std::vector<Frame>(count, frame); }
+std::vector<Frame> Repeat(int count, Frame frame) {
+    return std::vector<Frame>(count, frame);
+}
 
 std::vector<Frame> Join(std::initializer_list<std::vector<Frame>> parts) {
     std::vector<Frame> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
@@ -111,9 +116,12 @@ TEST_F(AnimatorTest, EventsFireOnceEachAtTheirTimeUnderSpeedChangesAndPauses) {
     } cases[] = {
         {"steady 60 fps", Repeat(70, {1.0f / 60})},
         {"uneven frames", Join({Repeat(7, {0.031f}), Repeat(9, {0.007f}), Repeat(30, {0.05f})})},
-        {"speed halved then doubled", Join({Repeat(20, {1.0f / 60, 1, 0.5f}), Repeat(40, {1.0f / 60, 1, 2.0f})})},
-        {"paused by time scale", Join({Repeat(20, {1.0f / 60}), Repeat(30, {1.0f / 60, 0.0f}), Repeat(60, {1.0f / 60})})},
-        {"paused by speed 0", Join({Repeat(20, {1.0f / 60}), Repeat(30, {1.0f / 60, 1, 0.0f}), Repeat(60, {1.0f / 60})})},
+        {"speed halved then doubled",
+         Join({Repeat(20, {1.0f / 60, 1, 0.5f}), Repeat(40, {1.0f / 60, 1, 2.0f})})},
+        {"paused by time scale",
+         Join({Repeat(20, {1.0f / 60}), Repeat(30, {1.0f / 60, 0.0f}), Repeat(60, {1.0f / 60})})},
+        {"paused by speed 0",
+         Join({Repeat(20, {1.0f / 60}), Repeat(30, {1.0f / 60, 1, 0.0f}), Repeat(60, {1.0f / 60})})},
         {"slow motion", Repeat(800, {1.0f / 60, 0.08f})},
         {"one long frame", {{2.0f}}},
     };
@@ -122,7 +130,7 @@ TEST_F(AnimatorTest, EventsFireOnceEachAtTheirTimeUnderSpeedChangesAndPauses) {
         Engine::Reset();
         Make(kAttack);
 
-        std::vector<double> animatedAt;  // animated time reached after each frame
+        std::vector<double> animatedAt; // animated time reached after each frame
         double animated = 0.0;
         for (const Frame& f : c.frames) {
             Time::SetTimeScale(f.timeScale);
@@ -154,11 +162,11 @@ TEST_F(AnimatorTest, LoopingClipFiresOnEveryPassInOrder) {
         {"time": 0.1, "function": "Mark", "string": "a"}, {"time": 0.5, "function": "Mark", "string": "end"}]}},
       "layers": [{"name": "Base", "states": [{"name": "idle", "clip": "idle"}]}]
     })");
-    Step(93);  // 1.55 s: passes end at 0.5, 1.0 and 1.5
+    Step(93); // 1.55 s: passes end at 0.5, 1.0 and 1.5
     EXPECT_EQ(Names(receiver->fired), (Names_{"a", "end", "a", "end", "a", "end"}));
     receiver->fired.clear();
 
-    Step(1, 1.0f);  // 1.55 -> 2.55: three passes touched in one frame
+    Step(1, 1.0f); // 1.55 -> 2.55: three passes touched in one frame
     EXPECT_EQ(Names(receiver->fired), (Names_{"a", "end", "a", "end"}));
     EXPECT_NEAR(animator->CurrentNormalizedTime(), 2.55f / 0.5f, 1e-3);
 }
@@ -207,13 +215,13 @@ TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreUsedUp) {
     Step();
     EXPECT_EQ(animator->CurrentStateName(), "hurt");
     EXPECT_FALSE(animator->GetTrigger("hit"));
-    Step(12);  // 0.2 s of hurt, then back through idle to run (still running)
+    Step(12); // 0.2 s of hurt, then back through idle to run (still running)
     EXPECT_EQ(animator->CurrentStateName(), "run");
 
     animator->SetBool("running", false);
     animator->SetFloat("hp", 0.2f);
     Step();
-    EXPECT_EQ(animator->CurrentStateName(), "idle");  // phase is not 2 yet
+    EXPECT_EQ(animator->CurrentStateName(), "idle"); // phase is not 2 yet
     animator->SetInteger("phase", 2);
     Step();
     EXPECT_EQ(animator->CurrentStateName(), "dying");
@@ -277,7 +285,7 @@ TEST_F(AnimatorTest, PlayChoosesLayerAndStartTime) {
 
 TEST_F(AnimatorTest, DisabledAnimatorStandsStillAndEnablingStartsAfresh) {
     Make(kAttack);
-    Step(16);  // 0.25 s
+    Step(16); // 0.25 s
     ASSERT_EQ(Names(receiver->fired), (Names_{"t0", "t25"}));
     animator->SetEnabled(false);
     Step(60);
@@ -316,9 +324,11 @@ TEST_F(AnimatorTest, EventThatStopsTheAnimatorDropsTheRestOfTheFrame) {
     } cases[] = {
         {"disable", [](Animator& a) { a.SetEnabled(false); }, {"t0", "t25"}},
         {"deactivate object", [](Animator& a) { a.GetGameObject().SetActive(false); }, {"t0", "t25"}},
-        {"play a state: it goes on next frame", [](Animator& a) { a.Play("attack", 0, 0.99f); },
+        {"play a state: it goes on next frame",
+         [](Animator& a) { a.Play("attack", 0, 0.99f); },
          {"t0", "t25", "t100"}},
-        {"destroy object at end of frame", [](Animator& a) { Object::Destroy(&a.GetGameObject()); },
+        {"destroy object at end of frame",
+         [](Animator& a) { Object::Destroy(&a.GetGameObject()); },
          {"t0", "t25", "t50", "t100"}},
     };
     for (const auto& c : cases) {
@@ -331,7 +341,7 @@ TEST_F(AnimatorTest, EventThatStopsTheAnimatorDropsTheRestOfTheFrame) {
             seen.push_back(name);
             if (name == "t25") c.act(*a);
         };
-        Step(1, 2.0f);  // would cross every event
+        Step(1, 2.0f); // would cross every event
         Step();
         EXPECT_EQ(seen, c.expected);
     }
@@ -354,7 +364,7 @@ TEST_F(AnimatorTest, SpeedAndStateSpeedScaleTheClip) {
       "clips": {"cast": {"length": 1.0, "events": [{"time": 1.0, "function": "OnFinish"}]}},
       "layers": [{"name": "Base", "states": [{"name": "cast", "clip": "cast", "speed": 2.0}]}]
     })");
-    animator->SetSpeed(2.0f);  // with the state's 2, the 1 s clip lasts 0.25 s
+    animator->SetSpeed(2.0f); // with the state's 2, the 1 s clip lasts 0.25 s
     Step(14);
     EXPECT_TRUE(receiver->fired.empty());
     Step(1);
@@ -366,4 +376,4 @@ TEST_F(AnimatorTest, SpeedAndStateSpeedScaleTheClip) {
     EXPECT_EQ(animator->Speed(), 0.0f);
 }
 
-}  // namespace
+} // namespace

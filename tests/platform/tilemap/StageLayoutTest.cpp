@@ -40,7 +40,8 @@ TEST_F(StageLayoutTest, BundledLayoutBuildsItsGridTilemapsAndTimeline) {
     Tilemap* wall = At(*stage, "Field/Wall");
     Tilemap* background = At(*stage, "Field/Background");
     ASSERT_TRUE(ground && wall && background && At(*stage, "Field/Floor"));
-    EXPECT_EQ(ground->LayoutGrid(), stage->GetTransform().Find("Field")->GetGameObject().GetComponent<Grid>());
+    EXPECT_EQ(ground->LayoutGrid(),
+              stage->GetTransform().Find("Field")->GetGameObject().GetComponent<Grid>());
 
     // The picture's first row is the top one.
     EXPECT_EQ(ground->GetTile({0, 0, 0})->Name(), "ground_rock");
@@ -49,7 +50,7 @@ TEST_F(StageLayoutTest, BundledLayoutBuildsItsGridTilemapsAndTimeline) {
     EXPECT_EQ(ground->GetColliderType({4, 4, 0}), TileColliderType::Grid);
     EXPECT_EQ(ground->GetTile<StairsTile>({2, 2, 0})->m_Tag, "led");
     EXPECT_EQ(ground->GetTile({1, 1, -1})->Name(), "flowers");
-    EXPECT_FALSE(ground->HasTile({2, 1, -1}));  // '.' leaves the cell empty
+    EXPECT_FALSE(ground->HasTile({2, 1, -1})); // '.' leaves the cell empty
     EXPECT_FLOAT_EQ(ground->GetTransformMatrix({6, 1, 0}).RotationZDegrees(), 90.0f);
     EXPECT_FLOAT_EQ(ground->GetTransformMatrix({7, 1, 0}).RotationZDegrees(), 270.0f);
     EXPECT_EQ(ground->CellBounds().position, (Vector3Int{0, 0, -1}));
@@ -62,7 +63,7 @@ TEST_F(StageLayoutTest, BundledLayoutBuildsItsGridTilemapsAndTimeline) {
     EXPECT_EQ(turret->m_Item.id, "mg_defense_turret");
     EXPECT_EQ(turret->m_Item.objectType, ObjectType::Device);
     EXPECT_EQ(wall->GetTile<ObjectTile>({9, 3, 0})->m_Item.id, "ne_normalwall");
-    EXPECT_EQ(wall->GetSprite({0, 5, 0}), "wall_top");  // the wall column's top
+    EXPECT_EQ(wall->GetSprite({0, 5, 0}), "wall_top"); // the wall column's top
     EXPECT_EQ(wall->GetSprite({0, 4, 0}), "wall_0");
 
     const TimelinePlayer* player = stage->GetComponent<TimelinePlayer>();
@@ -84,7 +85,8 @@ TEST_F(StageLayoutTest, CellEntriesSetTheirValuesAfterEveryTileIsPlaced) {
                               {"cell": [1, 1, 0], "tile": "g"},
                               {"cell": [2, 1, 0], "tile": "g", "color": [0, 0, 1, 1]}]}],
       "stage": {"timeLimit": 90}
-    })", &error);
+    })",
+                                     &error);
     ASSERT_TRUE(layout) << error;
     EXPECT_EQ(layout->Document().at("stage").at("timeLimit"), 90);
 
@@ -94,9 +96,9 @@ TEST_F(StageLayoutTest, CellEntriesSetTheirValuesAfterEveryTileIsPlaced) {
     ASSERT_TRUE(tilemap);
     EXPECT_EQ(tilemap->GetTransform().LocalPosition(), (Vector3{0, 0, 2}));
     EXPECT_EQ(tilemap->TintColor(), Color(1, 0, 0, 1));
-    EXPECT_EQ(tilemap->GetColor({1, 1, 0}), Color(0, 1, 0, 1));  // unlocked first, then coloured
+    EXPECT_EQ(tilemap->GetColor({1, 1, 0}), Color(0, 1, 0, 1)); // unlocked first, then coloured
     EXPECT_EQ(tilemap->GetColliderType({1, 1, 0}), TileColliderType::None);
-    EXPECT_EQ(tilemap->GetColor({2, 1, 0}), Color(0.5f, 0.5f, 0.5f, 1));  // still locked by the tile
+    EXPECT_EQ(tilemap->GetColor({2, 1, 0}), Color(0.5f, 0.5f, 0.5f, 1)); // still locked by the tile
     EXPECT_EQ(tilemap->LayoutGrid(), nullptr);
 }
 
@@ -113,7 +115,8 @@ TEST_F(StageLayoutTest, GameTileClassesComeFromTheirRegistration) {
         tile->wave = fields.value("wave", 0.0f);
         return tile;
     });
-    auto layout = StageLayout::Parse(R"({"tiles": {"grass": {"class": "GrassTile", "wave": 0.25, "sprite": "g"}}})");
+    auto layout =
+        StageLayout::Parse(R"({"tiles": {"grass": {"class": "GrassTile", "wave": 0.25, "sprite": "g"}}})");
     ASSERT_TRUE(layout);
     auto grass = std::dynamic_pointer_cast<const GrassTile>(layout->FindTile("grass"));
     ASSERT_TRUE(grass);
@@ -131,19 +134,27 @@ TEST_F(StageLayoutTest, RefusesBrokenLayoutsSayingWhere) {
     } cases[] = {
         {R"({"tiles": {"g": {"sprite": "x"}}})", "tiles.g.class: a tile needs a class"},
         {R"({"tiles": {"g": {"class": "Hexagon"}}})", "tiles.g.class: unknown tile class 'Hexagon'"},
-        {R"({"tiles": {"g": {"class": "Tile", "colliderType": "Circle"}}})", "tiles.g.colliderType: unknown collider"},
+        {R"({"tiles": {"g": {"class": "Tile", "colliderType": "Circle"}}})",
+         "tiles.g.colliderType: unknown collider"},
         {R"({"tiles": {"g": {"class": "Tile", "color": [1, 1]}}})", "tiles.g.color: expected [r, g, b, a]"},
-        {R"({"tiles": {"g": {"class": "ObjectTile", "m_Item": {"objectType": "Tree"}}}})", "unknown object type 'Tree'"},
-        {R"({"tiles": {"g": {"class": "StairsTile", "m_NotBuildable": "yes"}}})", "tiles.g.m_NotBuildable: expected boolean"},
-        {withGround(R"("blocks": [{"origin": [0], "rows": []}])"), "tilemaps[0].blocks[0].origin: expected [x, y]"},
+        {R"({"tiles": {"g": {"class": "ObjectTile", "m_Item": {"objectType": "Tree"}}}})",
+         "unknown object type 'Tree'"},
+        {R"({"tiles": {"g": {"class": "StairsTile", "m_NotBuildable": "yes"}}})",
+         "tiles.g.m_NotBuildable: expected boolean"},
+        {withGround(R"("blocks": [{"origin": [0], "rows": []}])"),
+         "tilemaps[0].blocks[0].origin: expected [x, y]"},
         {withGround(R"("blocks": [{"origin": [0, 0], "legend": {"g": "g"}, "rows": ["gx"]}])"),
          "tilemaps[0].blocks[0].rows[0]: 'x' is not in the legend"},
-        {withGround(R"("blocks": [{"origin": [0, 0], "legend": {"gg": "g"}, "rows": []}])"), "a legend key is one character"},
-        {withGround(R"("blocks": [{"origin": [0, 0], "legend": {"w": "wall"}, "rows": []}])"), "no tile 'wall'"},
+        {withGround(R"("blocks": [{"origin": [0, 0], "legend": {"gg": "g"}, "rows": []}])"),
+         "a legend key is one character"},
+        {withGround(R"("blocks": [{"origin": [0, 0], "legend": {"w": "wall"}, "rows": []}])"),
+         "no tile 'wall'"},
         {withGround(R"("blocks": [{"origin": [2147483647, 0], "legend": {"g": "g"}, "rows": ["gg"]}])"),
          "outside the cell range"},
-        {withGround(R"("cells": [{"cell": [0, 0], "tile": "g"}])"), "tilemaps[0].cells[0].cell: expected [x, y, z]"},
-        {withGround(R"("cells": [{"cell": [0, 0, 0], "flags": ["Frozen"]}])"), "cells[0].flags: unknown flag 'Frozen'"},
+        {withGround(R"("cells": [{"cell": [0, 0], "tile": "g"}])"),
+         "tilemaps[0].cells[0].cell: expected [x, y, z]"},
+        {withGround(R"("cells": [{"cell": [0, 0, 0], "flags": ["Frozen"]}])"),
+         "cells[0].flags: unknown flag 'Frozen'"},
         {R"({"tilemaps": [{"path": "A"}, {"path": "A"}]})", "tilemaps[1].path: two tilemaps at 'A'"},
         {R"({"tilemaps": [{"path": "Field//Ground"}]})", "has an empty name in it"},
         {R"({"tilemaps": [{}]})", "tilemaps[0].path: a path is needed"},
@@ -157,4 +168,4 @@ TEST_F(StageLayoutTest, RefusesBrokenLayoutsSayingWhere) {
     }
 }
 
-}  // namespace
+} // namespace

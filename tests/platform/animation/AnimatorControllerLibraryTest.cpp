@@ -82,6 +82,7 @@ TEST_F(AnimatorControllerLibraryTest, RefusesBrokenControllersSayingWhere) {
     } cases[] = {
         {"[1, 2]", "expected object"},
         {"{\"layers\": [", "malformed JSON"},
+        {R"({"clips": {"c": {"length": 777008e526712}}})", "malformed JSON"},  // overflows a double
         {R"({"parameters": [{"name": "x", "type": "Vector"}]})",
          "parameters[0].type: unknown parameter type 'Vector'"},
         {R"({"parameters": [{"name": "x", "type": "Int", "default": 1.5}]})",

@@ -87,7 +87,12 @@ void Animator::SetSpeed(float speed) {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    if (!controller_ || layer < -1 || layer >= LayerCount()) {
+    if (!controller_) {
+        Log::Warning("Animator(" + GetGameObject().Name() + ").Play: no controller to play '" +
+                     std::string(state) + "' on");
+        return;
+    }
+    if (layer < -1 || layer >= LayerCount()) {
         Log::Warning("Animator(" + GetGameObject().Name() + ").Play: no layer " + std::to_string(layer) +
                      " for state '" + std::string(state) + "'");
         return;
@@ -106,7 +111,12 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    if (!controller_ || layer < -1 || layer >= LayerCount()) {
+    if (!controller_) {
+        Log::Warning("Animator(" + GetGameObject().Name() + ").Play: no controller to play state hash " +
+                     std::to_string(stateHash) + " on");
+        return;
+    }
+    if (layer < -1 || layer >= LayerCount()) {
         Log::Warning("Animator(" + GetGameObject().Name() + ").Play: no layer " + std::to_string(layer) +
                      " for state hash " + std::to_string(stateHash));
         return;

@@ -201,7 +201,7 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
         for (size_t t = 0; t < file.tilemaps.size(); ++t) {
             const TilemapFile& mapFile = file.tilemaps[t];
             const std::string mapAt = Indexed("tilemaps", t);
-            CheckPath(mapFile.path, mapAt + ".path", false);
+            CheckPath(mapFile.path, mapAt + ".path", true);
             if (!tilemapPaths.insert(mapFile.path).second)
                 Fail(mapAt + ".path", "two tilemaps at '" + mapFile.path + "'");
             TilemapLayout map;

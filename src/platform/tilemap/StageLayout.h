@@ -22,7 +22,8 @@ namespace platform {
 class GameObject;
 
 // A stage layout authored as JSON: its tile assets, its grid and tilemaps (each on a child object
-// named by a path), extra empty children, and optionally a timeline. Keys it does not know are left in
+// named by a path, or with the path "" on the root itself, which makes a tilemap template), extra
+// empty children, and optionally a timeline. Keys it does not know are left in
 // Document() for the game's own components.
 //
 //     {

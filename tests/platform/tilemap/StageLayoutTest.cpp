@@ -80,7 +80,7 @@ TEST_F(StageLayoutTest, CellEntriesSetTheirValuesAfterEveryTileIsPlaced) {
     std::string error;
     auto layout = StageLayout::Parse(R"({
       "tiles": {"g": {"class": "Tile", "colliderType": "Grid", "color": [0.5, 0.5, 0.5, 1]}},
-      "tilemaps": [{"path": "Ground", "position": [0, 0, 2], "tileAnchor": [0, 0, 0], "tint": [1, 0, 0, 1],
+      "tilemaps": [{"path": "", "position": [0, 0, 2], "tileAnchor": [0, 0, 0], "tint": [1, 0, 0, 1],
                     "cells": [{"cell": [1, 1, 0], "flags": [], "color": [0, 1, 0, 1], "colliderType": "None"},
                               {"cell": [1, 1, 0], "tile": "g"},
                               {"cell": [2, 1, 0], "tile": "g", "color": [0, 0, 1, 1]}]}],
@@ -90,9 +90,9 @@ TEST_F(StageLayoutTest, CellEntriesSetTheirValuesAfterEveryTileIsPlaced) {
     ASSERT_TRUE(layout) << error;
     EXPECT_EQ(layout->Document().at("stage").at("timeLimit"), 90);
 
-    GameObject* root = GameObject::Create("stage");
+    GameObject* root = GameObject::Create("outline");
     layout->Build(*root);
-    Tilemap* tilemap = At(*root, "Ground");
+    Tilemap* tilemap = root->GetComponent<Tilemap>(); // path "": on the root, as tilemap templates are
     ASSERT_TRUE(tilemap);
     EXPECT_EQ(tilemap->GetTransform().LocalPosition(), (Vector3{0, 0, 2}));
     EXPECT_EQ(tilemap->TintColor(), Color(1, 0, 0, 1));
@@ -157,7 +157,6 @@ TEST_F(StageLayoutTest, RefusesBrokenLayoutsSayingWhere) {
          "cells[0].flags: unknown flag 'Frozen'"},
         {R"({"tilemaps": [{"path": "A"}, {"path": "A"}]})", "tilemaps[1].path: two tilemaps at 'A'"},
         {R"({"tilemaps": [{"path": "Field//Ground"}]})", "has an empty name in it"},
-        {R"({"tilemaps": [{}]})", "tilemaps[0].path: a path is needed"},
         {R"({"grid": {"cellSize": [1, 1]}})", "grid.cellSize: expected [x, y, z]"},
         {"[]", "expected object"},
     };

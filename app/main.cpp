@@ -1,6 +1,101 @@
-#include "platform/Log.h"
+// The desktop program. Until the game's own subsystems stand, it brings up the platform (data
+// folder, preferences, frame loop), reports what it found, and exits.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
-int main() {
-    platform::Log::Info("game: nothing to run yet");
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+
+namespace {
+
+struct Options {
+    std::string dataDir;
+    std::string contentDir;
+    int frames = 60;
+    bool help = false;
+};
+
+constexpr const char* kUsage =
+    "usage: game [options]\n"
+    "  --data-dir DIR      folder for the player's save files and preferences\n"
+    "                      (default: $XDG_DATA_HOME/base-defense or ~/.local/share/base-defense)\n"
+    "  --content-dir DIR   folder of the bundled content (default: the source tree's content/)\n"
+    "  --headless          run without a window (the only mode so far)\n"
+    "  --frames N          frames of 1/60 s to run before exiting (default 60)\n"
+    "  --help              show this text\n";
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "game: %s needs a value\n", argv[i]);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return false;
+        } else if (arg == "--content-dir") {
+            if (!value(options.contentDir)) return false;
+        } else if (arg == "--headless") {
+            // Nothing else exists yet.
+        } else if (arg == "--frames") {
+            std::string text;
+            if (!value(text)) return false;
+            char* end = nullptr;
+            const long frames = std::strtol(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0' || frames < 0 || frames > 1000000) {
+                std::fprintf(stderr, "game: --frames wants a whole number from 0 to 1000000, not '%s'\n",
+                             text.c_str());
+                return false;
+            }
+            options.frames = static_cast<int>(frames);
+        } else {
+            std::fprintf(stderr, "game: unknown option '%s'\n%s", argv[i], kUsage);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) return 2;
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!options.dataDir.empty()) platform::Storage::SetPersistentDataPath(options.dataDir);
+    if (!options.contentDir.empty()) platform::Storage::SetApplicationDataPath(options.contentDir);
+
+    const std::string dataPath = platform::Storage::PersistentDataPath();
+    const std::string contentPath = platform::Storage::ApplicationDataPath();
+    if (!platform::Storage::DirectoryExists(dataPath)) {
+        std::fprintf(stderr, "game: cannot create the data folder %s\n", dataPath.c_str());
+        return 1;
+    }
+    platform::Preferences& preferences = platform::Preferences::Shared();
+
+    platform::Engine& engine = platform::Engine::Instance();
+    for (int i = 0; i < options.frames; ++i) engine.Step(1.0f / 60.0f);
+
+    std::printf("base-defense start-up report\n");
+    std::printf("  data folder:    %s\n", dataPath.c_str());
+    std::printf("  content folder: %s%s\n", contentPath.c_str(),
+                platform::Storage::DirectoryExists(contentPath) ? "" : " (missing)");
+    std::printf("  preferences:    %s\n", preferences.FilePath().c_str());
+    std::printf("  frame loop:     %lld frames, %.3f s of game time\n",
+                static_cast<long long>(platform::Time::FrameCount()), platform::Time::ScaledTime());
+    std::printf("  the game itself (title, lobby, battles) is not built yet; nothing more to run\n");
     return 0;
 }

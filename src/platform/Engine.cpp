@@ -1,0 +1,263 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/Ref.h"
+#include "platform/Templates.h"
+
+namespace platform {
+
+Engine* Engine::current_ = nullptr;
+
+namespace {
+
+std::unique_ptr<Engine>& EngineSlot() {
+    static std::unique_ptr<Engine> engine;
+    return engine;
+}
+
+constexpr double kTimeEpsilon = 1e-6;  // absorbs float drift when a wait ends exactly on a frame
+constexpr int kMaxFixedStepsPerFrame = 16;
+
+}  // namespace
+
+Engine& Engine::Instance() {
+    auto& slot = EngineSlot();
+    if (!slot) slot.reset(new Engine());  // private constructor: only Instance makes engines
+    return *slot;
+}
+
+Engine::Engine() {
+    current_ = this;
+    auto first = std::make_unique<Scene>("Main");
+    first->loaded_ = true;
+    activeScene_ = first.get();
+    scenes_.push_back(std::move(first));
+    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    persistentScene_->loaded_ = true;
+}
+
+Engine::~Engine() {
+    current_ = nullptr;
+    routines_.clear();
+    scenes_.clear();
+    persistentScene_.reset();
+}
+
+void Engine::Reset() {
+    auto& slot = EngineSlot();
+    if (slot) {
+        Engine& engine = *slot;
+        for (auto& scene : engine.scenes_) engine.DestroySceneObjects(*scene);
+        engine.DestroySceneObjects(*engine.persistentScene_);
+        for (auto& routine : engine.routines_) engine.FinishRoutine(*routine);
+        slot.reset();
+    }
+    Templates::Clear();
+    Instance();
+}
+
+void Engine::Step(float deltaSeconds) {
+    if (!(deltaSeconds >= 0.0f)) deltaSeconds = 0.0f;
+    clock_.frameCount += 1;
+    clock_.unscaledDeltaTime = deltaSeconds;
+    clock_.deltaTime = deltaSeconds * clock_.timeScale;
+    clock_.unscaledTime += deltaSeconds;
+    clock_.scaledTime += clock_.deltaTime;
+
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->enableApplied_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+
+    RunFixedSteps();
+
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableApplied_) c->Update();
+    }
+
+    PollAsyncOperations();
+    ResumeReadyRoutines(RoutinePhase::Frame);
+
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableApplied_) c->LateUpdate();
+    }
+
+    ResumeReadyRoutines(RoutinePhase::EndOfFrame);
+    DestroyQueued();
+
+    if (destroyedComponents_ > 64 && destroyedComponents_ * 2 > components_.size()) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineSlot_ = i;
+        destroyedComponents_ = 0;
+    }
+    std::erase_if(routines_, [](const auto& r) { return r->done && r->running == 0; });
+}
+
+void Engine::RunFixedSteps() {
+    int steps = 0;
+    while (clock_.fixedTime + clock_.fixedDeltaTime <= clock_.scaledTime + kTimeEpsilon) {
+        if (++steps > kMaxFixedStepsPerFrame) {
+            // Too far behind: drop the backlog rather than spiral.
+            clock_.fixedTime = clock_.scaledTime;
+            break;
+        }
+        clock_.fixedTime += clock_.fixedDeltaTime;
+        clock_.fixedSteps += 1;
+        clock_.inFixedStep = true;
+        fixedStep_.Invoke(clock_.fixedDeltaTime);
+        const size_t count = components_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->enableApplied_) c->FixedUpdate();
+        }
+        ResumeReadyRoutines(RoutinePhase::FixedStep);
+        clock_.inFixedStep = false;
+    }
+}
+
+void Engine::PollAsyncOperations() {
+    const auto pending = asyncOperations_;
+    for (const auto& operation : pending) operation->Poll();
+    std::erase_if(asyncOperations_, [](const auto& o) { return o->IsDone(); });
+}
+
+void Engine::RegisterComponent(Component* component) {
+    component->engineSlot_ = components_.size();
+    components_.push_back(component);
+}
+
+void Engine::UnregisterComponent(Component* component) {
+    const size_t slot = component->engineSlot_;
+    if (slot < components_.size() && components_[slot] == component) {
+        components_[slot] = nullptr;
+        ++destroyedComponents_;
+    }
+    component->engineSlot_ = SIZE_MAX;
+}
+
+void Engine::QueueDestroy(ObjectHandle handle) { destroyQueue_.push_back(handle); }
+
+void Engine::DestroyQueued() {
+    // Destruction may queue more; carry it all out before the frame ends.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (const ObjectHandle& handle : queue) {
+            if (Object* object = Object::Resolve(handle)) object->DestroyNow();
+        }
+    }
+}
+
+void Engine::VisitActiveObjects(const std::function<bool(GameObject&)>& visit) const {
+    auto visitScene = [&visit](const Scene& scene) {
+        for (size_t i = 0; i < scene.roots_.size(); ++i) {
+            if (!scene.roots_[i]->VisitHierarchy(false, [&visit](const GameObject& o) {
+                    return visit(const_cast<GameObject&>(o));
+                })) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto& scene : scenes_) {
+        if (!visitScene(*scene)) return;
+    }
+    visitScene(*persistentScene_);
+}
+
+RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
+    if (routine.IsEmpty()) return {};
+    if (host == nullptr || host->destroyed_ || !host->gameObject_->ActiveInHierarchy()) {
+        Log::Error("Coroutine couldn't be started because the game object '" +
+                   (host ? host->GetGameObject().Name() : std::string("null")) + "' is inactive!");
+        return {};
+    }
+    auto state = std::make_shared<detail::RoutineState>();
+    Routine::Handle handle = routine.Release();
+    handle.promise().state = state.get();
+    state->root = handle;
+    state->leaf = handle;
+    state->host = host;
+    state->hostHandle = host->Handle();
+    routines_.push_back(state);
+    std::erase_if(host->routines_, [](const auto& r) { return r->done; });
+    host->routines_.push_back(state);
+    ResumeRoutine(state);
+    return RoutineHandle(state);
+}
+
+void Engine::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
+    if (!state || (state->done && !state->root)) return;
+    state->done = true;
+    if (state->running > 0) {
+        state->stopRequested = true;  // finished once its current step returns
+        return;
+    }
+    FinishRoutine(*state);
+}
+
+void Engine::ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state) {
+    if (state->done) return;
+    const auto keepAlive = state;
+    state->wait = {};
+    ++state->running;
+    state->leaf.resume();
+    --state->running;
+    if (state->running == 0 && (state->done || state->stopRequested)) FinishRoutine(*state);
+}
+
+void Engine::FinishRoutine(detail::RoutineState& state) {
+    state.done = true;
+    state.wait = {};
+    if (state.root) {
+        auto root = std::exchange(state.root, nullptr);
+        state.leaf = nullptr;
+        root.destroy();
+    }
+}
+
+void Engine::ResumeReadyRoutines(RoutinePhase phase) {
+    const uint64_t boundary = clock_.waitSequence;
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const auto state = routines_[i];
+        if (state->done || state->running > 0 || state->wait.kind == detail::WaitKind::None) continue;
+        if (!Object::IsAlive(state->hostHandle)) {
+            FinishRoutine(*state);
+            continue;
+        }
+        if (IsReady(*state, phase, boundary)) ResumeRoutine(state);
+    }
+}
+
+bool Engine::IsReady(const detail::RoutineState& state, RoutinePhase phase, uint64_t boundary) const {
+    using detail::WaitKind;
+    const detail::Wait& w = state.wait;
+    switch (phase) {
+        case RoutinePhase::EndOfFrame: return w.kind == WaitKind::EndOfFrame && w.sequence <= boundary;
+        case RoutinePhase::FixedStep: return w.kind == WaitKind::FixedUpdate && w.fixedSteps < clock_.fixedSteps;
+        case RoutinePhase::Frame: break;
+    }
+    if (static_cast<uint64_t>(clock_.frameCount) <= w.frame) return false;
+    switch (w.kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::ScaledTime: return clock_.scaledTime + kTimeEpsilon >= w.until;
+        case WaitKind::RealTime: return clock_.unscaledTime + kTimeEpsilon >= w.until;
+        case WaitKind::Until: return !w.predicate || w.predicate();
+        case WaitKind::While: return !w.predicate || !w.predicate();
+        case WaitKind::Routine: return !w.routine || w.routine->done;
+        case WaitKind::Async: return !w.async || w.async->IsDone();
+        case WaitKind::Object: return w.object == nullptr || !w.object->KeepWaiting();
+        default: return false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "platform/GameObject.h"
+
+#include "platform/Engine.h"
+#include "platform/Ref.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)), transform_(this) {}
+
+GameObject::~GameObject() {
+    // Components go first, while their object and its children still exist.
+    components_.clear();
+    transform_.children_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Attach(CreateDetached(std::move(name)), parent);
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+    // The constructor is private so that every object has an owner; this is the one place it runs.
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+}
+
+GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene) {
+    if (!object) return nullptr;
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->transform_.parent_ = parent;
+        parent->children_.push_back(std::move(object));
+        raw->SetSceneRecursive(parent->gameObject_->scene_);
+    } else {
+        Engine& engine = Engine::Instance();
+        Scene* target = scene ? scene : engine.buildingScene_ ? engine.buildingScene_ : engine.activeScene_;
+        target->roots_.push_back(std::move(object));
+        raw->SetSceneRecursive(target);
+    }
+    raw->RefreshActive();
+    return raw;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : transform_.children_) child->SetSceneRecursive(scene);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive();
+}
+
+bool GameObject::ParentActive() const {
+    if (transform_.parent_) return transform_.parent_->gameObject_->activeInHierarchy_;
+    return scene_ != nullptr && scene_->loaded_;
+}
+
+void GameObject::RefreshActive() {
+    if (destroying_) return;
+    const bool shouldBeActive = activeSelf_ && ParentActive();
+    if (shouldBeActive && !activeInHierarchy_) {
+        Activate();
+    } else if (!shouldBeActive && activeInHierarchy_) {
+        Deactivate();
+    }
+}
+
+void GameObject::Activate() {
+    activeInHierarchy_ = true;
+    const Ref<GameObject> self(this);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->RunAwakeAndEnable();
+        if (!self || !activeInHierarchy_) return;
+    }
+    std::vector<Ref<GameObject>> children;
+    children.reserve(transform_.children_.size());
+    for (auto& child : transform_.children_) children.emplace_back(child.get());
+    for (auto& child : children) {
+        if (!self || !activeInHierarchy_) return;
+        if (child && child->transform_.parent_ == &transform_ && child->activeSelf_ && !child->activeInHierarchy_) {
+            child->Activate();
+        }
+    }
+}
+
+void GameObject::Deactivate() {
+    activeInHierarchy_ = false;
+    const Ref<GameObject> self(this);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
+        component->RunDisable();
+        if (!self) return;
+        component->StopAllRoutines();
+    }
+    std::vector<Ref<GameObject>> children;
+    children.reserve(transform_.children_.size());
+    for (auto& child : transform_.children_) children.emplace_back(child.get());
+    for (auto& child : children) {
+        if (!self || activeInHierarchy_) return;
+        if (child && child->transform_.parent_ == &transform_ && child->activeInHierarchy_) child->Deactivate();
+    }
+}
+
+void GameObject::AddComponentInternal(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    raw->SetName(Name());
+    components_.push_back(std::move(component));
+    Engine::Instance().RegisterComponent(raw);
+    if (activeInHierarchy_) raw->RunAwakeAndEnable();
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i].get() == component) {
+            auto doomed = std::move(components_[i]);
+            components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+void GameObject::DestroyNow() {
+    if (destroying_) return;
+    destroying_ = true;
+    pendingDestroy_ = true;
+    if (activeInHierarchy_) Deactivate();
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroy();
+    // Children last to first.
+    for (size_t i = transform_.children_.size(); i-- > 0;) {
+        if (i < transform_.children_.size()) transform_.children_[i]->DestroyNow();
+    }
+    if (!transform_.parent_ && !scene_) return;  // detached: its owner frees it
+    auto& owners = transform_.OwnerList();
+    for (size_t i = 0; i < owners.size(); ++i) {
+        if (owners[i].get() == this) {
+            auto doomed = std::move(owners[i]);
+            owners.erase(owners.begin() + static_cast<std::ptrdiff_t>(i));
+            return;  // doomed frees this object here
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/Object.h"
+
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct ObjectTable {
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    size_t live = 0;
+    int64_t nextInstanceId = 1;
+};
+
+ObjectTable& Table() {
+    static ObjectTable table;
+    return table;
+}
+
+}  // namespace
+
+Object::Object(std::string name) : name_(std::move(name)) {
+    ObjectTable& table = Table();
+    instanceId_ = table.nextInstanceId++;
+    uint32_t slot;
+    if (!table.freeSlots.empty()) {
+        slot = table.freeSlots.back();
+        table.freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(table.slots.size());
+        table.slots.push_back({});
+    }
+    table.slots[slot].object = this;
+    handle_ = {slot, table.slots[slot].generation};
+    ++table.live;
+}
+
+Object::~Object() {
+    ObjectTable& table = Table();
+    Slot& slot = table.slots[handle_.slot];
+    slot.object = nullptr;
+    ++slot.generation;
+    table.freeSlots.push_back(handle_.slot);
+    --table.live;
+}
+
+bool Object::IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
+
+Object* Object::Resolve(ObjectHandle handle) {
+    const ObjectTable& table = Table();
+    if (handle.slot >= table.slots.size()) return nullptr;
+    const Slot& slot = table.slots[handle.slot];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
+
+size_t Object::LiveCount() { return Table().live; }
+
+void Object::Destroy(Object* object) {
+    if (object == nullptr || object->pendingDestroy_) return;
+    object->pendingDestroy_ = true;
+    Engine::Instance().QueueDestroy(object->Handle());
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (object == nullptr) return;
+    object->pendingDestroy_ = true;
+    object->DestroyNow();
+}
+
+}  // namespace platform

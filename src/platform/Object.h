@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Names one live engine object: a slot in the object table plus the slot's generation, so a handle
+// to a destroyed object never resolves again, even once its slot is reused.
+struct ObjectHandle {
+    uint32_t slot = UINT32_MAX;
+    uint32_t generation = 0;
+    bool operator==(const ObjectHandle&) const = default;
+};
+
+// Base of everything the engine owns and can destroy: scene objects and their components.
+class Object {
+public:
+    explicit Object(std::string name = {});
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Unique for the life of the process, in creation order.
+    int64_t InstanceId() const { return instanceId_; }
+    ObjectHandle Handle() const { return handle_; }
+
+    // True between Destroy and the end of the frame that carries it out.
+    bool IsPendingDestroy() const { return pendingDestroy_; }
+
+    static bool IsAlive(ObjectHandle handle);
+    static Object* Resolve(ObjectHandle handle);
+    // How many engine objects exist; tests use it to see that nothing leaked.
+    static size_t LiveCount();
+
+    // Deferred to the end of the frame; a second call changes nothing.
+    static void Destroy(Object* object);
+    // Carried out at once: OnDisable and OnDestroy run before this returns.
+    static void DestroyImmediate(Object* object);
+
+protected:
+    friend class Engine;
+    virtual void DestroyNow() = 0;
+    bool pendingDestroy_ = false;
+
+private:
+    std::string name_;
+    int64_t instanceId_;
+    ObjectHandle handle_;
+};
+
+// An engine object's null test: missing when null or destroyed.
+inline bool IsMissing(const Object* object) { return object == nullptr; }
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/SceneManager.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    Engine::Instance().sceneBuilders_[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::IsRegistered(std::string_view name) {
+    const auto& builders = Engine::Instance().sceneBuilders_;
+    return builders.find(std::string(name)) != builders.end();
+}
+
+Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    return Engine::Instance().LoadSceneNow(std::string(name), mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not registered");
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>([sceneName = std::string(name), mode] {
+        Engine::Instance().LoadSceneNow(sceneName, mode);
+        return true;
+    });
+    Engine::Instance().asyncOperations_.push_back(operation);
+    return operation;
+}
+
+bool SceneManager::UnloadScene(std::string_view name) { return Engine::Instance().UnloadSceneNow(name); }
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    if (!GetSceneByName(name)) return nullptr;
+    auto operation = std::make_shared<AsyncOperation>([sceneName = std::string(name)] {
+        Engine::Instance().UnloadSceneNow(sceneName);
+        return true;
+    });
+    Engine::Instance().asyncOperations_.push_back(operation);
+    return operation;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) { return Engine::Instance().FindScene(name); }
+
+Scene& SceneManager::GetActiveScene() { return *Engine::Instance().activeScene_; }
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    Engine& engine = Engine::Instance();
+    if (scene == nullptr || !scene->IsLoaded() || scene == engine.persistentScene_.get()) return false;
+    engine.activeScene_ = scene;
+    return true;
+}
+
+int SceneManager::SceneCount() { return static_cast<int>(Engine::Instance().scenes_.size()); }
+
+Scene* SceneManager::GetSceneAt(int index) {
+    auto& scenes = Engine::Instance().scenes_;
+    if (index < 0 || index >= static_cast<int>(scenes.size())) return nullptr;
+    return scenes[static_cast<size_t>(index)].get();
+}
+
+Scene& SceneManager::PersistentScene() { return *Engine::Instance().persistentScene_; }
+
+Event<Scene&>& SceneManager::SceneLoaded() { return Engine::Instance().sceneLoaded_; }
+
+Event<const std::string&>& SceneManager::SceneUnloaded() { return Engine::Instance().sceneUnloaded_; }
+
+void DontDestroyOnLoad(GameObject& object) {
+    Engine& engine = Engine::Instance();
+    GameObject& root = object.GetTransform().Root().GetGameObject();
+    Scene* from = root.GetScene();
+    Scene* to = engine.persistentScene_.get();
+    if (from == nullptr || from == to) return;
+    for (size_t i = 0; i < from->roots_.size(); ++i) {
+        if (from->roots_[i].get() == &root) {
+            to->roots_.push_back(std::move(from->roots_[i]));
+            from->roots_.erase(from->roots_.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    root.SetSceneRecursive(to);
+}
+
+Scene* Engine::FindScene(std::string_view name) const {
+    for (const auto& scene : scenes_) {
+        if (scene->Name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+    const auto builder = sceneBuilders_.find(name);
+    if (builder == sceneBuilders_.end()) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return nullptr;
+    }
+    if (mode == LoadSceneMode::Single) {
+        while (!scenes_.empty()) {
+            std::unique_ptr<Scene> old = std::move(scenes_.back());
+            scenes_.pop_back();
+            DestroySceneObjects(*old);
+            const std::string oldName = old->Name();
+            old.reset();
+            sceneUnloaded_.Invoke(oldName);
+        }
+        activeScene_ = nullptr;
+    }
+    scenes_.push_back(std::make_unique<Scene>(name));
+    Scene* scene = scenes_.back().get();
+    if (activeScene_ == nullptr) activeScene_ = scene;
+
+    Scene* outer = buildingScene_;
+    buildingScene_ = scene;
+    builder->second(*scene);
+    buildingScene_ = outer;
+
+    // Objects wake once the whole scene exists, so Awake can see every object of it.
+    scene->loaded_ = true;
+    for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshActive();
+    sceneLoaded_.Invoke(*scene);
+    return scene;
+}
+
+bool Engine::UnloadSceneNow(std::string_view name) {
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        if (scenes_[i]->Name() != name) continue;
+        if (scenes_.size() == 1) {
+            Log::Error("Unloading the last loaded scene is not supported");
+            return false;
+        }
+        std::unique_ptr<Scene> scene = std::move(scenes_[i]);
+        scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (activeScene_ == scene.get()) activeScene_ = scenes_.front().get();
+        DestroySceneObjects(*scene);
+        const std::string sceneName = scene->Name();
+        scene.reset();
+        sceneUnloaded_.Invoke(sceneName);
+        return true;
+    }
+    return false;
+}
+
+void Engine::DestroySceneObjects(Scene& scene) {
+    for (size_t i = scene.roots_.size(); i-- > 0;) {
+        if (i < scene.roots_.size()) scene.roots_[i]->DestroyNow();
+    }
+    scene.roots_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The device's two folders and the few file operations the game needs. Paths are plain strings with "/"
+// separators and no trailing "/", so callers join names with "/". File contents are raw bytes.
+// Main thread only.
+class Storage {
+public:
+    // Where the player's data lives: the override when one is set (the program's --data-dir), else
+    // $XDG_DATA_HOME/base-defense, else $HOME/.local/share/base-defense. Created, with its parents, the
+    // first time it is asked for.
+    static std::string PersistentDataPath();
+    static void SetPersistentDataPath(const std::string& path);
+
+    // The bundled, read-only content: the override when one is set (the program's --content-dir), else the
+    // content folder of the source tree the program was built from.
+    static std::string ApplicationDataPath();
+    static void SetApplicationDataPath(const std::string& path);
+
+    static void ResetForTests();
+
+    // Writes the bytes to "<path>.tmp" in the same folder, syncs it to disk and renames it over the target,
+    // so an interruption at any moment leaves either the old or the new file whole. On failure the temporary
+    // is removed, the error is logged, the old file is untouched and false is returned. The folder must
+    // exist.
+    static bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
+    static std::string TemporaryPathFor(const std::string& path);
+
+    // Nothing when no file is there; unreadable files (a folder, no permission) are logged as errors.
+    static std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);
+
+    static bool FileExists(const std::string& path);
+    static bool DirectoryExists(const std::string& path);
+    // True when a file was removed; folders are never removed.
+    static bool RemoveFile(const std::string& path);
+    // Renames over the target when one exists. Failures are logged.
+    static bool MoveFile(const std::string& from, const std::string& to);
+    // True when the folder exists afterwards.
+    static bool CreateDirectories(const std::string& path);
+
+    // Full paths of the folder's own files (or subfolders), sorted by name so every machine sees the
+    // same order. Nothing when the folder cannot be listed.
+    static std::optional<std::vector<std::string>> ListFiles(const std::string& folder);
+    static std::optional<std::vector<std::string>> ListDirectories(const std::string& folder);
+};
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/Event.h"
+#include "platform/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+TEST(EventTest, HandlersRunInOrderAndMayUnsubscribeWhileRaised) {
+    Event<int> event;
+    std::vector<int> calls;
+    std::optional<Subscription> second;
+    Subscription first = event.Subscribe([&](int v) {
+        calls.push_back(v);
+        second.reset();  // unsubscribes the next handler before it runs
+    });
+    second.emplace(event.Subscribe([&](int v) { calls.push_back(v * 10); }));
+    Subscription third = event.Subscribe([&](int v) { calls.push_back(v * 100); });
+
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 100}));
+    EXPECT_EQ(event.Count(), 2u);
+    third.Release();
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<int>{1, 100, 2}));
+}
+
+TEST(EventTest, SubscriptionMayOutliveItsEvent) {
+    Subscription sub;
+    {
+        Event<> event;
+        sub = event.Subscribe([] {});
+    }
+    sub.Release();  // must not touch the destroyed event
+    EXPECT_FALSE(sub.IsActive());
+}
+
+struct Counter {
+    int value = 0;
+};
+
+TEST(SingletonTest, CreatedOnFirstAccessAndResetForTests) {
+    EXPECT_FALSE(Singleton<Counter>::Exists());
+    Singleton<Counter>::Instance().value = 5;
+    EXPECT_EQ(Singleton<Counter>::Instance().value, 5);
+    SingletonRegistry::ResetAll();
+    EXPECT_FALSE(Singleton<Counter>::Exists());
+    EXPECT_EQ(Singleton<Counter>::Instance().value, 0);
+    SingletonRegistry::ResetAll();
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> events;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label = "r") : label_(std::move(label)) {}
+
+protected:
+    void Awake() override { Record("Awake"); }
+    void OnEnable() override { Record("OnEnable"); }
+    void Start() override { Record("Start"); }
+    void Update() override { Record("Update"); }
+    void LateUpdate() override { Record("LateUpdate"); }
+    void OnDisable() override { Record("OnDisable"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+
+private:
+    void Record(const char* hook) { events.push_back(label_ + "." + hook); }
+    std::string label_;
+};
+
+class LifecycleTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        events.clear();
+    }
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LifecycleTest, HooksRunInEngineOrderAndDestroyIsDeferred) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(Take(), (Lines{"r.Awake", "r.OnEnable"}));
+
+    Step();
+    EXPECT_EQ(Take(), (Lines{"r.Start", "r.Update", "r.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"r.Update", "r.LateUpdate"}));
+
+    go->SetActive(false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"r.OnDisable"}));
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"r.OnEnable"}));
+
+    Ref<GameObject> ref(go);
+    Object::Destroy(go);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    EXPECT_TRUE(Take().empty());
+    Step();
+    EXPECT_EQ(Take(), (Lines{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(ref == nullptr);
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    EXPECT_TRUE(Take().empty());
+    Step();
+    EXPECT_TRUE(Take().empty());
+
+    r->SetEnabled(false);
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"r.Awake"})) << "a disabled component wakes but is not enabled";
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+
+    // An object destroyed without ever waking gets no OnDestroy.
+    GameObject* sleeper = GameObject::Create("s");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>("s");
+    Object::DestroyImmediate(sleeper);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, HierarchyActivationAndImmediateDestroyOrder) {
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    parent->AddComponent<Recorder>("p");
+    for (const char* name : {"c1", "c2", "c3"}) {
+        GameObject::Create(name, &parent->GetTransform())->AddComponent<Recorder>(name);
+    }
+    EXPECT_TRUE(Take().empty()) << "children of an inactive parent stay asleep";
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"p.Awake", "p.OnEnable", "c1.Awake", "c1.OnEnable", "c2.Awake", "c2.OnEnable",
+                             "c3.Awake", "c3.OnEnable"}));
+
+    Object::DestroyImmediate(parent);
+    EXPECT_EQ(Take(), (Lines{"p.OnDisable", "c1.OnDisable", "c2.OnDisable", "c3.OnDisable", "p.OnDestroy",
+                             "c3.OnDestroy", "c2.OnDestroy", "c1.OnDestroy"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 0);
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    class Spawner : public Component {
+    protected:
+        void Update() override {
+            if (!spawned_) {
+                spawned_ = true;
+                GetGameObject().AddComponent<Recorder>("late");
+            }
+        }
+        bool spawned_ = false;
+    };
+    GameObject::Create("a")->AddComponent<Spawner>();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"late.Awake", "late.OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
+    GameObject* go = GameObject::Create("a");
+    auto* first = go->AddComponent<Recorder>("one");
+    go->AddComponent<Recorder>("two");
+    Ref<Recorder> ref(first);
+    Take();
+    Object::Destroy(first);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->ComponentCount(), 1u);
+    EXPECT_EQ(Take(), (Lines{"one.Start", "two.Start", "one.Update", "two.Update", "one.LateUpdate",
+                             "two.LateUpdate", "one.OnDisable", "one.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentLookups) {
+    struct Marker : Component {
+        int id = 0;
+    };
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", &root->GetTransform());
+    GameObject* b = GameObject::Create("b", &root->GetTransform());
+    GameObject* a1 = GameObject::Create("a1", &a->GetTransform());
+    a1->AddComponent<Marker>()->id = 1;
+    b->AddComponent<Marker>()->id = 2;
+    a->SetActive(false);
+
+    EXPECT_EQ(root->GetComponentInChildren<Marker>()->id, 2) << "inactive branches are skipped";
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true)->id, 1) << "hierarchy order with inactive ones";
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(a1->GetComponentInParent<Marker>(true)->id, 1);
+    EXPECT_EQ(root->GetTransform().Find("a/a1"), &a1->GetTransform());
+    EXPECT_EQ(root->GetTransform().Find("a/zz"), nullptr);
+
+    EXPECT_EQ(FindObjectOfType<Marker>()->id, 2) << "only objects active in the hierarchy";
+    a->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Marker>()->id, 1);
+}
+
+TEST_F(LifecycleTest, RefSurvivesSlotReuse) {
+    GameObject* first = GameObject::Create("first");
+    Ref<GameObject> ref(first);
+    Object::DestroyImmediate(first);
+    GameObject* second = GameObject::Create("second");  // may take the freed slot
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Ref<GameObject>(second));
+    EXPECT_FALSE(ref == Ref<GameObject>(second));
+}
+
+}  // namespace

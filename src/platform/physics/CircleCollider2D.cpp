@@ -9,4 +9,4 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapeChanged();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -29,4 +29,4 @@ private:
     float radius_ = 0.5f;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -11,9 +11,7 @@ Collider2D::~Collider2D() {
     if (world_) world_->RemoveCollider(*this);
 }
 
-void Collider2D::OnEnable() {
-    PhysicsWorld::Current().AddCollider(*this);
-}
+void Collider2D::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
 
 void Collider2D::OnDisable() {
     if (world_) world_->RemoveCollider(*this);
@@ -46,4 +44,4 @@ int Collider2D::Overlap(std::span<Collider2D*> results, int layerMask) const {
     return world_->OverlapCollider(*this, results, layerMask);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -57,12 +57,12 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* body_ = nullptr;
-    b2Body* staticBody_ = nullptr; // owned by the world: carries the collider when no body does
+    b2Body* staticBody_ = nullptr;  // owned by the world: carries the collider when no body does
     b2Fixture* fixture_ = nullptr;
-    Vector2 localOffset_; // shape centre in the carrying body's frame
+    Vector2 localOffset_;  // shape centre in the carrying body's frame
     Vector2 syncedPosition_;
     size_t worldSlot_ = SIZE_MAX;
     bool isTrigger_ = false;
 };
 
-} // namespace platform
+}  // namespace platform

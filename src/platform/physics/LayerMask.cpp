@@ -12,11 +12,9 @@ struct LayerNames {
     std::array<std::string, LayerMask::kLayerCount> names{"Default"};
 };
 
-std::array<std::string, LayerMask::kLayerCount>& Names() {
-    return Singleton<LayerNames>::Instance().names;
-}
+std::array<std::string, LayerMask::kLayerCount>& Names() { return Singleton<LayerNames>::Instance().names; }
 
-} // namespace
+}  // namespace
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= kLayerCount) return;
@@ -46,4 +44,4 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return static_cast<int>(mask);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -30,4 +30,4 @@ public:
     }
 };
 
-} // namespace platform
+}  // namespace platform

@@ -36,8 +36,6 @@ int Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, std::
     return PhysicsWorld::Current().CircleCast(origin, radius, direction, distance, results, layerMask);
 }
 
-void Physics2D::SyncTransforms() {
-    PhysicsWorld::Current().SyncTransforms();
-}
+void Physics2D::SyncTransforms() { PhysicsWorld::Current().SyncTransforms(); }
 
-} // namespace platform
+}  // namespace platform

@@ -40,4 +40,4 @@ public:
     static void SyncTransforms();
 };
 
-} // namespace platform
+}  // namespace platform

@@ -18,17 +18,13 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
-constexpr float kMinFixtureRadius = 0.0001f; // Box2D wants a real circle; queries use the true radius
+constexpr float kMinFixtureRadius = 0.0001f;  // Box2D wants a real circle; queries use the true radius
 constexpr float kOffsetTolerance = 0.0001f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
-}
-Vector2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
@@ -39,9 +35,7 @@ b2BodyType ToB2(RigidbodyType2D type) {
     return b2_staticBody;
 }
 
-bool Finite(Vector2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 float ClampDistance(float distance) {
     if (!(distance > 0.0f)) return 0.0f;
@@ -105,7 +99,7 @@ private:
     F test_;
 };
 
-} // namespace
+}  // namespace
 
 PhysicsWorld& PhysicsWorld::Current() {
     PhysicsWorld& world = Singleton<PhysicsWorld>::Instance();
@@ -179,14 +173,18 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
     body.ApplyMass();
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+void PhysicsWorld::RemoveBody(Rigidbody2D& body, bool reattach) {
     body.velocity_ = FromB2(body.body_->GetLinearVelocity());
-    body.world_ = nullptr; // so that its colliders look past it
+    body.world_ = nullptr;  // so that its colliders look past it
     const auto attached = std::move(body.attached_);
     body.attached_.clear();
     for (Collider2D* collider : attached) {
-        collider->body_ = nullptr; // already leaving: no need to tell this body
-        Attach(*collider, NearestBody(*collider));
+        collider->body_ = nullptr;  // already leaving: no need to tell this body
+        if (reattach) {
+            Attach(*collider, NearestBody(*collider));
+        } else {
+            DestroyFixture(*collider);
+        }
     }
     world_->DestroyBody(body.body_);
     body.body_ = nullptr;
@@ -418,8 +416,7 @@ int PhysicsWorld::Emit(std::span<Collider2D*> results) {
     };
     std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<ptrdiff_t>(count),
                       candidates_.end(), before);
-    for (size_t i = 0; i < count; ++i)
-        results[i] = candidates_[i].collider;
+    for (size_t i = 0; i < count; ++i) results[i] = candidates_[i].collider;
     candidates_.clear();
     return static_cast<int>(count);
 }
@@ -431,8 +428,7 @@ int PhysicsWorld::Emit(std::span<RaycastHit2D> results) {
     };
     std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<ptrdiff_t>(count),
                       candidates_.end(), before);
-    for (size_t i = 0; i < count; ++i)
-        results[i] = candidates_[i].hit;
+    for (size_t i = 0; i < count; ++i) results[i] = candidates_[i].hit;
     candidates_.clear();
     return static_cast<int>(count);
 }
@@ -567,4 +563,4 @@ int PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, fl
     return Emit(results);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -76,7 +76,9 @@ private:
     void BindToEngine();
 
     void AddBody(Rigidbody2D& body);
-    void RemoveBody(Rigidbody2D& body);
+    // Without reattach the body's colliders are only emptied: a component destroyed along with its
+    // object (no OnDisable) must not walk a hierarchy that is being torn down.
+    void RemoveBody(Rigidbody2D& body, bool reattach = true);
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     void RebuildFixture(Collider2D& collider);
@@ -104,4 +106,4 @@ private:
     std::shared_ptr<bool> bound_;
 };
 
-} // namespace platform
+}  // namespace platform

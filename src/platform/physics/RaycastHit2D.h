@@ -11,13 +11,13 @@ class Collider2D;
 // from the collider's centre to the origin.
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Vector2 point;    // where the cast touches the collider
-    Vector2 normal;   // the collider's surface normal there
-    Vector2 centroid; // the cast shape's centre at the hit (the point itself for a ray)
+    Vector2 point;     // where the cast touches the collider
+    Vector2 normal;    // the collider's surface normal there
+    Vector2 centroid;  // the cast shape's centre at the hit (the point itself for a ray)
     float distance = 0.0f;
-    float fraction = 0.0f; // distance over the cast's length (0 for a cast of length 0)
+    float fraction = 0.0f;  // distance over the cast's length (0 for a cast of length 0)
 
     explicit operator bool() const { return collider != nullptr; }
 };
 
-} // namespace platform
+}  // namespace platform

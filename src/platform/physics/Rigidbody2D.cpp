@@ -14,19 +14,15 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
-float NonNegative(float value) {
-    return value > 0.0f && std::isfinite(value) ? value : 0.0f;
-}
+float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
-} // namespace
+}  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
-    if (world_) world_->RemoveBody(*this);
+    if (world_) world_->RemoveBody(*this, false);
 }
 
-void Rigidbody2D::OnEnable() {
-    PhysicsWorld::Current().AddBody(*this);
-}
+void Rigidbody2D::OnEnable() { PhysicsWorld::Current().AddBody(*this); }
 
 void Rigidbody2D::OnDisable() {
     if (world_) world_->RemoveBody(*this);
@@ -81,7 +77,7 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
     if (!body_) return;
     if (hasMove_) {
-        savedVelocity_ = velocity; // what the body keeps once the move's step is over
+        savedVelocity_ = velocity;  // what the body keeps once the move's step is over
         return;
     }
     body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
@@ -145,4 +141,4 @@ void Rigidbody2D::ApplyMass() {
     body_->SetMassData(&data);
 }
 
-} // namespace platform
+}  // namespace platform

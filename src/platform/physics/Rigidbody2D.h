@@ -75,7 +75,7 @@ public:
     Vector2 Position() const;
     // Teleports the body and its transform at once; queries see the new place straight away.
     void SetPosition(Vector2 position);
-    float Rotation() const; // degrees, counter-clockwise
+    float Rotation() const;  // degrees, counter-clockwise
     void SetRotation(float degrees);
     // Moves the body to position during the next step, pushing and stopped by what it meets on the
     // way; its velocity and drag are back to what they were after that step. A static body
@@ -106,7 +106,7 @@ private:
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
     RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::None;
     PhysicsMaterial2D material_;
-    Vector2 velocity_; // kept while the body is not in the world
+    Vector2 velocity_;  // kept while the body is not in the world
 
     // What the body and its transform were when last brought in line.
     Vector2 syncedBodyPosition_;
@@ -120,4 +120,4 @@ private:
     Vector2 preStepPosition_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -1,15 +1,15 @@
 #include <array>
 #include <vector>
 
-#include "PhysicsFixture.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "support/PhysicsTest.h"
 
 using namespace platform;
 
 namespace {
 
-class BodyTest : public testsupport::PhysicsFixture {
+class BodyTest : public testsupport::PhysicsTest {
 protected:
     static std::vector<Vector2> Crowd() {
         std::vector<Rigidbody2D*> bodies;
@@ -23,8 +23,7 @@ protected:
         }
         Step(120);
         std::vector<Vector2> positions;
-        for (Rigidbody2D* b : bodies)
-            positions.push_back(b->Position());
+        for (Rigidbody2D* b : bodies) positions.push_back(b->Position());
         return positions;
     }
 };
@@ -37,7 +36,7 @@ TEST_F(BodyTest, StepsAtTheFixedRateAndWritesTransformsAndChildShapes) {
     damped->SetDrag(128.0f);
     damped->SetVelocity({10.0f, 0.0f});
 
-    Step(3); // 0.05 s of frames: two fixed steps of 0.02 s
+    Step(3);  // 0.05 s of frames: two fixed steps of 0.02 s
     EXPECT_NEAR(body->GetTransform().Position().x, 0.04f, 1e-6f);
     std::array<Collider2D*, 2> buffer{};
     ASSERT_EQ(Physics2D::OverlapPoint({1.04f + 0.15f, 0.0f}, buffer), 1);
@@ -80,7 +79,7 @@ TEST_F(BodyTest, FrozenAxesKinematicAndStaticBodies) {
     Rigidbody2D* fixed = Body("fixed", {0.0f, 20.0f}, 0.5f);
     fixed->SetBodyType(RigidbodyType2D::Static);
     fixed->SetVelocity({5.0f, 0.0f});
-    fixed->MovePosition({2.0f, 20.0f}); // a static body teleports at once
+    fixed->MovePosition({2.0f, 20.0f});  // a static body teleports at once
     EXPECT_FLOAT_EQ(fixed->GetTransform().Position().x, 2.0f);
 
     Simulate(50);
@@ -96,8 +95,7 @@ TEST_F(BodyTest, OverlappingBodiesPartAndTheHeavierMovesLess) {
     Rigidbody2D* light = Body("light", {0.0f, 0.0f}, 0.5f);
     Rigidbody2D* heavy = Body("heavy", {0.6f, 0.0f}, 0.5f);
     heavy->SetMass(8.0f);
-    for (Rigidbody2D* b : {light, heavy})
-        b->SetDrag(10.0f);
+    for (Rigidbody2D* b : {light, heavy}) b->SetDrag(10.0f);
     Simulate(100);
     EXPECT_GT(heavy->Position().x - light->Position().x, 0.98f);
     EXPECT_GT(-light->Position().x, 4.0f * (heavy->Position().x - 0.6f));
@@ -115,10 +113,10 @@ TEST_F(BodyTest, CollidersRideTheNearestEnabledBodyAndFallBackToStatic) {
     EXPECT_EQ(collider->AttachedRigidbody(), nullptr);
     Simulate(10);
     std::array<Collider2D*, 2> buffer{};
-    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}, buffer), 1); // a static collider, standing still
+    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}, buffer), 1);  // a static collider, standing still
 
     body->SetEnabled(true);
-    EXPECT_FLOAT_EQ(body->Velocity().x, 1.0f); // kept while out of the world
+    EXPECT_FLOAT_EQ(body->Velocity().x, 1.0f);  // kept while out of the world
     Simulate(10);
     EXPECT_NEAR(collider->WorldCenter().x, 0.2f, 1e-5f);
 }
@@ -143,7 +141,7 @@ TEST_F(BodyTest, ResettingTheWorldLeavesLiveComponentsOutOfIt) {
     EXPECT_EQ(PhysicsWorld::Current().ColliderCount(), 0u);
     Rigidbody2D* again = Body("again", {0.0f, 0.0f}, 0.5f);
     again->SetVelocity({1.0f, 0.0f});
-    Simulate(1); // the world steps with the new engine
+    Simulate(1);  // the world steps with the new engine
     EXPECT_NEAR(again->GetTransform().Position().x, 0.02f, 1e-6f);
 }
 
@@ -155,4 +153,4 @@ TEST_F(BodyTest, TheSameSceneGivesTheSameMotion) {
     EXPECT_EQ(first, second);
 }
 
-} // namespace
+}  // namespace

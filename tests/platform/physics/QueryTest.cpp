@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "PhysicsFixture.h"
 #include "platform/physics/Physics2D.h"
+#include "support/PhysicsTest.h"
 
 using namespace platform;
 
 namespace {
 
-class QueryTest : public testsupport::PhysicsFixture {
+class QueryTest : public testsupport::PhysicsTest {
 protected:
     static std::vector<std::string> Names(std::span<Collider2D* const> buffer, int count) {
         std::vector<std::string> names;
@@ -47,11 +47,11 @@ TEST(LayerMaskTest, NamesAndMasks) {
 TEST_F(QueryTest, OverlapCircleIsNearestFirstThenCreationOrderAndCutAtTheBuffer) {
     Circle("far", {3.4f, 0.0f}, 0.5f);
     Circle("right", {1.0f, 0.0f}, 0.5f);
-    Circle("up", {0.0f, 1.0f}, 0.5f); // as near as "right", created later
+    Circle("up", {0.0f, 1.0f}, 0.5f);  // as near as "right", created later
     CircleCollider2D* trigger = Circle("trigger", {0.0f, -2.0f}, 0.5f, kTarget);
     trigger->SetTrigger(true);
     CircleCollider2D* left = Circle("left", {-2.5f, 0.0f}, 0.5f, kUnit);
-    Circle("touching", {3.5f, 0.0f}, 0.5f); // touches the query circle: not an overlap
+    Circle("touching", {3.5f, 0.0f}, 0.5f);  // touches the query circle: not an overlap
 
     std::array<Collider2D*, 8> all{};
     int n = Physics2D::OverlapCircle({0.0f, 0.0f}, 3.0f, all);
@@ -65,7 +65,7 @@ TEST_F(QueryTest, OverlapCircleIsNearestFirstThenCreationOrderAndCutAtTheBuffer)
     EXPECT_EQ(Names(all, n), (NameList{"right", "up", "left", "far"}));
 
     left->SetEnabled(false);
-    trigger->GetGameObject().SetLayer(kUnit); // layers are read at each query
+    trigger->GetGameObject().SetLayer(kUnit);  // layers are read at each query
     n = Physics2D::OverlapCircle({0.0f, 0.0f}, 3.0f, all, LayerMask::GetMask("Unit"));
     EXPECT_EQ(Names(all, n), (NameList{"trigger"}));
     left->SetEnabled(true);
@@ -119,8 +119,7 @@ TEST_F(QueryTest, PointAndTurnedBoxOverlaps) {
          },
          {"c"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Names(buffer, c.query()), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Names(buffer, c.query()), c.expected) << c.what;
 }
 
 TEST_F(QueryTest, RaycastFindsTheNearestAndRaycastAllEveryHitInDistanceOrder) {
@@ -130,7 +129,7 @@ TEST_F(QueryTest, RaycastFindsTheNearestAndRaycastAllEveryHitInDistanceOrder) {
     Circle("aside", {5.0f, 3.0f}, 0.5f);
 
     std::array<RaycastHit2D, 8> hits{};
-    int n = Physics2D::RaycastAll({0.0f, 0.0f}, {2.0f, 0.0f}, hits, 10.0f); // direction need not be unit
+    int n = Physics2D::RaycastAll({0.0f, 0.0f}, {2.0f, 0.0f}, hits, 10.0f);  // direction need not be unit
     ASSERT_EQ(Names(hits, n), (NameList{"c2", "c5", "c8"}));
     EXPECT_FLOAT_EQ(hits[1].distance, 4.5f);
     EXPECT_FLOAT_EQ(hits[1].fraction, 0.45f);
@@ -156,9 +155,8 @@ TEST_F(QueryTest, RaycastFindsTheNearestAndRaycastAllEveryHitInDistanceOrder) {
 }
 
 TEST_F(QueryTest, CircleCastStopsAtTheBufferSizeNearestFirst) {
-    for (int i = 5; i >= 1; --i)
-        Circle("c" + std::to_string(i), {2.0f * static_cast<float>(i), 0.0f}, 0.5f);
-    Circle("aside", {4.0f, 1.0f}, 0.3f); // 1 off the path: reached only by a cast wider than 0.7
+    for (int i = 5; i >= 1; --i) Circle("c" + std::to_string(i), {2.0f * static_cast<float>(i), 0.0f}, 0.5f);
+    Circle("aside", {4.0f, 1.0f}, 0.3f);  // 1 off the path: reached only by a cast wider than 0.7
 
     std::array<RaycastHit2D, 3> three{};
     int n = Physics2D::CircleCast({0.0f, 0.0f}, 0.25f, {1.0f, 0.0f}, three, 20.0f);
@@ -215,4 +213,4 @@ TEST_F(QueryTest, RadiusChangesAndTeleportsCountAtOnceHandMovesAfterASync) {
     EXPECT_FLOAT_EQ(body->GetTransform().Position().x, 20.0f);
 }
 
-} // namespace
+}  // namespace

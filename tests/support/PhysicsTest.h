@@ -11,7 +11,7 @@
 namespace testsupport {
 
 // A fresh engine and physics world with the battle's layer names.
-class PhysicsFixture : public EngineTest {
+class PhysicsTest : public EngineTest {
 protected:
     static constexpr int kUnit = 8;
     static constexpr int kWall = 9;
@@ -46,4 +46,4 @@ protected:
     static void Simulate(int fixedSteps) { Step(fixedSteps, 0.02f); }
 };
 
-} // namespace testsupport
+}  // namespace testsupport

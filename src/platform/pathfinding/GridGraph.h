@@ -76,7 +76,7 @@ private:
     };
 
     size_t NodeIndex(int x, int y) const {
-        return static_cast<size_t>(y) * static_cast<size_t>(layout_.width) + x;
+        return static_cast<size_t>(y) * static_cast<size_t>(layout_.width) + static_cast<size_t>(x);
     }
     // The settings as a layout, or false with the reason when they cannot be scanned.
     bool PlanLayout(Layout& layout, std::string& error) const;

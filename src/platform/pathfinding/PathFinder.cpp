@@ -18,12 +18,6 @@ uint64_t NextPathId() {
 
 }  // namespace
 
-GraphMask GraphMask::FromGraphName(std::string_view name) {
-    const PathFinder* finder = PathFinder::Active();
-    const GridGraph* graph = finder ? finder->FindGraph(name) : nullptr;
-    return graph ? FromGraphIndex(graph->Index()) : Nothing();
-}
-
 PathFinder::~PathFinder() {
     if (active_ == this) active_ = nullptr;
     AbandonScans();

@@ -22,7 +22,7 @@ std::shared_ptr<Path> Seeker::StartPath(Vector2 start, Vector2 end, PathCallback
     request.graphMask = graphs;
     request.constraint = constraint;
     request.callback = std::move(callback);
-    return Start(std::move(request));
+    return Submit(std::move(request));
 }
 
 std::shared_ptr<Path> Seeker::StartMultiTargetPath(Vector2 start, std::span<const Vector2> targets,
@@ -34,7 +34,7 @@ std::shared_ptr<Path> Seeker::StartMultiTargetPath(Vector2 start, std::span<cons
     request.graphMask = graphs;
     request.constraint = constraint;
     request.callback = std::move(callback);
-    return Start(std::move(request));
+    return Submit(std::move(request));
 }
 
 void Seeker::CancelCurrentPath() { CancelPending("Canceled"); }
@@ -46,7 +46,7 @@ void Seeker::CancelPending(const char* reason) {
     pending_.reset();
 }
 
-std::shared_ptr<Path> Seeker::Start(PathRequest request) {
+std::shared_ptr<Path> Seeker::Submit(PathRequest request) {
     PathFinder* finder = PathFinder::Active();
     if (!finder || !self_) return nullptr;
     CancelPending("Canceled because a new path was requested");

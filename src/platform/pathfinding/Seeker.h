@@ -39,7 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<Path> Start(PathRequest request);
+    std::shared_ptr<Path> Submit(PathRequest request);
     void DropPending();
     void CancelPending(const char* reason);
 

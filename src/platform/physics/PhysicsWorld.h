@@ -19,7 +19,8 @@ class Rigidbody2D;
 
 // The one physics world (Box2D underneath), a process-wide singleton: SingletonRegistry::ResetAll
 // drops it, and bodies and colliders still alive then simply leave the world. It steps on the
-// engine's FixedStep event of whichever engine is current, binding again after Engine::Reset.
+// current engine's FixedStep event; after Engine::Reset it binds to the new engine on its next use
+// (a component entering the world, or a query).
 //
 // Each step: transforms moved by other code are taken over (teleports), pending MovePositions are
 // set up, Box2D steps (8 velocity and 3 position iterations, no gravity), frozen axes are put back,

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// 32-bit integer arithmetic that wraps around instead of overflowing, the way the game's value types
+// behave at the extremes, and float-to-int truncation that never leaves the int range.
+namespace OrvAsset::Wrapping {
+
+constexpr int32_t Add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t Sub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr int32_t Mul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+constexpr int32_t Neg(int32_t a) { return Sub(0, a); }
+constexpr int32_t Abs(int32_t a) { return a < 0 ? Neg(a) : a; }
+
+// Truncates toward zero. A zero divisor gives 0; the one overflowing quotient (min / -1) wraps to min.
+constexpr int32_t Div(int32_t a, int32_t b) {
+    if (b == 0) return 0;
+    if (b == -1) return Neg(a);
+    return a / b;
+}
+
+// The count is taken modulo 32; the right shift is arithmetic.
+constexpr int32_t ShiftLeft(int32_t a, int32_t count) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) << (static_cast<uint32_t>(count) & 31u));
+}
+constexpr int32_t ShiftRight(int32_t a, int32_t count) { return a >> (static_cast<uint32_t>(count) & 31u); }
+
+// Toward zero; NaN and values beyond the int range give int's minimum, as the processor's own conversion
+// does.
+inline int32_t TruncateToInt(double value) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+} // namespace OrvAsset::Wrapping

@@ -6,6 +6,7 @@
 
 #include "foundation/WrappingMath.h"
 #include "platform/Random.h"
+#include "platform/Rounding.h"
 
 namespace OrvAsset {
 
@@ -33,7 +34,7 @@ struct MinMaxInt {
 
     int32_t Value(float ratio) const {
         const float product = static_cast<float>(range()) * ratio;
-        return Wrapping::Add(min, Wrapping::TruncateToInt(product));
+        return Wrapping::Add(min, platform::TruncateToInt(product));
     }
     float Ratio(int32_t value) const {
         if (min == max) return 1.0f;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 // 32-bit integer arithmetic that wraps around instead of overflowing, the way the game's value types
-// behave at the extremes, and float-to-int truncation that never leaves the int range.
+// behave at the extremes.
 namespace OrvAsset::Wrapping {
 
 constexpr int32_t Add(int32_t a, int32_t b) {
@@ -32,12 +30,5 @@ constexpr int32_t ShiftLeft(int32_t a, int32_t count) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) << (static_cast<uint32_t>(count) & 31u));
 }
 constexpr int32_t ShiftRight(int32_t a, int32_t count) { return a >> (static_cast<uint32_t>(count) & 31u); }
-
-// Toward zero; NaN and values beyond the int range give int's minimum, as the processor's own conversion
-// does.
-inline int32_t TruncateToInt(double value) {
-    if (!(value > -2147483649.0 && value < 2147483648.0)) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
 
 } // namespace OrvAsset::Wrapping

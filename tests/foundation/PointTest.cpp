@@ -131,7 +131,7 @@ TEST(MinMaxFloatTest, TextUsesTheShortestRoundTripDigits) {
     };
     const Case cases[] = {
         {0.1f, 2.5f, "MinMaxFloat (0.1, 2.5)"},
-        {-1e-5f, 1e7f, "MinMaxFloat (-1E-05, 1E+07)"},
+        {-1e-5f, 1e10f, "MinMaxFloat (-1E-05, 1E+10)"},
         {0.0001f, 1234567.0f, "MinMaxFloat (0.0001, 1234567)"},
         {12345678.0f, 3.4028235e38f, "MinMaxFloat (12345678, 3.4028235E+38)"},
         {-0.0f, 1.0f / 3.0f, "MinMaxFloat (-0, 0.33333334)"},

@@ -25,9 +25,8 @@ constexpr std::array<std::string_view, 6> kLanguages = {"string\nko", "string\ne
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Where each recognised column sits, and where the data rows begin.
@@ -127,7 +126,8 @@ std::optional<CSVUtility::Table> ReadTable(const std::string& path) {
 
 void CustomTextLoader::LoadCustomResources(CustomTextTarget& localization) {
     localization.ApplyCustomText(ReadTextTable(ReadTable(FileUtility::ResourcePath() + "/text.csv")));
-    localization.ApplyCustomDialogue(ReadDialogueTable(ReadTable(FileUtility::ResourcePath() + "/dialogue.csv")));
+    localization.ApplyCustomDialogue(
+        ReadDialogueTable(ReadTable(FileUtility::ResourcePath() + "/dialogue.csv")));
 }
 
 std::shared_ptr<TextDataSet> CustomTextLoader::ReadTextTable(const std::optional<CSVUtility::Table>& table) {
@@ -150,7 +150,8 @@ std::shared_ptr<TextDataSet> CustomTextLoader::ReadTextTable(const std::optional
     const auto replacedColumn = columns.Position(kReplaced);
     ForEachDataRow(*table, columns, kTextMarker, "text", [&](const CSVUtility::Row& row) {
         const std::string& id = row[*columns.Position(kId)];
-        if (replacedColumn && !row[*replacedColumn].empty()) replacements.emplace_back(id, row[*replacedColumn]);
+        if (replacedColumn && !row[*replacedColumn].empty())
+            replacements.emplace_back(id, row[*replacedColumn]);
         for (size_t l = 0; l < kLanguages.size(); ++l) {
             if (auto column = columns.Position(kLanguages[l])) (*maps[l])[id] = row[*column];
         }
@@ -174,14 +175,16 @@ std::shared_ptr<TextDataSet> CustomTextLoader::ReadTextTable(const std::optional
 std::shared_ptr<DialogueDataSet>
 CustomTextLoader::ReadDialogueTable(const std::optional<CSVUtility::Table>& table) {
     if (!table) return nullptr;
-    std::vector<std::string_view> names{kDialogueMarker, kId, kNumber, kPortraitLeft, kPortraitRight, kSpeaker};
+    std::vector<std::string_view> names{kDialogueMarker, kId,     kNumber, kPortraitLeft,
+                                        kPortraitRight,  kSpeaker};
     names.insert(names.end(), kLanguages.begin(), kLanguages.end());
     const Columns columns(*table, names, kDialogueMarker);
 
     auto set = std::make_shared<DialogueDataSet>();
     if (!columns.Has(kDialogueMarker)) return set;
     if (!columns.Has(kId) || !columns.Has(kNumber)) {
-        GlobalLogger::LogWarning(LogCategory::Data, "custom dialogue table has no id or number column; not applied");
+        GlobalLogger::LogWarning(LogCategory::Data,
+                                 "custom dialogue table has no id or number column; not applied");
         return nullptr;
     }
     const std::array<std::pair<std::string_view, DialogueDataSet::Map*>, 9> maps{{
@@ -196,7 +199,8 @@ CustomTextLoader::ReadDialogueTable(const std::optional<CSVUtility::Table>& tabl
         {kLanguages[5], &set->dataRu},
     }};
     ForEachDataRow(*table, columns, kDialogueMarker, "dialogue", [&](const CSVUtility::Row& row) {
-        const DialogueDataSet::Key key{row[*columns.Position(kId)], ParseNumber(row[*columns.Position(kNumber)])};
+        const DialogueDataSet::Key key{row[*columns.Position(kId)],
+                                       ParseNumber(row[*columns.Position(kNumber)])};
         for (const auto& [name, map] : maps) {
             if (auto column = columns.Position(name)) (*map)[key] = row[*column];
         }

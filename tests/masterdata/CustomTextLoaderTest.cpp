@@ -25,7 +25,9 @@ const std::string kReplaced = "string\nreplaced";
 const std::string kEn = "string\nen";
 const std::string kKo = "string\nko";
 
-std::shared_ptr<TextDataSet> Texts(const Table& table) { return CustomTextLoader::ReadTextTable(table); }
+std::shared_ptr<TextDataSet> Texts(const Table& table) {
+    return CustomTextLoader::ReadTextTable(table);
+}
 
 std::vector<const TextDataSet::Map*> AllLanguages(const TextDataSet& set) {
     return {&set.dataKo, &set.dataEn, &set.dataEs, &set.dataJa, &set.dataRu, &set.dataZhCn};
@@ -90,8 +92,8 @@ TEST(CustomTextTableTest, TablesWithoutMarkerOrIdAndRowsTooShort) {
 
 TEST(CustomDialogueTableTest, KeysByIdAndParsedNumber) {
     auto set = CustomTextLoader::ReadDialogueTable(Table{
-        {"#list\nDialogue", kId, "int\nnumber", "string\nspeaker", "string\nportraitLeft", "string\nportraitRight",
-         kEn, "string\nja"},
+        {"#list\nDialogue", kId, "int\nnumber", "string\nspeaker", "string\nportraitLeft",
+         "string\nportraitRight", kEn, "string\nja"},
         {"", "intro", "3", "Captain", "cap_l", "", "Hello", "\xE3\x81\x82"},
         {"", "intro", "x", "Nobody", "", "", "Zero", ""},
         {"", "intro", " -2 ", "Neg", "", "", "Minus", ""},
@@ -102,8 +104,8 @@ TEST(CustomDialogueTableTest, KeysByIdAndParsedNumber) {
     ASSERT_NE(set, nullptr);
     using Key = DialogueDataSet::Key;
     EXPECT_EQ(set->dataEn, (DialogueDataSet::Map{{Key{"intro", -2}, "Minus"},
-                                                {Key{"intro", 0}, "Overflow"},
-                                                {Key{"intro", 3}, "Hello again"}}));
+                                                 {Key{"intro", 0}, "Overflow"},
+                                                 {Key{"intro", 3}, "Hello again"}}));
     EXPECT_EQ(set->speaker.at({"intro", 0}), "Big");
     EXPECT_EQ(set->portraitLeft.at({"intro", 3}), "cap_l2");
     EXPECT_EQ(set->portraitRight.at({"intro", 3}), "cap_r");
@@ -111,7 +113,8 @@ TEST(CustomDialogueTableTest, KeysByIdAndParsedNumber) {
     EXPECT_TRUE(set->dataKo.empty());
 
     LogCapture log;
-    EXPECT_EQ(CustomTextLoader::ReadDialogueTable(Table{{"#list\nDialogue", kId, kEn}, {"", "a", "x"}}), nullptr);
+    EXPECT_EQ(CustomTextLoader::ReadDialogueTable(Table{{"#list\nDialogue", kId, kEn}, {"", "a", "x"}}),
+              nullptr);
 }
 
 namespace {
@@ -188,7 +191,8 @@ TEST_F(DialogueFinderTest, FindsTheFirstRowWithExactlyThatIdAndNumber) {
     {
         LogCapture log;
         EXPECT_EQ(DialogueFinder::FindDialogue("intro", 1), std::nullopt);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "[MasterData] FindDialogue failed. Master data not loaded!"));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "[MasterData] FindDialogue failed. Master data not loaded!"));
     }
     MasterFixture::Load(R"({
         Dialogue: [{ Id: "intro", Number: 1, En: "first" }, { Id: "Intro", Number: 2, En: "case" },

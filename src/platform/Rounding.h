@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+
+// The fixed float-to-int conversions the game relies on. The engine's own conversions are undefined for
+// values outside the int range; these clamp instead: results saturate at INT_MIN / INT_MAX and NaN
+// gives 0, so a corrupt stat can never turn into undefined behaviour.
+
+// Nearest integer, ties to the even neighbour: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2.
+int RoundHalfToEven(float value);
+int RoundHalfToEven(double value);
+
+// Smallest integer not below the value: 1.2 -> 2, -1.2 -> -1.
+int CeilToInt(float value);
+
+// The value with its fraction dropped (towards zero): 1.9 -> 1, -1.9 -> -1.
+int TruncateToInt(float value);
+
+} // namespace platform

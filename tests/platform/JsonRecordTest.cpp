@@ -1,0 +1,288 @@
+#include "platform/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using platform::JsonError;
+using platform::JsonField;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+enum class Kind : std::uint8_t { A, B, C };
+
+// Written as [x, y] through the ADL extension point.
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+    bool operator==(const Vec2&) const = default;
+};
+
+Json ToJsonValue(const Vec2& v) {
+    return Json::array({platform::ToJson(v.x), platform::ToJson(v.y)});
+}
+
+void FromJsonValue(const Json& json, Vec2& v) {
+    if (!json.is_array() || json.size() != 2) throw JsonError("expected [x, y]");
+    v.x = json[0].get<float>();
+    v.y = json[1].get<float>();
+}
+
+struct BuildingInfo {
+    std::string id;
+    int level = 1;
+    std::vector<int> modules;
+    Kind kind = Kind::A;
+    bool operator==(const BuildingInfo&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(JsonField("id", &BuildingInfo::id), JsonField("lv", &BuildingInfo::level),
+                               JsonField("m", &BuildingInfo::modules), JsonField("k", &BuildingInfo::kind));
+    }
+};
+
+struct Everything {
+    bool flag = false;
+    std::int8_t tiny = 0;
+    std::uint8_t byte = 0;
+    std::int64_t big = 0;
+    std::uint64_t huge = 0;
+    float ratio = 0;
+    double precise = 0;
+    std::string name;
+    Kind kind = Kind::A;
+    std::optional<int> maybe;
+    std::optional<std::string> none;
+    std::vector<bool> switches;
+    std::vector<BuildingInfo> buildings;
+    std::map<std::string, int> counts;
+    std::map<int, BuildingInfo> byId;
+    std::map<Kind, std::vector<float>> perKind;
+    BuildingInfo main;
+    std::optional<BuildingInfo> spare;
+    Json extra;
+    Vec2 pos;
+    bool operator==(const Everything&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(
+            JsonField("flag", &Everything::flag), JsonField("tiny", &Everything::tiny),
+            JsonField("byte", &Everything::byte), JsonField("big", &Everything::big),
+            JsonField("huge", &Everything::huge), JsonField("ratio", &Everything::ratio),
+            JsonField("precise", &Everything::precise), JsonField("name", &Everything::name),
+            JsonField("kind", &Everything::kind), JsonField("maybe", &Everything::maybe),
+            JsonField("none", &Everything::none), JsonField("switches", &Everything::switches),
+            JsonField("buildings", &Everything::buildings), JsonField("counts", &Everything::counts),
+            JsonField("byId", &Everything::byId), JsonField("perKind", &Everything::perKind),
+            JsonField("main", &Everything::main), JsonField("spare", &Everything::spare),
+            JsonField("extra", &Everything::extra), JsonField("pos", &Everything::pos));
+    }
+};
+
+Everything FilledRecord() {
+    Everything e;
+    e.flag = true;
+    e.tiny = -128;
+    e.byte = 255;
+    e.big = std::numeric_limits<std::int64_t>::min();
+    e.huge = std::numeric_limits<std::uint64_t>::max();
+    e.ratio = 0.3f;
+    e.precise = 0.1 + 0.2;
+    e.name = "Läufer \"one\"\n";
+    e.kind = Kind::C;
+    e.maybe = 0;
+    e.switches = {true, false, true};
+    e.buildings = {{"wall", 2, {1, 2}, Kind::B}, {}};
+    e.counts = {{"gold", 5}, {"", -1}};
+    e.byId = {{10, {"ten", 3, {}, Kind::C}}, {-1, {}}};
+    e.perKind = {{Kind::B, {0.5f, 1e-7f}}};
+    e.main = {"core", 9, {7}, Kind::A};
+    e.spare = BuildingInfo{"spare", 1, {}, Kind::B};
+    e.extra = Json::parse(R"({"z":1,"a":[true,null,{"q":"r"}]})");
+    e.pos = {1.5f, -2.25f};
+    return e;
+}
+
+TEST(JsonRecordTest, RoundTripsEveryMemberKindWithTheSameBytes) {
+    Everything original = FilledRecord();
+    std::string text = platform::ToJsonText(original);
+    Everything back = platform::FromJsonText<Everything>(text);
+    EXPECT_EQ(back, original);
+    EXPECT_EQ(platform::ToJsonText(back), text);
+    EXPECT_EQ(back.extra.dump(), R"({"z":1,"a":[true,null,{"q":"r"}]})");
+}
+
+TEST(JsonRecordTest, WritesCompactTextInDeclarationOrder) {
+    EXPECT_EQ(platform::ToJsonText(BuildingInfo{"b7", 3, {1, 2}, Kind::C}),
+              R"({"id":"b7","lv":3,"m":[1,2],"k":2})");
+
+    struct Small {
+        float r = 0.1f;
+        double w = 1.0;
+        std::optional<int> o;
+        std::map<int, std::string> names{{10, "x"}, {-1, "y"}, {2, "z"}};
+        static constexpr auto JsonFields() {
+            return std::make_tuple(JsonField("r", &Small::r), JsonField("w", &Small::w),
+                                   JsonField("o", &Small::o), JsonField("names", &Small::names));
+        }
+    };
+    EXPECT_EQ(platform::ToJsonText(Small{}),
+              R"({"r":0.1,"w":1.0,"o":null,"names":{"-1":"y","2":"z","10":"x"}})");
+}
+
+TEST(JsonRecordTest, FloatsUseShortestRoundTripText) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {0.1f, "0.1"},
+        {1.0f, "1.0"},
+        {-0.0f, "-0.0"},
+        {16777216.0f, "16777216.0"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {-3.4028235e38f, "-3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {std::nanf(""), "null"},
+        {inf, "null"},
+        {-inf, "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string text = platform::ToJsonText(c.value);
+        EXPECT_EQ(text, c.text);
+        float back = platform::FromJsonText<float>(text);
+        if (std::isfinite(c.value)) {
+            EXPECT_EQ(back, c.value);
+            EXPECT_EQ(std::signbit(back), std::signbit(c.value));
+        } else {
+            EXPECT_EQ(back, 0.0f);
+        }
+    }
+}
+
+TEST(JsonRecordTest, AbsentKeysKeepHeldValuesAndUnknownKeysAreIgnored) {
+    EXPECT_EQ(platform::FromJsonText<BuildingInfo>("{}"), BuildingInfo{});
+
+    BuildingInfo held{"keep", 9, {4}, Kind::C};
+    platform::FromJsonText(R"({"lv":5,"unknown":{"deep":[1,2]},"k":1})", held);
+    EXPECT_EQ(held, (BuildingInfo{"keep", 5, {4}, Kind::B}));
+
+    Everything e = FilledRecord();
+    ASSERT_TRUE(platform::TryFromJsonText(R"({"main":{"id":"other"},"spare":{"lv":4}})", e, nullptr));
+    EXPECT_EQ(e.main, (BuildingInfo{"other", 9, {7}, Kind::A}));
+    EXPECT_EQ(e.spare, (BuildingInfo{"spare", 4, {}, Kind::B}));
+}
+
+TEST(JsonRecordTest, NullEmptiesWhatCanBeEmpty) {
+    Everything e = FilledRecord();
+    platform::FromJsonText(R"({"name":null,"maybe":null,"switches":null,"buildings":null,"counts":null,
+                               "main":null,"spare":null,"ratio":null,"precise":null,"extra":null})",
+                           e);
+    EXPECT_EQ(e.name, "");
+    EXPECT_EQ(e.maybe, std::nullopt);
+    EXPECT_TRUE(e.switches.empty());
+    EXPECT_TRUE(e.buildings.empty());
+    EXPECT_TRUE(e.counts.empty());
+    EXPECT_EQ(e.main, BuildingInfo{});
+    EXPECT_EQ(e.spare, std::nullopt);
+    EXPECT_EQ(e.ratio, 0.0f);
+    EXPECT_EQ(e.precise, 0.0);
+    EXPECT_TRUE(e.extra.is_null());
+    EXPECT_EQ(e.byte, 255);
+}
+
+TEST(JsonRecordTest, AcceptsIntegralNumbersInRange) {
+    Everything e;
+    platform::FromJsonText(R"({"tiny":-128.0,"big":1e3,"huge":18446744073709549568.0,"byte":255})", e);
+    EXPECT_EQ(e.tiny, -128);
+    EXPECT_EQ(e.big, 1000);
+    EXPECT_EQ(e.huge, 18446744073709549568ull);
+    EXPECT_EQ(e.byte, 255);
+
+    // Built in code, small numbers are signed JSON integers; unsigned members still take them.
+    platform::FromJson(Json{{"byte", 7}, {"huge", 8}, {"ratio", 2}}, e);
+    EXPECT_EQ(e.byte, 7);
+    EXPECT_EQ(e.huge, 8u);
+    EXPECT_EQ(e.ratio, 2.0f);
+}
+
+TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"buildings":[{},{},{},{"lv":"x"}]})", "buildings[3].lv: expected integer, got string"},
+        {R"({"tiny":128})", "tiny: integer 128 out of range [-128, 127]"},
+        {R"({"byte":-1})", "byte: integer -1 out of range [0, 255]"},
+        {R"({"big":9223372036854775808})", "big: integer 9223372036854775808 out of range"},
+        {R"({"big":9223372036854775808.0})", "big: integer 9.223372036854776e+18 out of range"},
+        {R"({"huge":18446744073709551616.0})", "huge: integer 1.8446744073709552e+19 out of range"},
+        {R"({"kind":3.5})", "kind: expected integer, got 3.5"},
+        {R"({"kind":null})", "kind: expected integer, got null"},
+        {R"({"kind":256})", "kind: integer 256 out of range [0, 255]"},
+        {R"({"flag":1})", "flag: expected boolean, got 1"},
+        {R"({"ratio":1e39})", "ratio: number 1e+39 out of float range"},
+        {R"({"ratio":"0.5"})", "ratio: expected number, got string"},
+        {R"({"name":5})", "name: expected string, got 5"},
+        {R"({"switches":{}})", "switches: expected array, got object"},
+        {R"({"main":[]})", "main: expected object, got array"},
+        {R"({"byId":{"7":{},"x":{}}})", "byId.x: expected integer key"},
+        {R"({"byId":{"7 ":{}}})", "byId.7 : expected integer key"},
+        {R"({"byId":{"99999999999":{}}})", "byId.99999999999: integer key out of range"},
+        {R"({"byId":{"7":{"m":[1,"2"]}}})", "byId.7.m[1]: expected integer, got string"},
+        {R"({"perKind":{"1":[0.5,true]}})", "perKind.1[1]: expected number, got boolean"},
+        {R"({"perKind":{"300":[]}})", "perKind.300: integer key out of range"},
+        {R"({"pos":[1]})", "pos: expected [x, y]"},
+        {R"({"pos":[1,"a"]})", "pos: [json.exception.type_error.302]"},
+        {R"([1])", "(root): expected object, got array"},
+        {R"(null)", "(root): expected object, got null"},
+        {R"({"lv":)", "malformed JSON"},
+        {R"()", "malformed JSON"},
+        {R"({"a":1} x)", "malformed JSON"},
+        {"{\"name\":\"\xff\"}", "malformed JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Everything e = FilledRecord();
+        try {
+            platform::FromJsonText(c.text, e);
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& error) {
+            EXPECT_EQ(std::string_view(error.what()).find(c.message), 0u) << error.what();
+        }
+
+        e = FilledRecord();
+        std::string message;
+        EXPECT_FALSE(platform::TryFromJsonText(c.text, e, &message));
+        EXPECT_EQ(message.find(c.message), 0u) << message;
+        EXPECT_EQ(e, FilledRecord());
+    }
+}
+
+TEST(JsonRecordTest, RefusesNestingDeepEnoughToExhaustTheStack) {
+    auto nested = [](int depth) {
+        return R"({"name":"[[[","extra":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    Everything e;
+    platform::FromJsonText(nested(512), e);
+    EXPECT_TRUE(e.extra.is_array());
+
+    std::string message;
+    EXPECT_FALSE(platform::TryFromJsonText(nested(513), e, &message));
+    EXPECT_EQ(message, "malformed JSON: nested deeper than 512 levels");
+    EXPECT_FALSE(platform::TryFromJsonText(nested(200000), e, &message));
+}
+
+TEST(JsonRecordTest, InvalidUtf8IsReplacedNotFatalWhenWriting) {
+    BuildingInfo b;
+    b.id = "a\xff"
+           "b";
+    std::string text = platform::ToJsonText(b);
+    EXPECT_EQ(platform::FromJsonText<BuildingInfo>(text).id, "a\xEF\xBF\xBD"
+                                                             "b");
+}
+
+} // namespace

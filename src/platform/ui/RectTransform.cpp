@@ -39,6 +39,13 @@ void RectTransform::SetLocalEulerAngles(Vector3 degrees) {
     GetTransform().SetLocalRotationZ(degrees.z);
 }
 
+void RectTransform::SetLocalPosition(Vector3 position) {
+    ApplyToTransform();
+    const Vector2 reference = GetTransform().LocalPosition().XY() - anchoredPosition_;
+    anchoredPosition_ = position.XY() - reference;
+    GetTransform().SetLocalPosition(position);
+}
+
 Vector3 RectTransform::LocalScale() const { return GetTransform().LocalScale(); }
 void RectTransform::SetLocalScale(Vector3 scale) { GetTransform().SetLocalScale(scale); }
 

@@ -31,6 +31,8 @@ public:
     // Rotation about x and y is kept for the look only (the 2D transform turns about z).
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
+    // Moves the element so that its transform's local position is this, keeping its anchors.
+    void SetLocalPosition(Vector3 position);
     Vector3 LocalScale() const;
     void SetLocalScale(Vector3 scale);
 

@@ -16,6 +16,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Scene.h"
 #include "platform/Vector3.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
@@ -224,6 +225,13 @@ public:
         system->GetGameObject().SetActive(true);
         if (system->IsPlaying()) system->Stop();
         system->Play();
+    }
+
+    // Plays the named state, on the layer from the normalised time when they are given.
+    template <class P>
+    static void PlayAnimation(const P& animator, std::string_view state, int layer = -1,
+                              float normalizedTime = platform::Animator::kKeepTime) {
+        if (platform::Animator* a = detail::Live(animator)) a->Play(state, layer, normalizedTime);
     }
 
     // Local date and time in whole milliseconds since 0001-01-01 00:00.

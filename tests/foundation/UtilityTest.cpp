@@ -3,6 +3,7 @@
 
 #include "FakeShell.h"
 #include "foundation/Utility.h"
+#include "platform/animation/AnimatorControllerLibrary.h"
 #include "platform/ui/Screen.h"
 
 using namespace OrvAsset;
@@ -76,6 +77,18 @@ TEST_F(UtilityTest, PlayMovesActivatesAndRestartsAParticleSystem) {
     Step(10);
     Utility::Play(system);
     EXPECT_FLOAT_EQ(system->Time(), 0.0f);
+}
+
+TEST_F(UtilityTest, PlayAnimationPlaysTheStateFromTheTimeGivenAndSkipsAMissingAnimator) {
+    Utility::PlayAnimation(Ref<Animator>(), "attack");
+    auto* animator = GameObject::Create("unit")->AddComponent<Animator>();
+    animator->SetController(AnimatorControllerLibrary::Parse(R"({
+      "clips": {"idle": {"length": 1.0}, "attack": {"length": 1.0}},
+      "layers": [{"name": "Base", "states": [{"name": "idle", "clip": "idle"}, {"name": "attack", "clip": "attack"}]}]
+    })"));
+    Utility::PlayAnimation(animator, "attack", 0, 0.5f);
+    EXPECT_EQ(animator->CurrentStateName(0), "attack");
+    EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(0), 0.5f);
 }
 
 TEST_F(UtilityTest, NamesPathsAndPointer) {

@@ -15,4 +15,4 @@ public:
     }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

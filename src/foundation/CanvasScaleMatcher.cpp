@@ -12,7 +12,9 @@ void CanvasScaleMatcher::OnEnable() {
     Refresh();
 }
 
-void CanvasScaleMatcher::OnDisable() { subscription_.Release(); }
+void CanvasScaleMatcher::OnDisable() {
+    subscription_.Release();
+}
 
 platform::CanvasScaler* CanvasScaleMatcher::Scaler() {
     if (!scalerFetched_) {
@@ -37,7 +39,8 @@ void CanvasScaleMatcher::Refresh() {
         const platform::Vector2 size = rect ? rect->GetRect().Size() : platform::Vector2{};
         const platform::Rect safe = platform::Screen::SafeArea();
         if (narrower) {
-            resolutionAdjust = {std::max(size.x / W * safe.XMin(), 0.0f) - std::max(size.x / W * (W - safe.XMax()), 0.0f),
+            resolutionAdjust = {std::max(size.x / W * safe.XMin(), 0.0f) -
+                                    std::max(size.x / W * (W - safe.XMax()), 0.0f),
                                 0.0f};
         } else {
             resolutionAdjust = {0.0f, std::max(size.y / H * safe.YMin(), 0.0f) -
@@ -52,4 +55,4 @@ platform::Vector2 CanvasScaleMatcher::ReferenceResolution() {
     return referenceResolution;
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -30,4 +30,4 @@ private:
     platform::Subscription subscription_;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

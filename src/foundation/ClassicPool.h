@@ -10,15 +10,15 @@
 namespace OrvAsset {
 
 // The same turn-taking pool for plain objects made with their default constructor.
-template <class T>
-class ClassicPool {
+template <class T> class ClassicPool {
 public:
     explicit ClassicPool(int size) {
         if (size < 1) {
             platform::Log::Error("[ClassicPool] Initial pool size should be at least 1.");
             size = 1;
         }
-        for (int i = 0; i < size; ++i) pool_.push_back(std::make_shared<T>());
+        for (int i = 0; i < size; ++i)
+            pool_.push_back(std::make_shared<T>());
     }
 
     int Size() const { return static_cast<int>(pool_.size()); }
@@ -26,14 +26,16 @@ public:
     const std::shared_ptr<T>& operator[](int index) const { return pool_.at(static_cast<size_t>(index)); }
     int UsingCount() const {
         int count = 0;
-        for (const auto& item : pool_) count += item->IsUsing() ? 1 : 0;
+        for (const auto& item : pool_)
+            count += item->IsUsing() ? 1 : 0;
         return count;
     }
     int Cursor() const { return index_; }
 
     void ForEach(const std::function<void(T&)>& action) const {
         const size_t count = pool_.size();
-        for (size_t i = 0; i < count; ++i) action(*pool_[i]);
+        for (size_t i = 0; i < count; ++i)
+            action(*pool_[i]);
     }
     void ForEachUsing(const std::function<void(T&)>& action) const {
         const size_t count = pool_.size();
@@ -71,4 +73,4 @@ private:
     int index_ = 0;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

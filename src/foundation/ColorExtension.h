@@ -23,4 +23,4 @@ public:
     static platform::Vector4 ToVector(platform::Color c) { return {c.r, c.g, c.b, c.a}; }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

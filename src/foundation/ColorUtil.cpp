@@ -23,10 +23,11 @@ uint8_t Pair(const std::string& text, size_t at) {
 }
 
 void EraseAll(std::string& text, std::string_view what) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
 }
 
-}  // namespace
+} // namespace
 
 platform::Color32 ColorUtil::Hex(std::string_view hex) {
     if (hex.empty()) return {0, 0, 0, 255};
@@ -40,4 +41,4 @@ platform::Color32 ColorUtil::Hex(std::string_view hex) {
     return {r, g, b, a};
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

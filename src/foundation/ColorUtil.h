@@ -15,4 +15,4 @@ public:
     static platform::Color32 Hex(std::string_view hex);
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

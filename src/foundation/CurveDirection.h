@@ -8,4 +8,4 @@ namespace OrvAsset {
 // curve played forwards with start and end swapped.
 enum class CurveDirection : int32_t { FORWARD = 0, REVERSE = 1, MIRROR = 2 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

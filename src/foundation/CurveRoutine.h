@@ -10,8 +10,7 @@
 namespace OrvAsset::detail {
 
 // Calls a one-value action with the value, or a two-value action with (ratio, value).
-template <class F, class V>
-void CallCurveAction(F& action, float ratio, const V& value) {
+template <class F, class V> void CallCurveAction(F& action, float ratio, const V& value) {
     if constexpr (std::is_invocable_v<F&, float, const V&>) {
         action(ratio, value);
     } else {
@@ -19,8 +18,7 @@ void CallCurveAction(F& action, float ratio, const V& value) {
     }
 }
 
-template <class F>
-bool HasAction(const F& action) {
+template <class F> bool HasAction(const F& action) {
     if constexpr (std::is_pointer_v<F> || std::is_same_v<F, std::nullptr_t>) {
         return action != nullptr;
     } else if constexpr (requires { static_cast<bool>(action); }) {
@@ -34,7 +32,8 @@ bool HasAction(const F& action) {
 // advanced by the frame's delta (clamped to duration), then the end value once more and onEnd. No
 // action: nothing at all, not even onEnd. valueAt(t) gives the value at time t of 0 .. duration.
 template <class ValueAt, class F>
-platform::Routine PlayCurve(ValueAt valueAt, float duration, bool scaled, F action, std::function<void()> onEnd) {
+platform::Routine PlayCurve(ValueAt valueAt, float duration, bool scaled, F action,
+                            std::function<void()> onEnd) {
     if (!HasAction(action)) co_return;
     float time = 0.0f;
     while (time < duration) {
@@ -47,4 +46,4 @@ platform::Routine PlayCurve(ValueAt valueAt, float duration, bool scaled, F acti
     if (onEnd) onEnd();
 }
 
-}  // namespace OrvAsset::detail
+} // namespace OrvAsset::detail

@@ -6,14 +6,18 @@
 namespace OrvAsset {
 
 namespace {
-float Delta(bool unscaled) { return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime(); }
-}  // namespace
+float Delta(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+}
+} // namespace
 
-void DestroySelf::Start() { counter = 0.0f; }
+void DestroySelf::Start() {
+    counter = 0.0f;
+}
 
 void DestroySelf::Update() {
     counter += Delta(ignoreTimeScale);
     if (counter >= time) platform::Object::Destroy(&GetGameObject());
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

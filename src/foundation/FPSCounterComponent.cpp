@@ -7,7 +7,9 @@
 
 namespace OrvAsset {
 
-void FPSCounterComponent::Start() { lastDisplaytime = platform::Time::ScaledTime(); }
+void FPSCounterComponent::Start() {
+    lastDisplaytime = platform::Time::ScaledTime();
+}
 
 void FPSCounterComponent::Update() {
     ++frame;
@@ -19,4 +21,4 @@ void FPSCounterComponent::Update() {
     lastDisplaytime = clock;
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -18,4 +18,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

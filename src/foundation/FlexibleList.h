@@ -9,15 +9,16 @@
 
 // Interface items cloned from a template that a panel refills from the front: Begin, GetNext per
 // shown entry, End hides the surplus. Items are made on demand and never destroyed by a refill.
-template <class T>
-class FlexibleList {
+template <class T> class FlexibleList {
 public:
     using Init = std::function<void(T&)>;
 
-    FlexibleList(OrvAsset::ObjectTemplate<T> itemTemplate, platform::Transform* parent, int size, Init init = {})
+    FlexibleList(OrvAsset::ObjectTemplate<T> itemTemplate, platform::Transform* parent, int size,
+                 Init init = {})
         : template_(std::move(itemTemplate)), initializationFunction_(std::move(init)) {
         if (parent != nullptr) parent_ = &parent->GetGameObject();
-        for (int i = 0; i < size; ++i) Make();
+        for (int i = 0; i < size; ++i)
+            Make();
     }
 
     const std::vector<platform::Ref<T>>& List() const { return list_; }
@@ -43,8 +44,7 @@ public:
         }
     }
 
-    template <class Seq, class F>
-    void Set(const Seq& elements, F&& action) {
+    template <class Seq, class F> void Set(const Seq& elements, F&& action) {
         Begin();
         int position = 0;
         for (const auto& element : elements) {

@@ -5,12 +5,16 @@
 namespace OrvAsset {
 
 namespace {
-float Delta(bool unscaled) { return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime(); }
-float Clock(bool unscaled) { return unscaled ? platform::Time::UnscaledTime() : platform::Time::ScaledTime(); }
+float Delta(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+}
+float Clock(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledTime() : platform::Time::ScaledTime();
+}
 float NextTime(float time, bool useGlobalTime, bool unscaled, float timeOffset) {
     return useGlobalTime ? Clock(unscaled) + timeOffset : time + Delta(unscaled);
 }
-}  // namespace
+} // namespace
 
 void FloatingComponent::Start() {
     if (useOffset) offset = GetTransform().LocalPosition().XY();
@@ -31,8 +35,9 @@ void FloatingUIComponent::Start() {
 }
 
 void FloatingUIComponent::Update() {
-    if (platform::RectTransform* rect = GetRectTransform()) rect->SetAnchoredPosition(offset + positionCurve.Evaluate(time));
+    if (platform::RectTransform* rect = GetRectTransform())
+        rect->SetAnchoredPosition(offset + positionCurve.Evaluate(time));
     time = NextTime(time, useGlobalTime, false, TimeOffset);
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

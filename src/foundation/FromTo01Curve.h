@@ -14,8 +14,7 @@ namespace OrvAsset {
 
 namespace detail {
 
-template <class V>
-V Splat(float v) {
+template <class V> V Splat(float v) {
     if constexpr (std::is_same_v<V, float>) {
         return v;
     } else {
@@ -25,19 +24,19 @@ V Splat(float v) {
 
 // start + (end - start) * curve(r), per component; the start without a curve.
 template <class V>
-V FromToValue(const std::shared_ptr<platform::Curve>& curve, V from, V to, CurveDirection direction, float r) {
+V FromToValue(const std::shared_ptr<platform::Curve>& curve, V from, V to, CurveDirection direction,
+              float r) {
     const V start = direction == CurveDirection::MIRROR ? to : from;
     const V end = direction == CurveDirection::MIRROR ? from : to;
     if (!curve) return start;
     return start + (end - start) * curve->Evaluate(r);
 }
 
-}  // namespace detail
+} // namespace detail
 
 // A keyframe curve between two values, played over a ratio of 0 .. 1 (routines take a duration).
 // Copies share the keyframe curve until Copy.
-template <class V>
-struct FromTo01CurveOf {
+template <class V> struct FromTo01CurveOf {
     std::shared_ptr<platform::Curve> curve;
     V from{};
     V to{};
@@ -72,7 +71,8 @@ struct FromTo01CurveOf {
         return Routine(CurveDirection::FORWARD, duration, true, std::move(action), std::move(onEnd));
     }
     template <class F>
-    platform::Routine Routine(CurveDirection direction, float duration, F action, std::function<void()> onEnd = {}) const {
+    platform::Routine Routine(CurveDirection direction, float duration, F action,
+                              std::function<void()> onEnd = {}) const {
         return Routine(direction, duration, true, std::move(action), std::move(onEnd));
     }
     template <class F>
@@ -97,4 +97,4 @@ private:
 using FromTo01Curve = FromTo01CurveOf<float>;
 using FromTo01Curve2 = FromTo01CurveOf<platform::Vector2>;
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

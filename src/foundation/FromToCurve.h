@@ -9,8 +9,7 @@
 namespace OrvAsset {
 
 // A keyframe curve between two values played over its own duration in seconds.
-template <class V>
-struct FromToCurveOf {
+template <class V> struct FromToCurveOf {
     std::shared_ptr<platform::Curve> curve;
     V from{};
     V to{};
@@ -38,25 +37,25 @@ struct FromToCurveOf {
     }
 
     template <std::same_as<bool> B, class F>
-    platform::Routine Routine(CurveDirection direction, B scaled, F action, std::function<void()> onEnd = {}) const {
+    platform::Routine Routine(CurveDirection direction, B scaled, F action,
+                              std::function<void()> onEnd = {}) const {
         const FromToCurveOf self = *this;
         auto valueAt = [self, direction](float time) { return self.Evaluate(direction, time); };
         return detail::PlayCurve(valueAt, duration, scaled, std::move(action), std::move(onEnd));
     }
-    template <class F>
-    platform::Routine Routine(F action, std::function<void()> onEnd = {}) const {
+    template <class F> platform::Routine Routine(F action, std::function<void()> onEnd = {}) const {
         return Routine(CurveDirection::FORWARD, true, std::move(action), std::move(onEnd));
     }
     template <class F>
     platform::Routine Routine(CurveDirection direction, F action, std::function<void()> onEnd = {}) const {
         return Routine(direction, true, std::move(action), std::move(onEnd));
     }
-    template <class F>
-    platform::Routine UnscaledRoutine(F action, std::function<void()> onEnd = {}) const {
+    template <class F> platform::Routine UnscaledRoutine(F action, std::function<void()> onEnd = {}) const {
         return Routine(CurveDirection::FORWARD, false, std::move(action), std::move(onEnd));
     }
     template <class F>
-    platform::Routine UnscaledRoutine(CurveDirection direction, F action, std::function<void()> onEnd = {}) const {
+    platform::Routine UnscaledRoutine(CurveDirection direction, F action,
+                                      std::function<void()> onEnd = {}) const {
         return Routine(direction, false, std::move(action), std::move(onEnd));
     }
 
@@ -67,4 +66,4 @@ private:
 using FromToCurve = FromToCurveOf<float>;
 using FromToCurve2 = FromToCurveOf<platform::Vector2>;
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -18,4 +18,4 @@ public:
     }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

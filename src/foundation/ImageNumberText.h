@@ -19,7 +19,9 @@ protected:
         e.SetSprite(sprite);
         e.SetNativeSize();
     }
-    void SetAlpha(platform::Image& e, float alpha) override { e.SetColor(ColorExtension::Alpha(e.GetColor(), alpha)); }
+    void SetAlpha(platform::Image& e, float alpha) override {
+        e.SetColor(ColorExtension::Alpha(e.GetColor(), alpha));
+    }
     platform::Image* CloneElement(platform::Image& original, platform::Transform* parent) override {
         platform::Image* copy = CloneObject(original, parent);
         copy->SetColor(original.GetColor());
@@ -57,11 +59,14 @@ public:
 
 protected:
     void SetEnable(platform::SpriteRenderer& e, bool value) override { e.SetEnabled(value); }
-    void SetSprite(platform::SpriteRenderer& e, const platform::SpritePtr& sprite) override { e.SetSprite(sprite); }
+    void SetSprite(platform::SpriteRenderer& e, const platform::SpritePtr& sprite) override {
+        e.SetSprite(sprite);
+    }
     void SetAlpha(platform::SpriteRenderer& e, float alpha) override {
         e.SetColor(ColorExtension::Alpha(e.GetColor(), alpha));
     }
-    platform::SpriteRenderer* CloneElement(platform::SpriteRenderer& original, platform::Transform* parent) override {
+    platform::SpriteRenderer* CloneElement(platform::SpriteRenderer& original,
+                                           platform::Transform* parent) override {
         platform::SpriteRenderer* copy = CloneObject(original, parent);
         copy->SetColor(original.GetColor());
         copy->SetSprite(original.GetSprite());
@@ -72,4 +77,4 @@ protected:
     }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -5,14 +5,20 @@
 namespace OrvAsset {
 
 namespace {
-float Delta(bool unscaled) { return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime(); }
-float Clock(bool unscaled) { return unscaled ? platform::Time::UnscaledTime() : platform::Time::ScaledTime(); }
+float Delta(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+}
+float Clock(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledTime() : platform::Time::ScaledTime();
+}
 float NextTime(float time, bool useGlobalTime, bool unscaled, float timeOffset) {
     return useGlobalTime ? Clock(unscaled) + timeOffset : time + Delta(unscaled);
 }
-}  // namespace
+} // namespace
 
-void LightingUIComponent::Start() { time = TimeOffset; }
+void LightingUIComponent::Start() {
+    time = TimeOffset;
+}
 
 void LightingUIComponent::Update() {
     SetAlpha(alphaCurve.Evaluate(CurveDirection::FORWARD, time));
@@ -24,4 +30,4 @@ void LightingUIComponent::Reset() {
     time = 0.0f;
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

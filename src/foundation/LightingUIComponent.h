@@ -21,4 +21,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -15,7 +15,7 @@ namespace OrvAsset {
 
 // The digit pictures of a number font and the distances between characters.
 struct NumberTextAsset {
-    std::vector<platform::SpritePtr> numbers;  // by digit value
+    std::vector<platform::SpritePtr> numbers; // by digit value
     float numberGap = 0.0f;
     platform::SpritePtr dot;
     float dotGap = 0.0f;
@@ -32,8 +32,7 @@ enum class NumberAlignment : int32_t { CENTER = 0, LEFT = 1, RIGHT = 2 };
 // type T. Elements are the active T components found below the object at the first refresh, plus
 // copies of the template made when a longer number needs them; surplus ones are disabled, never
 // destroyed. No minus sign exists in the font: a negative value shows as zero.
-template <class T>
-class NumberTextBase : public platform::Component {
+template <class T> class NumberTextBase : public platform::Component {
 public:
     using AlignmentType = NumberAlignment;
 
@@ -94,7 +93,8 @@ public:
                 sprite = a.dot;
             } else {
                 if (!a.numbers.empty()) {
-                    sprite = a.numbers[static_cast<size_t>(std::min(b % 10, static_cast<int>(a.numbers.size()) - 1))];
+                    sprite = a.numbers[static_cast<size_t>(
+                        std::min(b % 10, static_cast<int>(a.numbers.size()) - 1))];
                 }
                 ++digits;
                 if (k >= floatingPoint_) ++groups;
@@ -112,7 +112,9 @@ public:
 
         const float width = a.numberGap * float(digits - 1) + a.commaGap * float(commas) +
                             (floatingPoint_ >= 1 ? a.dotGap : 0.0f);
-        float x = alignment_ == AlignmentType::LEFT ? width : (alignment_ == AlignmentType::CENTER ? width * 0.5f : 0.0f);
+        float x = alignment_ == AlignmentType::LEFT
+                      ? width
+                      : (alignment_ == AlignmentType::CENTER ? width * 0.5f : 0.0f);
         for (int i = 0; i <= last; ++i) {
             if (T* element = elements_[static_cast<size_t>(i)].Get()) {
                 PlaceAt(*element, {x + offset_.x, offset_.y, 0.0f});
@@ -144,7 +146,8 @@ public:
         if (isInitialized_) return;
         isInitialized_ = true;
         elements_.clear();
-        for (T* element : GetGameObject().template GetComponentsInChildren<T>()) elements_.emplace_back(element);
+        for (T* element : GetGameObject().template GetComponentsInChildren<T>())
+            elements_.emplace_back(element);
         useDot_ = asset_ && asset_->dot;
         useComma_ = asset_ && asset_->comma;
     }
@@ -174,7 +177,8 @@ protected:
 
     // A new object like the original's (name, pose, rectangle) holding a fresh T.
     static T* CloneObject(T& original, platform::Transform* parent) {
-        platform::GameObject* copy = platform::GameObject::Create(original.GetGameObject().Name() + "(Clone)", parent);
+        platform::GameObject* copy =
+            platform::GameObject::Create(original.GetGameObject().Name() + "(Clone)", parent);
         const platform::Transform& from = original.GetTransform();
         copy->GetTransform().SetLocalScale(from.LocalScale());
         copy->GetTransform().SetLocalRotationZ(from.LocalRotationZ());
@@ -190,8 +194,7 @@ protected:
     }
 
 private:
-    template <class V>
-    void SetAndRefresh(V& field, V value) {
+    template <class V> void SetAndRefresh(V& field, V value) {
         if (field == value) return;
         field = value;
         Refresh();
@@ -201,7 +204,8 @@ private:
         const NumberTextAsset& a = *asset_;
         if (floatingPoint_ < 1) return useComma_ && k % 4 > 1 ? a.commaGap : a.numberGap;
         if (!useComma_) return k == floatingPoint_ ? a.dotGap : a.numberGap;
-        if (k <= floatingPoint_) return k == floatingPoint_ - 1 || k == floatingPoint_ ? a.dotGap : a.numberGap;
+        if (k <= floatingPoint_)
+            return k == floatingPoint_ - 1 || k == floatingPoint_ ? a.dotGap : a.numberGap;
         return (k - 1 - floatingPoint_) % 4 > 1 ? a.commaGap : a.numberGap;
     }
 
@@ -226,4 +230,4 @@ private:
     bool useComma_ = false;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

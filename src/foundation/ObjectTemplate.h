@@ -9,13 +9,12 @@
 namespace OrvAsset {
 
 // What a pool or list copies: a maker of a fresh T under a parent. Empty means no template.
-template <class T>
-class ObjectTemplate {
+template <class T> class ObjectTemplate {
 public:
     using Maker = std::function<T*(platform::Transform* parent)>;
 
     ObjectTemplate() = default;
-    ObjectTemplate(Maker maker) : maker_(std::move(maker)) {}  // NOLINT: a maker is a template
+    ObjectTemplate(Maker maker) : maker_(std::move(maker)) {} // NOLINT: a maker is a template
 
     // The registered object template at path; the component T on its root.
     static ObjectTemplate FromPath(std::string path) {
@@ -36,4 +35,4 @@ private:
     Maker maker_;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

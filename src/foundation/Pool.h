@@ -23,8 +23,7 @@ struct PoolSharedTimer {
 // one when all are busy. Handing out does not mark an item busy: the item does that itself when it
 // starts (and frees itself when it ends). Items destroyed from outside (a scene unloaded) are never
 // handed out again.
-template <class T>
-class Pool {
+template <class T> class Pool {
 public:
     using Init = std::function<void(T&)>;
 
@@ -83,7 +82,8 @@ public:
     }
 
     void IncreaseSize(int size) {
-        for (int i = 0; i < size; ++i) Make();
+        for (int i = 0; i < size; ++i)
+            Make();
     }
 
     void Clear() {
@@ -135,4 +135,4 @@ private:
     int index_ = 0;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

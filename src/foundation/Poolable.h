@@ -9,4 +9,4 @@ public:
     virtual bool IsUsing() const = 0;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -10,7 +10,8 @@ platform::AudioSource* PoolableAudio::Source() {
     return source_.Get();
 }
 
-void PoolableAudio::Play(platform::AudioClipPtr clip, float volume, float preTime, float delayedTime, bool loop) {
+void PoolableAudio::Play(platform::AudioClipPtr clip, float volume, float preTime, float delayedTime,
+                         bool loop) {
     if (!clip) return;
     isUsing_ = true;
     paused_ = false;
@@ -71,4 +72,4 @@ void PoolableAudio::Resume() {
     if (platform::AudioSource* source = Source()) source->UnPause();
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -23,8 +23,8 @@ public:
     // A one-shot sound frees the player when its source has stopped (the sound runs on real time,
     // so neither a pause of the game nor slow motion holds the player); a looping one stays busy
     // until Stop. No clip: nothing happens.
-    void Play(platform::AudioClipPtr clip, float volume = 1.0f, float preTime = 0.0f, float delayedTime = 0.0f,
-              bool loop = false);
+    void Play(platform::AudioClipPtr clip, float volume = 1.0f, float preTime = 0.0f,
+              float delayedTime = 0.0f, bool loop = false);
     void Stop();
     void Pause();
     void Resume();
@@ -32,8 +32,8 @@ public:
     platform::AudioSource* Source();
 
 private:
-    static platform::Routine PlayRoutine(platform::Ref<PoolableAudio> self, platform::AudioClipPtr clip, float volume,
-                                         float preTime, float delayedTime, bool loop);
+    static platform::Routine PlayRoutine(platform::Ref<PoolableAudio> self, platform::AudioClipPtr clip,
+                                         float volume, float preTime, float delayedTime, bool loop);
 
     platform::Ref<platform::AudioSource> source_;
     platform::AudioClipPtr clip_;
@@ -43,4 +43,4 @@ private:
     bool paused_ = false;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -22,9 +22,13 @@ void PoolableParticle::Play(Action onEnd) {
     if (onEnd_) routine_ = ShellServices::Main(PlayRoutine(this, Duration(), After::Nothing));
 }
 
-void PoolableParticle::PlayAndOff(Action onEnd) { PlayWith(std::move(onEnd), After::Off); }
+void PoolableParticle::PlayAndOff(Action onEnd) {
+    PlayWith(std::move(onEnd), After::Off);
+}
 
-void PoolableParticle::PlayAndDestroy(Action onEnd) { PlayWith(std::move(onEnd), After::Destroy); }
+void PoolableParticle::PlayAndDestroy(Action onEnd) {
+    PlayWith(std::move(onEnd), After::Destroy);
+}
 
 void PoolableParticle::PlayWith(Action onEnd, After after) {
     onEnd_ = std::move(onEnd);
@@ -40,7 +44,8 @@ void PoolableParticle::PlayWith(Action onEnd, After after) {
     ShellServices::Main(PlayRoutine(this, Duration(), after));
 }
 
-platform::Routine PoolableParticle::PlayRoutine(platform::Ref<PoolableParticle> self, float time, After after) {
+platform::Routine PoolableParticle::PlayRoutine(platform::Ref<PoolableParticle> self, float time,
+                                                After after) {
     if (self) {
         if (platform::ParticleSystem* system = self->particleSystem_.Get()) system->Play(true);
     }
@@ -63,4 +68,4 @@ void PoolableParticle::Stop() {
     isUsing_ = false;
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

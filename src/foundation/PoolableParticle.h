@@ -45,4 +45,4 @@ private:
     Action onEnd_;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -17,4 +17,4 @@ public:
     platform::TexturePtr RampTexture;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -19,14 +19,17 @@ platform::Vector2 RectTransformExtension::RelativeLocalPosition(platform::RectTr
     to.SyncTransforms();
     const platform::Rect r = to.GetRect();
     const platform::Vector2 p = to.Pivot();
-    const platform::Vector2 s = platform::RectTransformUtility::WorldToScreenPoint(nullptr, to.GetTransform().Position());
+    const platform::Vector2 s =
+        platform::RectTransformUtility::WorldToScreenPoint(nullptr, to.GetTransform().Position());
     const platform::Vector2 point{r.width * p.x + r.XMin() + s.x, p.y * r.height + r.YMin() + s.y};
     platform::Vector2 local;
-    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(from, point, camera, local)) return {};
+    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(from, point, camera, local))
+        return {};
     return local;
 }
 
-platform::Vector2 CanvasExtension::ConvertTouchPosition(const platform::Canvas& canvas, platform::Vector2 position) {
+platform::Vector2 CanvasExtension::ConvertTouchPosition(const platform::Canvas& canvas,
+                                                        platform::Vector2 position) {
     const float W = float(platform::Screen::Width());
     const float H = float(platform::Screen::Height());
     const platform::Rect pixels = canvas.PixelRect();
@@ -34,4 +37,4 @@ platform::Vector2 CanvasExtension::ConvertTouchPosition(const platform::Canvas& 
     return {(position.x - W / 2) * pixels.width / f / W, (position.y - H / 2) * pixels.height / f / H};
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -6,7 +6,7 @@ namespace platform {
 class Camera;
 class Canvas;
 class RectTransform;
-}  // namespace platform
+} // namespace platform
 
 namespace OrvAsset {
 
@@ -27,4 +27,4 @@ public:
     static platform::Vector2 ConvertTouchPosition(const platform::Canvas& canvas, platform::Vector2 position);
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

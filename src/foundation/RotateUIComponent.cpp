@@ -5,8 +5,10 @@
 namespace OrvAsset {
 
 namespace {
-float Delta(bool unscaled) { return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime(); }
-}  // namespace
+float Delta(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+}
+} // namespace
 
 void RotateUIComponent::Update() {
     const float dt = Delta(useUnscaledTime);
@@ -17,4 +19,4 @@ void RotateUIComponent::Update() {
     }
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

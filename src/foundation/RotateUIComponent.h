@@ -8,11 +8,11 @@ namespace OrvAsset {
 // Spins an element about its own axes.
 class RotateUIComponent : public UIComponent {
 public:
-    platform::Vector3 rotationAngle;  // degrees per second
+    platform::Vector3 rotationAngle; // degrees per second
     bool useUnscaledTime = false;
 
 protected:
     void Update() override;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -6,7 +6,9 @@
 
 namespace OrvAsset {
 
-SafeCoroutine::SafeCoroutine(platform::Component* host, platform::Routine routine) { Set(host, std::move(routine)); }
+SafeCoroutine::SafeCoroutine(platform::Component* host, platform::Routine routine) {
+    Set(host, std::move(routine));
+}
 
 void SafeCoroutine::Set(platform::Component* host, platform::Routine routine) {
     if (routine.IsEmpty()) throw std::invalid_argument("routine");
@@ -57,4 +59,4 @@ bool SafeCoroutineSet::KeepWaiting() {
     return false;
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -49,7 +49,8 @@ private:
 // Waits until none of its handles keeps waiting; an empty set never waits.
 class SafeCoroutineSet : public platform::WaitObject {
 public:
-    explicit SafeCoroutineSet(std::vector<SafeCoroutine> safeCoroutines) : safeCoroutines_(std::move(safeCoroutines)) {}
+    explicit SafeCoroutineSet(std::vector<SafeCoroutine> safeCoroutines)
+        : safeCoroutines_(std::move(safeCoroutines)) {}
     bool KeepWaiting() override;
 
 private:
@@ -63,4 +64,4 @@ public:
     }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

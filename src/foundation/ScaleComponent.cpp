@@ -5,14 +5,20 @@
 namespace OrvAsset {
 
 namespace {
-float Delta(bool unscaled) { return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime(); }
-float Clock(bool unscaled) { return unscaled ? platform::Time::UnscaledTime() : platform::Time::ScaledTime(); }
+float Delta(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+}
+float Clock(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledTime() : platform::Time::ScaledTime();
+}
 float NextTime(float time, bool useGlobalTime, bool unscaled, float timeOffset) {
     return useGlobalTime ? Clock(unscaled) + timeOffset : time + Delta(unscaled);
 }
-}  // namespace
+} // namespace
 
-void ScaleComponent::Start() { time = TimeOffset; }
+void ScaleComponent::Start() {
+    time = TimeOffset;
+}
 
 void ScaleComponent::Update() {
     const platform::Vector2 s = curve.Evaluate(time);
@@ -20,4 +26,4 @@ void ScaleComponent::Update() {
     time = NextTime(time, useGlobalTime, useUnscaledTime, TimeOffset);
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -19,4 +19,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -7,8 +7,10 @@
 namespace OrvAsset {
 
 namespace {
-float Delta(bool unscaled) { return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime(); }
-}  // namespace
+float Delta(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+}
+} // namespace
 
 void ScrollMaterialTexture::Start() {
     platform::Renderer* r = renderer.Get();
@@ -27,4 +29,4 @@ void ScrollMaterialTexture::Update() {
     mat->SetTextureOffset(propertyName, offset);
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -25,4 +25,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -25,8 +25,12 @@ Bounds ItemBounds(platform::RectTransform& content, platform::RectTransform& ite
     return b;
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Axis(platform::Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Axis(platform::Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // The horizontal rule, on either axis.
 float SnapAlong(float p, float V, float C, float q, float low, float high, float offset) {
@@ -37,9 +41,10 @@ float SnapAlong(float p, float V, float C, float q, float low, float high, float
     return p;
 }
 
-}  // namespace
+} // namespace
 
-void ScrollRectExtension::SnapContentY(platform::ScrollRect& scroll, platform::RectTransform& item, float offset) {
+void ScrollRectExtension::SnapContentY(platform::ScrollRect& scroll, platform::RectTransform& item,
+                                       float offset) {
     platform::RectTransform* content = scroll.Content();
     platform::RectTransform* viewport = scroll.Viewport();
     if (content == nullptr || viewport == nullptr) return;
@@ -62,7 +67,8 @@ void ScrollRectExtension::SnapContentY(platform::ScrollRect& scroll, platform::R
     scroll.StopMovement();
 }
 
-void ScrollRectExtension::SnapContentX(platform::ScrollRect& scroll, platform::RectTransform& item, float offset) {
+void ScrollRectExtension::SnapContentX(platform::ScrollRect& scroll, platform::RectTransform& item,
+                                       float offset) {
     platform::RectTransform* content = scroll.Content();
     platform::RectTransform* viewport = scroll.Viewport();
     if (content == nullptr || viewport == nullptr) return;
@@ -70,8 +76,8 @@ void ScrollRectExtension::SnapContentX(platform::ScrollRect& scroll, platform::R
     const float C = content->GetRect().width;
     if (V >= C) return;
     const Bounds bounds = ItemBounds(*content, item);
-    const float p = SnapAlong(Clamp01(scroll.HorizontalNormalizedPosition()), V, C, content->Pivot().x, bounds.min.x,
-                              bounds.max.x, offset);
+    const float p = SnapAlong(Clamp01(scroll.HorizontalNormalizedPosition()), V, C, content->Pivot().x,
+                              bounds.min.x, bounds.max.x, offset);
     scroll.SetHorizontalNormalizedPosition(p);
     scroll.StopMovement();
 }
@@ -85,15 +91,17 @@ void ScrollRectExtension::SnapContent(platform::ScrollRect& scroll, platform::Re
     const platform::Vector2 C = content->GetRect().Size();
     if (V.x >= C.x && V.y >= C.y) return;
     const Bounds bounds = ItemBounds(*content, item);
-    platform::Vector2 p{Clamp01(scroll.HorizontalNormalizedPosition()), Clamp01(scroll.VerticalNormalizedPosition())};
+    platform::Vector2 p{Clamp01(scroll.HorizontalNormalizedPosition()),
+                        Clamp01(scroll.VerticalNormalizedPosition())};
     for (int axis = 0; axis < 2; ++axis) {
         if (Axis(V, axis) >= Axis(C, axis)) continue;
-        const float snapped = SnapAlong(Axis(p, axis), Axis(V, axis), Axis(C, axis), Axis(content->Pivot(), axis),
-                                        Axis(bounds.min, axis), Axis(bounds.max, axis), Axis(offset, axis));
+        const float snapped =
+            SnapAlong(Axis(p, axis), Axis(V, axis), Axis(C, axis), Axis(content->Pivot(), axis),
+                      Axis(bounds.min, axis), Axis(bounds.max, axis), Axis(offset, axis));
         (axis == 0 ? p.x : p.y) = snapped;
     }
     scroll.SetNormalizedPosition(p);
     scroll.StopMovement();
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -5,7 +5,7 @@
 namespace platform {
 class RectTransform;
 class ScrollRect;
-}  // namespace platform
+} // namespace platform
 
 namespace OrvAsset {
 
@@ -15,10 +15,11 @@ class ScrollRectExtension {
 public:
     static void SnapContentY(platform::ScrollRect& scrollRect, platform::RectTransform& item, float offset);
     static void SnapContentX(platform::ScrollRect& scrollRect, platform::RectTransform& item, float offset);
-    static void SnapContent(platform::ScrollRect& scrollRect, platform::RectTransform& item, platform::Vector2 offset);
+    static void SnapContent(platform::ScrollRect& scrollRect, platform::RectTransform& item,
+                            platform::Vector2 offset);
     static void SnapContent(platform::ScrollRect& scrollRect, platform::RectTransform& item) {
         SnapContent(scrollRect, item, {});
     }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -19,7 +19,8 @@ void ShakingUIComponent::Update() {
     time = 0.0f;
     const platform::Vector2 direction = platform::Random::InsideUnitCircle().Normalized();
     const float distance = range.random();
-    if (platform::RectTransform* rect = GetRectTransform()) rect->SetAnchoredPosition(offset + direction * distance);
+    if (platform::RectTransform* rect = GetRectTransform())
+        rect->SetAnchoredPosition(offset + direction * distance);
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -20,4 +20,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -7,10 +7,14 @@ ShellServices*& Slot() {
     static ShellServices* services = nullptr;
     return services;
 }
-}  // namespace
+} // namespace
 
-void ShellServices::Install(ShellServices* services) { Slot() = services; }
-ShellServices* ShellServices::Installed() { return Slot(); }
+void ShellServices::Install(ShellServices* services) {
+    Slot() = services;
+}
+ShellServices* ShellServices::Installed() {
+    return Slot();
+}
 
 OrvAsset::SafeCoroutine ShellServices::Main(platform::Routine routine) {
     if (Slot() == nullptr) {

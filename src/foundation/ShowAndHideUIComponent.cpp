@@ -56,4 +56,4 @@ void ShowAndHideUIComponent::Update() {
     if (hiding) Step(hideCurve, hiding);
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -36,4 +36,4 @@ private:
     void Step(const FromToCurve& curve, bool& running);
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -56,4 +56,4 @@ private:
     platform::Ref<platform::Image> image_;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

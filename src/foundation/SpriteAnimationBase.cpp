@@ -19,9 +19,11 @@ int Truncate(float p) {
     if (p <= float(INT_MIN)) return INT_MIN;
     return static_cast<int>(p);
 }
-}  // namespace
+} // namespace
 
-float SpriteAnimationBase::FrameCount() const { return static_cast<float>(ListCount()); }
+float SpriteAnimationBase::FrameCount() const {
+    return static_cast<float>(ListCount());
+}
 
 float SpriteAnimationBase::Length() const {
     if (Approximately(framePerSecond_, 0.0f)) return 0.0f;
@@ -47,8 +49,8 @@ int SpriteAnimationBase::GetFrame(float time) const {
     const int i = Truncate(p);
     const int n = std::max(ListCount(), 1);
     switch (wrapMode_) {
-        case WrapModeType::LOOP: return i % n;
-        case WrapModeType::CLAMP: return std::min(i, n - 1);
+    case WrapModeType::LOOP: return i % n;
+    case WrapModeType::CLAMP: return std::min(i, n - 1);
     }
     return i;
 }
@@ -152,4 +154,4 @@ void SpriteAnimationBase::Update() {
     if (time_ >= playDuration_) Stop();
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -17,28 +17,58 @@ enum class WrapModeType : int32_t { CLAMP = 0, LOOP = 1 };
 class SpriteAnimationBase : public platform::Component {
 public:
     const std::vector<platform::SpritePtr>& Sprites() const { return sprites_; }
-    void SetSprites(std::vector<platform::SpritePtr> sprites) { sprites_ = std::move(sprites); updated_ = true; }
+    void SetSprites(std::vector<platform::SpritePtr> sprites) {
+        sprites_ = std::move(sprites);
+        updated_ = true;
+    }
     float FramePerSecond() const { return framePerSecond_; }
     // At least 0.1.
-    void SetFramePerSecond(float fps) { framePerSecond_ = fps < 0.1f ? 0.1f : fps; updated_ = true; }
+    void SetFramePerSecond(float fps) {
+        framePerSecond_ = fps < 0.1f ? 0.1f : fps;
+        updated_ = true;
+    }
     bool UseUnscaledTime() const { return useUnscaledTime_; }
-    void SetUseUnscaledTime(bool v) { useUnscaledTime_ = v; updated_ = true; }
+    void SetUseUnscaledTime(bool v) {
+        useUnscaledTime_ = v;
+        updated_ = true;
+    }
     bool UseGlobalTime() const { return useGlobalTime_; }
-    void SetUseGlobalTime(bool v) { useGlobalTime_ = v; updated_ = true; }
+    void SetUseGlobalTime(bool v) {
+        useGlobalTime_ = v;
+        updated_ = true;
+    }
     // Counts the frame position in frames (accumulated at the current rate) instead of seconds,
     // so a rate change takes effect from the current frame on.
     bool MarkDynamicFrame() const { return markDynamicFrame_; }
-    void SetMarkDynamicFrame(bool v) { markDynamicFrame_ = v; updated_ = true; }
+    void SetMarkDynamicFrame(bool v) {
+        markDynamicFrame_ = v;
+        updated_ = true;
+    }
     bool UseCustomIndices() const { return useCustomIndices_; }
-    void SetUseCustomIndices(bool v) { useCustomIndices_ = v; updated_ = true; }
+    void SetUseCustomIndices(bool v) {
+        useCustomIndices_ = v;
+        updated_ = true;
+    }
     const std::vector<int>& Indices() const { return indices_; }
-    void SetIndices(std::vector<int> indices) { indices_ = std::move(indices); updated_ = true; }
+    void SetIndices(std::vector<int> indices) {
+        indices_ = std::move(indices);
+        updated_ = true;
+    }
     bool Loop() const { return loop_; }
-    void SetLoop(bool v) { loop_ = v; updated_ = true; }
+    void SetLoop(bool v) {
+        loop_ = v;
+        updated_ = true;
+    }
     bool PlayOnEnable() const { return playOnEnable_; }
-    void SetPlayOnEnable(bool v) { playOnEnable_ = v; updated_ = true; }
+    void SetPlayOnEnable(bool v) {
+        playOnEnable_ = v;
+        updated_ = true;
+    }
     WrapModeType WrapMode() const { return wrapMode_; }
-    void SetWrapMode(WrapModeType v) { wrapMode_ = v; updated_ = true; }
+    void SetWrapMode(WrapModeType v) {
+        wrapMode_ = v;
+        updated_ = true;
+    }
 
     float InitialTime = 0.0f;
     int Frame = 0;
@@ -104,4 +134,4 @@ private:
     platform::Event<int> onFrame_;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

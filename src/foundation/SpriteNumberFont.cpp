@@ -23,8 +23,8 @@ void SpriteNumberFont::Refresh() {
     size_t k = 0;
     while (true) {
         if (k >= sprites_.size()) {
-            platform::GameObject* copy =
-                platform::GameObject::Create(base->GetGameObject().Name() + "(Clone)", base->GetTransform().Parent());
+            platform::GameObject* copy = platform::GameObject::Create(
+                base->GetGameObject().Name() + "(Clone)", base->GetTransform().Parent());
             auto* renderer = copy->AddComponent<platform::SpriteRenderer>();
             renderer->SetColor(base->GetColor());
             renderer->SetSortingLayerName(base->SortingLayerName());
@@ -52,9 +52,11 @@ void SpriteNumberFont::Refresh() {
         if (digit && v == 0) break;
     }
     const float width = numberGap * float(digits - 1) + commaGap * float(commas);
-    float x = alignment == AlignmentType::LEFT ? width : (alignment == AlignmentType::CENTER ? width * 0.5f : 0.0f);
+    float x =
+        alignment == AlignmentType::LEFT ? width : (alignment == AlignmentType::CENTER ? width * 0.5f : 0.0f);
     for (size_t i = 0; i < k; ++i) {
-        if (platform::SpriteRenderer* r = sprites_[i].Get()) r->GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+        if (platform::SpriteRenderer* r = sprites_[i].Get())
+            r->GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
         x -= useComma_ && i % 4 > 1 ? commaGap : numberGap;
     }
     for (size_t i = k; i < sprites_.size(); ++i) {
@@ -62,4 +64,4 @@ void SpriteNumberFont::Refresh() {
     }
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

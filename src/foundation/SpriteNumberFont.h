@@ -18,7 +18,7 @@ public:
     platform::SpriteRenderer* BaseSprite() const { return baseSprite_.Get(); }
     void SetBaseSprite(platform::SpriteRenderer* renderer) { baseSprite_ = renderer; }
     AlignmentType alignment = AlignmentType::CENTER;
-    std::vector<platform::SpritePtr> numbers;  // digits 0 to 9
+    std::vector<platform::SpritePtr> numbers; // digits 0 to 9
     float numberGap = 0.0f;
     platform::SpritePtr comma;
     float commaGap = 0.0f;
@@ -43,4 +43,4 @@ private:
     bool started_ = false;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

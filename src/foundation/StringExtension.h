@@ -16,4 +16,4 @@ public:
     }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -7,8 +7,10 @@
 namespace OrvAsset {
 
 namespace {
-float Delta(bool unscaled) { return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime(); }
-}  // namespace
+float Delta(bool unscaled) {
+    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+}
+} // namespace
 
 void SwitchButton::Update() {
     const float d = Delta(ignoreTimeScale);
@@ -21,7 +23,8 @@ void SwitchButton::Update() {
 
 void SwitchButton::Refresh() {
     if (platform::RectTransform* h = handle.Get()) {
-        h->SetAnchoredPosition({transitionCurve.Evaluate(CurveDirection::FORWARD, transitionTime), h->AnchoredPosition().y});
+        h->SetAnchoredPosition(
+            {transitionCurve.Evaluate(CurveDirection::FORWARD, transitionTime), h->AnchoredPosition().y});
     }
     const float duration = transitionCurve.duration;
     const float r = duration > 0.0f ? transitionTime / duration : 1.0f;
@@ -37,4 +40,4 @@ void SwitchButton::SetImmdiately(bool enable) {
     Refresh();
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

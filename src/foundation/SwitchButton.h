@@ -29,4 +29,4 @@ private:
     bool isOn = false;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -17,4 +17,4 @@ public:
     ScreenshotField data_Screenshot_Field;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

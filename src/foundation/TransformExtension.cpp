@@ -18,11 +18,13 @@ void TransformExtension::Reset(platform::Transform& t, Space space) {
 }
 
 void TransformExtension::DestroyAllChildren(platform::Transform& t) {
-    for (int i = 0; i < t.ChildCount(); ++i) platform::Object::Destroy(&t.GetChild(i)->GetGameObject());
+    for (int i = 0; i < t.ChildCount(); ++i)
+        platform::Object::Destroy(&t.GetChild(i)->GetGameObject());
 }
 
 void TransformExtension::DestroyImmediateAllChildren(platform::Transform& t) {
-    for (int i = t.ChildCount() - 1; i >= 0; --i) platform::Object::DestroyImmediate(&t.GetChild(i)->GetGameObject());
+    for (int i = t.ChildCount() - 1; i >= 0; --i)
+        platform::Object::DestroyImmediate(&t.GetChild(i)->GetGameObject());
 }
 
 void TransformExtension::SetLayerForAllObject(platform::Transform& t, int layer) {
@@ -33,4 +35,4 @@ void TransformExtension::SetLayerForAllObject(platform::Transform& t, int layer)
     }
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

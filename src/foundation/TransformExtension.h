@@ -21,4 +21,4 @@ public:
     static void SetLayerForAllObject(platform::Transform& transform, int layer);
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

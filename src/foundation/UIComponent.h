@@ -31,12 +31,11 @@ public:
 
 namespace detail {
 // The component of type T on the object, kept and looked up again once the kept one is gone.
-template <class T>
-T* Cached(platform::Ref<T>& slot, const platform::Component& owner) {
+template <class T> T* Cached(platform::Ref<T>& slot, const platform::Component& owner) {
     if (!slot) slot = owner.GetGameObject().GetComponent<T>();
     return slot.Get();
 }
-}  // namespace detail
+} // namespace detail
 
 // The base of every interface element.
 class UIComponent : public platform::Component, public IUIComponent {
@@ -86,4 +85,4 @@ private:
     platform::Ref<platform::CanvasGroup> canvasGroup_;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -36,7 +36,8 @@ void UITransitionComponent::StopTransition() {
     animationRoutine_ = {};
     auto inner = std::move(transitionRoutines_);
     transitionRoutines_.clear();
-    for (SafeCoroutine& routine : inner) routine.Stop();
+    for (SafeCoroutine& routine : inner)
+        routine.Stop();
 }
 
 void UITransitionComponent::PreShow() {
@@ -87,7 +88,8 @@ SafeCoroutine UITransitionComponent::Hide(Action onEnd) {
     return animationRoutine_;
 }
 
-platform::Routine UITransitionComponent::ShowSequence(platform::Ref<UITransitionComponent> self, Action onEnd) {
+platform::Routine UITransitionComponent::ShowSequence(platform::Ref<UITransitionComponent> self,
+                                                      Action onEnd) {
     if (self) {
         ShellServices::Play(self->sfxShow);
         if (self->showCurve_) self->showCurve_->data.Apply(self->MainPanel(), self->MainCanvasGroup(), 0.0f);
@@ -102,7 +104,8 @@ platform::Routine UITransitionComponent::ShowSequence(platform::Ref<UITransition
     if (onEnd) onEnd();
 }
 
-platform::Routine UITransitionComponent::HideSequence(platform::Ref<UITransitionComponent> self, Action onEnd) {
+platform::Routine UITransitionComponent::HideSequence(platform::Ref<UITransitionComponent> self,
+                                                      Action onEnd) {
     if (self) {
         ShellServices::Play(self->sfxHide);
         if (self->hideCurve_) self->hideCurve_->data.Apply(self->MainPanel(), self->MainCanvasGroup(), 0.0f);
@@ -199,4 +202,4 @@ void UITransitionComponent::OnEndHide() {
     if (blockWhileTransitioning) SetInteractable(true);
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

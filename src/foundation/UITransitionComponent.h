@@ -49,9 +49,13 @@ public:
     SafeCoroutine Hide(Action onEnd = {});
     void ShowImmediately();
     void HideImmediately();
-    SafeCoroutine Change(bool show, Action onEnd = {}) { return show ? Show(std::move(onEnd)) : Hide(std::move(onEnd)); }
+    SafeCoroutine Change(bool show, Action onEnd = {}) {
+        return show ? Show(std::move(onEnd)) : Hide(std::move(onEnd));
+    }
     void ChangeImmediately(bool show) { show ? ShowImmediately() : HideImmediately(); }
-    SafeCoroutine Toggle(Action onEnd = {}) { return isShown_ ? Hide(std::move(onEnd)) : Show(std::move(onEnd)); }
+    SafeCoroutine Toggle(Action onEnd = {}) {
+        return isShown_ ? Hide(std::move(onEnd)) : Show(std::move(onEnd));
+    }
     void ToggleImmediately() { isShown_ ? HideImmediately() : ShowImmediately(); }
     SafeCoroutine TryShow(Action onEnd = {});
     SafeCoroutine TryHide(Action onEnd = {});
@@ -106,4 +110,4 @@ private:
     platform::Ref<platform::Canvas> canvas_;
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -7,8 +7,10 @@
 namespace OrvAsset {
 
 namespace {
-FromTo01Curve Zero() { return {FromTo01Curve::DefaultLinear().curve, 0.0f, 0.0f}; }
-}  // namespace
+FromTo01Curve Zero() {
+    return {FromTo01Curve::DefaultLinear().curve, 0.0f, 0.0f};
+}
+} // namespace
 
 UITransitionCurve UITransitionCurve::Default() {
     UITransitionCurve c;
@@ -27,9 +29,9 @@ UITransitionCurve UITransitionCurve::Default() {
 
 UITransitionCurve UITransitionCurve::Copy() const {
     UITransitionCurve c = *this;
-    for (FromTo01Curve* sub : {&c.xPositionCurve, &c.xPositionWidthCurve, &c.yPositionCurve, &c.yPositionHeightCurve,
-                               &c.xRotationCurve, &c.yRotationCurve, &c.zRotationCurve, &c.xScaleCurve,
-                               &c.yScaleCurve, &c.alphaCurve}) {
+    for (FromTo01Curve* sub : {&c.xPositionCurve, &c.xPositionWidthCurve, &c.yPositionCurve,
+                               &c.yPositionHeightCurve, &c.xRotationCurve, &c.yRotationCurve,
+                               &c.zRotationCurve, &c.xScaleCurve, &c.yScaleCurve, &c.alphaCurve}) {
         *sub = sub->Copy();
     }
     return c;
@@ -40,25 +42,29 @@ void UITransitionCurve::Apply(platform::RectTransform* rect, platform::CanvasGro
     if (rect != nullptr) {
         if (!ignorePosition) {
             const platform::Rect r = rect->GetRect();
-            rect->SetAnchoredPosition({xPositionCurve.Evaluate(ratio) + xPositionWidthCurve.Evaluate(ratio) * r.width,
-                                       yPositionCurve.Evaluate(ratio) + yPositionHeightCurve.Evaluate(ratio) * r.height});
+            rect->SetAnchoredPosition(
+                {xPositionCurve.Evaluate(ratio) + xPositionWidthCurve.Evaluate(ratio) * r.width,
+                 yPositionCurve.Evaluate(ratio) + yPositionHeightCurve.Evaluate(ratio) * r.height});
         }
         if (!ignoreRotation) {
-            rect->SetLocalEulerAngles(
-                {xRotationCurve.Evaluate(ratio), yRotationCurve.Evaluate(ratio), zRotationCurve.Evaluate(ratio)});
+            rect->SetLocalEulerAngles({xRotationCurve.Evaluate(ratio), yRotationCurve.Evaluate(ratio),
+                                       zRotationCurve.Evaluate(ratio)});
         }
-        if (!ignoreScale) rect->SetLocalScale({xScaleCurve.Evaluate(ratio), yScaleCurve.Evaluate(ratio), 1.0f});
+        if (!ignoreScale)
+            rect->SetLocalScale({xScaleCurve.Evaluate(ratio), yScaleCurve.Evaluate(ratio), 1.0f});
     }
     if (group != nullptr) group->SetAlpha(alphaCurve.Evaluate(ratio));
 }
 
 platform::Routine UITransitionCurve::Routine(platform::Ref<platform::RectTransform> rect,
                                              platform::Ref<platform::CanvasGroup> group, bool scaled,
-                                             std::function<void(float)> action, std::function<void()> onEnd) const {
+                                             std::function<void(float)> action,
+                                             std::function<void()> onEnd) const {
     return Play(*this, rect, group, scaled, std::move(action), std::move(onEnd));
 }
 
-platform::Routine UITransitionCurve::Play(UITransitionCurve curve, platform::Ref<platform::RectTransform> rect,
+platform::Routine UITransitionCurve::Play(UITransitionCurve curve,
+                                          platform::Ref<platform::RectTransform> rect,
                                           platform::Ref<platform::CanvasGroup> group, bool scaled,
                                           std::function<void(float)> action, std::function<void()> onEnd) {
     float time = 0.0f;
@@ -80,4 +86,4 @@ platform::Routine UITransitionCurve::Play(UITransitionCurve curve, platform::Ref
     if (onEnd) onEnd();
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -49,7 +49,8 @@ struct UITransitionCurve {
                               std::function<void(float)> action = {}, std::function<void()> onEnd = {}) const;
     platform::Routine Routine(platform::Ref<platform::RectTransform> rectTransform,
                               platform::Ref<platform::CanvasGroup> canvasGroup,
-                              std::function<void(float)> action = {}, std::function<void()> onEnd = {}) const {
+                              std::function<void(float)> action = {},
+                              std::function<void()> onEnd = {}) const {
         return Routine(rectTransform, canvasGroup, true, std::move(action), std::move(onEnd));
     }
     platform::Routine UnscaledRoutine(platform::Ref<platform::RectTransform> rectTransform,
@@ -60,7 +61,8 @@ struct UITransitionCurve {
     }
 
 private:
-    static platform::Routine Play(UITransitionCurve curve, platform::Ref<platform::RectTransform> rectTransform,
+    static platform::Routine Play(UITransitionCurve curve,
+                                  platform::Ref<platform::RectTransform> rectTransform,
                                   platform::Ref<platform::CanvasGroup> canvasGroup, bool scaled,
                                   std::function<void(float)> action, std::function<void()> onEnd);
 };
@@ -73,4 +75,4 @@ public:
 
 using UITransitionCurveAssetPtr = std::shared_ptr<UITransitionCurveAsset>;
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -11,7 +11,9 @@ namespace {
 constexpr int64_t kMillisFromYearOneTo1970 = 62135596800000LL;
 }
 
-int64_t Utility::GetCurrentTimeMillis() { return platform::Clock::LocalNowMs() + kMillisFromYearOneTo1970; }
+int64_t Utility::GetCurrentTimeMillis() {
+    return platform::Clock::LocalNowMs() + kMillisFromYearOneTo1970;
+}
 
 std::string Utility::GetHierarchyPath(const platform::Ref<platform::GameObject>& object) {
     const platform::GameObject* o = object.Get();
@@ -46,4 +48,4 @@ bool Utility::IsMouseOnScreen() {
            p.y <= float(platform::Screen::Height());
 }
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

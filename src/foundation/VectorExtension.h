@@ -47,4 +47,4 @@ public:
     static V4 SetW(V4 v, float w) { return {v.x, v.y, v.z, w}; }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

@@ -21,7 +21,9 @@ struct WeightCurve {
     WeightCurve Copy() const { return {AnimationCurveExtension::Copy(curve), speed, weight, offset}; }
     WeightCurve Clone() const { return Copy(); }
 
-    float Evaluate(float time) const { return curve ? curve->Evaluate(speed * time) * weight + offset : offset; }
+    float Evaluate(float time) const {
+        return curve ? curve->Evaluate(speed * time) * weight + offset : offset;
+    }
     // 1 / speed, or 1 for a speed of 0.
     float Duration() const { return speed == 0.0f ? 1.0f : 1.0f / speed; }
 
@@ -31,14 +33,12 @@ struct WeightCurve {
         auto valueAt = [self](float time) { return self.Evaluate(time); };
         return detail::PlayCurve(valueAt, Duration(), scaled, std::move(action), std::move(onEnd));
     }
-    template <class F>
-    platform::Routine Routine(F action, std::function<void()> onEnd = {}) const {
+    template <class F> platform::Routine Routine(F action, std::function<void()> onEnd = {}) const {
         return Routine(true, std::move(action), std::move(onEnd));
     }
-    template <class F>
-    platform::Routine UnscaledRoutine(F action, std::function<void()> onEnd = {}) const {
+    template <class F> platform::Routine UnscaledRoutine(F action, std::function<void()> onEnd = {}) const {
         return Routine(false, std::move(action), std::move(onEnd));
     }
 };
 
-}  // namespace OrvAsset
+} // namespace OrvAsset

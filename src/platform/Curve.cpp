@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Curve::Curve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+Curve::Curve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     if (t0 == t1) return Curve({Keyframe(t0, v0)});
@@ -43,13 +45,13 @@ float Curve::Evaluate(float time) const {
         const WrapMode mode = time < first ? preWrap_ : postWrap_;
         const float offset = time - first;
         switch (mode) {
-            case WrapMode::Clamp: return time < first ? keys_.front().value : keys_.back().value;
-            case WrapMode::Loop: time = first + (offset - std::floor(offset / length) * length); break;
-            case WrapMode::PingPong: {
-                const float cycle = offset - std::floor(offset / (2.0f * length)) * 2.0f * length;
-                time = first + (cycle <= length ? cycle : 2.0f * length - cycle);
-                break;
-            }
+        case WrapMode::Clamp: return time < first ? keys_.front().value : keys_.back().value;
+        case WrapMode::Loop: time = first + (offset - std::floor(offset / length) * length); break;
+        case WrapMode::PingPong: {
+            const float cycle = offset - std::floor(offset / (2.0f * length)) * 2.0f * length;
+            time = first + (cycle <= length ? cycle : 2.0f * length - cycle);
+            break;
+        }
         }
     }
     return EvaluateInside(time);
@@ -74,4 +76,4 @@ float Curve::EvaluateInside(float time) const {
     return h00 * k0.value + h10 * k0.outTangent * dt + h01 * k1.value + h11 * k1.inTangent * dt;
 }
 
-}  // namespace platform
+} // namespace platform

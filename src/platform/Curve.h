@@ -54,4 +54,4 @@ private:
     WrapMode postWrap_ = WrapMode::Clamp;
 };
 
-}  // namespace platform
+} // namespace platform

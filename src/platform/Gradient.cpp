@@ -8,7 +8,8 @@ namespace {
 
 // The value of keyed channel(s) at time: each key is (time, value); Fixed picks the key at or after.
 template <class Key, class Value, class Read, class Mix>
-Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value fallback, Read read, Mix mix) {
+Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value fallback, Read read,
+             Mix mix) {
     if (keys.empty()) return fallback;
     if (time <= keys.front().time) return read(keys.front());
     if (time >= keys.back().time) return read(keys.back());
@@ -22,7 +23,7 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
     return read(keys.back());
 }
 
-}  // namespace
+} // namespace
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
     std::stable_sort(colorKeys.begin(), colorKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
@@ -41,4 +42,4 @@ Color Gradient::Evaluate(float time) const {
     return c;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -7,7 +7,7 @@
 namespace platform {
 
 struct GradientColorKey {
-    Color color;  // alpha ignored
+    Color color; // alpha ignored
     float time = 0.0f;
     bool operator==(const GradientColorKey&) const = default;
 };
@@ -40,4 +40,4 @@ private:
     GradientMode mode_ = GradientMode::Blend;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -36,4 +36,4 @@ struct Vector3Int {
     constexpr bool operator==(const Vector3Int&) const = default;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -24,7 +24,7 @@ protected:
     Host* host = nullptr;
 };
 
-std::shared_ptr<Curve> Quadratic() {  // (0,0) to (1,1), slow start: not symmetric about its middle
+std::shared_ptr<Curve> Quadratic() { // (0,0) to (1,1), slow start: not symmetric about its middle
     return std::make_shared<Curve>(std::vector<Keyframe>{Keyframe(0, 0, 0, 0), Keyframe(1, 1, 2, 2)});
 }
 
@@ -47,16 +47,28 @@ TEST_F(CurvesTest, EvaluateInEveryDirection) {
         {"zero duration forward", [&] { return zero.Evaluate(0.0f); }, 20.0f},
         {"zero duration reverse", [&] { return zero.Evaluate(CurveDirection::REVERSE, 0.0f); }, 10.0f},
         {"zero duration mirror", [&] { return zero.Evaluate(CurveDirection::MIRROR, 0.0f); }, 10.0f},
-        {"skewed mirror reads r", [&] { return skewed.Evaluate(CurveDirection::MIRROR, 0.25f); }, 1.0f - skewed.curve->Evaluate(0.25f)},
-        {"skewed reverse reads 1-r", [&] { return skewed.Evaluate(CurveDirection::REVERSE, 0.25f); }, skewed.curve->Evaluate(0.75f)},
+        {"skewed mirror reads r", [&] { return skewed.Evaluate(CurveDirection::MIRROR, 0.25f); },
+         1.0f - skewed.curve->Evaluate(0.25f)},
+        {"skewed reverse reads 1-r", [&] { return skewed.Evaluate(CurveDirection::REVERSE, 0.25f); },
+         skewed.curve->Evaluate(0.75f)},
         {"no curve: the start", [&] { return bare.Evaluate(0.9f); }, 3.0f},
         {"no curve mirrored: the end", [&] { return bare.Evaluate(CurveDirection::MIRROR, 0.9f); }, 7.0f},
         {"none", [&] { return FromTo01Curve::None().Evaluate(0.3f); }, 0.0f},
-        {"weight", [&] { return WeightCurve{FromTo01Curve::DefaultLinear().curve, 2.0f, 3.0f, 1.0f}.Evaluate(0.25f); }, 2.5f},
-        {"weight without curve", [&] { return WeightCurve{nullptr, 2.0f, 3.0f, 1.0f}.Evaluate(0.25f); }, 1.0f},
+        {"weight",
+         [&] {
+             return WeightCurve{FromTo01Curve::DefaultLinear().curve, 2.0f, 3.0f, 1.0f}.Evaluate(0.25f);
+         },
+         2.5f},
+        {"weight without curve",
+         [&] {
+             return WeightCurve{nullptr, 2.0f, 3.0f, 1.0f}.Evaluate(0.25f);
+         },
+         1.0f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(c.value(), c.expected, 1e-5f) << c.name;
-    EXPECT_NE(skewed.Evaluate(CurveDirection::MIRROR, 0.25f), skewed.Evaluate(CurveDirection::REVERSE, 0.25f));
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.value(), c.expected, 1e-5f) << c.name;
+    EXPECT_NE(skewed.Evaluate(CurveDirection::MIRROR, 0.25f),
+              skewed.Evaluate(CurveDirection::REVERSE, 0.25f));
     EXPECT_EQ(FromTo01Curve2::None().Evaluate(0.5f), Vector2());
     EXPECT_EQ(FromToCurve2::DefaultLinearReverse().Evaluate(0.25f), Vector2(0.75f, 0.75f));
 }
@@ -74,7 +86,8 @@ TEST_F(CurvesTest, RoutineCallsOncePerFrameThenTheExactEndAndOnEnd) {
     Step(1, 0.25f);
     std::vector<float> values;
     int ended = 0;
-    host->StartRoutine(FromToCurve::DefaultLinear().Routine([&](float v) { values.push_back(v); }, [&] { ++ended; }));
+    host->StartRoutine(
+        FromToCurve::DefaultLinear().Routine([&](float v) { values.push_back(v); }, [&] { ++ended; }));
     Step(3, 0.25f);
     EXPECT_EQ(ended, 0);
     Step(1, 0.25f);
@@ -82,9 +95,9 @@ TEST_F(CurvesTest, RoutineCallsOncePerFrameThenTheExactEndAndOnEnd) {
     EXPECT_EQ(ended, 1);
 
     std::vector<std::pair<float, float>> pairs;
-    host->StartRoutine(FromTo01Curve::DefaultLinear().Routine(CurveDirection::REVERSE, 0.6f,
-                                                             [&](float r, float v) { pairs.emplace_back(r, v); }));
-    Step(3, 0.25f);  // 0, 0.25, 0.5; the time is then clamped to 0.6 and the next frame ends it
+    host->StartRoutine(FromTo01Curve::DefaultLinear().Routine(
+        CurveDirection::REVERSE, 0.6f, [&](float r, float v) { pairs.emplace_back(r, v); }));
+    Step(3, 0.25f); // 0, 0.25, 0.5; the time is then clamped to 0.6 and the next frame ends it
     ASSERT_EQ(pairs.size(), 4u);
     EXPECT_EQ(pairs[3], std::make_pair(1.0f, 0.0f));
     EXPECT_NEAR(pairs[1].second, 1.0f - 0.25f / 0.6f, 1e-6f);
@@ -95,7 +108,8 @@ TEST_F(CurvesTest, ZeroDurationAndNullActionFinishInTheFirstStep) {
     int ended = 0;
     FromToCurve zero = FromToCurve::DefaultLinear();
     zero.duration = 0.0f;
-    RoutineHandle h = host->StartRoutine(zero.Routine(CurveDirection::REVERSE, [&](float v) { values.push_back(v); }, [&] { ++ended; }));
+    RoutineHandle h = host->StartRoutine(zero.Routine(
+        CurveDirection::REVERSE, [&](float v) { values.push_back(v); }, [&] { ++ended; }));
     EXPECT_TRUE(h.IsDone());
     EXPECT_EQ(values, (std::vector<float>{0.0f}));
     EXPECT_EQ(ended, 1);
@@ -127,7 +141,7 @@ TEST_F(CurvesTest, WeightCurveLastsOneOverSpeedAndUnscaledRunsWhilePaused) {
     host->StartRoutine(FromToCurve::Default().UnscaledRoutine([](float) {}, [&] { unscaledEnded = true; }));
     Step(4, 0.25f);
     EXPECT_TRUE(unscaledEnded);
-    EXPECT_EQ(scaledCalls, 5);  // still calling with the start value, not advancing
+    EXPECT_EQ(scaledCalls, 5); // still calling with the start value, not advancing
 }
 
-}  // namespace
+} // namespace

@@ -23,9 +23,10 @@ class ExtensionsTest : public testsupport::EngineTest {};
 
 TEST_F(ExtensionsTest, HexColours) {
     const std::pair<const char*, Color32> cases[] = {
-        {"#FF8000", {255, 128, 0, 255}}, {"0x11223344", {17, 34, 51, 68}}, {"", {0, 0, 0, 255}},
-        {"abcdef", {171, 205, 239, 255}}, {"#0x010203", {1, 2, 3, 255}}, {"1122334", {17, 34, 51, 255}}};
-    for (auto [text, colour] : cases) EXPECT_EQ(ColorUtil::Hex(text), colour) << text;
+        {"#FF8000", {255, 128, 0, 255}},  {"0x11223344", {17, 34, 51, 68}}, {"", {0, 0, 0, 255}},
+        {"abcdef", {171, 205, 239, 255}}, {"#0x010203", {1, 2, 3, 255}},    {"1122334", {17, 34, 51, 255}}};
+    for (auto [text, colour] : cases)
+        EXPECT_EQ(ColorUtil::Hex(text), colour) << text;
     EXPECT_THROW(ColorUtil::Hex("#12345"), std::invalid_argument);
     EXPECT_THROW(ColorUtil::Hex("GG0000"), std::invalid_argument);
 }
@@ -107,7 +108,7 @@ TEST_F(ScrollSnapTest, AnEntryInViewOnlyClampsAndStopsAnEntryBelowIsBroughtUp) {
     RectTransform& last = Entry(-500);
     ScrollRectExtension::SnapContentY(*scroll, last, 0);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.125f, 1e-5f);
-    EXPECT_NEAR(last.GetWorldCorners()[0].y, view->GetWorldCorners()[0].y, 1e-3f);  // its bottom on the view's
+    EXPECT_NEAR(last.GetWorldCorners()[0].y, view->GetWorldCorners()[0].y, 1e-3f); // its bottom on the view's
 }
 
 TEST_F(ScrollSnapTest, TouchPositionsInCanvasUnitsFromTheCentre) {
@@ -118,4 +119,4 @@ TEST_F(ScrollSnapTest, TouchPositionsInCanvasUnitsFromTheCentre) {
     EXPECT_FALSE(RectTransformExtension::ContainsScreenPoint(*view, {550, 400}, nullptr));
 }
 
-}  // namespace
+} // namespace

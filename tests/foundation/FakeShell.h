@@ -56,4 +56,4 @@ protected:
     std::unique_ptr<FakeShell> shell;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -11,9 +11,11 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<NumberTextAsset> Font(bool comma, float numberGap = 10, float dotGap = 4, float commaGap = 6) {
+std::shared_ptr<NumberTextAsset> Font(bool comma, float numberGap = 10, float dotGap = 4,
+                                      float commaGap = 6) {
     auto asset = std::make_shared<NumberTextAsset>();
-    for (int i = 0; i < 10; ++i) asset->numbers.push_back(MakeSprite(std::to_string(i)));
+    for (int i = 0; i < 10; ++i)
+        asset->numbers.push_back(MakeSprite(std::to_string(i)));
     asset->numberGap = numberGap;
     asset->dot = MakeSprite(".");
     asset->dotGap = dotGap;
@@ -43,7 +45,9 @@ protected:
         }
         return s;
     }
-    static float X(const SpriteNumberText& text, int k) { return text.Elements()[size_t(k)]->GetTransform().LocalPosition().x; }
+    static float X(const SpriteNumberText& text, int k) {
+        return text.Elements()[size_t(k)]->GetTransform().LocalPosition().x;
+    }
 };
 
 TEST_F(NumberTextTest, DigitsSeparatorsAndDecimalPlaces) {
@@ -54,11 +58,20 @@ TEST_F(NumberTextTest, DigitsSeparatorsAndDecimalPlaces) {
         const char* reads;
     };
     const Case cases[] = {
-        {1234567, 0, true, "1,234,567"}, {0, 0, false, "0"},        {12345, 1, false, "1234.5"},
-        {12345, 1, true, "1,234.5"},     {7, 1, false, "0.7"},      {-3, 1, false, "0.0"},
-        {5, 2, false, "0.05"},           {25, 2, false, "0.25"},    {123, 2, true, "1.23"},
-        {-4, 0, false, "0"},             {-4, 2, false, "0.00"},    {1234567, 2, true, "12,345.67"},
-        {7, 3, false, "0.007"},          {100000, 3, true, "100.000"},
+        {1234567, 0, true, "1,234,567"},
+        {0, 0, false, "0"},
+        {12345, 1, false, "1234.5"},
+        {12345, 1, true, "1,234.5"},
+        {7, 1, false, "0.7"},
+        {-3, 1, false, "0.0"},
+        {5, 2, false, "0.05"},
+        {25, 2, false, "0.25"},
+        {123, 2, true, "1.23"},
+        {-4, 0, false, "0"},
+        {-4, 2, false, "0.00"},
+        {1234567, 2, true, "12,345.67"},
+        {7, 3, false, "0.007"},
+        {100000, 3, true, "100.000"},
     };
     for (const Case& c : cases) {
         SpriteNumberText* text = Make(Font(c.comma), c.floatingPoint);
@@ -70,18 +83,18 @@ TEST_F(NumberTextTest, DigitsSeparatorsAndDecimalPlaces) {
 
 TEST_F(NumberTextTest, LayoutFromTheAnchorWithTheGapsOfEachCharacter) {
     SpriteNumberText* right = Make(Font(false), 1);
-    right->SetValue(12345);  // 5 . 4 3 2 1 from the right
+    right->SetValue(12345); // 5 . 4 3 2 1 from the right
     EXPECT_EQ(X(*right, 0), 0.0f);
     EXPECT_EQ(X(*right, 1), -10.0f);
-    EXPECT_EQ(X(*right, 2), -14.0f);  // the dot gap only after the dot
+    EXPECT_EQ(X(*right, 2), -14.0f); // the dot gap only after the dot
     EXPECT_EQ(X(*right, 3), -24.0f);
 
     SpriteNumberText* commas = Make(Font(true), 1);
-    commas->SetValue(12345);  // 5 . 4 3 2 , 1
-    EXPECT_EQ(X(*commas, 1), -4.0f);   // dot gap after the 5
-    EXPECT_EQ(X(*commas, 2), -8.0f);   // and after the dot
-    EXPECT_EQ(X(*commas, 5), -34.0f);  // comma gap before the comma
-    EXPECT_EQ(X(*commas, 6), -40.0f);  // and after it
+    commas->SetValue(12345);          // 5 . 4 3 2 , 1
+    EXPECT_EQ(X(*commas, 1), -4.0f);  // dot gap after the 5
+    EXPECT_EQ(X(*commas, 2), -8.0f);  // and after the dot
+    EXPECT_EQ(X(*commas, 5), -34.0f); // comma gap before the comma
+    EXPECT_EQ(X(*commas, 6), -40.0f); // and after it
 
     SpriteNumberText* left = Make(Font(false));
     left->SetAlignment(NumberAlignment::LEFT);
@@ -104,7 +117,8 @@ TEST_F(NumberTextTest, SurplusElementsAreDisabledAndReusedAlphaReachesAll) {
     EXPECT_EQ(text->Elements().size(), 4u);
     text->SetAlphaValue(0.5f);
     text->SetValue(1);
-    for (const auto& e : text->Elements()) EXPECT_EQ(e->GetColor().a, 0.5f);
+    for (const auto& e : text->Elements())
+        EXPECT_EQ(e->GetColor().a, 0.5f);
 }
 
 TEST_F(NumberTextTest, SpriteFontCentresAndSeparates) {
@@ -112,7 +126,8 @@ TEST_F(NumberTextTest, SpriteFontCentresAndSeparates) {
     auto* base = GameObject::Create("d", &object->GetTransform())->AddComponent<SpriteRenderer>();
     auto* font = object->AddComponent<SpriteNumberFont>();
     font->SetBaseSprite(base);
-    for (int i = 0; i < 10; ++i) font->numbers.push_back(MakeSprite(std::to_string(i)));
+    for (int i = 0; i < 10; ++i)
+        font->numbers.push_back(MakeSprite(std::to_string(i)));
     font->numberGap = 10;
     font->comma = MakeSprite(",");
     font->commaGap = 10;
@@ -127,4 +142,4 @@ TEST_F(NumberTextTest, SpriteFontCentresAndSeparates) {
     EXPECT_EQ(font->Sprites()[4]->GetSprite()->Name(), "1");
 }
 
-}  // namespace
+} // namespace

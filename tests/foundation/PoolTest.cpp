@@ -27,7 +27,8 @@ struct PlainItem : Poolable {
 };
 
 ObjectTemplate<Item> ItemTemplate() {
-    return ObjectTemplate<Item>([](Transform* parent) { return GameObject::Create("item", parent)->AddComponent<Item>(); });
+    return ObjectTemplate<Item>(
+        [](Transform* parent) { return GameObject::Create("item", parent)->AddComponent<Item>(); });
 }
 
 class PoolTest : public testsupport::ShellTest {
@@ -44,24 +45,25 @@ TEST_F(PoolTest, HandsOutInTurnWithoutMarkingBusyAndGrowsWhenAllAreBusy) {
     Pool<Item> pool(ItemTemplate(), &parent->GetTransform(), 3, [&inits](Item&) { ++inits; });
     EXPECT_EQ(parent->GetTransform().ChildCount(), 3);
     EXPECT_EQ(pool.GetNext(), pool[0]);
-    EXPECT_EQ(pool.GetNext(), pool[1]);  // not marked busy, yet the next one is handed out
+    EXPECT_EQ(pool.GetNext(), pool[1]); // not marked busy, yet the next one is handed out
     EXPECT_EQ(pool.Cursor(), 2);
 
     pool[2]->busy = true;
     pool[0]->busy = true;
-    EXPECT_EQ(pool.GetNext(), pool[1]);  // skips 2, wraps past the end over 0
+    EXPECT_EQ(pool.GetNext(), pool[1]); // skips 2, wraps past the end over 0
     EXPECT_EQ(pool.Cursor(), 2);
 
     pool[1]->busy = true;
     Item* fourth = pool.GetNext();
     EXPECT_EQ(pool.Size(), 4);
     EXPECT_EQ(fourth, pool[3]);
-    EXPECT_EQ(pool.Cursor(), 0);  // (2 + 1) mod the old count of 3
+    EXPECT_EQ(pool.Cursor(), 0); // (2 + 1) mod the old count of 3
     EXPECT_EQ(inits, 4);
     EXPECT_EQ(pool.UsingCount(), 3);
 
     Object::DestroyImmediate(&pool[3]->GetGameObject());
-    EXPECT_EQ(pool.GetNext()->GetGameObject().GetTransform().SiblingIndex(), 3);  // a fifth, not the destroyed one
+    EXPECT_EQ(pool.GetNext()->GetGameObject().GetTransform().SiblingIndex(),
+              3); // a fifth, not the destroyed one
     EXPECT_THROW(pool[9], std::out_of_range);
 }
 
@@ -87,7 +89,7 @@ TEST_F(PoolTest, AutoIncreaseGrowsOnRealTimeAndSharedTimersTakeTurns) {
     Time::SetTimeScale(0.0f);
     shell->host->StartRoutine(a.AutoIncreaseRoutine(10, 0.5f, timer));
     shell->host->StartRoutine(b.AutoIncreaseRoutine(10, 0.5f, timer));
-    EXPECT_EQ(a.Size() + b.Size(), 3);  // only the first grew
+    EXPECT_EQ(a.Size() + b.Size(), 3); // only the first grew
     Step(30);
     EXPECT_EQ(a.Size() + b.Size(), 4);
 
@@ -110,7 +112,7 @@ TEST_F(PoolTest, ClassicPoolGrowsAndWrapsAtTheOldCount) {
     EXPECT_EQ(pool.Cursor(), 0);
     second->busy = true;
     pool.Clear();
-    EXPECT_TRUE(second->busy);  // forgotten, not destroyed
+    EXPECT_TRUE(second->busy); // forgotten, not destroyed
     EXPECT_NE(pool.GetNext(), nullptr);
     EXPECT_EQ(pool.Cursor(), 0);
 }
@@ -118,12 +120,14 @@ TEST_F(PoolTest, ClassicPoolGrowsAndWrapsAtTheOldCount) {
 TEST_F(PoolTest, FlexibleListRefillsFromTheFrontAndHidesTheSurplus) {
     FlexibleList<Item> list(ItemTemplate(), &parent->GetTransform(), 3);
     std::vector<int> positions;
-    list.Set(std::vector<int>{10, 11, 12, 13, 14}, [&positions](Item&, int, int position) { positions.push_back(position); });
+    list.Set(std::vector<int>{10, 11, 12, 13, 14},
+             [&positions](Item&, int, int position) { positions.push_back(position); });
     EXPECT_EQ(list.List().size(), 5u);
     EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 3, 4}));
     list.Set(std::vector<int>{1, 2}, [](Item& item, int) { item.GetGameObject().SetActive(true); });
     std::vector<bool> active;
-    for (const auto& item : list.List()) active.push_back(item->GetGameObject().ActiveSelf());
+    for (const auto& item : list.List())
+        active.push_back(item->GetGameObject().ActiveSelf());
     EXPECT_EQ(active, (std::vector<bool>{true, true, false, false, false}));
     EXPECT_EQ(list.ActiveIndex(), 2);
     list.Clear();
@@ -169,12 +173,12 @@ TEST_F(AudioPoolTest, LoopStaysBusyUntilStopAndAReplayIsNotStoppedByTheOldRoutin
     audio->Play(clip);
     Step(20);
     audio->Play(AudioClips::Register("long", 2.0f));
-    Step(40);  // past the first clip's end
+    Step(40); // past the first clip's end
     EXPECT_TRUE(audio->IsUsing());
 
     audio->Pause();
     Step(200);
-    EXPECT_TRUE(audio->IsUsing());  // a paused sound holds its player
+    EXPECT_TRUE(audio->IsUsing()); // a paused sound holds its player
     audio->Resume();
     Step(121);
     EXPECT_FALSE(audio->IsUsing());
@@ -219,4 +223,4 @@ TEST_F(PoolTest, ParticleBusyUntilStopOrItsDurationWithOnEnd) {
     EXPECT_FALSE(bare);
 }
 
-}  // namespace
+} // namespace

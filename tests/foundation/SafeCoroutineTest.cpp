@@ -51,7 +51,7 @@ TEST_F(SafeCoroutineTest, RunningFinishedAndStoppedStates) {
     EXPECT_TRUE(running.IsFinished());
     EXPECT_FALSE(running.IsUsing());
     EXPECT_FALSE(running.KeepWaiting());
-    EXPECT_EQ(releasedAt, 3);  // the same frame: the routine ran earlier in the pass
+    EXPECT_EQ(releasedAt, 3); // the same frame: the routine ran earlier in the pass
 
     SafeCoroutine instant(host, Frames(0, steps));
     EXPECT_TRUE(instant.IsFinished());
@@ -74,11 +74,11 @@ TEST_F(SafeCoroutineTest, StopFromInsideEndsInThatStep) {
     SafeCoroutine handle;
     int after = 0;
     handle = SafeCoroutine(host, RoutineOf([&handle, &after]() -> Routine {
-        co_await NextFrame{};
-        handle.Stop();
-        co_await NextFrame{};
-        ++after;
-    }));
+                               co_await NextFrame{};
+                               handle.Stop();
+                               co_await NextFrame{};
+                               ++after;
+                           }));
     Step(3);
     EXPECT_TRUE(handle.IsFinished());
     EXPECT_EQ(after, 0);
@@ -92,7 +92,7 @@ TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {
     host->GetGameObject().SetActive(false);
     Step(1);
     EXPECT_EQ(releasedAt, 2);
-    EXPECT_FALSE(deactivated.IsFinished());  // the engine stopped it; the handle was not told
+    EXPECT_FALSE(deactivated.IsFinished()); // the engine stopped it; the handle was not told
 
     auto* other = GameObject::Create("other")->AddComponent<Host>();
     SafeCoroutine destroyed(other, Frames(100, steps));
@@ -100,7 +100,7 @@ TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {
     WaitOn(destroyed);
     Object::Destroy(&other->GetGameObject());
     Step(1);
-    EXPECT_EQ(releasedAt, -1);  // destroyed at the end of that frame
+    EXPECT_EQ(releasedAt, -1); // destroyed at the end of that frame
     Step(1);
     EXPECT_EQ(releasedAt, 4);
     destroyed.Stop();
@@ -115,7 +115,7 @@ TEST_F(SafeCoroutineTest, AnInactiveHostStartsNothingAndTheHandleIsFinished) {
     EXPECT_TRUE(handle.IsFinished());
     EXPECT_TRUE(log.Lines().empty());
     host->GetGameObject().SetActive(true);
-    EXPECT_FALSE(handle.KeepWaiting());  // still finished once the host wakes
+    EXPECT_FALSE(handle.KeepWaiting()); // still finished once the host wakes
     WaitOn(handle);
     Step(1);
     EXPECT_EQ(releasedAt, 1);
@@ -125,14 +125,14 @@ TEST_F(SafeCoroutineTest, AnInactiveHostStartsNothingAndTheHandleIsFinished) {
 TEST_F(SafeCoroutineTest, YieldedWaitsAndNestedRoutinesActAsOnTheHost) {
     std::vector<int64_t> marks;
     SafeCoroutine handle(host, RoutineOf([&marks]() -> Routine {
-        co_await WaitForSeconds{0.5f};
-        marks.push_back(Time::FrameCount());
-        co_await RoutineOf([&marks]() -> Routine {
-            co_await NextFrame{};
-            marks.push_back(Time::FrameCount());
-        });
-        marks.push_back(Time::FrameCount());
-    }));
+                             co_await WaitForSeconds{0.5f};
+                             marks.push_back(Time::FrameCount());
+                             co_await RoutineOf([&marks]() -> Routine {
+                                 co_await NextFrame{};
+                                 marks.push_back(Time::FrameCount());
+                             });
+                             marks.push_back(Time::FrameCount());
+                         }));
     Step(40);
     EXPECT_EQ(marks, (std::vector<int64_t>{30, 31, 31}));
     EXPECT_TRUE(handle.IsFinished());
@@ -150,4 +150,4 @@ TEST_F(SafeCoroutineTest, SetWaitsWhileAnyHandleWaits) {
     EXPECT_FALSE(SafeCoroutineSet({}).KeepWaiting());
 }
 
-}  // namespace
+} // namespace

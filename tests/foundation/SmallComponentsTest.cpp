@@ -86,12 +86,12 @@ TEST_F(SmallComponentsTest, ShowAndHideReachesItsEndValueAndHidesAfterItsTime) {
     toast->hideCurve = FromToCurve::DefaultLinearReverse();
     toast->showOnStart = true;
     toast->autoHideAfterShow = true;
-    Step(4, 0.25f);  // the show's last step
+    Step(4, 0.25f); // the show's last step
     EXPECT_FALSE(toast->showing);
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
     Step(3, 0.25f);
     EXPECT_TRUE(toast->IsShown);
-    Step(1, 0.25f);  // a second after the show finished
+    Step(1, 0.25f); // a second after the show finished
     EXPECT_FALSE(toast->IsShown);
     EXPECT_TRUE(toast->hiding);
     Step(3, 0.25f);
@@ -115,7 +115,7 @@ TEST_F(SmallComponentsTest, ScaleMatcherPicksHeightOnAWideScreenAndFollowsScreen
     object->SetActive(false);
     Screen::SetResolution(2000, 1000);
     shell->screenSizeChanged.Invoke();
-    EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 0.0f);  // unsubscribed while disabled
+    EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 0.0f); // unsubscribed while disabled
 }
 
 TEST_F(SmallComponentsTest, FrameRateReadout) {
@@ -123,9 +123,9 @@ TEST_F(SmallComponentsTest, FrameRateReadout) {
     auto* counter = object->AddComponent<FPSCounterComponent>();
     counter->text = object->AddComponent<Text>();
     Step(40, 1.0f / 64.0f);
-    EXPECT_EQ(counter->text->GetText(), "66");  // the first period also counts the frame it started in
+    EXPECT_EQ(counter->text->GetText(), "66"); // the first period also counts the frame it started in
     Step(30, 1.0f / 64.0f);
     EXPECT_EQ(counter->text->GetText(), "64");
 }
 
-}  // namespace
+} // namespace

@@ -13,14 +13,15 @@ class SpriteAnimationTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        for (int i = 0; i < 4; ++i) sprites.push_back(MakeSprite("s" + std::to_string(i)));
+        for (int i = 0; i < 4; ++i)
+            sprites.push_back(MakeSprite("s" + std::to_string(i)));
         auto* object = GameObject::Create("unit");
         renderer = object->AddComponent<SpriteRenderer>();
         renderer->SetSprite(idle);
         object->SetActive(false);
         animation = object->AddComponent<SpriteAnimation>();
         animation->SetSprites(sprites);
-        animation->SetFramePerSecond(8.0f);  // with ticks of 1/16 s every frame time is exact
+        animation->SetFramePerSecond(8.0f); // with ticks of 1/16 s every frame time is exact
         frames = animation->OnFrame().Subscribe([this](int f) { seen.push_back(f); });
     }
     std::string Shown() const { return renderer->GetSprite() ? renderer->GetSprite()->Name() : "none"; }
@@ -38,7 +39,7 @@ constexpr float kTick = 1.0f / 16.0f;
 TEST_F(SpriteAnimationTest, LoopsThroughTheFramesAndReportsEachChangeOnce) {
     animation->GetGameObject().SetActive(true);
     EXPECT_EQ(Shown(), "s0");
-    Step(10, kTick);  // play time 10/16 s: frame 5 wraps to 1
+    Step(10, kTick); // play time 10/16 s: frame 5 wraps to 1
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0, 1}));
     EXPECT_EQ(Shown(), "s1");
     EXPECT_TRUE(animation->IsPlaying);
@@ -73,7 +74,7 @@ TEST_F(SpriteAnimationTest, ReverseCustomIndicesAndMissingSprites) {
     animation->Play(0.0f);
     Step(6, kTick);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(Shown(), "none");  // index 7 is outside the sprites
+    EXPECT_EQ(Shown(), "none"); // index 7 is outside the sprites
     EXPECT_EQ(animation->GetSprite(1), sprites[0]);
     EXPECT_EQ(animation->GetSprite(-1), nullptr);
 }
@@ -84,7 +85,7 @@ TEST_F(SpriteAnimationTest, RateFloorDynamicFramesAndEmptyLists) {
     animation->SetFramePerSecond(8.0f);
     animation->SetMarkDynamicFrame(true);
     animation->GetGameObject().SetActive(true);
-    Step(3, kTick);  // 1.5 frames at 8 per second
+    Step(3, kTick); // 1.5 frames at 8 per second
     EXPECT_FLOAT_EQ(animation->FrameTime, 1.5f);
     animation->SetFramePerSecond(16.0f);
     Step(1, kTick);
@@ -96,4 +97,4 @@ TEST_F(SpriteAnimationTest, RateFloorDynamicFramesAndEmptyLists) {
     EXPECT_FLOAT_EQ(animation->Ratio(), 0.0f);
 }
 
-}  // namespace
+} // namespace

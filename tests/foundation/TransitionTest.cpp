@@ -97,11 +97,11 @@ TEST_F(TransitionTest, InterruptedShowStopsItsCurveSoTheHideIsNotUndone) {
     Step(3, 0.1f);
     const size_t showCalls = panel->showRatios.size();
     panel->Hide();
-    Step(30, 0.1f);  // well past where the show's curve would have run to
+    Step(30, 0.1f); // well past where the show's curve would have run to
     EXPECT_EQ(panel->showRatios.size(), showCalls);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_FALSE(panel->IsShown());
-    EXPECT_EQ(showEnded, 0);  // an interrupted transition's onEnd never runs
+    EXPECT_EQ(showEnded, 0); // an interrupted transition's onEnd never runs
 
     panel->inactiveAfterHide = false;
     panel->Show();
@@ -117,7 +117,7 @@ TEST_F(TransitionTest, InterruptedShowStopsItsCurveSoTheHideIsNotUndone) {
 TEST_F(TransitionTest, RepeatedAndRefusedRequests) {
     std::vector<int> ended;
     panel->Show([&ended] { ended.push_back(1); });
-    EXPECT_FALSE(panel->Show([&ended] { ended.push_back(2); }));  // the running show goes on
+    EXPECT_FALSE(panel->Show([&ended] { ended.push_back(2); })); // the running show goes on
     EXPECT_EQ(ended, (std::vector<int>{2}));
     Step(15, 0.1f);
     EXPECT_EQ(ended, (std::vector<int>{2, 1}));
@@ -126,7 +126,7 @@ TEST_F(TransitionTest, RepeatedAndRefusedRequests) {
     panel->Hide();
     EXPECT_FALSE(panel->IsInteractable());
     EXPECT_FALSE(panel->Show([&ended] { ended.push_back(3); }));
-    panel->ShowImmediately();  // refused too
+    panel->ShowImmediately(); // refused too
     EXPECT_TRUE(panel->IsHiding());
     Step(10, 0.1f);
     EXPECT_EQ(ended, (std::vector<int>{2, 1}));
@@ -147,14 +147,15 @@ TEST_F(TransitionTest, ShowOnAnInactiveObjectActivatesItFirst) {
     panel->GetGameObject().SetActive(false);
     panel->Show();
     EXPECT_TRUE(panel->activeAtBeginShow);
-    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);  // the start pose
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f); // the start pose
 }
 
 TEST_F(TransitionTest, ZeroDurationSmoothStepsAndRelativePosition) {
     panel->SetShowCurve(Fade(0, 1, 0.0f));
     panel->Show();
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
-    EXPECT_EQ(panel->showRatios, (std::vector<float>{0.0f, 0.0f, 1.0f}));  // pre-show, then the curve's first step
+    EXPECT_EQ(panel->showRatios,
+              (std::vector<float>{0.0f, 0.0f, 1.0f})); // pre-show, then the curve's first step
 
     UITransitionCurve slide = UITransitionCurve::Default();
     slide.ignoreScale = true;
@@ -192,4 +193,4 @@ TEST_F(TransitionTest, WithoutCurvesTheEndFollowsWhenTheSequenceResumes) {
     EXPECT_TRUE(panel->IsInteractable());
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ TEST_F(UtilityTest, SettersSkipNullAndDestroyedTargetsAndChangeTheRestInOrder) {
     EXPECT_EQ(a->GetText(), "hi");
     EXPECT_EQ(b->GetText(), "hi");
     Utility::SetText("solo", Ref<LocalizedLabel>(b));
-    EXPECT_EQ(b->key, "");  // a localized label forgets its key
+    EXPECT_EQ(b->key, ""); // a localized label forgets its key
     Utility::SetTextKey(Ref<LocalizedLabel>(b), "title");
     EXPECT_EQ(b->GetText(), "<title>");
 
@@ -94,7 +94,8 @@ TEST_F(UtilityTest, PlayAnimationPlaysTheStateFromTheTimeGivenAndSkipsAMissingAn
 TEST_F(UtilityTest, NamesPathsAndPointer) {
     const std::pair<const char*, const char*> names[] = {
         {"TUTORIAL_MAIN_1", "Tutorial Main 1"}, {"ac_lv10", "Ac Lv10"}, {"", ""}, {"__a", "  A"}};
-    for (auto [in, out] : names) EXPECT_EQ(Utility::NicifyEnumName(in), out) << in;
+    for (auto [in, out] : names)
+        EXPECT_EQ(Utility::NicifyEnumName(in), out) << in;
 
     auto* canvas = GameObject::Create("Canvas");
     auto* popup = GameObject::Create("Popup", &canvas->GetTransform());
@@ -110,4 +111,4 @@ TEST_F(UtilityTest, NamesPathsAndPointer) {
     EXPECT_FALSE(Utility::IsMouseOnScreen());
 }
 
-}  // namespace
+} // namespace

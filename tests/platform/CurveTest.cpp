@@ -23,7 +23,7 @@ TEST(CurveTest, EvaluatesPresetsKeysAndWrapModes) {
     Curve pingPong = Curve::Linear(0, 0, 1, 1);
     pingPong.SetPostWrapMode(WrapMode::PingPong);
     Curve step({Keyframe(0, 1, 0, INFINITY), Keyframe(1, 5)});
-    Curve threeKeys({Keyframe(2, 4), Keyframe(0, 0, 0, 2), Keyframe(1, 2, 2, 2)});  // sorted on build
+    Curve threeKeys({Keyframe(2, 4), Keyframe(0, 0, 0, 2), Keyframe(1, 2, 2, 2)}); // sorted on build
 
     const CurveCase cases[] = {
         {"empty", Curve(), 0.5f, 0.0f},
@@ -72,4 +72,4 @@ TEST(GradientTest, BlendsAndFixesColourAndAlphaSeparately) {
     EXPECT_EQ(Gradient().Evaluate(0.3f), Color::White());
 }
 
-}  // namespace
+} // namespace

@@ -11,8 +11,10 @@ struct ClipTable {
     std::map<std::string, AudioClipPtr, std::less<>> clips;
     AudioClips::Loader loader;
 };
-ClipTable& Table() { return Singleton<ClipTable>::Instance(); }
-}  // namespace
+ClipTable& Table() {
+    return Singleton<ClipTable>::Instance();
+}
+} // namespace
 
 AudioClipPtr AudioClips::Register(std::string key, float length) {
     auto clip = std::make_shared<AudioClip>(key, length);
@@ -20,7 +22,9 @@ AudioClipPtr AudioClips::Register(std::string key, float length) {
     return clip;
 }
 
-void AudioClips::SetLoader(Loader loader) { Table().loader = std::move(loader); }
+void AudioClips::SetLoader(Loader loader) {
+    Table().loader = std::move(loader);
+}
 
 AudioClipPtr AudioClips::Load(std::string_view key) {
     ClipTable& table = Table();
@@ -30,6 +34,8 @@ AudioClipPtr AudioClips::Load(std::string_view key) {
     return clip;
 }
 
-void AudioClips::Clear() { Table().clips.clear(); }
+void AudioClips::Clear() {
+    Table().clips.clear();
+}
 
-}  // namespace platform
+} // namespace platform

@@ -33,4 +33,4 @@ public:
     static void Clear();
 };
 
-}  // namespace platform
+} // namespace platform

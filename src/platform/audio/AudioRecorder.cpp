@@ -8,11 +8,19 @@ namespace {
 struct Log {
     std::vector<AudioEvent> events;
 };
-std::vector<AudioEvent>& Events() { return Singleton<Log>::Instance().events; }
-}  // namespace
+std::vector<AudioEvent>& Events() {
+    return Singleton<Log>::Instance().events;
+}
+} // namespace
 
-const std::vector<AudioEvent>& AudioRecorder::Events() { return platform::Events(); }
-void AudioRecorder::Add(AudioEvent event) { platform::Events().push_back(std::move(event)); }
-void AudioRecorder::Clear() { platform::Events().clear(); }
+const std::vector<AudioEvent>& AudioRecorder::Events() {
+    return platform::Events();
+}
+void AudioRecorder::Add(AudioEvent event) {
+    platform::Events().push_back(std::move(event));
+}
+void AudioRecorder::Clear() {
+    platform::Events().clear();
+}
 
-}  // namespace platform
+} // namespace platform

@@ -7,11 +7,13 @@
 namespace platform {
 
 void AudioSource::Record(const char* what) {
-    AudioRecorder::Add({GetGameObject().Name(), clip_ ? clip_->Key() : std::string(), what, volume_, loop_, delay_,
-                        time_});
+    AudioRecorder::Add(
+        {GetGameObject().Name(), clip_ ? clip_->Key() : std::string(), what, volume_, loop_, delay_, time_});
 }
 
-void AudioSource::Play() { PlayDelayed(0.0f); }
+void AudioSource::Play() {
+    PlayDelayed(0.0f);
+}
 
 void AudioSource::PlayDelayed(float delay) {
     if (!clip_) return;
@@ -62,7 +64,8 @@ void AudioSource::Update() {
     const float length = clip_->Length();
     if (time_ < length) return;
     if (loop_ && length > 0.0f) {
-        while (time_ >= length) time_ -= length;
+        while (time_ >= length)
+            time_ -= length;
         return;
     }
     time_ = 0.0f;
@@ -70,4 +73,4 @@ void AudioSource::Update() {
     Record("end");
 }
 
-}  // namespace platform
+} // namespace platform

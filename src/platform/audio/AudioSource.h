@@ -47,4 +47,4 @@ private:
     float time_ = 0.0f;
 };
 
-}  // namespace platform
+} // namespace platform

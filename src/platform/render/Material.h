@@ -16,7 +16,9 @@ public:
     explicit Material(std::string name = {}) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
 
-    void SetTextureOffset(std::string_view property, Vector2 offset) { offsets_[std::string(property)] = offset; }
+    void SetTextureOffset(std::string_view property, Vector2 offset) {
+        offsets_[std::string(property)] = offset;
+    }
     // Zero for a property never set.
     Vector2 GetTextureOffset(std::string_view property) const {
         auto it = offsets_.find(property);
@@ -30,4 +32,4 @@ private:
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-}  // namespace platform
+} // namespace platform

@@ -5,16 +5,21 @@
 
 namespace platform {
 
-void ParticleSystem::Play(bool withChildren) { ForEach(withChildren, &ParticleSystem::PlaySelf); }
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, &ParticleSystem::PlaySelf);
+}
 
-void ParticleSystem::Stop(bool withChildren) { ForEach(withChildren, &ParticleSystem::StopSelf); }
+void ParticleSystem::Stop(bool withChildren) {
+    ForEach(withChildren, &ParticleSystem::StopSelf);
+}
 
 void ParticleSystem::ForEach(bool withChildren, void (ParticleSystem::*action)()) {
     if (!withChildren) {
         (this->*action)();
         return;
     }
-    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true)) (system->*action)();
+    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+        (system->*action)();
 }
 
 void ParticleSystem::PlaySelf() {
@@ -23,13 +28,17 @@ void ParticleSystem::PlaySelf() {
     ++playCount_;
 }
 
-void ParticleSystem::StopSelf() { playing_ = false; }
+void ParticleSystem::StopSelf() {
+    playing_ = false;
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake_) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() { playing_ = false; }
+void ParticleSystem::OnDisable() {
+    playing_ = false;
+}
 
 void ParticleSystem::Update() {
     if (!playing_) return;
@@ -37,4 +46,4 @@ void ParticleSystem::Update() {
     if (!loop_ && time_ >= duration_) playing_ = false;
 }
 
-}  // namespace platform
+} // namespace platform

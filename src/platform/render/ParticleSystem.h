@@ -42,4 +42,4 @@ private:
     int playCount_ = 0;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -12,9 +12,11 @@ std::vector<std::string>& Layers() {
     static std::vector<std::string> layers{"Default"};
     return layers;
 }
-}  // namespace
+} // namespace
 
-void RenderRecorder::SetSortingLayers(std::vector<std::string> layers) { Layers() = std::move(layers); }
+void RenderRecorder::SetSortingLayers(std::vector<std::string> layers) {
+    Layers() = std::move(layers);
+}
 
 int RenderRecorder::SortingLayerIndex(const std::string& layer) {
     const auto& layers = Layers();
@@ -38,4 +40,4 @@ std::vector<SpriteDraw> RenderRecorder::Collect() {
     return draws;
 }
 
-}  // namespace platform
+} // namespace platform

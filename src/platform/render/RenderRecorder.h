@@ -11,8 +11,8 @@ namespace platform {
 // One sprite as a back end would draw it this frame.
 struct SpriteDraw {
     std::string object;
-    std::string sprite;  // empty: nothing to draw
-    Vector3 position;    // world
+    std::string sprite; // empty: nothing to draw
+    Vector3 position;   // world
     float rotationZ = 0.0f;
     Vector3 scale;
     Color color;
@@ -30,4 +30,4 @@ public:
     static int SortingLayerIndex(const std::string& layer);
 };
 
-}  // namespace platform
+} // namespace platform

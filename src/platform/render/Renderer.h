@@ -25,4 +25,4 @@ private:
     int sortingOrder_ = 0;
 };
 
-}  // namespace platform
+} // namespace platform

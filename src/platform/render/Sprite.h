@@ -10,7 +10,8 @@ namespace platform {
 // A picture in memory: the back end uploads it; headless it is just its name and size.
 class Texture {
 public:
-    Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+    Texture(std::string name, int width, int height)
+        : name_(std::move(name)), width_(width), height_(height) {}
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -25,8 +26,8 @@ private:
 class Sprite {
 public:
     // The whole texture, or a rect of it (pixels), with the pivot in 0..1 of the rect.
-    Sprite(std::string name, std::shared_ptr<const Texture> texture, Vector2 size = {}, Vector2 pivot = {0.5f, 0.5f},
-           float pixelsPerUnit = 100.0f);
+    Sprite(std::string name, std::shared_ptr<const Texture> texture, Vector2 size = {},
+           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
 
     const std::string& Name() const { return name_; }
     const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
@@ -49,4 +50,4 @@ using TexturePtr = std::shared_ptr<const Texture>;
 // A sprite with its own texture of the given size, for content built in code and tests.
 SpritePtr MakeSprite(std::string name, int width = 1, int height = 1);
 
-}  // namespace platform
+} // namespace platform

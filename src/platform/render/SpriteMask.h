@@ -15,4 +15,4 @@ private:
     SpritePtr sprite_;
 };
 
-}  // namespace platform
+} // namespace platform

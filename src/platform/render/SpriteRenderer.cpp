@@ -9,12 +9,18 @@ std::vector<SpriteRenderer*>& DrawnList() {
     static std::vector<SpriteRenderer*> drawn;
     return drawn;
 }
-}  // namespace
+} // namespace
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::Drawn() { return DrawnList(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::Drawn() {
+    return DrawnList();
+}
 
-void SpriteRenderer::OnEnable() { DrawnList().push_back(this); }
+void SpriteRenderer::OnEnable() {
+    DrawnList().push_back(this);
+}
 
-void SpriteRenderer::OnDisable() { std::erase(DrawnList(), this); }
+void SpriteRenderer::OnDisable() {
+    std::erase(DrawnList(), this);
+}
 
-}  // namespace platform
+} // namespace platform

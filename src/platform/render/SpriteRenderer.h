@@ -28,4 +28,4 @@ private:
     Color color_ = Color::White();
 };
 
-}  // namespace platform
+} // namespace platform

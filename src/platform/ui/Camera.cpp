@@ -13,8 +13,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const float halfHeight = orthographicSize_;
     const float halfWidth = h > 0.0f ? halfHeight * w / h : 0.0f;
     if (halfHeight <= 0.0f || halfWidth <= 0.0f) return {0.0f, 0.0f, world.z - eye.z};
-    return {(world.x - eye.x) / halfWidth * w * 0.5f + w * 0.5f, (world.y - eye.y) / halfHeight * h * 0.5f + h * 0.5f,
-            world.z - eye.z};
+    return {(world.x - eye.x) / halfWidth * w * 0.5f + w * 0.5f,
+            (world.y - eye.y) / halfHeight * h * 0.5f + h * 0.5f, world.z - eye.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
@@ -52,4 +52,4 @@ Camera* Camera::Main() {
     return found;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -24,4 +24,4 @@ private:
     float orthographicSize_ = 5.0f;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -21,7 +21,9 @@ Canvas* Canvas::RootOf(GameObject& object) {
     return root;
 }
 
-Rect Canvas::PixelRect() const { return {0, 0, float(Screen::Width()), float(Screen::Height())}; }
+Rect Canvas::PixelRect() const {
+    return {0, 0, float(Screen::Width()), float(Screen::Height())};
+}
 
 float Canvas::ScaleFactor() const {
     if (const auto* scaler = GetGameObject().GetComponent<CanvasScaler>()) {
@@ -39,4 +41,4 @@ void Canvas::Refresh() {
     t.SetPosition({Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0.0f});
 }
 
-}  // namespace platform
+} // namespace platform

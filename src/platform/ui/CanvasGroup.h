@@ -21,4 +21,4 @@ private:
     bool blocksRaycasts_ = true;
 };
 
-}  // namespace platform
+} // namespace platform

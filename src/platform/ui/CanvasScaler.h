@@ -29,4 +29,4 @@ private:
     float scaleFactor_ = 1.0f;
 };
 
-}  // namespace platform
+} // namespace platform

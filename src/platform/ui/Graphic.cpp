@@ -12,16 +12,26 @@ std::vector<Graphic*>& DrawnList() {
     static std::vector<Graphic*> drawn;
     return drawn;
 }
-}  // namespace
+} // namespace
 
-const std::vector<Graphic*>& Graphic::Drawn() { return DrawnList(); }
+const std::vector<Graphic*>& Graphic::Drawn() {
+    return DrawnList();
+}
 
-RectTransform& Graphic::GetRectTransform() { return RectTransform::Of(GetGameObject()); }
+RectTransform& Graphic::GetRectTransform() {
+    return RectTransform::Of(GetGameObject());
+}
 
-void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
+void Graphic::Awake() {
+    RectTransform::Of(GetGameObject());
+}
 
-void Graphic::OnEnable() { DrawnList().push_back(this); }
+void Graphic::OnEnable() {
+    DrawnList().push_back(this);
+}
 
-void Graphic::OnDisable() { std::erase(DrawnList(), this); }
+void Graphic::OnDisable() {
+    std::erase(DrawnList(), this);
+}
 
-}  // namespace platform
+} // namespace platform

@@ -32,4 +32,4 @@ private:
     bool raycastTarget_ = true;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -9,4 +9,4 @@ void Image::SetNativeSize() {
     GetRectTransform().SetSizeDelta(sprite_->Size() * (100.0f / sprite_->PixelsPerUnit()));
 }
 
-}  // namespace platform
+} // namespace platform

@@ -17,4 +17,4 @@ private:
     SpritePtr sprite_;
 };
 
-}  // namespace platform
+} // namespace platform

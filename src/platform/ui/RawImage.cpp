@@ -9,4 +9,4 @@ void RawImage::SetNativeSize() {
     GetRectTransform().SetSizeDelta({float(texture_->Width()), float(texture_->Height())});
 }
 
-}  // namespace platform
+} // namespace platform

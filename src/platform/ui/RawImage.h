@@ -17,4 +17,4 @@ private:
     TexturePtr texture_;
 };
 
-}  // namespace platform
+} // namespace platform

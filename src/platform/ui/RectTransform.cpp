@@ -31,7 +31,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     ApplyToTransform();
 }
 
-Vector3 RectTransform::LocalEulerAngles() const { return {rotationX_, rotationY_, GetTransform().LocalRotationZ()}; }
+Vector3 RectTransform::LocalEulerAngles() const {
+    return {rotationX_, rotationY_, GetTransform().LocalRotationZ()};
+}
 
 void RectTransform::SetLocalEulerAngles(Vector3 degrees) {
     rotationX_ = degrees.x;
@@ -46,8 +48,12 @@ void RectTransform::SetLocalPosition(Vector3 position) {
     GetTransform().SetLocalPosition(position);
 }
 
-Vector3 RectTransform::LocalScale() const { return GetTransform().LocalScale(); }
-void RectTransform::SetLocalScale(Vector3 scale) { GetTransform().SetLocalScale(scale); }
+Vector3 RectTransform::LocalScale() const {
+    return GetTransform().LocalScale();
+}
+void RectTransform::SetLocalScale(Vector3 scale) {
+    GetTransform().SetLocalScale(scale);
+}
 
 Rect RectTransform::ParentRect() const {
     const Transform* parent = GetTransform().Parent();
@@ -69,7 +75,8 @@ Rect RectTransform::GetRect() const {
 }
 
 void RectTransform::ApplyToTransform() {
-    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) return;
+    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas())
+        return;
     const Rect parent = ParentRect();
     const Vector2 anchor{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                          anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
@@ -98,4 +105,4 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
             t.TransformPoint({r.XMax(), r.YMax()}), t.TransformPoint({r.XMax(), r.YMin()})};
 }
 
-}  // namespace platform
+} // namespace platform

@@ -59,4 +59,4 @@ private:
     float rotationY_ = 0.0f;
 };
 
-}  // namespace platform
+} // namespace platform

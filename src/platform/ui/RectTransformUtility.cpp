@@ -29,7 +29,8 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 w
 bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, Vector2 screenPoint,
                                                         const Camera* camera) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect.GetRect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect.GetRect().Contains(local);
 }
 
-}  // namespace platform
+} // namespace platform

@@ -13,10 +13,10 @@ class RectTransform;
 class RectTransformUtility {
 public:
     // False when the point cannot be brought into the element's plane (a degenerate transform).
-    static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
     static bool RectangleContainsScreenPoint(RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 };
 
-}  // namespace platform
+} // namespace platform

@@ -12,14 +12,26 @@ struct ScreenState {
     Vector2 pointer;
     Event<> changed;
 };
-ScreenState& State() { return Singleton<ScreenState>::Instance(); }
-}  // namespace
+ScreenState& State() {
+    return Singleton<ScreenState>::Instance();
+}
+} // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
-Rect Screen::SafeArea() { return State().safeArea; }
-Vector2 Screen::PointerPosition() { return State().pointer; }
-Event<>& Screen::Changed() { return State().changed; }
+int Screen::Width() {
+    return State().width;
+}
+int Screen::Height() {
+    return State().height;
+}
+Rect Screen::SafeArea() {
+    return State().safeArea;
+}
+Vector2 Screen::PointerPosition() {
+    return State().pointer;
+}
+Event<>& Screen::Changed() {
+    return State().changed;
+}
 
 void Screen::SetResolution(int width, int height) {
     ScreenState& s = State();
@@ -38,6 +50,8 @@ void Screen::SetSafeArea(Rect area) {
     s.changed.Invoke();
 }
 
-void Screen::SetPointerPosition(Vector2 position) { State().pointer = position; }
+void Screen::SetPointerPosition(Vector2 position) {
+    State().pointer = position;
+}
 
-}  // namespace platform
+} // namespace platform

@@ -25,4 +25,4 @@ public:
     static Event<>& Changed();
 };
 
-}  // namespace platform
+} // namespace platform

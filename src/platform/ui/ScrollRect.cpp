@@ -7,8 +7,10 @@
 namespace platform {
 
 namespace {
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-}  // namespace
+float Axis(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+} // namespace
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;
@@ -61,4 +63,4 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
     SetNormalizedPosition(value.y, 1);
 }
 
-}  // namespace platform
+} // namespace platform

@@ -37,4 +37,4 @@ private:
     Vector2 velocity_;
 };
 
-}  // namespace platform
+} // namespace platform

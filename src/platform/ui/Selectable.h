@@ -14,4 +14,4 @@ private:
     bool interactable_ = true;
 };
 
-}  // namespace platform
+} // namespace platform

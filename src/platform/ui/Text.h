@@ -19,4 +19,4 @@ private:
     int fontSize_ = 14;
 };
 
-}  // namespace platform
+} // namespace platform

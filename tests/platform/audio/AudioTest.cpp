@@ -64,4 +64,4 @@ TEST_F(AudioTest, ClipsByKeyAskTheLoaderOnce) {
     EXPECT_EQ(asked, 2);
 }
 
-}  // namespace
+} // namespace

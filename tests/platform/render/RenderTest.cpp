@@ -31,7 +31,8 @@ TEST_F(RenderTest, RecorderListsDrawnSpritesByLayerThenOrder) {
     AddRenderer("inactive", "Default", 0)->GetGameObject().SetActive(false);
 
     std::vector<std::string> order;
-    for (const SpriteDraw& d : RenderRecorder::Collect()) order.push_back(d.sprite);
+    for (const SpriteDraw& d : RenderRecorder::Collect())
+        order.push_back(d.sprite);
     EXPECT_EQ(order, (std::vector<std::string>{"back", "default1", "default2", "front"}));
     RenderRecorder::SetSortingLayers({"Default"});
 }
@@ -42,7 +43,7 @@ TEST_F(RenderTest, ParticleSystemPlaysChildrenAndStopsAfterItsDurationUnlessLoop
     auto* child = GameObject::Create("child", &root->GetTransform())->AddComponent<ParticleSystem>();
     parent->SetLoop(false);
     parent->SetDuration(0.5f);
-    EXPECT_TRUE(parent->IsPlaying());  // plays on awake
+    EXPECT_TRUE(parent->IsPlaying()); // plays on awake
 
     parent->Stop();
     EXPECT_FALSE(child->IsPlaying());
@@ -51,10 +52,10 @@ TEST_F(RenderTest, ParticleSystemPlaysChildrenAndStopsAfterItsDurationUnlessLoop
     EXPECT_EQ(parent->PlayCount(), 2);
     Step(31);
     EXPECT_FALSE(parent->IsPlaying());
-    EXPECT_TRUE(child->IsPlaying());  // loops by default
+    EXPECT_TRUE(child->IsPlaying()); // loops by default
 
     parent->Play(false);
     EXPECT_EQ(child->PlayCount(), 2);
 }
 
-}  // namespace
+} // namespace

@@ -40,14 +40,15 @@ TEST_F(UiTest, ScalerMatchesWidthHeightOrABlendOnALogScale) {
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.5f);
     scaler->SetMatchWidthOrHeight(0.5f);
     EXPECT_NEAR(canvas->ScaleFactor(), std::sqrt(3.0f), 1e-5f);
-    EXPECT_EQ(canvasObject->GetComponent<RectTransform>()->GetRect().Size(), Vector2(1600 / std::sqrt(3.0f), 900 / std::sqrt(3.0f)));
+    EXPECT_EQ(canvasObject->GetComponent<RectTransform>()->GetRect().Size(),
+              Vector2(1600 / std::sqrt(3.0f), 900 / std::sqrt(3.0f)));
 }
 
 TEST_F(UiTest, AnchorsPivotAndSizeDeltaPlaceTheRectAndScreenPointsMapIntoIt) {
     RectTransform& panel = Child("panel", canvasObject->GetTransform());
     panel.SetAnchorMin({0, 0});
     panel.SetAnchorMax({1, 1});
-    panel.SetSizeDelta({-100, -100});  // 50 inset on every side
+    panel.SetSizeDelta({-100, -100}); // 50 inset on every side
     RectTransform& button = Child("button", panel.GetTransform());
     button.SetAnchorMin({1, 0});
     button.SetAnchorMax({1, 0});
@@ -62,7 +63,8 @@ TEST_F(UiTest, AnchorsPivotAndSizeDeltaPlaceTheRectAndScreenPointsMapIntoIt) {
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, {1340, 70}, nullptr));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(button, {1540, 100}, nullptr));
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(button, {1440, 110}, nullptr, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(button, {1440, 110}, nullptr, local));
     EXPECT_EQ(local, Vector2(-100, 40));
 }
 
@@ -97,7 +99,7 @@ TEST_F(UiTest, ScrollRectNormalisedPositionsMoveTheContent) {
     content.SetSizeDelta({0, 600});
     scroll->SetContent(&content);
 
-    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);  // top of the content in view
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f); // top of the content in view
     scroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 400.0f);
     scroll->SetVerticalNormalizedPosition(0.5f);
@@ -107,4 +109,4 @@ TEST_F(UiTest, ScrollRectNormalisedPositionsMoveTheContent) {
     EXPECT_EQ(scroll->Velocity(), Vector2());
 }
 
-}  // namespace
+} // namespace

@@ -38,4 +38,4 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
-}  // namespace platform
+} // namespace platform

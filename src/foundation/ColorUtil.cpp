@@ -1,7 +1,9 @@
 #include "foundation/ColorUtil.h"
 
-#include <stdexcept>
+#include <optional>
 #include <string>
+
+#include "platform/Log.h"
 
 namespace OrvAsset {
 
@@ -14,11 +16,11 @@ int Digit(char c) {
     return -1;
 }
 
-uint8_t Pair(const std::string& text, size_t at) {
-    if (at + 2 > text.size()) throw std::invalid_argument("colour text too short: " + text);
+std::optional<uint8_t> Pair(const std::string& text, size_t at) {
+    if (at + 2 > text.size()) return std::nullopt;
     const int high = Digit(text[at]);
     const int low = Digit(text[at + 1]);
-    if (high < 0 || low < 0) throw std::invalid_argument("not a hexadecimal colour: " + text);
+    if (high < 0 || low < 0) return std::nullopt;
     return static_cast<uint8_t>(high * 16 + low);
 }
 
@@ -34,11 +36,16 @@ platform::Color32 ColorUtil::Hex(std::string_view hex) {
     std::string text(hex);
     EraseAll(text, "0x");
     EraseAll(text, "#");
-    const uint8_t r = Pair(text, 0);
-    const uint8_t g = Pair(text, 2);
-    const uint8_t b = Pair(text, 4);
-    const uint8_t a = text.size() == 8 ? Pair(text, 6) : 255;
-    return {r, g, b, a};
+    const auto r = Pair(text, 0);
+    const auto g = Pair(text, 2);
+    const auto b = Pair(text, 4);
+    const auto a = text.size() == 8 ? Pair(text, 6) : std::optional<uint8_t>(255);
+    if (!r || !g || !b || !a) {
+        // Colours come from authored data; a bad one must not take the screen down with it.
+        platform::Log::Error("ColorUtil.Hex: not a colour: \"" + std::string(hex) + "\"");
+        return {0, 0, 0, 255};
+    }
+    return {*r, *g, *b, *a};
 }
 
 } // namespace OrvAsset

@@ -11,7 +11,7 @@ public:
     // "#RRGGBB", "0xRRGGBBAA" and the like: every "0x" and "#" is dropped, then the pairs at 0, 2
     // and 4 are red, green and blue, the pair at 6 alpha when exactly eight digits remain (else
     // opaque). An empty text is opaque black. A pair that is not hexadecimal, or a text too short,
-    // throws std::invalid_argument.
+    // logs an error and gives opaque black.
     static platform::Color32 Hex(std::string_view hex);
 };
 

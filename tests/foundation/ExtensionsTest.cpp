@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/Log.h"
 #include "support/EngineTest.h"
 
 using namespace OrvAsset;
@@ -27,8 +28,11 @@ TEST_F(ExtensionsTest, HexColours) {
         {"abcdef", {171, 205, 239, 255}}, {"#0x010203", {1, 2, 3, 255}},    {"1122334", {17, 34, 51, 255}}};
     for (auto [text, colour] : cases)
         EXPECT_EQ(ColorUtil::Hex(text), colour) << text;
-    EXPECT_THROW(ColorUtil::Hex("#12345"), std::invalid_argument);
-    EXPECT_THROW(ColorUtil::Hex("GG0000"), std::invalid_argument);
+    for (const char* bad : {"#12345", "GG0000", "#11223G44"}) {
+        platform::LogCapture log;
+        EXPECT_EQ(ColorUtil::Hex(bad), (Color32{0, 0, 0, 255})) << bad;
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, bad));
+    }
 }
 
 TEST_F(ExtensionsTest, BrighterDarkerAndOrdinalEquality) {

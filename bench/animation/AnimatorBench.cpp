@@ -50,11 +50,10 @@ void BM_AnimatedUnitsFrame(benchmark::State& state) {
         animator->Play("attack", 0, static_cast<float>(i % 10) / 10.0f);
     }
     platform::Engine& engine = platform::Engine::Instance();
-    for (auto _ : state)
-        engine.Step(1.0f / 60.0f);
+    for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * units);
     platform::Engine::Reset();
 }
 BENCHMARK(BM_AnimatedUnitsFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -18,8 +18,7 @@ std::string WideLayout(int width, int height) {
     std::string rows;
     for (int y = 0; y < height; ++y) {
         std::string row;
-        for (int x = 0; x < width; ++x)
-            row += (x * 7 + y * 3) % 11 == 0 ? '~' : 'g';
+        for (int x = 0; x < width; ++x) row += (x * 7 + y * 3) % 11 == 0 ? '~' : 'g';
         rows += (y ? ", \"" : "\"") + row + "\"";
     }
     return R"({"tiles": {"g": {"class": "StairsTile", "colliderType": "None", "m_SpriteMain": ["a", "b", "c"],
@@ -66,4 +65,4 @@ void BM_WalkCellBoundsReadingColliders(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkCellBoundsReadingColliders)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (error.empty()) std::abort();
             return 0;
         }
-        for (const auto* track : timeline->GetOutputTracks())
-            (void)timeline->IsMuted(*track);
+        for (const auto* track : timeline->GetOutputTracks()) (void)timeline->IsMuted(*track);
         break;
     }
     default: {

@@ -21,7 +21,7 @@ struct detail::AnimationEventClass {
 namespace {
 
 struct Registry {
-    std::vector<std::unique_ptr<detail::AnimationEventClass>> classes; // registration order
+    std::vector<std::unique_ptr<detail::AnimationEventClass>> classes;  // registration order
     // Per dynamic type: the registered classes it is an instance of, most derived first.
     std::unordered_map<std::type_index, std::vector<const detail::AnimationEventClass*>> resolved;
 };
@@ -31,7 +31,7 @@ Registry& TheRegistry() {
     return registry;
 }
 
-} // namespace
+}  // namespace
 
 detail::AnimationEventClass*
 AnimationEvents::FindOrAddClass(std::type_index type, std::type_index base,
@@ -81,8 +81,7 @@ const std::vector<const Entry*>& ClassesOf(const Component& component) {
     std::stable_sort(matches.begin(), matches.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<const Entry*> ordered;
-    for (const auto& match : matches)
-        ordered.push_back(match.second);
+    for (const auto& match : matches) ordered.push_back(match.second);
     return registry.resolved.emplace(type, std::move(ordered)).first->second;
 }
 
@@ -94,20 +93,19 @@ const AnimationEvents::Invoker* FindMethod(const Component& component, std::stri
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 int AnimationEvents::Send(GameObject& target, std::string_view method,
                           const AnimationEventArguments& arguments) {
     std::vector<Ref<Component>> receivers;
-    for (Component* component : target.GetComponents<Component>())
-        receivers.emplace_back(component);
+    for (Component* component : target.GetComponents<Component>()) receivers.emplace_back(component);
     int called = 0;
     for (const Ref<Component>& receiver : receivers) {
         Component* component = receiver.Get();
         if (component == nullptr) continue;
         const Invoker* invoker = FindMethod(*component, method);
         if (invoker == nullptr) continue;
-        const Invoker call = *invoker; // the call may register classes and move the table
+        const Invoker call = *invoker;  // the call may register classes and move the table
         call(*component, arguments);
         ++called;
     }
@@ -121,4 +119,4 @@ bool AnimationEvents::HasReceiver(const GameObject& target, std::string_view met
     return false;
 }
 
-} // namespace platform
+}  // namespace platform

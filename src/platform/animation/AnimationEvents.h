@@ -108,4 +108,4 @@ private:
     static void AddMethod(detail::AnimationEventClass* entry, std::string name, Invoker invoker);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -37,14 +37,12 @@ double EventTime(const AnimationEvent& event, double length) {
     return std::clamp(static_cast<double>(event.time), 0.0, length);
 }
 
-} // namespace
+}  // namespace
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-int Animator::StringToHash(std::string_view name) {
-    return AnimatorController::StringToHash(name);
-}
+int Animator::StringToHash(std::string_view name) { return AnimatorController::StringToHash(name); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -82,9 +80,7 @@ void Animator::OnEnable() {
     if (!keepStateOnDisable_) Rebind();
 }
 
-void Animator::SetSpeed(float speed) {
-    speed_ = std::isfinite(speed) && speed > 0.0f ? speed : 0.0f;
-}
+void Animator::SetSpeed(float speed) { speed_ = std::isfinite(speed) && speed > 0.0f ? speed : 0.0f; }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (!controller_) {
@@ -212,9 +208,7 @@ bool Animator::GetTrigger(std::string_view name) const {
     return p && p->b;
 }
 
-int Animator::LayerCount() const {
-    return static_cast<int>(layers_.size());
-}
+int Animator::LayerCount() const { return static_cast<int>(layers_.size()); }
 
 int Animator::GetLayerIndex(std::string_view layerName) const {
     return controller_ ? controller_->FindLayer(layerName) : -1;
@@ -392,4 +386,4 @@ bool Animator::Fire(int layerIndex, const AnimationClip& clip, const AnimationEv
     return generation_ == generation && IsActiveAndEnabled();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -13,8 +13,8 @@
 namespace platform {
 
 enum class AnimatorUpdateMode {
-    Normal,       // scaled time: stands still while the time scale is 0
-    UnscaledTime, // real time, for interface animations that play while the game is paused
+    Normal,        // scaled time: stands still while the time scale is 0
+    UnscaledTime,  // real time, for interface animations that play while the game is paused
 };
 
 // An object's animation state machine: named states on layers, each playing a clip of a length, and
@@ -108,8 +108,8 @@ private:
     };
     struct LayerState {
         int state = -1;
-        double time = 0.0; // seconds in the state, counted across passes
-        bool fresh = true; // the start point has not been covered by an advance yet
+        double time = 0.0;  // seconds in the state, counted across passes
+        bool fresh = true;  // the start point has not been covered by an advance yet
     };
 
     void ResetLayers();
@@ -135,7 +135,7 @@ private:
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool keepStateOnDisable_ = false;
-    uint64_t generation_ = 0; // bumped by every change from outside the frame advance
+    uint64_t generation_ = 0;  // bumped by every change from outside the frame advance
 };
 
-} // namespace platform
+}  // namespace platform

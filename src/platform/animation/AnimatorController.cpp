@@ -48,4 +48,4 @@ int AnimatorController::StringToHash(std::string_view text) {
     return static_cast<int>(hash);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 // A moment of a clip at which the animator calls a method by name on the components of its object.
 // The method takes no argument or one of the three parameters; which one is up to its signature.
 struct AnimationEvent {
-    float time = 0.0f; // seconds from the clip's start, within [0, length]
+    float time = 0.0f;  // seconds from the clip's start, within [0, length]
     std::string functionName;
     int intParameter = 0;
     float floatParameter = 0.0f;
@@ -19,9 +19,9 @@ struct AnimationEvent {
 
 struct AnimationClip {
     std::string name;
-    float length = 0.0f; // seconds
+    float length = 0.0f;  // seconds
     bool loop = false;
-    std::vector<AnimationEvent> events; // by time; events at the same time in authoring order
+    std::vector<AnimationEvent> events;  // by time; events at the same time in authoring order
 };
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
@@ -37,7 +37,7 @@ struct AnimatorParameter {
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorCondition {
-    int parameter = -1; // index into the controller's parameters
+    int parameter = -1;  // index into the controller's parameters
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0.0f;
 };
@@ -46,18 +46,18 @@ struct AnimatorCondition {
 // time it can be taken only once the state's normalised time has reached it; its conditions must all
 // hold. Triggers named in the conditions are used up when it is taken.
 struct AnimatorTransition {
-    int destination = -1; // index into the layer's states
+    int destination = -1;  // index into the layer's states
     bool hasExitTime = false;
-    float exitTime = 1.0f;            // normalised time of the source state
-    float offset = 0.0f;              // normalised time at which the destination starts
-    bool canTransitionToSelf = false; // only read for any-state transitions
+    float exitTime = 1.0f;             // normalised time of the source state
+    float offset = 0.0f;               // normalised time at which the destination starts
+    bool canTransitionToSelf = false;  // only read for any-state transitions
     std::vector<AnimatorCondition> conditions;
 };
 
 struct AnimatorState {
     std::string name;
-    std::shared_ptr<const AnimationClip> clip; // none: an empty state of length 0
-    float speed = 1.0f;                        // multiplies the animator's speed
+    std::shared_ptr<const AnimationClip> clip;  // none: an empty state of length 0
+    float speed = 1.0f;                         // multiplies the animator's speed
     std::vector<AnimatorTransition> transitions;
 
     float Length() const { return clip ? clip->length : 0.0f; }
@@ -68,7 +68,7 @@ struct AnimatorLayer {
     std::string name;
     std::vector<AnimatorState> states;
     int defaultState = 0;
-    std::vector<AnimatorTransition> anyStateTransitions; // tried before the current state's own
+    std::vector<AnimatorTransition> anyStateTransitions;  // tried before the current state's own
 
     // By "State" or "Layer.State"; -1 when missing.
     int FindState(std::string_view stateName) const;
@@ -91,4 +91,4 @@ public:
     static int StringToHash(std::string_view text);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -233,8 +233,7 @@ std::shared_ptr<AnimatorController> Build(const ControllerFile& file) {
         controller->parameters.push_back(BuildParameter(file.parameters[i], at));
     }
     std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
-    for (const auto& [name, clip] : file.clips)
-        clips.emplace(name, BuildClip(name, clip, "clips." + name));
+    for (const auto& [name, clip] : file.clips) clips.emplace(name, BuildClip(name, clip, "clips." + name));
 
     for (size_t l = 0; l < file.layers.size(); ++l) {
         const std::string layerAt = Indexed("layers", l);
@@ -285,7 +284,7 @@ struct ControllerCache {
     std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> byPath;
 };
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<AnimatorController> AnimatorControllerLibrary::Parse(std::string_view jsonText,
                                                                      std::string* error) {
@@ -322,4 +321,4 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Load(std::s
     return controller;
 }
 
-} // namespace platform
+}  // namespace platform

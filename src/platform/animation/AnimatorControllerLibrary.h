@@ -34,4 +34,4 @@ public:
     static std::shared_ptr<AnimatorController> Parse(std::string_view jsonText, std::string* error = nullptr);
 };
 
-} // namespace platform
+}  // namespace platform

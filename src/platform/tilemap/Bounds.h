@@ -30,4 +30,4 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tilemap/Vector3Int.h"
+#include "platform/Vector4.h"
 
 namespace platform {
 
@@ -27,8 +27,7 @@ struct BoundsInt {
     template <class F> void ForEachPosition(F&& visit) const {
         for (int z = zMin(); z < zMax(); ++z) {
             for (int y = yMin(); y < yMax(); ++y) {
-                for (int x = xMin(); x < xMax(); ++x)
-                    visit(Vector3Int{x, y, z});
+                for (int x = xMin(); x < xMax(); ++x) visit(Vector3Int{x, y, z});
             }
         }
     }
@@ -36,4 +35,4 @@ struct BoundsInt {
     constexpr bool operator==(const BoundsInt&) const = default;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -12,11 +12,11 @@ namespace {
 int ToCell(float local, float size) {
     if (size == 0.0f) return 0;
     const double cell = std::floor(static_cast<double>(local) / size);
-    if (!(cell >= INT_MIN)) return INT_MIN; // NaN lands here too
+    if (!(cell >= INT_MIN)) return INT_MIN;  // NaN lands here too
     return cell > INT_MAX ? INT_MAX : static_cast<int>(cell);
 }
 
-} // namespace
+}  // namespace
 
 Vector3 Grid::CellToLocal(Vector3Int cell) const {
     return {cell.x * cellSize_.x, cell.y * cellSize_.y, cell.z * cellSize_.z};
@@ -26,9 +26,7 @@ Vector3Int Grid::LocalToCell(Vector3 local, Vector3 cellSize) {
     return {ToCell(local.x, cellSize.x), ToCell(local.y, cellSize.y), ToCell(local.z, cellSize.z)};
 }
 
-Vector3 Grid::CellToWorld(Vector3Int cell) const {
-    return GetTransform().TransformPoint(CellToLocal(cell));
-}
+Vector3 Grid::CellToWorld(Vector3Int cell) const { return GetTransform().TransformPoint(CellToLocal(cell)); }
 
 Vector3Int Grid::WorldToCell(Vector3 world) const {
     return LocalToCell(GetTransform().InverseTransformPoint(world));
@@ -42,4 +40,4 @@ Vector3 Grid::GetCellCenterWorld(Vector3Int cell) const {
     return GetTransform().TransformPoint(GetCellCenterLocal(cell));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Vector3.h"
-#include "platform/tilemap/Vector3Int.h"
+#include "platform/Vector4.h"
 
 namespace platform {
 
@@ -26,4 +26,4 @@ private:
     Vector3 cellSize_{1.0f, 1.0f, 0.0f};
 };
 
-} // namespace platform
+}  // namespace platform

@@ -7,8 +7,7 @@ namespace platform {
 
 Matrix4x4 Matrix4x4::Identity() {
     Matrix4x4 r;
-    for (int i = 0; i < 4; ++i)
-        r.m[i][i] = 1.0f;
+    for (int i = 0; i < 4; ++i) r.m[i][i] = 1.0f;
     return r;
 }
 
@@ -60,8 +59,7 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& other) const {
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
             float sum = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                sum += m[i][k] * other.m[k][j];
+            for (int k = 0; k < 4; ++k) sum += m[i][k] * other.m[k][j];
             r.m[i][j] = sum;
         }
     }
@@ -83,7 +81,7 @@ float Matrix4x4::RotationZDegrees() const {
     double degrees =
         std::atan2(static_cast<double>(m[1][0]), static_cast<double>(m[0][0])) * 180.0 / std::numbers::pi;
     if (degrees < 0.0) degrees += 360.0;
-    return degrees >= 360.0 ? 0.0f : static_cast<float>(degrees) + 0.0f; // + 0 turns -0 into 0
+    return degrees >= 360.0 ? 0.0f : static_cast<float>(degrees) + 0.0f;  // + 0 turns -0 into 0
 }
 
-} // namespace platform
+}  // namespace platform

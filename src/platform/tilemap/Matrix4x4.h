@@ -9,7 +9,7 @@ namespace platform {
 // A 4 x 4 transform acting on column vectors: (A * B) applies B first, then A. Used for the per-cell
 // transforms of tilemaps, so turns by multiples of 90 degrees are exact.
 struct Matrix4x4 {
-    std::array<std::array<float, 4>, 4> m{}; // m[row][column]
+    std::array<std::array<float, 4>, 4> m{};  // m[row][column]
 
     static Matrix4x4 Identity();
     static Matrix4x4 Translate(Vector3 offset);
@@ -30,4 +30,4 @@ struct Matrix4x4 {
     bool operator==(const Matrix4x4&) const = default;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -16,4 +16,4 @@ void ObjectTile::GetTileData(Vector3Int cell, const Tilemap& tilemap, TileData& 
     data.sprite = previews[static_cast<size_t>(std::llabs(sum) % static_cast<int64_t>(previews.size()))];
 }
 
-} // namespace platform
+}  // namespace platform

@@ -20,10 +20,10 @@ enum class ObjectType {
 struct ObjectTileItem {
     std::string id;
     int subType = 0;
-    int size = 1; // side of its square, from its cell towards +x and +y
+    int size = 1;  // side of its square, from its cell towards +x and +y
     std::vector<std::string> dynamicMagicIds;
     ObjectType objectType = ObjectType::None;
-    std::vector<std::string> preview; // sprites
+    std::vector<std::string> preview;  // sprites
 };
 
 // A wall-tilemap tile that marks where an object is placed; the stage turns it into the object.
@@ -38,4 +38,4 @@ public:
     ObjectTileItem m_Item;
 };
 
-} // namespace platform
+}  // namespace platform

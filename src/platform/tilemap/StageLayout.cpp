@@ -165,7 +165,7 @@ std::string LayoutFileFor(std::string_view path) {
     return Storage::ApplicationDataPath() + "/" + std::string(path) + ".json";
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::string* error) {
     try {
@@ -306,8 +306,7 @@ std::shared_ptr<const TileBase> StageLayout::FindTile(std::string_view name) con
 }
 
 void StageLayout::Build(GameObject& root) const {
-    for (const std::string& path : objects_)
-        ObjectAt(root, path);
+    for (const std::string& path : objects_) ObjectAt(root, path);
     if (gridPath_) {
         GameObject& object = ObjectAt(root, *gridPath_);
         Grid* grid = object.GetComponent<Grid>();
@@ -320,8 +319,7 @@ void StageLayout::Build(GameObject& root) const {
         Tilemap* tilemap = object.AddComponent<Tilemap>();
         tilemap->SetTileAnchor(map.tileAnchor);
         tilemap->SetTintColor(map.tint);
-        for (const auto& [cell, tile] : map.tiles)
-            tilemap->SetTile(cell, tile);
+        for (const auto& [cell, tile] : map.tiles) tilemap->SetTile(cell, tile);
         for (const CellValues& values : map.cells) {
             if (values.tile) tilemap->SetTile(values.cell, values.tile);
         }
@@ -339,4 +337,4 @@ void StageLayout::Build(GameObject& root) const {
     }
 }
 
-} // namespace platform
+}  // namespace platform

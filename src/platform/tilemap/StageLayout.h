@@ -12,10 +12,10 @@
 #include "platform/Color.h"
 #include "platform/Templates.h"
 #include "platform/Vector3.h"
+#include "platform/Vector4.h"
 #include "platform/tilemap/Matrix4x4.h"
 #include "platform/tilemap/TileBase.h"
 #include "platform/tilemap/TileData.h"
-#include "platform/tilemap/Vector3Int.h"
 
 namespace platform {
 
@@ -87,4 +87,4 @@ private:
     std::string timeline_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -14,7 +14,7 @@ size_t CellIndex(Vector3Int cell, size_t count) {
     return static_cast<size_t>(std::llabs(sum) % static_cast<int64_t>(count));
 }
 
-} // namespace
+}  // namespace
 
 StairsTile::Choice StairsTile::Choose(Vector3Int cell, const Tilemap& tilemap) const {
     const auto breaksStack = [&](Vector3Int neighbour) {
@@ -57,4 +57,4 @@ void StairsTile::RefreshTile(Vector3Int cell, Tilemap& tilemap) const {
     tilemap.RefreshTile(cell + Vector3Int{0, -1, 0});
 }
 
-} // namespace platform
+}  // namespace platform

@@ -23,7 +23,7 @@ public:
     // The cells above and below change with this one.
     void RefreshTile(Vector3Int cell, Tilemap& tilemap) const override;
 
-    std::string m_Tag; // "led": an LED plate cell, "rail": a rail cell
+    std::string m_Tag;  // "led": an LED plate cell, "rail": a rail cell
     std::vector<std::string> m_SpriteTop;
     std::vector<std::string> m_SpriteMain;
     std::vector<std::string> m_SpriteBottom;
@@ -45,4 +45,4 @@ private:
     Choice Choose(Vector3Int cell, const Tilemap& tilemap) const;
 };
 
-} // namespace platform
+}  // namespace platform

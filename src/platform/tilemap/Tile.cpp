@@ -10,4 +10,4 @@ void Tile::GetTileData(Vector3Int, const Tilemap&, TileData& data) const {
     data.colliderType = colliderType;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -19,4 +19,4 @@ public:
     TileColliderType colliderType = TileColliderType::Sprite;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -4,12 +4,8 @@
 
 namespace platform {
 
-bool TileBase::GetTileAnimationData(Vector3Int, const Tilemap&, TileAnimationData&) const {
-    return false;
-}
+bool TileBase::GetTileAnimationData(Vector3Int, const Tilemap&, TileAnimationData&) const { return false; }
 
-void TileBase::RefreshTile(Vector3Int cell, Tilemap& tilemap) const {
-    tilemap.RefreshTile(cell);
-}
+void TileBase::RefreshTile(Vector3Int cell, Tilemap& tilemap) const { tilemap.RefreshTile(cell); }
 
-} // namespace platform
+}  // namespace platform

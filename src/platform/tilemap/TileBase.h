@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Vector4.h"
 #include "platform/tilemap/TileData.h"
-#include "platform/tilemap/Vector3Int.h"
 
 namespace platform {
 
@@ -35,4 +35,4 @@ private:
     std::string name_;
 };
 
-} // namespace platform
+}  // namespace platform

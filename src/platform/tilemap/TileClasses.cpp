@@ -148,7 +148,7 @@ std::map<std::string, TileClasses::Factory, std::less<>>& Classes() {
     return classes;
 }
 
-} // namespace
+}  // namespace
 
 void TileClasses::ReadTileFields(const nlohmann::ordered_json& fields, Tile& tile) {
     TileFile file;
@@ -179,9 +179,7 @@ void TileClasses::Register(std::string className, Factory factory) {
     Classes().insert_or_assign(std::move(className), std::move(factory));
 }
 
-bool TileClasses::Exists(std::string_view className) {
-    return Classes().contains(className);
-}
+bool TileClasses::Exists(std::string_view className) { return Classes().contains(className); }
 
 std::shared_ptr<TileBase> TileClasses::Create(std::string_view className, const std::string& name,
                                               const nlohmann::ordered_json& fields, std::string* error) {
@@ -201,4 +199,4 @@ std::shared_ptr<TileBase> TileClasses::Create(std::string_view className, const 
     }
 }
 
-} // namespace platform
+}  // namespace platform

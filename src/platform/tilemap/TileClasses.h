@@ -37,4 +37,4 @@ public:
     static void ReadTileFields(const nlohmann::ordered_json& fields, Tile& tile);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -22,12 +22,8 @@ constexpr TileFlags operator|(TileFlags a, TileFlags b) {
 constexpr TileFlags operator&(TileFlags a, TileFlags b) {
     return static_cast<TileFlags>(static_cast<uint32_t>(a) & static_cast<uint32_t>(b));
 }
-constexpr TileFlags operator~(TileFlags a) {
-    return static_cast<TileFlags>(~static_cast<uint32_t>(a) & 3u);
-}
-constexpr bool HasFlag(TileFlags flags, TileFlags flag) {
-    return (flags & flag) == flag;
-}
+constexpr TileFlags operator~(TileFlags a) { return static_cast<TileFlags>(~static_cast<uint32_t>(a) & 3u); }
+constexpr bool HasFlag(TileFlags flags, TileFlags flag) { return (flags & flag) == flag; }
 
 // What a tile shows at one cell. Sprites are named; the renderer resolves the names.
 struct TileData {
@@ -41,8 +37,8 @@ struct TileData {
 // A cell that flips through sprites on its own.
 struct TileAnimationData {
     std::vector<std::string> animatedSprites;
-    float animationSpeed = 1.0f;     // multiplies the tilemap's frame rate
-    float animationStartTime = 0.0f; // seconds into the animation at time 0
+    float animationSpeed = 1.0f;      // multiplies the tilemap's frame rate
+    float animationStartTime = 0.0f;  // seconds into the animation at time 0
 };
 
-} // namespace platform
+}  // namespace platform

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "platform/GameObject.h"
 #include "platform/tilemap/Grid.h"
 
 namespace platform {
+
+size_t Tilemap::CellHash::operator()(const Vector3Int& v) const {
+    uint64_t h = static_cast<uint32_t>(v.x);
+    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(v.y);
+    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(v.z);
+    return static_cast<size_t>(h ^ (h >> 29));
+}
 
 Tilemap::Tilemap() = default;
 Tilemap::~Tilemap() = default;
@@ -69,9 +77,12 @@ void Tilemap::ClearAllTiles() {
 std::vector<Vector3Int> Tilemap::UsedCells() const {
     std::vector<Vector3Int> used;
     used.reserve(cells_.size());
-    for (const auto& entry : cells_)
-        used.push_back(entry.first);
-    std::sort(used.begin(), used.end());
+    for (const auto& entry : cells_) used.push_back(entry.first);
+    std::sort(used.begin(), used.end(), [](const Vector3Int& a, const Vector3Int& b) {
+        if (a.z != b.z) return a.z < b.z;
+        if (a.y != b.y) return a.y < b.y;
+        return a.x < b.x;
+    });
     return used;
 }
 
@@ -164,13 +175,10 @@ void Tilemap::RefreshTile(Vector3Int cell) {
 }
 
 void Tilemap::RefreshAllTiles() {
-    for (auto& [position, cell] : cells_)
-        Compute(position, cell);
+    for (auto& [position, cell] : cells_) Compute(position, cell);
 }
 
-Grid* Tilemap::LayoutGrid() const {
-    return GetGameObject().GetComponentInParent<Grid>(true);
-}
+Grid* Tilemap::LayoutGrid() const { return GetGameObject().GetComponentInParent<Grid>(true); }
 
 Vector3 Tilemap::CellSize() const {
     const Grid* grid = LayoutGrid();
@@ -182,9 +190,7 @@ Vector3 Tilemap::CellToLocal(Vector3Int cell) const {
     return {cell.x * size.x, cell.y * size.y, cell.z * size.z};
 }
 
-Vector3Int Tilemap::LocalToCell(Vector3 local) const {
-    return Grid::LocalToCell(local, CellSize());
-}
+Vector3Int Tilemap::LocalToCell(Vector3 local) const { return Grid::LocalToCell(local, CellSize()); }
 
 Vector3 Tilemap::CellToWorld(Vector3Int cell) const {
     return GetTransform().TransformPoint(CellToLocal(cell));
@@ -204,4 +210,4 @@ Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const {
     return GetTransform().TransformPoint(GetCellCenterLocal(cell));
 }
 
-} // namespace platform
+}  // namespace platform

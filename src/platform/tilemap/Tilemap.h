@@ -8,10 +8,10 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Vector4.h"
 #include "platform/tilemap/Bounds.h"
 #include "platform/tilemap/BoundsInt.h"
 #include "platform/tilemap/TileBase.h"
-#include "platform/tilemap/Vector3Int.h"
 
 namespace platform {
 
@@ -100,10 +100,14 @@ private:
     void Compute(Vector3Int position, Cell& cell) const;
     Vector3 CellSize() const;
 
-    std::unordered_map<Vector3Int, Cell, Vector3IntHash> cells_;
-    mutable std::optional<BoundsInt> bounds_; // worked out when asked for after a change
+    struct CellHash {
+        size_t operator()(const Vector3Int& v) const;
+    };
+
+    std::unordered_map<Vector3Int, Cell, CellHash> cells_;
+    mutable std::optional<BoundsInt> bounds_;  // worked out when asked for after a change
     Vector3 tileAnchor_{0.5f, 0.5f, 0.0f};
     Color tint_ = Color::White();
 };
 
-} // namespace platform
+}  // namespace platform

@@ -82,7 +82,7 @@ struct TimelineCache {
     std::unordered_map<std::string, std::shared_ptr<const TimelineAsset>> byPath;
 };
 
-} // namespace
+}  // namespace
 
 bool TimelineAsset::IsMuted(const TimelineTrack& track) const {
     const TimelineTrack* current = &track;
@@ -105,8 +105,7 @@ std::vector<const TimelineTrack*> TimelineAsset::GetOutputTracks() const {
 double TimelineAsset::Duration() const {
     double end = 0.0;
     for (const TimelineTrack& track : tracks) {
-        for (const TimelineClip& clip : track.clips)
-            end = std::max(end, clip.End());
+        for (const TimelineClip& clip : track.clips) end = std::max(end, clip.End());
     }
     return end;
 }
@@ -148,4 +147,4 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Load(std::string_view path) 
     return asset;
 }
 
-} // namespace platform
+}  // namespace platform

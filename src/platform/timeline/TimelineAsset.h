@@ -14,8 +14,8 @@ namespace platform {
 // A clip without a kind is an empty slot.
 struct TimelineClip {
     std::string displayName;
-    double start = 0.0;    // seconds
-    double duration = 0.0; // seconds
+    double start = 0.0;     // seconds
+    double duration = 0.0;  // seconds
     std::string kind;
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
 
@@ -26,9 +26,9 @@ struct TimelineTrack {
     static constexpr std::string_view kGroupKind = "GroupTrack";
 
     std::string name;
-    std::string kind; // the track's class; group tracks only hold other tracks
+    std::string kind;  // the track's class; group tracks only hold other tracks
     bool muted = false;
-    int parent = -1; // index of the group track holding this one
+    int parent = -1;  // index of the group track holding this one
     std::vector<TimelineClip> clips;
 
     bool IsGroup() const { return kind == kGroupKind; }
@@ -44,7 +44,7 @@ struct TimelineTrack {
 class TimelineAsset {
 public:
     std::string name;
-    std::vector<TimelineTrack> tracks; // depth first: each group right before its children
+    std::vector<TimelineTrack> tracks;  // depth first: each group right before its children
 
     // Muted by its own flag or by any group above it.
     bool IsMuted(const TimelineTrack& track) const;
@@ -60,4 +60,4 @@ public:
     static std::shared_ptr<const TimelineAsset> Load(std::string_view path);
 };
 
-} // namespace platform
+}  // namespace platform

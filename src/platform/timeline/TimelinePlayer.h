@@ -19,4 +19,4 @@ private:
     std::shared_ptr<const TimelineAsset> asset_;
 };
 
-} // namespace platform
+}  // namespace platform

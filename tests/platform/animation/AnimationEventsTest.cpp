@@ -55,7 +55,7 @@ public:
         return true;
     }
     void OnFinishCast() override { calls.push_back("camel OnFinishCast"); }
-    void Hide() { calls.push_back("camel Hide"); } // hides the base's, not virtual
+    void Hide() { calls.push_back("camel Hide"); }  // hides the base's, not virtual
 };
 
 // A subclass that registers nothing still receives what its bases registered.
@@ -101,8 +101,8 @@ TEST_F(AnimationEventsTest, EveryComponentOfTheObjectThatHasTheMethodIsCalled) {
     GameObject* go = GameObject::Create("unit");
     go->AddComponent<CasterBase>();
     go->AddComponent<SoundPlayer>();
-    GameObject::Create("child", &go->GetTransform())->AddComponent<SoundPlayer>(); // not on the object
-    go->GetComponent<SoundPlayer>()->SetEnabled(false);                            // disabled still hears
+    GameObject::Create("child", &go->GetTransform())->AddComponent<SoundPlayer>();  // not on the object
+    go->GetComponent<SoundPlayer>()->SetEnabled(false);                             // disabled still hears
     EXPECT_EQ(AnimationEvents::Send(*go, "PlaySound", {0, 0.0f, "hit"}), 2);
     EXPECT_EQ(calls, (std::vector<std::string>{"PlaySound(hit)", "SoundPlayer(hit)"}));
 }
@@ -141,4 +141,4 @@ TEST_F(AnimationEventsTest, ClipEventWithoutReceiverIsReported) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
-} // namespace
+}  // namespace

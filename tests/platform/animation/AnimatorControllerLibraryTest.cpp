@@ -57,7 +57,7 @@ TEST_F(AnimatorControllerLibraryTest, ReadsEveryPartOfAController) {
     const AnimatorState& shoot = layer.states.at(0);
     EXPECT_FLOAT_EQ(shoot.speed, 1.5f);
     ASSERT_EQ(shoot.clip->events.size(), 2u);
-    EXPECT_EQ(shoot.clip->events[0].functionName, "PlaySound"); // sorted by time
+    EXPECT_EQ(shoot.clip->events[0].functionName, "PlaySound");  // sorted by time
     EXPECT_EQ(shoot.clip->events[0].stringParameter, "sfx_shot");
     EXPECT_FLOAT_EQ(shoot.clip->events[0].floatParameter, 1.5f);
     EXPECT_EQ(shoot.clip->events[1].intParameter, 2);
@@ -172,7 +172,7 @@ public:
 TEST_F(AnimatorControllerLibraryTest, BundledAnimationsReportTheMomentsABattleWaitsFor) {
     const struct {
         const char* path;
-        const char* state; // empty: the default state
+        const char* state;  // empty: the default state
         std::vector<std::string> reports;
     } cases[] = {
         {"animation/ingame_player_anim", "landing", {"OnPlayerAnimationLanding"}},
@@ -193,7 +193,7 @@ TEST_F(AnimatorControllerLibraryTest, BundledAnimationsReportTheMomentsABattleWa
         animator->SetController(AnimatorControllerLibrary::Load(c.path));
         ASSERT_TRUE(animator->Controller());
         if (*c.state) animator->Play(c.state, 0, 0.0f);
-        Step(600); // 10 s
+        Step(600);  // 10 s
         EXPECT_EQ(reporter->heard, c.reports);
         Object::DestroyImmediate(go);
     }
@@ -209,4 +209,4 @@ TEST_F(AnimatorControllerLibraryTest, EveryBundledControllerLoads) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,7 @@ namespace {
 struct Fired {
     std::string name;
     int64_t frame;
-    float normalizedTime; // of layer 0 while the event runs
+    float normalizedTime;  // of layer 0 while the event runs
 };
 
 // Stands in for the game components that clip events call.
@@ -61,8 +61,7 @@ std::shared_ptr<const AnimatorController> Controller(const std::string& json) {
 
 std::vector<std::string> Names(const std::vector<Fired>& fired) {
     std::vector<std::string> names;
-    for (const auto& f : fired)
-        names.push_back(f.name);
+    for (const auto& f : fired) names.push_back(f.name);
     return names;
 }
 
@@ -96,14 +95,11 @@ struct Frame {
     float speed = 1.0f;
 };
 
-std::vector<Frame> Repeat(int count, Frame frame) {
-    return std::vector<Frame>(count, frame);
-}
+std::vector<Frame> Repeat(int count, Frame frame) { return std::vector<Frame>(count, frame); }
 
 std::vector<Frame> Join(std::initializer_list<std::vector<Frame>> parts) {
     std::vector<Frame> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
@@ -130,7 +126,7 @@ TEST_F(AnimatorTest, EventsFireOnceEachAtTheirTimeUnderSpeedChangesAndPauses) {
         Engine::Reset();
         Make(kAttack);
 
-        std::vector<double> animatedAt; // animated time reached after each frame
+        std::vector<double> animatedAt;  // animated time reached after each frame
         double animated = 0.0;
         for (const Frame& f : c.frames) {
             Time::SetTimeScale(f.timeScale);
@@ -162,11 +158,11 @@ TEST_F(AnimatorTest, LoopingClipFiresOnEveryPassInOrder) {
         {"time": 0.1, "function": "Mark", "string": "a"}, {"time": 0.5, "function": "Mark", "string": "end"}]}},
       "layers": [{"name": "Base", "states": [{"name": "idle", "clip": "idle"}]}]
     })");
-    Step(93); // 1.55 s: passes end at 0.5, 1.0 and 1.5
+    Step(93);  // 1.55 s: passes end at 0.5, 1.0 and 1.5
     EXPECT_EQ(Names(receiver->fired), (Names_{"a", "end", "a", "end", "a", "end"}));
     receiver->fired.clear();
 
-    Step(1, 1.0f); // 1.55 -> 2.55: three passes touched in one frame
+    Step(1, 1.0f);  // 1.55 -> 2.55: three passes touched in one frame
     EXPECT_EQ(Names(receiver->fired), (Names_{"a", "end", "a", "end"}));
     EXPECT_NEAR(animator->CurrentNormalizedTime(), 2.55f / 0.5f, 1e-3);
 }
@@ -215,13 +211,13 @@ TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreUsedUp) {
     Step();
     EXPECT_EQ(animator->CurrentStateName(), "hurt");
     EXPECT_FALSE(animator->GetTrigger("hit"));
-    Step(12); // 0.2 s of hurt, then back through idle to run (still running)
+    Step(12);  // 0.2 s of hurt, then back through idle to run (still running)
     EXPECT_EQ(animator->CurrentStateName(), "run");
 
     animator->SetBool("running", false);
     animator->SetFloat("hp", 0.2f);
     Step();
-    EXPECT_EQ(animator->CurrentStateName(), "idle"); // phase is not 2 yet
+    EXPECT_EQ(animator->CurrentStateName(), "idle");  // phase is not 2 yet
     animator->SetInteger("phase", 2);
     Step();
     EXPECT_EQ(animator->CurrentStateName(), "dying");
@@ -285,7 +281,7 @@ TEST_F(AnimatorTest, PlayChoosesLayerAndStartTime) {
 
 TEST_F(AnimatorTest, DisabledAnimatorStandsStillAndEnablingStartsAfresh) {
     Make(kAttack);
-    Step(16); // 0.25 s
+    Step(16);  // 0.25 s
     ASSERT_EQ(Names(receiver->fired), (Names_{"t0", "t25"}));
     animator->SetEnabled(false);
     Step(60);
@@ -341,7 +337,7 @@ TEST_F(AnimatorTest, EventThatStopsTheAnimatorDropsTheRestOfTheFrame) {
             seen.push_back(name);
             if (name == "t25") c.act(*a);
         };
-        Step(1, 2.0f); // would cross every event
+        Step(1, 2.0f);  // would cross every event
         Step();
         EXPECT_EQ(seen, c.expected);
     }
@@ -364,7 +360,7 @@ TEST_F(AnimatorTest, SpeedAndStateSpeedScaleTheClip) {
       "clips": {"cast": {"length": 1.0, "events": [{"time": 1.0, "function": "OnFinish"}]}},
       "layers": [{"name": "Base", "states": [{"name": "cast", "clip": "cast", "speed": 2.0}]}]
     })");
-    animator->SetSpeed(2.0f); // with the state's 2, the 1 s clip lasts 0.25 s
+    animator->SetSpeed(2.0f);  // with the state's 2, the 1 s clip lasts 0.25 s
     Step(14);
     EXPECT_TRUE(receiver->fired.empty());
     Step(1);
@@ -376,4 +372,4 @@ TEST_F(AnimatorTest, SpeedAndStateSpeedScaleTheClip) {
     EXPECT_EQ(animator->Speed(), 0.0f);
 }
 
-} // namespace
+}  // namespace

@@ -50,7 +50,7 @@ TEST_F(StageLayoutTest, BundledLayoutBuildsItsGridTilemapsAndTimeline) {
     EXPECT_EQ(ground->GetColliderType({4, 4, 0}), TileColliderType::Grid);
     EXPECT_EQ(ground->GetTile<StairsTile>({2, 2, 0})->m_Tag, "led");
     EXPECT_EQ(ground->GetTile({1, 1, -1})->Name(), "flowers");
-    EXPECT_FALSE(ground->HasTile({2, 1, -1})); // '.' leaves the cell empty
+    EXPECT_FALSE(ground->HasTile({2, 1, -1}));  // '.' leaves the cell empty
     EXPECT_FLOAT_EQ(ground->GetTransformMatrix({6, 1, 0}).RotationZDegrees(), 90.0f);
     EXPECT_FLOAT_EQ(ground->GetTransformMatrix({7, 1, 0}).RotationZDegrees(), 270.0f);
     EXPECT_EQ(ground->CellBounds().position, (Vector3Int{0, 0, -1}));
@@ -63,7 +63,7 @@ TEST_F(StageLayoutTest, BundledLayoutBuildsItsGridTilemapsAndTimeline) {
     EXPECT_EQ(turret->m_Item.id, "mg_defense_turret");
     EXPECT_EQ(turret->m_Item.objectType, ObjectType::Device);
     EXPECT_EQ(wall->GetTile<ObjectTile>({9, 3, 0})->m_Item.id, "ne_normalwall");
-    EXPECT_EQ(wall->GetSprite({0, 5, 0}), "wall_top"); // the wall column's top
+    EXPECT_EQ(wall->GetSprite({0, 5, 0}), "wall_top");  // the wall column's top
     EXPECT_EQ(wall->GetSprite({0, 4, 0}), "wall_0");
 
     const TimelinePlayer* player = stage->GetComponent<TimelinePlayer>();
@@ -92,13 +92,13 @@ TEST_F(StageLayoutTest, CellEntriesSetTheirValuesAfterEveryTileIsPlaced) {
 
     GameObject* root = GameObject::Create("outline");
     layout->Build(*root);
-    Tilemap* tilemap = root->GetComponent<Tilemap>(); // path "": on the root, as tilemap templates are
+    Tilemap* tilemap = root->GetComponent<Tilemap>();  // path "": on the root, as tilemap templates are
     ASSERT_TRUE(tilemap);
     EXPECT_EQ(tilemap->GetTransform().LocalPosition(), (Vector3{0, 0, 2}));
     EXPECT_EQ(tilemap->TintColor(), Color(1, 0, 0, 1));
-    EXPECT_EQ(tilemap->GetColor({1, 1, 0}), Color(0, 1, 0, 1)); // unlocked first, then coloured
+    EXPECT_EQ(tilemap->GetColor({1, 1, 0}), Color(0, 1, 0, 1));  // unlocked first, then coloured
     EXPECT_EQ(tilemap->GetColliderType({1, 1, 0}), TileColliderType::None);
-    EXPECT_EQ(tilemap->GetColor({2, 1, 0}), Color(0.5f, 0.5f, 0.5f, 1)); // still locked by the tile
+    EXPECT_EQ(tilemap->GetColor({2, 1, 0}), Color(0.5f, 0.5f, 0.5f, 1));  // still locked by the tile
     EXPECT_EQ(tilemap->LayoutGrid(), nullptr);
 }
 
@@ -167,4 +167,4 @@ TEST_F(StageLayoutTest, RefusesBrokenLayoutsSayingWhere) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -44,30 +44,30 @@ protected:
 TEST_F(TilemapTest, StairsTileFollowsTheCellsAboveAndBelow) {
     auto stairs = Stairs();
     tilemap->SetTile({0, 0, 0}, stairs);
-    EXPECT_EQ(tilemap->GetSprite({0, 0, 0}), "top"); // nothing above: the stack ends here
+    EXPECT_EQ(tilemap->GetSprite({0, 0, 0}), "top");  // nothing above: the stack ends here
     EXPECT_EQ(tilemap->GetColliderType({0, 0, 0}), TileColliderType::Grid);
 
     tilemap->SetTile({0, 1, 0}, stairs);
     tilemap->SetTile({0, 2, 0}, stairs);
     EXPECT_EQ(tilemap->GetSprite({0, 2, 0}), "top");
-    EXPECT_EQ(tilemap->GetSprite({0, 1, 0}), "main1"); // |0 + 1| % 3
+    EXPECT_EQ(tilemap->GetSprite({0, 1, 0}), "main1");  // |0 + 1| % 3
     EXPECT_EQ(tilemap->GetColliderType({0, 1, 0}), TileColliderType::None);
-    EXPECT_EQ(tilemap->GetSprite({0, 0, 0}), "bottom"); // refreshed when the column grew above it
+    EXPECT_EQ(tilemap->GetSprite({0, 0, 0}), "bottom");  // refreshed when the column grew above it
     EXPECT_EQ(tilemap->GetColliderType({0, 0, 0}), TileColliderType::Sprite);
 
     tilemap->SetTile({0, 2, 0}, nullptr);
-    EXPECT_EQ(tilemap->GetSprite({0, 1, 0}), "top"); // refreshed when the top was taken away
+    EXPECT_EQ(tilemap->GetSprite({0, 1, 0}), "top");  // refreshed when the top was taken away
 
     // A different tile above breaks the stack, unless only an empty cell may.
     auto clamped = Stairs("clamped");
     clamped->m_ClampOnlyIfEmpty = true;
-    auto other = std::make_shared<Tile>("other"); // a plain tile refreshes no neighbour: placed first
+    auto other = std::make_shared<Tile>("other");  // a plain tile refreshes no neighbour: placed first
     tilemap->SetTile({5, 1, 0}, other);
     tilemap->SetTile({6, 1, 0}, other);
     tilemap->SetTile({5, 0, 0}, Stairs());
     tilemap->SetTile({6, 0, 0}, clamped);
     EXPECT_EQ(tilemap->GetSprite({5, 0, 0}), "top");
-    EXPECT_EQ(tilemap->GetSprite({6, 0, 0}), "bottom"); // not top: the cell above is not empty
+    EXPECT_EQ(tilemap->GetSprite({6, 0, 0}), "bottom");  // not top: the cell above is not empty
 
     // Which main sprite a cell shows goes by |x + y|, negative cells too.
     auto plain = Stairs("plain");
@@ -86,8 +86,7 @@ TEST_F(TilemapTest, AnimatedStairsTilePlaysItsListAtDoubleSpeed) {
         Vector3Int cell;
         float start;
     } cases[] = {{{0, 0, 0}, 0.0f}, {{1, 1, 0}, 1.0f}, {{1, 0, 0}, 0.0f}, {{-4, 2, 0}, 1.0f}};
-    for (const auto& c : cases)
-        tilemap->SetTile(c.cell, water);
+    for (const auto& c : cases) tilemap->SetTile(c.cell, water);
     for (const auto& c : cases) {
         TileAnimationData animation;
         ASSERT_TRUE(tilemap->GetTileAnimationData(c.cell, animation));
@@ -103,12 +102,12 @@ TEST_F(TilemapTest, AnimatedStairsTilePlaysItsListAtDoubleSpeed) {
 TEST_F(TilemapTest, CellValuesStayThroughRefreshesUnlessLocked) {
     auto tile = std::make_shared<Tile>("deco");
     tile->color = Color(0.5f, 0.5f, 0.5f, 1.0f);
-    tile->colliderType = TileColliderType::Grid; // flags: LockColor, as every plain tile by default
+    tile->colliderType = TileColliderType::Grid;  // flags: LockColor, as every plain tile by default
     const Vector3Int cell{2, 3, -1};
     tilemap->SetTile(cell, tile);
 
     tilemap->SetColor(cell, Color(1, 0, 0, 1));
-    EXPECT_EQ(tilemap->GetColor(cell), tile->color); // locked by the tile
+    EXPECT_EQ(tilemap->GetColor(cell), tile->color);  // locked by the tile
 
     tilemap->RemoveTileFlags(cell, TileFlags::LockColor);
     tilemap->SetColor(cell, Color(1, 0, 0, 1));
@@ -121,10 +120,10 @@ TEST_F(TilemapTest, CellValuesStayThroughRefreshesUnlessLocked) {
     EXPECT_FLOAT_EQ(tilemap->GetTransformMatrix(cell).RotationZDegrees(), 90.0f);
 
     tilemap->AddTileFlags(cell, TileFlags::LockTransform);
-    EXPECT_TRUE(tilemap->GetTransformMatrix(cell).IsIdentity()); // the tile's again while locked
+    EXPECT_TRUE(tilemap->GetTransformMatrix(cell).IsIdentity());  // the tile's again while locked
 
     auto other = std::make_shared<Tile>("other");
-    tilemap->SetTile(cell, other); // a new tile: the cell's own values are gone
+    tilemap->SetTile(cell, other);  // a new tile: the cell's own values are gone
     EXPECT_EQ(tilemap->GetColor(cell), Color::White());
     EXPECT_EQ(tilemap->GetColliderType(cell), TileColliderType::Sprite);
     EXPECT_EQ(tilemap->GetTileFlags(cell), TileFlags::LockColor);
@@ -192,7 +191,7 @@ TEST_F(TilemapTest, CellsConvertToWorldThroughGridTilemapAndAnchor) {
 TEST_F(TilemapTest, QuarterTurnsAndMirrorsAreExact) {
     const Matrix4x4 rotate90 = Matrix4x4::RotateZ(90);
     const Matrix4x4 flipX = Matrix4x4::Scale({-1, 1, 1});
-    const Matrix4x4 flipXRotate90 = flipX * rotate90; // turn, then mirror
+    const Matrix4x4 flipXRotate90 = flipX * rotate90;  // turn, then mirror
     EXPECT_EQ(rotate90.MultiplyPoint3x4({1, 0, 0}), (Vector3{0, 1, 0}));
     EXPECT_EQ(flipXRotate90.MultiplyPoint3x4({0, 1, 0}), (Vector3{1, 0, 0}));
     EXPECT_EQ(Matrix4x4::RotateZ(-90), Matrix4x4::RotateZ(270));
@@ -216,4 +215,4 @@ TEST_F(TilemapTest, ObjectTileShowsItsPreviewByCell) {
     EXPECT_EQ(tilemap->GetTile<StairsTile>({3, 0, 0}), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ TEST_F(TimelineAssetTest, BundledTimelineKeepsTrackOrderClipsAndMutes) {
         muted.push_back(timeline->IsMuted(*track));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"North", "South (off)", "Any", "Signals"}));
-    EXPECT_EQ(muted, (std::vector<bool>{false, true, true, false})); // "Any" through its group
+    EXPECT_EQ(muted, (std::vector<bool>{false, true, true, false}));  // "Any" through its group
 
     const TimelineTrack& north = *timeline->GetOutputTracks()[0];
     ASSERT_EQ(north.clips.size(), 3u);
@@ -34,7 +34,7 @@ TEST_F(TimelineAssetTest, BundledTimelineKeepsTrackOrderClipsAndMutes) {
     EXPECT_DOUBLE_EQ(north.clips[0].duration, 10.0);
     EXPECT_EQ(north.clips[0].kind, "MonsterGenClip");
     EXPECT_EQ(north.clips[0].fields.at("count"), 6);
-    EXPECT_TRUE(north.clips[1].kind.empty()); // an empty slot keeps its place
+    EXPECT_TRUE(north.clips[1].kind.empty());  // an empty slot keeps its place
     EXPECT_EQ(north.clips[2].fields.at("id"), "mo_beetle");
     EXPECT_DOUBLE_EQ(timeline->Duration(), 70.0);
 
@@ -66,4 +66,4 @@ TEST_F(TimelineAssetTest, RefusesBrokenTimelinesSayingWhere) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Timeline 'timelines/none' not found"));
 }
 
-} // namespace
+}  // namespace

@@ -1,20 +1,8 @@
 #include "foundation/FloatingComponent.h"
 
-#include "platform/Time.h"
+#include "foundation/LoopingTime.h"
 
 namespace OrvAsset {
-
-namespace {
-float Delta(bool unscaled) {
-    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
-}
-float Clock(bool unscaled) {
-    return unscaled ? platform::Time::UnscaledTime() : platform::Time::ScaledTime();
-}
-float NextTime(float time, bool useGlobalTime, bool unscaled, float timeOffset) {
-    return useGlobalTime ? Clock(unscaled) + timeOffset : time + Delta(unscaled);
-}
-} // namespace
 
 void FloatingComponent::Start() {
     if (useOffset) offset = GetTransform().LocalPosition().XY();
@@ -24,7 +12,7 @@ void FloatingComponent::Start() {
 void FloatingComponent::Update() {
     const platform::Vector2 p = offset + positionCurve.Evaluate(time);
     GetTransform().SetLocalPosition({p.x, p.y, 0.0f});
-    time = NextTime(time, useGlobalTime, false, TimeOffset);
+    time = NextLoopingTime(time, useGlobalTime, false, TimeOffset);
 }
 
 void FloatingUIComponent::Start() {
@@ -37,7 +25,7 @@ void FloatingUIComponent::Start() {
 void FloatingUIComponent::Update() {
     if (platform::RectTransform* rect = GetRectTransform())
         rect->SetAnchoredPosition(offset + positionCurve.Evaluate(time));
-    time = NextTime(time, useGlobalTime, false, TimeOffset);
+    time = NextLoopingTime(time, useGlobalTime, false, TimeOffset);
 }
 
 } // namespace OrvAsset

@@ -1,20 +1,8 @@
 #include "foundation/LightingUIComponent.h"
 
-#include "platform/Time.h"
+#include "foundation/LoopingTime.h"
 
 namespace OrvAsset {
-
-namespace {
-float Delta(bool unscaled) {
-    return unscaled ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
-}
-float Clock(bool unscaled) {
-    return unscaled ? platform::Time::UnscaledTime() : platform::Time::ScaledTime();
-}
-float NextTime(float time, bool useGlobalTime, bool unscaled, float timeOffset) {
-    return useGlobalTime ? Clock(unscaled) + timeOffset : time + Delta(unscaled);
-}
-} // namespace
 
 void LightingUIComponent::Start() {
     time = TimeOffset;
@@ -22,7 +10,7 @@ void LightingUIComponent::Start() {
 
 void LightingUIComponent::Update() {
     SetAlpha(alphaCurve.Evaluate(CurveDirection::FORWARD, time));
-    time = NextTime(time, useGlobalTime, useUnscaledTime, TimeOffset);
+    time = NextLoopingTime(time, useGlobalTime, useUnscaledTime, TimeOffset);
 }
 
 void LightingUIComponent::Reset() {

@@ -237,6 +237,17 @@ void CheckPlanetsAndStages(Checker& c) {
         c.Require(planet.TotalStageCount() == mainCount + specialCount,
                   where + " TotalStageCount is not its main and special stages");
     }
+    // The stage order follows Next from planet to planet; a chain that comes round never ends.
+    for (const MasterPlanet& planet : *MasterData::PlanetList()) {
+        std::set<std::string> seen = {*planet.Id()};
+        for (MasterPlanet at = MasterData::GetPlanet(planet.Next()); at.ByteBuffer();
+             at = MasterData::GetPlanet(at.Next())) {
+            if (!seen.insert(*at.Id()).second) {
+                c.Require(false, "Planet " + *planet.Id() + " leads through Next round in a circle");
+                break;
+            }
+        }
+    }
     for (const MasterPlanet& planet : *MasterData::PlanetList()) {
         if (!planet.IsHidden()) continue;
         const MasterPlanet before =

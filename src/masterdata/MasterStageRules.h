@@ -92,8 +92,11 @@ public:
     // A planet that is not hidden can always be unlocked; a hidden one once the player has cleared
     // every stage of the planet before it on Easy. False for the empty view.
     static bool IsUnlockAble(const MasterPlanet& planet);
+    // Endless play is offered on open Main planets, and on stages that are no tutorial and run on a
+    // timeline (not Extermination, Spaceship or SpaceBoss).
     static bool CanPlayEndlessMode(const MasterPlanet& planet);
     static bool CanPlayEndlessMode(const MasterStage& stage);
-    // Operation plays per day: the store builds' count or the one of builds without a store.
+    // Operation plays per day: OperationCountPerDay where the build sells through an in-app purchase
+    // store (the monetization service), OperationCountPerDayPc elsewhere.
     static int GetOperationPlayCountPerDay();
 };

@@ -22,8 +22,27 @@ std::size_t ReadEverythingOften() {
             for (MasterChallengeType type : MasterData::GetBannedChallengeTypesEnumerable(stage)) {
                 sum += static_cast<std::size_t>(type);
             }
+            // The rules do their arithmetic on whatever numbers the fields hold.
+            sum += MasterData::NextStage(stage).ByteBuffer() != nullptr;
+            sum += MasterData::PreviousStage(stage).ByteBuffer() != nullptr;
+            sum += MasterData::IsLastStage(stage);
+            sum += MasterData::GetStarRewards(stage, MasterDifficultyType::Hard, 3).size();
+            sum += MasterData::GetStandardReward(stage, true, 1.5f).size();
+            sum += MasterData::GetStandardFirstClearReward(stage, true).size();
+            sum += static_cast<std::size_t>(MasterData::GetStarCount(stage, stage.StageNumber()));
         }
     }
+    if (const auto& statuses = MasterData::BuildingStatusList()) {
+        for (const MasterBuildingStatus& status : *statuses)
+            sum += static_cast<std::size_t>(MasterData::GetFinalPrice(status, status.Index()));
+    }
+    if (const auto& buildings = MasterData::BuildingList()) {
+        for (const MasterBuilding& building : *buildings) {
+            sum += MasterData::GetFusionList(building).size();
+            sum += static_cast<std::size_t>(MasterData::GetEnhanceGold(building, building.Key()));
+        }
+    }
+    sum += static_cast<std::size_t>(MasterData::GetLevelUpLifeReward(MasterData::UserSetting().Level()));
     if (const auto& techs = MasterData::TechList()) {
         for (const MasterTech& tech : *techs) {
             for (const std::string& prev : MasterData::GetPrevEnumerable(tech))

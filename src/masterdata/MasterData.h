@@ -1,6 +1,9 @@
 #pragma once
 
 #include "masterdata/Master.h"
+#include "masterdata/MasterEconomyRules.h"
+#include "masterdata/MasterRewardRules.h"
+#include "masterdata/MasterStageRules.h"
 #include "masterdata/MasterVectorEnumerable.h"
 
 #include <cstdint>
@@ -14,10 +17,15 @@
 
 // The process-wide store of the loaded master data: the root of the buffer, the settings records
 // and, per table, a read-only list of its rows in buffer order and, for the keyed tables, a map.
-// Everything runs on the main thread; nothing is locked.
-class MasterData {
+// Everything runs on the main thread; nothing is locked. The rules computed from the tables come
+// from the three rule classes.
+class MasterData : public MasterStageRules, public MasterRewardRules, public MasterEconomyRules {
 public:
     MasterData() = delete;
+
+    // The rules' finders by keys stand beside the finders by predicate.
+    using MasterStageRules::FindStage;
+    using MasterEconomyRules::FindBuildingStatus;
 
     template <class Row> using ListPtr = std::shared_ptr<const std::vector<Row>>;
     template <class Key, class Row> using MapPtr = std::shared_ptr<const std::unordered_map<Key, Row>>;

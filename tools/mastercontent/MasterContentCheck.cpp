@@ -9,6 +9,8 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -189,6 +191,18 @@ void CheckSettings(Checker& c) {
         c.Require(length > strongholdSteps,
                   std::string("StrongholdDefenseModeSetting.") + name + " needs an entry per stat step");
     }
+    // Slot 0 is always open; slot n (from 1) is bought for entry n - 1, and a price below 1 is
+    // refused, so every further slot needs a price.
+    const MasterRenovation renovation = MasterData::Renovation();
+    for (const auto& [kind, type, count] :
+         {std::tuple{"Building", MasterElementType::Building, renovation.BuildingSlotCount()},
+          std::tuple{"Weapon", MasterElementType::Weapon, renovation.WeaponSlotCount()}}) {
+        for (int slot = 1; slot < count; ++slot) {
+            c.Require(MasterData::GetRenovationSlotPrice(type, slot) >= 1,
+                      std::string("Renovation.") + kind + "SlotPrice has no price for slot " +
+                          std::to_string(slot));
+        }
+    }
     const MasterMobileSetting mobile = MasterData::MobileSetting();
     c.Require(mobile.LifeExchangeCountLength() > 0, "MobileSetting.LifeExchangeCount needs an entry");
     c.Require(mobile.BoxRewardsCountsLength() > 0, "MobileSetting.BoxRewardsCounts needs an entry");
@@ -222,6 +236,25 @@ void CheckPlanetsAndStages(Checker& c) {
                   where + " needs special stages 1 to SpecialStageCount");
         c.Require(planet.TotalStageCount() == mainCount + specialCount,
                   where + " TotalStageCount is not its main and special stages");
+    }
+    // The stage order follows Next from planet to planet; a chain that comes round never ends.
+    for (const MasterPlanet& planet : *MasterData::PlanetList()) {
+        std::set<std::string> seen = {*planet.Id()};
+        for (MasterPlanet at = MasterData::GetPlanet(planet.Next()); at.ByteBuffer();
+             at = MasterData::GetPlanet(at.Next())) {
+            if (!seen.insert(*at.Id()).second) {
+                c.Require(false, "Planet " + *planet.Id() + " leads through Next round in a circle");
+                break;
+            }
+        }
+    }
+    for (const MasterPlanet& planet : *MasterData::PlanetList()) {
+        if (!planet.IsHidden()) continue;
+        const MasterPlanet before =
+            MasterData::FindPlanet([&](const MasterPlanet& other) { return other.Next() == planet.Id(); });
+        c.Require(before.ByteBuffer() != nullptr,
+                  "Planet " + *planet.Id() +
+                      " is hidden and no planet's Next leads to it, so it never unlocks");
     }
     for (const MasterStage& stage : *MasterData::StageList()) {
         const std::string where = "Stage " + stage.PlanetId().value_or("?") +
@@ -282,6 +315,11 @@ void CheckEntities(Checker& c) {
         if (building.Type() == MasterBuildingType::Fusion) {
             c.Ref(building.Fusion1(), buildings, "Building " + id + " Fusion1", false);
             c.Ref(building.Fusion2(), buildings, "Building " + id + " Fusion2", false);
+            // Two buildings fuse into the first fusion row that names them, in either order.
+            const auto made = MasterData::GetFusionBuilding(building.Fusion1(), building.Fusion2());
+            c.Require(!made || made->Id() == id,
+                      "Building " + id + " fuses the same pair as " +
+                          made.value_or(MasterBuildingStatus{}).Id().value_or("?") + ", so it is never made");
         }
         c.Enhancements("Building " + id,
                        {building.Up1(), building.Up2(), building.Up3(), building.Up4(), building.Up5()});
@@ -366,6 +404,19 @@ void CheckUpgrades(Checker& c) {
     }
     for (const char* fixed : {"tc_core_shield", "tc_build_shield", "tc_lander_shield"}) {
         c.Ref(std::optional<std::string>(fixed), MasterData::TechMap(), "the battle", false);
+    }
+    // A renovation draws a category for the kind, then a stat of that category with a value above 0.
+    for (const auto& [kind, type] :
+         {std::pair{"Building", MasterElementType::Building}, std::pair{"Module", MasterElementType::Module},
+          std::pair{"Weapon", MasterElementType::Weapon}}) {
+        for (const auto& [category, weight] : MasterData::ForEachRenovationCategory(type)) {
+            bool hasStat = false;
+            for (const auto& [stat, value, statWeight] : MasterData::ForEachRenovationStat(type))
+                hasStat = hasStat || stat.Type() == category.Type();
+            c.Require(hasStat, std::string("RenovationCategory ") +
+                                   MasterSchema::EnumNameMasterRenovationType(category.Type()) + " offers " +
+                                   kind + " no RenovationStat with a value above 0");
+        }
     }
     for (const MasterPlayerSkin& skin : *MasterData::PlayerSkinList()) {
         c.Ref(skin.UnlockPlanet(), MasterData::PlanetMap(), "PlayerSkin " + *skin.Id() + " UnlockPlanet");

@@ -1,0 +1,15 @@
+#include "masterdata/GlobalPlatformManager.h"
+
+#include "platform/Singleton.h"
+
+#ifndef GAME_STORE_TYPE
+#define GAME_STORE_TYPE None
+#endif
+
+GlobalPlatformManager& GlobalPlatformManager::Instance() {
+    return platform::Singleton<GlobalPlatformManager>::Instance();
+}
+
+StoreType GlobalPlatformManager::BuildStore() {
+    return StoreType::GAME_STORE_TYPE;
+}

@@ -1,0 +1,14 @@
+#include "masterdata/ServiceTypeCheck.h"
+
+#include "masterdata/GlobalPlatformManager.h"
+
+bool ServiceTypeCheck::Check(ServiceType type) {
+    switch (type) {
+    case ServiceType::Monetization: {
+        const StoreType store = GlobalPlatformManager::Instance().store;
+        return store == StoreType::GooglePlayStore || store == StoreType::PortalStore ||
+               store == StoreType::AppleAppStore;
+    }
+    default: return false;
+    }
+}

@@ -1,0 +1,109 @@
+#include "masterdata/FakeUserData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BundledRulesTest : public MasterRulesTest {
+protected:
+    void SetUp() override {
+        MasterRulesTest::SetUp();
+        MasterData::LoadFile(MASTER_CONTENT_BUFFER);
+    }
+};
+
+std::string Describe(const MasterStage& stage) {
+    return stage.PlanetId().value_or("?") + (stage.IsSpecial() ? " s" : " m") +
+           std::to_string(stage.StageNumber());
+}
+
+TEST_F(BundledRulesTest, TheStageOrderWalksEveryMainStageOnceThroughTheHiddenPlanetAndBack) {
+    std::vector<MasterStage> walk;
+    for (MasterStage stage = *MasterData::FindStage("n01", 1, false); stage.ByteBuffer();
+         stage = MasterData::NextStage(stage)) {
+        ASSERT_LT(walk.size(), MasterData::StageList()->size()) << "the walk loops at " << Describe(stage);
+        walk.push_back(stage);
+    }
+    std::string order;
+    for (const MasterStage& stage : walk)
+        order += Describe(stage) + ",";
+    EXPECT_EQ(order, "n01 m1,n01 m2,n01 m3,n01 m4,n01 m5,n01 s1,n01 s2,n02 m1,n02 m2,n02 m3,n02 m4,n02 m5,"
+                     "n02 s1,n02 s2,n03 m1,n03 m2,");
+
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        const MasterStage previous = MasterData::PreviousStage(walk[i]);
+        if (i == 0) {
+            EXPECT_EQ(previous.ByteBuffer(), nullptr);
+        } else {
+            EXPECT_TRUE(MasterData::IsSame(previous, walk[i - 1])) << Describe(walk[i]);
+        }
+        EXPECT_EQ(MasterData::IsLastStage(walk[i]), i + 1 == walk.size()) << Describe(walk[i]);
+    }
+    EXPECT_TRUE(MasterData::IsHiddenStage(walk.back().StageType()));
+    EXPECT_FALSE(MasterData::CanPlayEndlessMode(walk.back()));
+
+    const MasterPlanet hidden = MasterData::GetPlanet("n03");
+    EXPECT_FALSE(MasterData::IsUnlockAble(hidden));
+    FakeUserData& player = FakeUserData::Install();
+    player.easyClears["n02"] = MasterData::GetPlanet("n02").TotalStageCount();
+    EXPECT_TRUE(MasterData::IsUnlockAble(hidden));
+}
+
+TEST_F(BundledRulesTest, EveryPlayableStagePaysForItsStarsAndItsPlay) {
+    for (const MasterStage& stage : *MasterData::StageList()) {
+        if (!MasterData::IsMainOrSub(stage.ContentsType()) || stage.IsTutorial()) continue;
+        EXPECT_EQ(MasterData::GetStarCount(stage, stage.StarScore()), 3) << Describe(stage);
+        for (int star = 1; star <= 3; ++star) {
+            const auto rewards = MasterData::GetStarRewards(stage, MasterDifficultyType::Normal, star);
+            EXPECT_GE(rewards.size(), 2u) << Describe(stage) << " star " << star;
+        }
+        EXPECT_FALSE(MasterData::GetStandardReward(stage, true, 1.0f).empty()) << Describe(stage);
+        EXPECT_FALSE(MasterData::GetStandardFirstClearReward(stage, true).empty()) << Describe(stage);
+    }
+    EXPECT_EQ(MasterData::GetOperationPlayCountPerDay(),
+              MasterData::ContentsSetting().OperationCountPerDayPc());
+    EXPECT_GT(MasterData::GetLevelUpLifeReward(1), 0);
+
+    const std::vector<ElementInfo> skinPackage = {ElementInfo(MasterElementType::PlayerSkin, "ps_golden", 1),
+                                                  ElementInfo(MasterElementType::Gold, 3000)};
+    std::vector<ElementInfo> found;
+    for (const ElementInfo& element : MasterData::ForEachPackageElementInfos("pkg_golden_skin"))
+        found.push_back(element);
+    EXPECT_EQ(found, skinPackage);
+}
+
+TEST_F(BundledRulesTest, BuildingsFuseAndEveryLevelHasAPriceWithinItsBounds) {
+    EXPECT_EQ(MasterData::GetFusionBuilding("bd_laser_tower", "bd_basic_cannon")->Id(), "bd_plasma_cannon");
+    EXPECT_EQ(MasterData::GetFusionList(MasterData::GetBuilding("bd_stone_wall")),
+              std::vector<std::string>{"bd_steel_wall"});
+    for (const MasterBuildingStatus& status : *MasterData::BuildingStatusList()) {
+        const int lower = MasterData::GetMinPrice(status, 0);
+        EXPECT_GE(lower, MasterData::GameStatSetting().MinPrice()) << *status.Id() << " " << status.Level();
+        EXPECT_GE(MasterData::GetFinalPrice(status, 0), lower) << *status.Id() << " " << status.Level();
+    }
+}
+
+TEST_F(BundledRulesTest, RenovationOffersEveryKindABuyableSlotAndAStatForEachCategory) {
+    for (MasterElementType kind :
+         {MasterElementType::Building, MasterElementType::Module, MasterElementType::Weapon}) {
+        const std::string name = MasterSchema::EnumNameMasterElementType(kind);
+        // Slot 0 comes with the element; the others are bought in order.
+        if (kind != MasterElementType::Module) {
+            for (int slot = 1; slot < MasterData::GetRenovationSlotCount(kind); ++slot)
+                EXPECT_GE(MasterData::GetRenovationSlotPrice(kind, slot), 1) << name << " slot " << slot;
+        }
+        for (const auto& [category, weight] : MasterData::ForEachRenovationCategory(kind)) {
+            int stats = 0;
+            for (const auto& [stat, value, statWeight] : MasterData::ForEachRenovationStat(kind))
+                stats += stat.Type() == category.Type() ? 1 : 0;
+            EXPECT_GT(stats, 0) << name << " " << MasterSchema::EnumNameMasterRenovationType(category.Type());
+        }
+        const MasterRenovationLevel first = MasterData::GetRenovationLevel(1);
+        EXPECT_GT(MasterData::GetRenovationParts(first, kind), 0) << name;
+    }
+}
+
+} // namespace

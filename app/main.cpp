@@ -1,10 +1,12 @@
 // The desktop program. Until the game's own subsystems stand, it brings up the platform (data
-// folder, preferences, frame loop), reports what it found, and exits.
+// folder, preferences, frame loop) and the master data, reports what it found, and exits.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "masterdata/MasterData.h"
+#include "masterdata/MasterDataError.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/Storage.h"
@@ -15,6 +17,7 @@ namespace {
 struct Options {
     std::string dataDir;
     std::string contentDir;
+    std::string masterData;
     int frames = 60;
     bool help = false;
 };
@@ -24,6 +27,8 @@ constexpr const char* kUsage =
     "  --data-dir DIR      folder for the player's save files and preferences\n"
     "                      (default: $XDG_DATA_HOME/base-defense or ~/.local/share/base-defense)\n"
     "  --content-dir DIR   folder of the bundled content (default: the source tree's content/)\n"
+    "  --master-data FILE  the compiled master data (default: <content>/master/master.bin, else the\n"
+    "                      one this build compiled)\n"
     "  --headless          run without a window (the only mode so far)\n"
     "  --frames N          frames of 1/60 s to run before exiting (default 60)\n"
     "  --help              show this text\n";
@@ -45,6 +50,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             if (!value(options.dataDir)) return false;
         } else if (arg == "--content-dir") {
             if (!value(options.contentDir)) return false;
+        } else if (arg == "--master-data") {
+            if (!value(options.masterData)) return false;
         } else if (arg == "--headless") {
             // Nothing else exists yet.
         } else if (arg == "--frames") {
@@ -86,6 +93,18 @@ int main(int argc, char** argv) {
     }
     platform::Preferences& preferences = platform::Preferences::Shared();
 
+    std::string masterPath = options.masterData;
+    if (masterPath.empty()) {
+        masterPath = contentPath + "/master/master.bin";
+        if (!platform::Storage::FileExists(masterPath)) masterPath = GAME_MASTER_BUFFER;
+    }
+    try {
+        MasterData::LoadFile(masterPath);
+    } catch (const MasterDataError& error) {
+        std::fprintf(stderr, "game: the master data %s cannot be loaded: %s\n", masterPath.c_str(), error.what());
+        return 1;
+    }
+
     platform::Engine& engine = platform::Engine::Instance();
     for (int i = 0; i < options.frames; ++i) engine.Step(1.0f / 60.0f);
 
@@ -94,6 +113,10 @@ int main(int argc, char** argv) {
     std::printf("  content folder: %s%s\n", contentPath.c_str(),
                 platform::Storage::DirectoryExists(contentPath) ? "" : " (missing)");
     std::printf("  preferences:    %s\n", preferences.FilePath().c_str());
+    std::printf("  master data:    %s (%zu planets, %zu stages, %zu buildings, %zu monsters, %zu texts)\n",
+                masterPath.c_str(), MasterData::PlanetList()->size(), MasterData::StageList()->size(),
+                MasterData::BuildingList()->size(), MasterData::MonsterList()->size(),
+                MasterData::TextList()->size());
     std::printf("  frame loop:     %lld frames, %.3f s of game time\n",
                 static_cast<long long>(platform::Time::FrameCount()), platform::Time::ScaledTime());
     std::printf("  the game itself (title, lobby, battles) is not built yet; nothing more to run\n");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/JsonRecord.h"
+
 #include "masterdata/MasterEnums.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // One reward or cost element. Reward list texts of master data are JSON arrays of these, keyed by
@@ -15,6 +18,14 @@ struct ElementInfo {
     int amount = 0;
     int level = 0;
     bool isShield = false;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(platform::JsonField("type", &ElementInfo::type),
+                               platform::JsonField("id", &ElementInfo::id),
+                               platform::JsonField("amount", &ElementInfo::amount),
+                               platform::JsonField("level", &ElementInfo::level),
+                               platform::JsonField("isShield", &ElementInfo::isShield));
+    }
 
     ElementInfo() = default;
     ElementInfo(MasterElementType type, int amount) : type(type), amount(amount) {}

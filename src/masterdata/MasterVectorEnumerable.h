@@ -38,15 +38,16 @@ template <class Row, auto At, auto Length> struct MasterVectorEnumerable {
         Iterator() = default;
         explicit Iterator(const Row& element) : element_(element), index_(0) {}
 
-        value_type operator*() const { return Read(*element_, index_); }
+        value_type operator*() const { return Read(element_, index_); }
         Iterator& operator++() {
             ++index_;
             return *this;
         }
         void operator++(int) { ++index_; }
 
-        // A walk has ended once its index is not below the length; the default iterator is the end.
-        bool AtEnd() const { return !element_ || index_ >= LengthOf(*element_); }
+        // A walk has ended once its index is not below the length. The default iterator walks the empty
+        // view, whose length is 0, so it is the end.
+        bool AtEnd() const { return index_ >= LengthOf(element_); }
         friend bool operator==(const Iterator& a, const Iterator& b) {
             const bool aEnd = a.AtEnd();
             const bool bEnd = b.AtEnd();
@@ -55,7 +56,7 @@ template <class Row, auto At, auto Length> struct MasterVectorEnumerable {
 
     private:
         // The walk's own copy of the enumerable's record view.
-        std::optional<Row> element_;
+        Row element_;
         int index_ = 0;
     };
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/JsonRecord.h"
+
 #include "masterdata/MasterEnums.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 class MasterSkill;
 
@@ -41,6 +44,40 @@ struct SkillFunctionData {
     int moveRatio = 0;
     int hpRecover = 0;
     float duration = 0.0f;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(platform::JsonField("sizeX", &SkillFunctionData::sizeX),
+                               platform::JsonField("sizeY", &SkillFunctionData::sizeY),
+                               platform::JsonField("subSizeX", &SkillFunctionData::subSizeX),
+                               platform::JsonField("subSizeY", &SkillFunctionData::subSizeY),
+                               platform::JsonField("bt", &SkillFunctionData::bt),
+                               platform::JsonField("bt2", &SkillFunctionData::bt2),
+                               platform::JsonField("count", &SkillFunctionData::count),
+                               platform::JsonField("period", &SkillFunctionData::period),
+                               platform::JsonField("random", &SkillFunctionData::random),
+                               platform::JsonField("adjust", &SkillFunctionData::adjust),
+                               platform::JsonField("dmg", &SkillFunctionData::dmg),
+                               platform::JsonField("recover", &SkillFunctionData::recover),
+                               platform::JsonField("attType", &SkillFunctionData::attType),
+                               platform::JsonField("ef", &SkillFunctionData::ef),
+                               platform::JsonField("mg", &SkillFunctionData::mg),
+                               platform::JsonField("bd", &SkillFunctionData::bd),
+                               platform::JsonField("shield", &SkillFunctionData::shield),
+                               platform::JsonField("att", &SkillFunctionData::att),
+                               platform::JsonField("attRatio", &SkillFunctionData::attRatio),
+                               platform::JsonField("pen", &SkillFunctionData::pen),
+                               platform::JsonField("penRatio", &SkillFunctionData::penRatio),
+                               platform::JsonField("def", &SkillFunctionData::def),
+                               platform::JsonField("defRatio", &SkillFunctionData::defRatio),
+                               platform::JsonField("delay", &SkillFunctionData::delay),
+                               platform::JsonField("delayRatio", &SkillFunctionData::delayRatio),
+                               platform::JsonField("range", &SkillFunctionData::range),
+                               platform::JsonField("rangeRatio", &SkillFunctionData::rangeRatio),
+                               platform::JsonField("move", &SkillFunctionData::move),
+                               platform::JsonField("moveRatio", &SkillFunctionData::moveRatio),
+                               platform::JsonField("hpRecover", &SkillFunctionData::hpRecover),
+                               platform::JsonField("duration", &SkillFunctionData::duration));
+    }
 
     static std::optional<SkillFunctionData> FromJson(std::string_view text);
 

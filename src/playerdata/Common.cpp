@@ -1,5 +1,6 @@
 #include "playerdata/Common.h"
 
+#include "foundation/Utf8.h"
 #include "masterdata/MasterData.h"
 #include "playerdata/PlayerDataServices.h"
 
@@ -130,56 +131,6 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
         }
     }
     return bytes;
-}
-
-// Each maximal ill-formed subsequence becomes one U+FFFD, as the UTF-8 decoders of the platforms do.
-std::string ToValidUtf8(const std::string& bytes) {
-    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(bytes.size());
-    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = byteAt(i);
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead < 0x80) {
-            out.push_back(static_cast<char>(lead));
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        }
-        std::size_t next = i + 1;
-        bool valid = length > 0;
-        for (int k = 1; valid && k < length; ++k, ++next) {
-            if (next >= bytes.size()) {
-                valid = false;
-                break;
-            }
-            const unsigned char c = byteAt(next);
-            const unsigned char lo = k == 1 ? low : 0x80;
-            const unsigned char hi = k == 1 ? high : 0xBF;
-            if (c < lo || c > hi) valid = false;
-            if (!valid) break;
-        }
-        if (valid) {
-            out.append(bytes, i, static_cast<std::size_t>(length));
-            i += static_cast<std::size_t>(length);
-        } else {
-            out.append(kReplacement);
-            i = std::max(next, i + 1);
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -372,7 +323,7 @@ std::string Common::DecodeText(std::string_view base64) {
     if (base64.empty()) return {};
     const std::optional<std::string> bytes = DecodeBase64(base64);
     if (!bytes) return {};
-    return ToValidUtf8(*bytes);
+    return Utf8::DecodeLossy(*bytes);
 }
 
 int Common::GetFullScreenMode(bool isWindowed, bool isBorderlessWindowed) {
@@ -384,6 +335,16 @@ int Common::GetFullScreenMode(bool isWindowed, bool isBorderlessWindowed) {
 void Common::OpenUnderDev() {
     IPlayerDataUi& ui = PlayerDataServices::Ui();
     if (ui.OpenMessagePopup(LocalizedText("alert"), LocalizedText("under_dev"), {})) ui.PlaySound("ui/sfx_error");
+}
+
+OrvAsset::Point Common::GetNext(OrvAsset::Point point, DirectionType direction) {
+    switch (direction) {
+    case DirectionType::Up: return point.Up();
+    case DirectionType::Down: return point.Down();
+    case DirectionType::Left: return point.Left();
+    case DirectionType::Right: return point.Right();
+    default: return point;
+    }
 }
 
 platform::Vector2 Common::ToVector(DirectionType direction) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Point.h"
 #include "masterdata/ElementInfo.h"
 #include "playerdata/PlayerDataEnums.h"
 #include "playerdata/UserDataRecords.h"
@@ -67,6 +68,8 @@ public:
 
     static void OpenUnderDev();
 
+    // The neighbour in that direction; the point itself for None.
+    static OrvAsset::Point GetNext(OrvAsset::Point point, DirectionType direction);
     static platform::Vector2 ToVector(DirectionType direction);
     static TargetModeType Next(TargetModeType mode, bool reverse);
 };

@@ -1,11 +1,11 @@
 #include "playerdata/UserConfig.h"
 
+#include "foundation/FileUtility.h"
+#include "foundation/GlobalLogger.h"
 #include "playerdata/Common.h"
 
 #include <optional>
 
-#include "platform/Log.h"
-#include "platform/Preferences.h"
 
 namespace {
 
@@ -60,16 +60,15 @@ UserConfig::Data UserConfig::Load(bool& firstRun) {
     State& state = Current();
     if (state.cache) return *state.cache;
 
-    platform::Preferences& store = platform::Preferences::Shared();
-    if (!store.HasKey(kKey)) {
+    if (!FileUtility::IsExistPlayerPrefabsData(kKey)) {
         firstRun = true;
-        store.SetString(kKey, platform::ToJsonText(Data::Default()));
+        FileUtility::SavePlayerPrefabsData(kKey, platform::ToJsonText(Data::Default()));
     }
     Data data;
     std::string error;
-    if (!platform::TryFromJsonText(store.GetString(kKey), data, &error)) {
+    if (!platform::TryFromJsonText(FileUtility::LoadPlayerPrefabsData(kKey), data, &error)) {
         // Only device choices are lost; the first-run values are a working set.
-        platform::Log::Warning("[UserConfig] Stored preferences cannot be read, using the defaults: " + error);
+        GlobalLogger::LogWarning(LogCategory::Data, "Stored preferences cannot be read, using the defaults: " + error);
         data = Data::Default();
     }
     state.cache = data;
@@ -81,7 +80,7 @@ void UserConfig::Save(const Data& data) {
     const bool detailedBefore = state.cache ? state.cache->detailedStatusUI : false;
     const bool statisticsBefore = state.cache ? state.cache->gameStatisticsUI : false;
     state.cache = data;
-    platform::Preferences::Shared().SetString(kKey, platform::ToJsonText(data));
+    FileUtility::SavePlayerPrefabsData(kKey, platform::ToJsonText(data));
     if (data.detailedStatusUI != detailedBefore) state.detailedStatusUIChanged.Invoke();
     if (data.gameStatisticsUI != statisticsBefore) state.gameStatisticsUIChanged.Invoke();
 }

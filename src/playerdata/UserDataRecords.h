@@ -1,6 +1,9 @@
 #pragma once
 
+#include "foundation/WeightUtility.h"
 #include "masterdata/MasterEnums.h"
+#include "masterdata/MasterShopTables.h"
+#include "masterdata/MasterUpgradeTables.h"
 #include "playerdata/PlayerDataEnums.h"
 
 #include <cstdint>
@@ -514,6 +517,32 @@ struct UserDataRecords {
                                    platform::JsonField("point", &SeasonPassInfo::point),
                                    platform::JsonField("rewardInfos", &SeasonPassInfo::rewardInfos));
         }
+    };
+
+    // Entries of weighted random picks; never saved.
+    struct GachaData final : IWeightValue {
+        MasterGacha master;
+        explicit GachaData(MasterGacha row) : master(std::move(row)) {}
+        float Weight() const override { return master.Weight(); }
+    };
+    struct BoxRewardsData final : IWeightValue {
+        MasterBoxRewards master;
+        explicit BoxRewardsData(MasterBoxRewards row) : master(std::move(row)) {}
+        float Weight() const override { return master.Weight(); }
+    };
+    struct RenovationCategoryInfo final : IWeightValue {
+        MasterRenovationCategory master;
+        float weight = 0.0f;
+        RenovationCategoryInfo(MasterRenovationCategory row, float w) : master(std::move(row)), weight(w) {}
+        float Weight() const override { return weight; }
+    };
+    struct RenovationStatInfo final : IWeightValue {
+        MasterRenovationStat master;
+        std::int32_t value = 0;
+        float weight = 0.0f;
+        RenovationStatInfo(MasterRenovationStat row, std::int32_t v, float w)
+            : master(std::move(row)), value(v), weight(w) {}
+        float Weight() const override { return weight; }
     };
 
     struct LevelPackageInfo {

@@ -167,6 +167,13 @@ TEST_F(CommonTest, ScreenModeDirectionsAndTargetModeCycle) {
     EXPECT_EQ(Common::GetFullScreenMode(true, false), 3);
     EXPECT_EQ(Common::GetFullScreenMode(false, false), 0);
 
+    const OrvAsset::Point p(3, 7);
+    EXPECT_EQ(Common::GetNext(p, DirectionType::Up), OrvAsset::Point(3, 8));
+    EXPECT_EQ(Common::GetNext(p, DirectionType::Down), OrvAsset::Point(3, 6));
+    EXPECT_EQ(Common::GetNext(p, DirectionType::Left), OrvAsset::Point(2, 7));
+    EXPECT_EQ(Common::GetNext(p, DirectionType::Right), OrvAsset::Point(4, 7));
+    EXPECT_EQ(Common::GetNext(p, static_cast<DirectionType>(9)), p);
+
     EXPECT_EQ(Common::ToVector(DirectionType::Up), platform::Vector2(0, 1));
     EXPECT_EQ(Common::ToVector(DirectionType::Left), platform::Vector2(-1, 0));
     EXPECT_EQ(Common::ToVector(DirectionType::None), platform::Vector2(0, 0));

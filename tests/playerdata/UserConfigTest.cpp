@@ -122,7 +122,7 @@ TEST_F(UserConfigTest, AnUnreadableStoredTextGivesTheFirstRunValues) {
     bool firstRun = true;
     EXPECT_EQ(UserConfig::Load(firstRun), UserConfig::Data::Default());
     EXPECT_FALSE(firstRun);
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "[UserConfig]"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "[Data] Stored preferences cannot be read"));
 
     Restart();
     Store(R"({"masterVolume":"loud"})");

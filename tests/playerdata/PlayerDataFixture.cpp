@@ -1,5 +1,7 @@
 #include "playerdata/PlayerDataFixture.h"
 
+#include "foundation/FileUtility.h"
+#include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
@@ -141,6 +143,8 @@ void PlayerDataTest::SetUp() {
     platform::Storage::ResetForTests();
     platform::Storage::SetPersistentDataPath(folder.Path());
     platform::Preferences::ResetShared();
+    FileUtility::ResetForTests();
+    GlobalLogger::ResetForTests();
     UserConfig::ResetForTests();
     UserData::SetData(nullptr);
     clock = std::make_shared<platform::FakeClock>(kUtcNowMs, kLocalOffsetMs);
@@ -169,6 +173,8 @@ void PlayerDataTest::TearDown() {
     UserConfig::ResetForTests();
     PlayerDataServices::Reset();
     platform::Preferences::ResetShared();
+    FileUtility::ResetForTests();
+    GlobalLogger::ResetForTests();
     platform::Storage::ResetForTests();
     platform::Clock::ResetSource();
     MasterData::ResetForTests();

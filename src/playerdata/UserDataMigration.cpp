@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 // The repair and migration pass: brings records of older versions and records that no longer match
 // the master data up to date. Each step sees the record as the steps before it left it, and a
@@ -49,8 +50,10 @@ template <class Deck> void FillDecks(std::vector<Deck>& decks) {
     if (decks.size() < static_cast<std::size_t>(UserData::DECK_COUNT)) decks.resize(UserData::DECK_COUNT);
 }
 
-template <class Info> bool HasId(const std::vector<Info>& list, const std::string& id) {
-    return std::any_of(list.begin(), list.end(), [&](const Info& info) { return info.id == id; });
+template <class Info> std::unordered_set<std::string> IdsOf(const std::vector<Info>& list) {
+    std::unordered_set<std::string> ids;
+    for (const Info& info : list) ids.insert(info.id);
+    return ids;
 }
 
 } // namespace
@@ -97,9 +100,10 @@ void UserData::MigrateBuildings() {
     }
 
     if (const auto& buildings = MasterData::BuildingList()) {
+        std::unordered_set<std::string> owned = IdsOf(buildingInfos);
         for (const MasterBuilding& master : *buildings) {
             const std::string id = master.Id().value_or(std::string());
-            if (!IsDeckBuilding(master) || HasId(buildingInfos, id)) continue;
+            if (!IsDeckBuilding(master) || !owned.insert(id).second) continue;
             BuildingInfo info;
             info.id = id;
             info.tm = master.TargetMode();
@@ -119,32 +123,32 @@ void UserData::MigrateBuildings() {
     }
 }
 
+// One pass over each list, so that a record with thousands of stale buildings (an old save, or a
+// partner copy) is repaired in time proportional to its size.
 void UserData::RemoveDeletedBuildings() {
     const std::int64_t maxEnhance = MasterData::ContentsSetting().BuildingMaxEnhance();
-    for (std::size_t i = 0; i < buildingInfos.size();) {
-        const BuildingInfo info = buildingInfos[i];
+    std::unordered_set<std::string> removed;
+    std::int64_t refundGold = 0;
+    std::int64_t refundParts = 0;
+    for (const BuildingInfo& info : buildingInfos) {
         const MasterBuilding master = MasterData::GetBuilding(info.id);
-        if (master.ByteBuffer() && !master.IsDeleted()) {
-            ++i;
-            continue;
+        if (master.ByteBuffer() && !master.IsDeleted()) continue;
+        removed.insert(info.id);
+        if (!master.ByteBuffer()) continue;
+        for (std::int64_t e = 1; e <= info.eh; ++e) {
+            refundGold += EnhancePrice(master.EnhancePriceGold(), master.EnhancePriceGoldUp(), e, maxEnhance);
+            refundParts += EnhancePrice(master.EnhancePriceParts(), master.EnhancePricePartsUp(), e, maxEnhance);
         }
-        for (BuildingDeck& deck : buildingDecks)
-            for (int slot = 0; slot < BUILDING_SLOT_COUNT; ++slot)
-                if (*deck.Slot(slot) == info.id) deck.Slot(slot)->clear();
-        for (ModuleInfo& module : moduleInfos)
-            if (module.bd == info.id) module.bd.clear();
-        if (master.ByteBuffer()) {
-            std::int64_t refundGold = 0;
-            std::int64_t refundParts = 0;
-            for (std::int64_t e = 1; e <= info.eh; ++e) {
-                refundGold += EnhancePrice(master.EnhancePriceGold(), master.EnhancePriceGoldUp(), e, maxEnhance);
-                refundParts += EnhancePrice(master.EnhancePriceParts(), master.EnhancePricePartsUp(), e, maxEnhance);
-            }
-            AddClamped(gold, refundGold);
-            AddClamped(parts, refundParts);
-        }
-        buildingInfos.erase(buildingInfos.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    if (removed.empty()) return;
+    for (BuildingDeck& deck : buildingDecks)
+        for (int slot = 0; slot < BUILDING_SLOT_COUNT; ++slot)
+            if (removed.contains(*deck.Slot(slot))) deck.Slot(slot)->clear();
+    for (ModuleInfo& module : moduleInfos)
+        if (removed.contains(module.bd)) module.bd.clear();
+    AddClamped(gold, refundGold);
+    AddClamped(parts, refundParts);
+    std::erase_if(buildingInfos, [&](const BuildingInfo& info) { return removed.contains(info.id); });
 }
 
 void UserData::MigrateSkills() {
@@ -155,9 +159,10 @@ void UserData::MigrateSkills() {
         info.v = SKILL_DATA_VERSION;
     }
     if (const auto& skills = MasterData::SkillList()) {
+        std::unordered_set<std::string> owned = IdsOf(skillInfos);
         for (const MasterSkill& master : *skills) {
             const std::string id = master.Id().value_or(std::string());
-            if (HasId(skillInfos, id)) continue;
+            if (!owned.insert(id).second) continue;
             SkillInfo info;
             info.id = id;
             info.v = SKILL_DATA_VERSION;
@@ -203,9 +208,10 @@ void UserData::RefundShieldDefUpgrades() {
 
 void UserData::MigrateWeapons() {
     if (const auto& weapons = MasterData::WeaponList()) {
+        std::unordered_set<std::string> owned = IdsOf(weaponInfos);
         for (const MasterWeapon& master : *weapons) {
             const std::string id = master.Id().value_or(std::string());
-            if (HasId(weaponInfos, id)) continue;
+            if (!owned.insert(id).second) continue;
             WeaponInfo info;
             info.id = id;
             weaponInfos.push_back(std::move(info));

@@ -31,7 +31,8 @@ std::string Guid(int i) {
 Json Renovations() {
     Json slots = Json::array();
     for (int s = 0; s < 3; ++s)
-        slots.push_back({{"v", Json::array({{{"ty", 6}, {"v", 15}}, {{"ty", 1}, {"v", 200}}, {{"ty", 9}, {"v", 3}}})}});
+        slots.push_back(
+            {{"v", Json::array({{{"ty", 6}, {"v", 15}}, {{"ty", 1}, {"v", 200}}, {{"ty", 9}, {"v", 3}}})}});
     return slots;
 }
 
@@ -40,7 +41,8 @@ std::string LargeRecordText() {
     Json record = Json::object();
     auto list = [&](const char* key, auto make) {
         Json array = Json::array();
-        for (int i = 0; i < kEntries; ++i) array.push_back(make(i));
+        for (int i = 0; i < kEntries; ++i)
+            array.push_back(make(i));
         record[key] = std::move(array);
     };
     const auto id = [](const char* prefix, int i) { return std::string(prefix) + std::to_string(i); };
@@ -49,16 +51,17 @@ std::string LargeRecordText() {
     list("orderList", [&](int i) { return Json(id("order_", i)); });
     list("boosterTicketInfos", [](int i) { return Json{{"ty", 1 + i % 3}, {"n", i}}; });
     list("planetInfos", [&](int i) {
-        return Json{{"id", id("p", i)}, {"ul", true}, {"ss", 3}, {"sp", false}, {"ec", 10}, {"nc", 9}, {"hc", 8},
-                    {"lm", 2}, {"es", 30}, {"ns", 27}, {"hs", 24}, {"mc", 12}, {"nt", 3}, {"nm", true}, {"nw", true},
-                    {"cr", true}};
+        return Json{{"id", id("p", i)}, {"ul", true}, {"ss", 3},    {"sp", false}, {"ec", 10}, {"nc", 9},
+                    {"hc", 8},          {"lm", 2},    {"es", 30},   {"ns", 27},    {"hs", 24}, {"mc", 12},
+                    {"nt", 3},          {"nm", true}, {"nw", true}, {"cr", true}};
     });
     list("stageInfos", [&](int i) {
-        return Json{{"id", "n01"}, {"sp", i % 2 == 0}, {"no", i}, {"ec", true}, {"nc", true}, {"hc", false},
-                    {"lm", true}, {"cm", 2}};
+        return Json{{"id", "n01"}, {"sp", i % 2 == 0}, {"no", i},    {"ec", true},
+                    {"nc", true},  {"hc", false},      {"lm", true}, {"cm", 2}};
     });
     list("highScoreInfosV2", [&](int i) {
-        return Json{{"id", "n01"}, {"no", i}, {"sp", false}, {"gm", 2}, {"df", 3}, {"cm", Json::array({1, 4, 5})},
+        return Json{{"id", "n01"},    {"no", i}, {"sp", false},
+                    {"gm", 2},        {"df", 3}, {"cm", Json::array({1, 4, 5})},
                     {"sc", 98765 + i}};
     });
     list("stageRewardInfos", [&](int i) {
@@ -69,15 +72,30 @@ std::string LargeRecordText() {
     list("rocketUpgradeInfos", [](int i) { return Json{{"ty", 1 + i % 3}, {"lv", 3}}; });
     list("techDecks", [&](int i) {
         Json techs = Json::array();
-        for (int t = 0; t < 20; ++t) techs.push_back({{"id", id("tc_", t)}});
+        for (int t = 0; t < 20; ++t)
+            techs.push_back({{"id", id("tc_", t)}});
         return Json{{"name", id("deck", i)}, {"list", techs}};
     });
     list("buildingInfos", [&](int i) {
-        return Json{{"id", id("bd_", i)}, {"ul", true}, {"eh", 5}, {"m1", Guid(i)}, {"m2", Guid(i + 1)}, {"rs", 2},
-                    {"rv", Renovations()}, {"ra", 1}, {"nt", true}, {"tm", 4}, {"ts", true}, {"rf", true}, {"v", 1}};
+        return Json{{"id", id("bd_", i)},
+                    {"ul", true},
+                    {"eh", 5},
+                    {"m1", Guid(i)},
+                    {"m2", Guid(i + 1)},
+                    {"rs", 2},
+                    {"rv", Renovations()},
+                    {"ra", 1},
+                    {"nt", true},
+                    {"tm", 4},
+                    {"ts", true},
+                    {"rf", true},
+                    {"v", 1}};
     });
     list("moduleInfos", [&](int i) {
-        return Json{{"gd", Guid(i)}, {"id", id("md_", i % 40)}, {"bd", id("bd_", i)}, {"ts", 1'700'000'000'000 + i},
+        return Json{{"gd", Guid(i)},
+                    {"id", id("md_", i % 40)},
+                    {"bd", id("bd_", i)},
+                    {"ts", 1'700'000'000'000 + i},
                     {"nt", true}};
     });
     list("skillInfos", [&](int i) {
@@ -87,36 +105,48 @@ std::string LargeRecordText() {
         return Json{{"gd", Guid(i)}, {"id", id("it_", i % 40)}, {"ts", 1'700'000'000'000 + i}, {"nt", true}};
     });
     list("buildingCardInfos", [&](int i) {
-        return Json{{"gd", Guid(i)}, {"id", id("bd_", i)}, {"lv", 2}, {"ts", 1'700'000'000'000 + i}, {"nt", true}};
+        return Json{
+            {"gd", Guid(i)}, {"id", id("bd_", i)}, {"lv", 2}, {"ts", 1'700'000'000'000 + i}, {"nt", true}};
     });
     list("buildingDecks", [&](int i) {
         Json deck{{"name", id("deck", i)}};
-        for (int s = 1; s <= 12; ++s) deck["s" + std::to_string(s)] = id("bd_", s);
+        for (int s = 1; s <= 12; ++s)
+            deck["s" + std::to_string(s)] = id("bd_", s);
         return deck;
     });
-    list("skillDecks", [&](int) { return Json{{"name", "U2tpbGw="}, {"s1", "sk_1"}, {"s2", "sk_2"}, {"s3", "sk_3"}}; });
-    list("itemDecks", [&](int i) { return Json{{"name", "SXRlbQ=="}, {"s1", Guid(i)}, {"s2", Guid(i + 1)}, {"s3", ""}}; });
+    list("skillDecks", [&](int) {
+        return Json{{"name", "U2tpbGw="}, {"s1", "sk_1"}, {"s2", "sk_2"}, {"s3", "sk_3"}};
+    });
+    list("itemDecks", [&](int i) {
+        return Json{{"name", "SXRlbQ=="}, {"s1", Guid(i)}, {"s2", Guid(i + 1)}, {"s3", ""}};
+    });
     list("weaponInfos", [&](int i) {
-        return Json{{"id", id("wp_", i)}, {"hv", true}, {"eh", 2}, {"rs", 1}, {"rv", Renovations()}, {"ra", 1},
-                    {"nt", true}};
+        return Json{{"id", id("wp_", i)},  {"hv", true}, {"eh", 2},   {"rs", 1},
+                    {"rv", Renovations()}, {"ra", 1},    {"nt", true}};
     });
     list("skinInfos", [&](int i) { return Json{{"id", id("ps_", i)}}; });
     list("playContentsInfos", [](int i) { return Json{{"type", 1 + i % 4}, {"planetIndex", i}}; });
     Json rewards = Json::array();
     for (int i = 0; i < kEntries; ++i)
         rewards.push_back({{"level", i}, {"isFreeReceived", true}, {"isPremiumReceived", false}});
-    record["seasonPass"] = {{"season", 5}, {"boardId", 2}, {"isPremium", true}, {"level", 7}, {"point", 123},
-                            {"rewardInfos", rewards}};
+    record["seasonPass"] = {{"season", 5}, {"boardId", 2}, {"isPremium", true},
+                            {"level", 7},  {"point", 123}, {"rewardInfos", rewards}};
     list("adsInfos", [&](int i) {
-        return Json{{"productId", id("ads_", i)}, {"current", 2}, {"nextTimestamp", 1'704'200'000'000},
+        return Json{{"productId", id("ads_", i)},
+                    {"current", 2},
+                    {"nextTimestamp", 1'704'200'000'000},
                     {"resetTimestamp", 1'704'240'000'000}};
     });
     list("timeSaleInfos", [&](int i) {
-        return Json{{"productId", id("sale_", i)}, {"time", 3600}, {"limitTimestamp", 1'704'300'000'000},
-                    {"resetTimestamp", 1'704'400'000'000}, {"isShow", true}};
+        return Json{{"productId", id("sale_", i)},
+                    {"time", 3600},
+                    {"limitTimestamp", 1'704'300'000'000},
+                    {"resetTimestamp", 1'704'400'000'000},
+                    {"isShow", true}};
     });
     list("membershipInfos", [&](int i) {
-        return Json{{"productId", id("member_", i)}, {"endTimestamp", 1'706'000'000'000},
+        return Json{{"productId", id("member_", i)},
+                    {"endTimestamp", 1'706'000'000'000},
                     {"dailyRewardTimestamp", 1'704'200'000'000}};
     });
     list("levelPackageInfos", [&](int i) { return Json{{"id", id("lp_", i)}, {"level", i}}; });
@@ -155,7 +185,8 @@ Setup& Shared() {
 
 void BM_Decode(benchmark::State& state) {
     const std::string& text = Shared().text;
-    for (auto _ : state) benchmark::DoNotOptimize(UserData::FromJsonText(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UserData::FromJsonText(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
@@ -163,7 +194,8 @@ BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
 void BM_Encode(benchmark::State& state) {
     const auto record = UserData::FromJsonText(Shared().text);
     std::size_t size = 0;
-    for (auto _ : state) size = record->ToJsonText().size();
+    for (auto _ : state)
+        size = record->ToJsonText().size();
     state.counters["json_bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
@@ -171,7 +203,8 @@ BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
 void BM_Save(benchmark::State& state) {
     UserData::SetData(UserData::FromJsonText(Shared().text));
     platform::LogCapture quiet;
-    for (auto _ : state) UserData::Save();
+    for (auto _ : state)
+        UserData::Save();
     UserData::SetData(nullptr);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
@@ -180,7 +213,8 @@ void BM_Load(benchmark::State& state) {
     UserData::SetData(UserData::FromJsonText(Shared().text));
     platform::LogCapture quiet;
     UserData::Save();
-    for (auto _ : state) UserData::Load();
+    for (auto _ : state)
+        UserData::Load();
     UserData::SetData(nullptr);
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
@@ -196,7 +230,8 @@ std::string PartnerCopyAtBounds() {
         buildings.push_back({{"id", id}, {"eh", 3}, {"ts", true}, {"v", 1}});
         modules.push_back({{"gd", Guid(i)}, {"id", "md"}, {"bd", id}});
         Json deck{{"name", ""}};
-        for (int s = 1; s <= 12; ++s) deck["s" + std::to_string(s)] = "bd_stale_" + std::to_string((i + s) % kBound);
+        for (int s = 1; s <= 12; ++s)
+            deck["s" + std::to_string(s)] = "bd_stale_" + std::to_string((i + s) % kBound);
         decks.push_back(std::move(deck));
     }
     return Json{{"buildingInfos", buildings}, {"moduleInfos", modules}, {"buildingDecks", decks}}.dump();

@@ -19,15 +19,80 @@
 namespace {
 
 constexpr std::string_view kNestedKeys[] = {
-    "id", "ul", "ss", "sp", "ec", "nc", "hc", "lm", "es", "ns", "hs", "mc", "nt", "nm", "nw", "cr", "no", "cm",
-    "ty", "lv", "eh", "v", "m1", "m2", "rs", "rv", "ra", "tm", "ts", "rf", "gd", "bd", "name", "s1", "s2", "s3",
-    "s4", "s5", "s9", "s12", "list", "hv", "n", "t", "p", "gm", "df", "sc", "rw", "sl", "cl", "productId",
-    "current", "nextTimestamp", "resetTimestamp", "time", "limitTimestamp", "isShow", "endTimestamp",
-    "dailyRewardTimestamp", "season", "boardId", "isPremium", "level", "point", "rewardInfos", "isFreeReceived",
-    "isPremiumReceived", "type", "planetIndex",
+    "id",
+    "ul",
+    "ss",
+    "sp",
+    "ec",
+    "nc",
+    "hc",
+    "lm",
+    "es",
+    "ns",
+    "hs",
+    "mc",
+    "nt",
+    "nm",
+    "nw",
+    "cr",
+    "no",
+    "cm",
+    "ty",
+    "lv",
+    "eh",
+    "v",
+    "m1",
+    "m2",
+    "rs",
+    "rv",
+    "ra",
+    "tm",
+    "ts",
+    "rf",
+    "gd",
+    "bd",
+    "name",
+    "s1",
+    "s2",
+    "s3",
+    "s4",
+    "s5",
+    "s9",
+    "s12",
+    "list",
+    "hv",
+    "n",
+    "t",
+    "p",
+    "gm",
+    "df",
+    "sc",
+    "rw",
+    "sl",
+    "cl",
+    "productId",
+    "current",
+    "nextTimestamp",
+    "resetTimestamp",
+    "time",
+    "limitTimestamp",
+    "isShow",
+    "endTimestamp",
+    "dailyRewardTimestamp",
+    "season",
+    "boardId",
+    "isPremium",
+    "level",
+    "point",
+    "rewardInfos",
+    "isFreeReceived",
+    "isPremiumReceived",
+    "type",
+    "planetIndex",
 };
 
-constexpr std::string_view kTexts[] = {"", "n01", "bd_gun", "bd_old", "sk_a", "wp_a", "ps_default", "it_manhole",
+constexpr std::string_view kTexts[] = {"",           "n01",         "bd_gun",       "bd_old",
+                                       "sk_a",       "wp_a",        "ps_default",   "it_manhole",
                                        "data_check", "pk_skin_red", "\xEC\xA7\x80", "S2lt"};
 
 class Bytes {
@@ -37,7 +102,8 @@ public:
     uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
     int64_t Wide() {
         uint64_t value = 0;
-        for (int i = 0; i < 8; ++i) value = value << 8 | Next();
+        for (int i = 0; i < 8; ++i)
+            value = value << 8 | Next();
         return static_cast<int64_t>(value);
     }
 
@@ -81,7 +147,8 @@ nlohmann::ordered_json Value(Bytes& in, int depth) {
     case 5: return static_cast<double>(in.Wide()) / 7.0;
     case 6: {
         nlohmann::ordered_json array = nlohmann::ordered_json::array();
-        for (int i = in.Next() % 6; i > 0 && !in.Empty(); --i) array.push_back(Value(in, depth + 1));
+        for (int i = in.Next() % 6; i > 0 && !in.Empty(); --i)
+            array.push_back(Value(in, depth + 1));
         return array;
     }
     default: return Object(in, depth, false);

@@ -115,7 +115,8 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
         if (!IsBase64Space(c)) compact.push_back(c);
     if (compact.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
-    while (padding < 2 && padding < compact.size() && compact[compact.size() - 1 - padding] == '=') ++padding;
+    while (padding < 2 && padding < compact.size() && compact[compact.size() - 1 - padding] == '=')
+        ++padding;
     std::string bytes;
     bytes.reserve(compact.size() / 4 * 3);
     std::uint32_t buffer = 0;
@@ -152,7 +153,8 @@ std::string Common::GetHourTimeString(int seconds) {
 }
 
 std::string Common::GetDayTimeString(int seconds) {
-    return platform::Format("{0}d:{1:00}:{2:00}", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60);
+    return platform::Format("{0}d:{1:00}:{2:00}", seconds / 86400, seconds % 86400 / 3600,
+                            seconds % 3600 / 60);
 }
 
 std::string Common::GetMinuteTimeString(int seconds) {
@@ -170,8 +172,8 @@ std::string Common::GetEndlessModeRecordString(std::int64_t milliseconds, int mi
     const std::int64_t hundredths = milliseconds % 1000 / 10;
     if (milliseconds >= 60000) {
         if (millisecondsFontSize > 0)
-            return platform::Format("{0}:{1:00}.<size={2}>{3:00}</size>", minutes, seconds, millisecondsFontSize,
-                                    hundredths);
+            return platform::Format("{0}:{1:00}.<size={2}>{3:00}</size>", minutes, seconds,
+                                    millisecondsFontSize, hundredths);
         return platform::Format("{0}:{1:00}.{2:00}", minutes, seconds, hundredths);
     }
     if (millisecondsFontSize >= 1)
@@ -235,7 +237,8 @@ std::function<std::string()> Common::LockedContentsMessageFunc(UserDataRecords::
     if (added) {
         const LockedMessage m = *message;
         found->second = [m] {
-            return LocalizedFormat(m.afterClear ? "available_after_chapter_clear_p1" : "available_after_chapter_main_p1",
+            return LocalizedFormat(m.afterClear ? "available_after_chapter_clear_p1"
+                                                : "available_after_chapter_main_p1",
                                    m.chapter);
         };
     }
@@ -334,7 +337,8 @@ int Common::GetFullScreenMode(bool isWindowed, bool isBorderlessWindowed) {
 
 void Common::OpenUnderDev() {
     IPlayerDataUi& ui = PlayerDataServices::Ui();
-    if (ui.OpenMessagePopup(LocalizedText("alert"), LocalizedText("under_dev"), {})) ui.PlaySound("ui/sfx_error");
+    if (ui.OpenMessagePopup(LocalizedText("alert"), LocalizedText("under_dev"), {}))
+        ui.PlaySound("ui/sfx_error");
 }
 
 OrvAsset::Point Common::GetNext(OrvAsset::Point point, DirectionType direction) {

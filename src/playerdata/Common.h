@@ -38,7 +38,8 @@ public:
 
     // Currencies add into the first element of their type, entities are appended, every other type is
     // left out. Amounts saturate at the int range instead of wrapping. Returns the same list.
-    static std::vector<ElementInfo>& MergeRewards(std::vector<ElementInfo>& original, const ElementInfo& added);
+    static std::vector<ElementInfo>& MergeRewards(std::vector<ElementInfo>& original,
+                                                  const ElementInfo& added);
     static std::vector<ElementInfo>& MergeRewards(std::vector<ElementInfo>& original,
                                                   const std::vector<ElementInfo>& added);
     // A none sequence leaves the list unchanged.

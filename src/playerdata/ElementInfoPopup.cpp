@@ -68,7 +68,8 @@ bool Open(const ElementInfo& element, const std::function<void()>& onClosed) {
         return ui.OpenBuildingCardInformation(info, onClosed);
     }
     case MasterElementType::Monster:
-        return ui.OpenMonsterInformation(MasterData::GetMonster(element.id), MasterDifficultyType::Normal, onClosed);
+        return ui.OpenMonsterInformation(MasterData::GetMonster(element.id), MasterDifficultyType::Normal,
+                                         onClosed);
     case MasterElementType::SpecialProduct:
         return ui.OpenSpecialProductInformation(MasterData::GetSpecialProduct(element.id), onClosed);
     case MasterElementType::PlayerSkin: return ui.OpenPlayerSkinInformation(id, onClosed);

@@ -28,7 +28,8 @@ public:
     virtual std::int32_t TotalTrophyPlatinum() const = 0;
     virtual std::int32_t TotalTrophyDiamond() const = 0;
     virtual UserDataRecords::BuildingInfo GetBuildingInfo(int deckIndex, int slotIndex) const = 0;
-    virtual UserDataRecords::BuildingInfo GetBuildingInfo(int deckIndex, const std::string& buildingId) const = 0;
+    virtual UserDataRecords::BuildingInfo GetBuildingInfo(int deckIndex,
+                                                          const std::string& buildingId) const = 0;
     virtual UserDataRecords::BuildingInfo GetBuildingInfo(const std::string& buildingId) const = 0;
     virtual UserDataRecords::ModuleInfo GetModuleInfo(const std::string& moduleGuid) const = 0;
     virtual UserDataRecords::SkillInfo GetSkillInfo(int deckIndex, int slotIndex) const = 0;

@@ -13,8 +13,10 @@ bool IsNumberSpace(char c) {
 }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsNumberSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsNumberSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsNumberSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsNumberSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -43,7 +45,8 @@ std::optional<int> Parameter::ParseInteger(std::string_view text) {
         if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return std::nullopt;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -79,7 +82,8 @@ std::optional<float> Parameter::ParseFloat(std::string_view text) {
         std::string exponent = "e";
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
         const std::size_t digitsStart = j;
-        while (j < text.size() && IsDigit(text[j])) exponent.push_back(text[j++]);
+        while (j < text.size() && IsDigit(text[j]))
+            exponent.push_back(text[j++]);
         if (j > digitsStart) {
             plain += exponent;
             i = j;

@@ -5,7 +5,14 @@
 // Kinds stored in the save file or handed between player data, the lobby and the battle. They are
 // defined here, at the lowest layer that stores them, and used as they are by the layers above.
 
-enum class TrophyType : std::int32_t { None = 0, Bronze = 1, Silver = 2, Gold = 3, Platinum = 4, Diamond = 5 };
+enum class TrophyType : std::int32_t {
+    None = 0,
+    Bronze = 1,
+    Silver = 2,
+    Gold = 3,
+    Platinum = 4,
+    Diamond = 5
+};
 
 enum class TechStateType : std::int32_t { None = 0, Disabled = 1, Available = 2, Activated = 3 };
 

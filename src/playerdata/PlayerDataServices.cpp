@@ -42,14 +42,23 @@ class NoUi final : public IPlayerDataUi {
 public:
     void PlaySound(std::string_view) override {}
     void ShowToast(const std::string&) override {}
-    bool OpenMessagePopup(const std::string&, const std::string&, std::function<void()>) override { return false; }
+    bool OpenMessagePopup(const std::string&, const std::string&, std::function<void()>) override {
+        return false;
+    }
     bool OpenBuildingInformation(const UserDataRecords::BuildingInfo&, bool, std::function<void()>) override {
         return false;
     }
-    bool OpenModuleInformation(const UserDataRecords::ModuleInfo&, std::function<void()>) override { return false; }
-    bool OpenItemInformation(const UserDataRecords::ItemInfo&, std::function<void()>) override { return false; }
-    bool OpenSkillInformation(const UserDataRecords::SkillInfo&, std::function<void()>) override { return false; }
-    bool OpenBuildingCardInformation(const UserDataRecords::BuildingCardInfo&, std::function<void()>) override {
+    bool OpenModuleInformation(const UserDataRecords::ModuleInfo&, std::function<void()>) override {
+        return false;
+    }
+    bool OpenItemInformation(const UserDataRecords::ItemInfo&, std::function<void()>) override {
+        return false;
+    }
+    bool OpenSkillInformation(const UserDataRecords::SkillInfo&, std::function<void()>) override {
+        return false;
+    }
+    bool OpenBuildingCardInformation(const UserDataRecords::BuildingCardInfo&,
+                                     std::function<void()>) override {
         return false;
     }
     bool OpenMonsterInformation(const MasterMonster&, MasterDifficultyType, std::function<void()>) override {

@@ -75,9 +75,12 @@ public:
                                   std::function<void()> onClosed) = 0;
     virtual bool OpenBuildingInformation(const UserDataRecords::BuildingInfo& info, bool upgradePreview,
                                          std::function<void()> onClosed) = 0;
-    virtual bool OpenModuleInformation(const UserDataRecords::ModuleInfo& info, std::function<void()> onClosed) = 0;
-    virtual bool OpenItemInformation(const UserDataRecords::ItemInfo& info, std::function<void()> onClosed) = 0;
-    virtual bool OpenSkillInformation(const UserDataRecords::SkillInfo& info, std::function<void()> onClosed) = 0;
+    virtual bool OpenModuleInformation(const UserDataRecords::ModuleInfo& info,
+                                       std::function<void()> onClosed) = 0;
+    virtual bool OpenItemInformation(const UserDataRecords::ItemInfo& info,
+                                     std::function<void()> onClosed) = 0;
+    virtual bool OpenSkillInformation(const UserDataRecords::SkillInfo& info,
+                                      std::function<void()> onClosed) = 0;
     virtual bool OpenBuildingCardInformation(const UserDataRecords::BuildingCardInfo& info,
                                              std::function<void()> onClosed) = 0;
     virtual bool OpenMonsterInformation(const MasterMonster& monster, MasterDifficultyType difficulty,

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-
 namespace {
 
 struct State {
@@ -68,7 +67,8 @@ UserConfig::Data UserConfig::Load(bool& firstRun) {
     std::string error;
     if (!platform::TryFromJsonText(FileUtility::LoadPlayerPrefabsData(kKey), data, &error)) {
         // Only device choices are lost; the first-run values are a working set.
-        GlobalLogger::LogWarning(LogCategory::Data, "Stored preferences cannot be read, using the defaults: " + error);
+        GlobalLogger::LogWarning(LogCategory::Data,
+                                 "Stored preferences cannot be read, using the defaults: " + error);
         data = Data::Default();
     }
     state.cache = data;

@@ -20,7 +20,8 @@ template <class Deck> bool IsDeckIndex(const std::vector<Deck>& decks, int deckI
     return deckIndex >= 0 && deckIndex < UserData::DECK_COUNT && deckIndex < static_cast<int>(decks.size());
 }
 
-template <class Deck> const std::string* SlotOf(const std::vector<Deck>& decks, int deckIndex, int slotIndex) {
+template <class Deck>
+const std::string* SlotOf(const std::vector<Deck>& decks, int deckIndex, int slotIndex) {
     if (!IsDeckIndex(decks, deckIndex)) return nullptr;
     return decks[static_cast<std::size_t>(deckIndex)].Slot(slotIndex);
 }
@@ -112,8 +113,9 @@ float UserData::ExpRatio() const {
 }
 
 std::int32_t UserData::CountTrophiesAtLeast(int grade) const {
-    return static_cast<std::int32_t>(std::count_if(planetInfos.begin(), planetInfos.end(),
-                                                   [grade](const PlanetInfo& p) { return p.GetTrophy() >= grade; }));
+    return static_cast<std::int32_t>(
+        std::count_if(planetInfos.begin(), planetInfos.end(),
+                      [grade](const PlanetInfo& p) { return p.GetTrophy() >= grade; }));
 }
 
 const std::string* UserData::GetBuildingSlot(int deckIndex, int slotIndex) const {
@@ -227,8 +229,9 @@ bool UserData::CheckRecoverHyperCellExchange() {
 }
 
 bool UserData::operator==(const UserData& other) const {
-    return std::apply([&](const auto&... field) { return ((this->*field.member == other.*field.member) && ...); },
-                      JsonFields());
+    return std::apply(
+        [&](const auto&... field) { return ((this->*field.member == other.*field.member) && ...); },
+        JsonFields());
 }
 
 std::string UserData::ToJsonText() const {

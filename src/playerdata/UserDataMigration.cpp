@@ -22,16 +22,16 @@ struct RetiredItem {
 };
 
 constexpr RetiredItem kRetiredItems[] = {
-    {"it_pile_of_stone", "it_shock_mine"}, {"it_sealing_chain", "it_sonic_mine"},
-    {"it_manhole", "it_flash_mine"},       {"it_magic_cork", "it_emp_mine"},
+    {"it_pile_of_stone", "it_shock_mine"},  {"it_sealing_chain", "it_sonic_mine"},
+    {"it_manhole", "it_flash_mine"},        {"it_magic_cork", "it_emp_mine"},
     {"it_dimension_knot", "it_phase_mine"},
 };
 
 // Refunds go through 64 bits and stop at the int range: a wallet never wraps to a negative balance.
 void AddClamped(std::int32_t& balance, std::int64_t amount) {
     const std::int64_t sum = static_cast<std::int64_t>(balance) + amount;
-    balance = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    balance = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // The price of enhancing a building to level e: base + step × (e − 1) below the maximum enhance
@@ -52,7 +52,8 @@ template <class Deck> void FillDecks(std::vector<Deck>& decks) {
 
 template <class Info> std::unordered_set<std::string> IdsOf(const std::vector<Info>& list) {
     std::unordered_set<std::string> ids;
-    for (const Info& info : list) ids.insert(info.id);
+    for (const Info& info : list)
+        ids.insert(info.id);
     return ids;
 }
 
@@ -137,7 +138,8 @@ void UserData::RemoveDeletedBuildings() {
         if (!master.ByteBuffer()) continue;
         for (std::int64_t e = 1; e <= info.eh; ++e) {
             refundGold += EnhancePrice(master.EnhancePriceGold(), master.EnhancePriceGoldUp(), e, maxEnhance);
-            refundParts += EnhancePrice(master.EnhancePriceParts(), master.EnhancePricePartsUp(), e, maxEnhance);
+            refundParts +=
+                EnhancePrice(master.EnhancePriceParts(), master.EnhancePricePartsUp(), e, maxEnhance);
         }
     }
     if (removed.empty()) return;
@@ -187,9 +189,9 @@ void UserData::RenameRetiredItems() {
 }
 
 void UserData::RefundShieldDefUpgrades() {
-    const auto found = std::find_if(rocketUpgradeInfos.begin(), rocketUpgradeInfos.end(), [](const RocketUpgradeInfo& r) {
-        return r.ty == MasterRocketUpgradeType::ShieldDef;
-    });
+    const auto found =
+        std::find_if(rocketUpgradeInfos.begin(), rocketUpgradeInfos.end(),
+                     [](const RocketUpgradeInfo& r) { return r.ty == MasterRocketUpgradeType::ShieldDef; });
     if (found == rocketUpgradeInfos.end() || found->lv <= 0) return;
     const std::int32_t shieldDefLevel = found->lv;
     const auto rows = MasterData::FindAllRocket([shieldDefLevel](const MasterRocket& row) {

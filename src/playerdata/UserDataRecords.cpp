@@ -74,7 +74,8 @@ const std::string* UserDataRecords::BuildingDeck::Slot(int index) const {
 }
 
 void UserDataRecords::BuildingDeck::Clear() {
-    for (int i = 0; i < 12; ++i) Slot(i)->clear();
+    for (int i = 0; i < 12; ++i)
+        Slot(i)->clear();
 }
 
 std::string* UserDataRecords::SkillDeck::Slot(int index) {
@@ -116,5 +117,6 @@ std::string UserDataRecords::ExpeditionInfo::ToString() const {
 }
 
 std::string UserDataRecords::OperationInfo::ToString() const {
-    return platform::Format("{0}_{1:00}", NameOr(MasterSchema::EnumNameMasterOperationContentsType(ty), ty), cl);
+    return platform::Format("{0}_{1:00}", NameOr(MasterSchema::EnumNameMasterOperationContentsType(ty), ty),
+                            cl);
 }

@@ -64,7 +64,7 @@ struct UserDataRecords {
 
     struct PlanetInfo {
         std::string id;
-        bool ul = false; // unlocked
+        bool ul = false;     // unlocked
         std::int32_t ss = 0; // selected stage number
         bool sp = false;     // selected stage is special
         std::int32_t ec = 0; // stages cleared on Easy, Normal, Hard
@@ -74,11 +74,11 @@ struct UserDataRecords {
         std::int32_t es = 0; // stars on Easy, Normal, Hard
         std::int32_t ns = 0;
         std::int32_t hs = 0;
-        std::int32_t mc = 0; // medals
+        std::int32_t mc = 0;              // medals
         TrophyType nt = TrophyType::None; // last trophy notified
-        bool nm = false; // planet-complete notice shown
-        bool nw = false; // wild-and-challenge notice shown
-        bool cr = false; // hard-clear reward taken
+        bool nm = false;                  // planet-complete notice shown
+        bool nw = false;                  // wild-and-challenge notice shown
+        bool cr = false;                  // hard-clear reward taken
 
         std::int32_t TotalStarCount() const;
         // 0 when the planet has no master row.
@@ -139,7 +139,9 @@ struct UserDataRecords {
 
         std::string ToString() const { return id; }
         bool operator==(const TechInfo&) const = default;
-        static constexpr auto JsonFields() { return std::make_tuple(platform::JsonField("id", &TechInfo::id)); }
+        static constexpr auto JsonFields() {
+            return std::make_tuple(platform::JsonField("id", &TechInfo::id));
+        }
     };
 
     struct SkillInfo {
@@ -152,9 +154,10 @@ struct UserDataRecords {
         std::string ToString() const { return id; }
         bool operator==(const SkillInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("id", &SkillInfo::id), platform::JsonField("ul", &SkillInfo::ul),
-                                   platform::JsonField("eh", &SkillInfo::eh), platform::JsonField("nt", &SkillInfo::nt),
-                                   platform::JsonField("v", &SkillInfo::v));
+            return std::make_tuple(
+                platform::JsonField("id", &SkillInfo::id), platform::JsonField("ul", &SkillInfo::ul),
+                platform::JsonField("eh", &SkillInfo::eh), platform::JsonField("nt", &SkillInfo::nt),
+                platform::JsonField("v", &SkillInfo::v));
         }
     };
 
@@ -195,7 +198,9 @@ struct UserDataRecords {
 
         // m1 for index 0, m2 for any other index.
         const std::string& GetModule(int index) const { return index == 0 ? m1 : m2; }
-        bool ContainModule(const std::string& guid) const { return !guid.empty() && (guid == m1 || guid == m2); }
+        bool ContainModule(const std::string& guid) const {
+            return !guid.empty() && (guid == m1 || guid == m2);
+        }
         std::string ToString() const { return id; }
         bool operator==(const BuildingInfo&) const = default;
         static constexpr auto JsonFields() {
@@ -219,8 +224,9 @@ struct UserDataRecords {
         std::string ToString() const { return id; }
         bool operator==(const ItemInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("gd", &ItemInfo::gd), platform::JsonField("id", &ItemInfo::id),
-                                   platform::JsonField("ts", &ItemInfo::ts), platform::JsonField("nt", &ItemInfo::nt));
+            return std::make_tuple(
+                platform::JsonField("gd", &ItemInfo::gd), platform::JsonField("id", &ItemInfo::id),
+                platform::JsonField("ts", &ItemInfo::ts), platform::JsonField("nt", &ItemInfo::nt));
         }
     };
 
@@ -234,9 +240,10 @@ struct UserDataRecords {
         std::string ToString() const { return id; }
         bool operator==(const ModuleInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("gd", &ModuleInfo::gd), platform::JsonField("id", &ModuleInfo::id),
-                                   platform::JsonField("bd", &ModuleInfo::bd), platform::JsonField("ts", &ModuleInfo::ts),
-                                   platform::JsonField("nt", &ModuleInfo::nt));
+            return std::make_tuple(
+                platform::JsonField("gd", &ModuleInfo::gd), platform::JsonField("id", &ModuleInfo::id),
+                platform::JsonField("bd", &ModuleInfo::bd), platform::JsonField("ts", &ModuleInfo::ts),
+                platform::JsonField("nt", &ModuleInfo::nt));
         }
     };
 
@@ -250,10 +257,11 @@ struct UserDataRecords {
         std::string ToString() const { return id; }
         bool operator==(const BuildingCardInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(
-                platform::JsonField("gd", &BuildingCardInfo::gd), platform::JsonField("id", &BuildingCardInfo::id),
-                platform::JsonField("lv", &BuildingCardInfo::lv), platform::JsonField("ts", &BuildingCardInfo::ts),
-                platform::JsonField("nt", &BuildingCardInfo::nt));
+            return std::make_tuple(platform::JsonField("gd", &BuildingCardInfo::gd),
+                                   platform::JsonField("id", &BuildingCardInfo::id),
+                                   platform::JsonField("lv", &BuildingCardInfo::lv),
+                                   platform::JsonField("ts", &BuildingCardInfo::ts),
+                                   platform::JsonField("nt", &BuildingCardInfo::nt));
         }
     };
 
@@ -268,12 +276,13 @@ struct UserDataRecords {
         bool operator==(const BuildingDeck&) const = default;
         static constexpr auto JsonFields() {
             return std::make_tuple(
-                platform::JsonField("name", &BuildingDeck::name), platform::JsonField("s1", &BuildingDeck::s1),
-                platform::JsonField("s2", &BuildingDeck::s2), platform::JsonField("s3", &BuildingDeck::s3),
-                platform::JsonField("s4", &BuildingDeck::s4), platform::JsonField("s5", &BuildingDeck::s5),
-                platform::JsonField("s6", &BuildingDeck::s6), platform::JsonField("s7", &BuildingDeck::s7),
-                platform::JsonField("s8", &BuildingDeck::s8), platform::JsonField("s9", &BuildingDeck::s9),
-                platform::JsonField("s10", &BuildingDeck::s10), platform::JsonField("s11", &BuildingDeck::s11),
+                platform::JsonField("name", &BuildingDeck::name),
+                platform::JsonField("s1", &BuildingDeck::s1), platform::JsonField("s2", &BuildingDeck::s2),
+                platform::JsonField("s3", &BuildingDeck::s3), platform::JsonField("s4", &BuildingDeck::s4),
+                platform::JsonField("s5", &BuildingDeck::s5), platform::JsonField("s6", &BuildingDeck::s6),
+                platform::JsonField("s7", &BuildingDeck::s7), platform::JsonField("s8", &BuildingDeck::s8),
+                platform::JsonField("s9", &BuildingDeck::s9), platform::JsonField("s10", &BuildingDeck::s10),
+                platform::JsonField("s11", &BuildingDeck::s11),
                 platform::JsonField("s12", &BuildingDeck::s12));
         }
     };
@@ -288,8 +297,9 @@ struct UserDataRecords {
         void Clear() { s1.clear(), s2.clear(), s3.clear(); }
         bool operator==(const SkillDeck&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("name", &SkillDeck::name), platform::JsonField("s1", &SkillDeck::s1),
-                                   platform::JsonField("s2", &SkillDeck::s2), platform::JsonField("s3", &SkillDeck::s3));
+            return std::make_tuple(
+                platform::JsonField("name", &SkillDeck::name), platform::JsonField("s1", &SkillDeck::s1),
+                platform::JsonField("s2", &SkillDeck::s2), platform::JsonField("s3", &SkillDeck::s3));
         }
     };
 
@@ -302,8 +312,9 @@ struct UserDataRecords {
         void Clear() { s1.clear(), s2.clear(), s3.clear(); }
         bool operator==(const ItemDeck&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("name", &ItemDeck::name), platform::JsonField("s1", &ItemDeck::s1),
-                                   platform::JsonField("s2", &ItemDeck::s2), platform::JsonField("s3", &ItemDeck::s3));
+            return std::make_tuple(
+                platform::JsonField("name", &ItemDeck::name), platform::JsonField("s1", &ItemDeck::s1),
+                platform::JsonField("s2", &ItemDeck::s2), platform::JsonField("s3", &ItemDeck::s3));
         }
     };
 
@@ -350,7 +361,9 @@ struct UserDataRecords {
 
         std::string ToString() const { return id; }
         bool operator==(const SkinInfo&) const = default;
-        static constexpr auto JsonFields() { return std::make_tuple(platform::JsonField("id", &SkinInfo::id)); }
+        static constexpr auto JsonFields() {
+            return std::make_tuple(platform::JsonField("id", &SkinInfo::id));
+        }
     };
 
     struct BoosterInfo {
@@ -360,7 +373,8 @@ struct UserDataRecords {
         std::string ToString() const;
         bool operator==(const BoosterInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("ty", &BoosterInfo::ty), platform::JsonField("n", &BoosterInfo::n));
+            return std::make_tuple(platform::JsonField("ty", &BoosterInfo::ty),
+                                   platform::JsonField("n", &BoosterInfo::n));
         }
     };
 
@@ -371,7 +385,8 @@ struct UserDataRecords {
         std::string ToString() const { return std::to_string(t); }
         bool operator==(const TutorialInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("t", &TutorialInfo::t), platform::JsonField("p", &TutorialInfo::p));
+            return std::make_tuple(platform::JsonField("t", &TutorialInfo::t),
+                                   platform::JsonField("p", &TutorialInfo::p));
         }
     };
 
@@ -407,10 +422,12 @@ struct UserDataRecords {
         std::int32_t GetStarCount(const MasterStage& master) const;
         bool operator==(const StageRewardInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(
-                platform::JsonField("id", &StageRewardInfo::id), platform::JsonField("no", &StageRewardInfo::no),
-                platform::JsonField("sp", &StageRewardInfo::sp), platform::JsonField("df", &StageRewardInfo::df),
-                platform::JsonField("sc", &StageRewardInfo::sc), platform::JsonField("rw", &StageRewardInfo::rw));
+            return std::make_tuple(platform::JsonField("id", &StageRewardInfo::id),
+                                   platform::JsonField("no", &StageRewardInfo::no),
+                                   platform::JsonField("sp", &StageRewardInfo::sp),
+                                   platform::JsonField("df", &StageRewardInfo::df),
+                                   platform::JsonField("sc", &StageRewardInfo::sc),
+                                   platform::JsonField("rw", &StageRewardInfo::rw));
         }
     };
 
@@ -481,9 +498,10 @@ struct UserDataRecords {
 
         bool operator==(const MembershipInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("productId", &MembershipInfo::productId),
-                                   platform::JsonField("endTimestamp", &MembershipInfo::endTimestamp),
-                                   platform::JsonField("dailyRewardTimestamp", &MembershipInfo::dailyRewardTimestamp));
+            return std::make_tuple(
+                platform::JsonField("productId", &MembershipInfo::productId),
+                platform::JsonField("endTimestamp", &MembershipInfo::endTimestamp),
+                platform::JsonField("dailyRewardTimestamp", &MembershipInfo::dailyRewardTimestamp));
         }
     };
 
@@ -494,9 +512,10 @@ struct UserDataRecords {
 
         bool operator==(const SeasonPassRewardInfo&) const = default;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("level", &SeasonPassRewardInfo::level),
-                                   platform::JsonField("isFreeReceived", &SeasonPassRewardInfo::isFreeReceived),
-                                   platform::JsonField("isPremiumReceived", &SeasonPassRewardInfo::isPremiumReceived));
+            return std::make_tuple(
+                platform::JsonField("level", &SeasonPassRewardInfo::level),
+                platform::JsonField("isFreeReceived", &SeasonPassRewardInfo::isFreeReceived),
+                platform::JsonField("isPremiumReceived", &SeasonPassRewardInfo::isPremiumReceived));
         }
     };
 
@@ -557,12 +576,17 @@ struct UserDataRecords {
     };
 };
 
-constexpr UserDataRecords::ContentsType operator|(UserDataRecords::ContentsType a, UserDataRecords::ContentsType b) {
-    return static_cast<UserDataRecords::ContentsType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+constexpr UserDataRecords::ContentsType operator|(UserDataRecords::ContentsType a,
+                                                  UserDataRecords::ContentsType b) {
+    return static_cast<UserDataRecords::ContentsType>(static_cast<std::int32_t>(a) |
+                                                      static_cast<std::int32_t>(b));
 }
-constexpr UserDataRecords::ContentsType operator&(UserDataRecords::ContentsType a, UserDataRecords::ContentsType b) {
-    return static_cast<UserDataRecords::ContentsType>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+constexpr UserDataRecords::ContentsType operator&(UserDataRecords::ContentsType a,
+                                                  UserDataRecords::ContentsType b) {
+    return static_cast<UserDataRecords::ContentsType>(static_cast<std::int32_t>(a) &
+                                                      static_cast<std::int32_t>(b));
 }
-constexpr UserDataRecords::ContentsType& operator|=(UserDataRecords::ContentsType& a, UserDataRecords::ContentsType b) {
+constexpr UserDataRecords::ContentsType& operator|=(UserDataRecords::ContentsType& a,
+                                                    UserDataRecords::ContentsType b) {
     return a = a | b;
 }

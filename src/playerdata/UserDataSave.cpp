@@ -69,7 +69,8 @@ SaveFile ReadSave(std::string_view name) {
 void MoveAside(std::string_view name) {
     const std::string path = SavePath(name);
     std::string target = path + ".bad";
-    for (int n = 1; platform::Storage::FileExists(target); ++n) target = path + ".bad." + std::to_string(n);
+    for (int n = 1; platform::Storage::FileExists(target); ++n)
+        target = path + ".bad." + std::to_string(n);
     if (platform::Storage::MoveFile(path, target))
         LogData("The unreadable save \"" + std::string(name) + "\" was kept as \"" +
                 target.substr(target.rfind('/') + 1) + "\".");
@@ -82,8 +83,8 @@ void Submit(const std::string& json) {
 
 bool WriteSave(const std::string& json) {
     platform::Storage::CreateDirectories(FileUtility::DataPath());
-    return FileUtility::Write(SavePath(UserData::DATA_FILE_NAME), SavePath(UserData::DATA_BACKUP_FILE_NAME), json,
-                              UserData::UseEncryption());
+    return FileUtility::Write(SavePath(UserData::DATA_FILE_NAME), SavePath(UserData::DATA_BACKUP_FILE_NAME),
+                              json, UserData::UseEncryption());
 }
 
 // Counts the entries of every array and the nesting depth while the text is parsed, and stops the
@@ -142,7 +143,8 @@ private:
 std::optional<std::string> PartnerCopyProblem(std::string_view json) {
     if (json.size() > kMaxPartnerCopyBytes) return std::to_string(json.size()) + " bytes is too large";
     PartnerCopyBounds bounds;
-    if (!nlohmann::json::sax_parse(json, &bounds)) return bounds.problem.empty() ? "malformed JSON" : bounds.problem;
+    if (!nlohmann::json::sax_parse(json, &bounds))
+        return bounds.problem.empty() ? "malformed JSON" : bounds.problem;
     return std::nullopt;
 }
 
@@ -155,7 +157,8 @@ void UserData::Load() {
         SetData(std::move(main.record));
     } else {
         if (main.state == SaveFile::State::Unreadable)
-            LogDataError("Can't read user data \"" + std::string(DATA_FILE_NAME) + "\": " + Shortened(main.error));
+            LogDataError("Can't read user data \"" + std::string(DATA_FILE_NAME) +
+                         "\": " + Shortened(main.error));
         SaveFile backup = ReadSave(DATA_BACKUP_FILE_NAME);
         if (backup.state == SaveFile::State::Unreadable)
             LogDataError("Can't read user data \"" + std::string(DATA_BACKUP_FILE_NAME) +
@@ -217,8 +220,8 @@ void UserData::Check(std::function<void()> onEnd) {
                 if (!error.empty()) {
                     IPlayerDataUi& ui = PlayerDataServices::Ui();
                     ui.PlaySound("ui/sfx_error");
-                    if (!ui.OpenMessagePopup(LocalizedText("alert"), LocalizedFormat("cloud_load_failed_p1", error),
-                                             onEnd) &&
+                    if (!ui.OpenMessagePopup(LocalizedText("alert"),
+                                             LocalizedFormat("cloud_load_failed_p1", error), onEnd) &&
                         onEnd)
                         onEnd();
                     return;
@@ -239,7 +242,8 @@ void UserData::Check(std::function<void()> onEnd) {
         return;
     }
     service.SaveIfLatest(false, [onEnd](const std::string& error) {
-        if (!error.empty()) PlayerDataServices::Ui().ShowToast(LocalizedFormat("cloud_save_failed_p1", error));
+        if (!error.empty())
+            PlayerDataServices::Ui().ShowToast(LocalizedFormat("cloud_save_failed_p1", error));
         if (onEnd) onEnd();
     });
 }
@@ -301,7 +305,8 @@ std::string UserData::LoadGuid() {
     return guid;
 }
 
-std::string UserData::GetElementIdForBeginnerGuide(const std::string& planetId, int stageNumber, bool isSpecial) {
+std::string UserData::GetElementIdForBeginnerGuide(const std::string& planetId, int stageNumber,
+                                                   bool isSpecial) {
     return platform::Format(isSpecial ? "guide_{0}_s{1:00}" : "guide_{0}_{1:00}", planetId, stageNumber);
 }
 

@@ -41,7 +41,8 @@ TEST_F(CommonTest, TimeTexts) {
         {Common::GetEndlessModeRecordString(5432, 20), "5.<size=20>43</size>"},
         {Common::GetMonthDayString(platform::CivilTime{2024, 3, 7}), "month_day_p2(month_3,7)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
 }
 
 TEST_F(CommonTest, TomorrowIsADayAfterThePartnerDayStart) {
@@ -60,18 +61,32 @@ TEST_F(CommonTest, MergeRewardsAddsCurrenciesIntoTheFirstOfTheirTypeAndAppendsEn
     const auto gold = MasterElementType::Gold;
     const auto skill = MasterElementType::Skill;
     const Case cases[] = {
-        {"into the first gold", {Element(gold, 50), Element(gold, 20)}, Element(gold, 100),
+        {"into the first gold",
+         {Element(gold, 50), Element(gold, 20)},
+         Element(gold, 100),
          {Element(gold, 150), Element(gold, 20)}},
-        {"keeps the target's other fields", {Element(gold, 1, "x")}, Element(gold, 2, "y"), {Element(gold, 3, "x")}},
-        {"a copy when none of the type", {Element(gold, 5)}, Element(MasterElementType::Life, 1),
+        {"keeps the target's other fields",
+         {Element(gold, 1, "x")},
+         Element(gold, 2, "y"),
+         {Element(gold, 3, "x")}},
+        {"a copy when none of the type",
+         {Element(gold, 5)},
+         Element(MasterElementType::Life, 1),
          {Element(gold, 5), Element(MasterElementType::Life, 1)}},
-        {"the same skill twice", {Element(skill, 1, "sk_a")}, Element(skill, 1, "sk_a"),
+        {"the same skill twice",
+         {Element(skill, 1, "sk_a")},
+         Element(skill, 1, "sk_a"),
          {Element(skill, 1, "sk_a"), Element(skill, 1, "sk_a")}},
-        {"building card left out", {Element(gold, 5)}, Element(MasterElementType::BuildingCard, 1, "bd_gun"),
+        {"building card left out",
+         {Element(gold, 5)},
+         Element(MasterElementType::BuildingCard, 1, "bd_gun"),
          {Element(gold, 5)}},
         {"monster left out", {}, Element(MasterElementType::Monster, 3, "mo_a"), {}},
         {"player skin left out", {}, Element(MasterElementType::PlayerSkin, 1, "ps_red"), {}},
-        {"saturates instead of wrapping", {Element(gold, INT_MAX - 1)}, Element(gold, 5), {Element(gold, INT_MAX)}},
+        {"saturates instead of wrapping",
+         {Element(gold, INT_MAX - 1)},
+         Element(gold, 5),
+         {Element(gold, INT_MAX)}},
     };
     for (const Case& c : cases) {
         std::vector<ElementInfo> list = c.list;
@@ -81,7 +96,8 @@ TEST_F(CommonTest, MergeRewardsAddsCurrenciesIntoTheFirstOfTheirTypeAndAppendsEn
 }
 
 TEST_F(CommonTest, MergeRewardsOfASequence) {
-    std::vector<ElementInfo> list = {Element(MasterElementType::Gold, 10), Element(MasterElementType::Item, 1, "it")};
+    std::vector<ElementInfo> list = {Element(MasterElementType::Gold, 10),
+                                     Element(MasterElementType::Item, 1, "it")};
     Common::MergeRewards(list, std::optional<std::vector<ElementInfo>>());
     EXPECT_EQ(list.size(), 2u) << "a none sequence changes nothing";
 
@@ -94,8 +110,8 @@ TEST_F(CommonTest, MergeRewardsOfASequence) {
 
 TEST_F(CommonTest, AdsDoubleOnlyPositiveAmountsOfTheirTypes) {
     const std::vector<ElementInfo> rewards = {
-        Element(MasterElementType::Gold, 10),        Element(MasterElementType::Gold, 0),
-        Element(MasterElementType::Exp, 50),         Element(MasterElementType::ManufacturingPoint, 2),
+        Element(MasterElementType::Gold, 10),         Element(MasterElementType::Gold, 0),
+        Element(MasterElementType::Exp, 50),          Element(MasterElementType::ManufacturingPoint, 2),
         Element(MasterElementType::Skill, 1, "sk_a"), Element(MasterElementType::BoosterDrone, 1),
     };
     const std::vector<ElementInfo> expected = {Element(MasterElementType::Gold, 10),
@@ -108,7 +124,8 @@ TEST_F(CommonTest, LockedContentsMessageNamesTheChapterInTheCurrentLanguage) {
     const auto enhance = Common::LockedContentsMessageFunc(ContentsType::Enhance);
     ASSERT_TRUE(enhance);
     EXPECT_EQ(enhance(), "available_after_chapter_main_p1(1)");
-    EXPECT_EQ(Common::LockedContentsMessageFunc(ContentsType::SubChapter3)(), "available_after_chapter_clear_p1(7)");
+    EXPECT_EQ(Common::LockedContentsMessageFunc(ContentsType::SubChapter3)(),
+              "available_after_chapter_clear_p1(7)");
     EXPECT_EQ(Common::LockedContentsMessageFunc(ContentsType::Card)(), "available_after_chapter_clear_p1(2)");
 
     text->language = "ko:";
@@ -122,11 +139,13 @@ TEST_F(CommonTest, LockedContentsMessageNamesTheChapterInTheCurrentLanguage) {
 TEST_F(CommonTest, TechStatesCountOnlyOwnedPrerequisites) {
     LoadMaster(kStandardMaster);
     using S = TechStateType;
-    const std::map<std::string, S> none = {{"tc_a", S::Available}, {"tc_b", S::Disabled}, {"tc_c", S::Disabled}};
+    const std::map<std::string, S> none = {
+        {"tc_a", S::Available}, {"tc_b", S::Disabled}, {"tc_c", S::Disabled}};
     EXPECT_EQ(Common::GetAllTechState({}), none);
 
     const std::vector<std::string> a = {"tc_a"};
-    const std::map<std::string, S> withA = {{"tc_a", S::Activated}, {"tc_b", S::Available}, {"tc_c", S::Disabled}};
+    const std::map<std::string, S> withA = {
+        {"tc_a", S::Activated}, {"tc_b", S::Available}, {"tc_c", S::Disabled}};
     EXPECT_EQ(Common::GetAllTechState(a), withA) << "tc_c waits while tc_b is only available";
 
     const std::vector<std::string> ab = {"tc_b", "tc_a", "tc_unknown"};
@@ -143,7 +162,8 @@ TEST_F(CommonTest, ColoredParameterText) {
         {"{}", "<color=#00FF00>{}</color>"},
         {"open {", "open {"},
     };
-    for (const auto& [input, expected] : cases) EXPECT_EQ(Common::GetColoredParameterText(input), expected) << input;
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(Common::GetColoredParameterText(input), expected) << input;
 }
 
 TEST_F(CommonTest, Base64Names) {
@@ -158,7 +178,10 @@ TEST_F(CommonTest, Base64Names) {
     EXPECT_EQ(Common::DecodeText("YW\nI="), "ab") << "white space is skipped";
     EXPECT_EQ(Common::DecodeText("not base64!"), "") << "a damaged name shows as empty, it does not fail";
     EXPECT_EQ(Common::DecodeText("YWI"), "");
-    EXPECT_EQ(Common::DecodeText(Common::EncodeText("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Common::DecodeText(Common::EncodeText("a\xFF"
+                                                    "b")),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST_F(CommonTest, ScreenModeDirectionsAndTargetModeCycle) {

@@ -41,8 +41,9 @@ TEST_F(ElementInfoPopupTest, EachKindOpensItsViewAndClosingItEndsTheWait) {
 }
 
 TEST_F(ElementInfoPopupTest, KindsWithoutAViewEndTheWaitAtOnce) {
-    for (MasterElementType type : {MasterElementType::None, MasterElementType::TVMileage, MasterElementType::StageSubtype,
-                                   MasterElementType::Resource, MasterElementType::Power, MasterElementType::Weapon}) {
+    for (MasterElementType type :
+         {MasterElementType::None, MasterElementType::TVMileage, MasterElementType::StageSubtype,
+          MasterElementType::Resource, MasterElementType::Power, MasterElementType::Weapon}) {
         int closed = 0;
         OpenInformationPopup(ElementInfo(type, 1), [&] { ++closed; });
         EXPECT_EQ(closed, 1) << static_cast<int>(type);

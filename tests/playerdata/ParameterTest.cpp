@@ -35,31 +35,54 @@ TEST_F(ParameterTest, ValuesAreWorkedOutOnceAndKept) {
 
 TEST_F(ParameterTest, IntegerTexts) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"42", 42},        {" -7 ", -7},     {"+3", 3},          {"4.5", std::nullopt},
-        {"1,000", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1}, {"2147483648", std::nullopt}, {"99999999999999", std::nullopt},
+        {"42", 42},
+        {" -7 ", -7},
+        {"+3", 3},
+        {"4.5", std::nullopt},
+        {"1,000", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"99999999999999", std::nullopt},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(Parameter::ParseInteger(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Parameter::ParseInteger(text), expected) << text;
 }
 
 TEST_F(ParameterTest, FloatTextsAndTheirFallbacks) {
-    const std::pair<const char*, float> cases[] = {
-        {"1.5", 1.5f},    {" -0.25 ", -0.25f}, {"1,234.5", 1234.5f}, {"2e3", 2000.0f}, {"2E-1", 0.2f},
-        {".5", 0.5f},     {"5.", 5.0f},        {"1,5", 15.0f},        // thousands separators, as the culture reads it
-        {",5", 0.5f},     // not a number with separators: read again with ',' as the point
-        {"1 5", 1.5f},    // nor with the ',' change: read again with ' ' as the point
-        {"abc", 0.0f},    {"", 0.0f},          {"1e", 0.0f},          {"1.2.3", 0.0f},
+    struct Case {
+        const char* text;
+        float expected;
+        const char* why;
     };
-    for (const auto& [value, expected] : cases) {
-        LoadMaster(std::string(R"({ Parameter: [{ Id: "p", Value: ")") + value + R"(" }] })");
-        EXPECT_EQ(Parameter("p").FloatValue(), expected) << value;
+    const Case cases[] = {
+        {"1.5", 1.5f, ""},
+        {" -0.25 ", -0.25f, "white space and sign"},
+        {"1,234.5", 1234.5f, "thousands separator"},
+        {"1,5", 15.0f, "a separator anywhere in the integer part, as the culture reads it"},
+        {"2e3", 2000.0f, ""},
+        {"2E-1", 0.2f, ""},
+        {".5", 0.5f, ""},
+        {"5.", 5.0f, ""},
+        {",5", 0.5f, "no number with separators: read again with ',' as the point"},
+        {"1 5", 1.5f, "nor with the ',' change: read again with ' ' as the point"},
+        {"abc", 0.0f, ""},
+        {"", 0.0f, ""},
+        {"1e", 0.0f, "an exponent needs digits"},
+        {"1.2.3", 0.0f, ""},
+    };
+    for (const Case& c : cases) {
+        LoadMaster(std::string(R"({ Parameter: [{ Id: "p", Value: ")") + c.text + R"(" }] })");
+        EXPECT_EQ(Parameter("p").FloatValue(), c.expected) << c.text << " " << c.why;
     }
 }
 
 TEST_F(ParameterTest, VectorTexts) {
     const std::pair<const char*, V> cases[] = {
-        {"2/3", {2, 3, 0, 0}}, {"1/x/3", {1, 0, 3, 0}}, {"1/2/3/4/5", {1, 2, 3, 4}},
-        {"", {}},              {"//7", {0, 0, 7, 0}},   {" 1.5 / -2 ", {1.5f, -2, 0, 0}},
+        {"2/3", {2, 3, 0, 0}}, {"1/x/3", {1, 0, 3, 0}},          {"1/2/3/4/5", {1, 2, 3, 4}}, {"", {}},
+        {"//7", {0, 0, 7, 0}}, {" 1.5 / -2 ", {1.5f, -2, 0, 0}},
     };
     for (const auto& [value, expected] : cases) {
         LoadMaster(std::string(R"({ Parameter: [{ Id: "p", Value: ")") + value + R"(" }] })");

@@ -97,13 +97,15 @@ void FakeUi::ShowToast(const std::string& text) {
     calls.push_back("toast " + text);
 }
 
-bool FakeUi::OpenMessagePopup(const std::string& title, const std::string& message, std::function<void()> onClosed) {
+bool FakeUi::OpenMessagePopup(const std::string& title, const std::string& message,
+                              std::function<void()> onClosed) {
     return Open("message " + title + " " + message, std::move(onClosed));
 }
 
 bool FakeUi::OpenBuildingInformation(const UserDataRecords::BuildingInfo& info, bool upgradePreview,
                                      std::function<void()> onClosed) {
-    return Open("building " + platform::ToJsonText(info) + (upgradePreview ? " preview" : ""), std::move(onClosed));
+    return Open("building " + platform::ToJsonText(info) + (upgradePreview ? " preview" : ""),
+                std::move(onClosed));
 }
 
 bool FakeUi::OpenModuleInformation(const UserDataRecords::ModuleInfo& info, std::function<void()> onClosed) {
@@ -130,7 +132,8 @@ bool FakeUi::OpenMonsterInformation(const MasterMonster& monster, MasterDifficul
                 std::move(onClosed));
 }
 
-bool FakeUi::OpenSpecialProductInformation(const MasterSpecialProduct& product, std::function<void()> onClosed) {
+bool FakeUi::OpenSpecialProductInformation(const MasterSpecialProduct& product,
+                                           std::function<void()> onClosed) {
     return Open("special " + product.Id().value_or("none"), std::move(onClosed));
 }
 

@@ -64,17 +64,21 @@ public:
 
     void PlaySound(std::string_view key) override;
     void ShowToast(const std::string& text) override;
-    bool OpenMessagePopup(const std::string& title, const std::string& message, std::function<void()> onClosed) override;
+    bool OpenMessagePopup(const std::string& title, const std::string& message,
+                          std::function<void()> onClosed) override;
     bool OpenBuildingInformation(const UserDataRecords::BuildingInfo& info, bool upgradePreview,
                                  std::function<void()> onClosed) override;
-    bool OpenModuleInformation(const UserDataRecords::ModuleInfo& info, std::function<void()> onClosed) override;
+    bool OpenModuleInformation(const UserDataRecords::ModuleInfo& info,
+                               std::function<void()> onClosed) override;
     bool OpenItemInformation(const UserDataRecords::ItemInfo& info, std::function<void()> onClosed) override;
-    bool OpenSkillInformation(const UserDataRecords::SkillInfo& info, std::function<void()> onClosed) override;
+    bool OpenSkillInformation(const UserDataRecords::SkillInfo& info,
+                              std::function<void()> onClosed) override;
     bool OpenBuildingCardInformation(const UserDataRecords::BuildingCardInfo& info,
                                      std::function<void()> onClosed) override;
     bool OpenMonsterInformation(const MasterMonster& monster, MasterDifficultyType difficulty,
                                 std::function<void()> onClosed) override;
-    bool OpenSpecialProductInformation(const MasterSpecialProduct& product, std::function<void()> onClosed) override;
+    bool OpenSpecialProductInformation(const MasterSpecialProduct& product,
+                                       std::function<void()> onClosed) override;
     bool OpenPlayerSkinInformation(const std::string& skinId, std::function<void()> onClosed) override;
 
 private:

@@ -64,8 +64,8 @@ TEST_F(UserConfigTest, CheckFillsTheChoicesNotMadeYet) {
         {R"({"useLowFrame":true})", BoolType::On, BoolType::On, 1.0f, "low"},
         {R"({"monsterPathGuide":1,"missionAlert":2,"isMasterVolumeSet":true,"masterVolume":0.3,"frameSetting":"x"})",
          BoolType::Off, BoolType::On, 0.3f, "x"},
-        {R"({"isMasterVolumeSet":false,"masterVolume":0.3,"useLowFrame":true,"frameSetting":"high"})", BoolType::On,
-         BoolType::On, 1.0f, "high"},
+        {R"({"isMasterVolumeSet":false,"masterVolume":0.3,"useLowFrame":true,"frameSetting":"high"})",
+         BoolType::On, BoolType::On, 1.0f, "high"},
     };
     for (const Case& c : cases) {
         Restart();

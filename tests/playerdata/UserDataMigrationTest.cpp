@@ -1,5 +1,5 @@
-#include "playerdata/UserData.h"
 #include "playerdata/PlayerDataFixture.h"
+#include "playerdata/UserData.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ protected:
 
     template <class Info> static std::vector<std::string> Ids(const std::vector<Info>& list) {
         std::vector<std::string> ids;
-        for (const Info& info : list) ids.push_back(info.id);
+        for (const Info& info : list)
+            ids.push_back(info.id);
         return ids;
     }
 
@@ -92,7 +93,8 @@ TEST_F(UserDataMigrationTest, ADeletedBuildingLeavesDecksAndModulesAndRefundsIts
 }
 
 TEST_F(UserDataMigrationTest, RefundsStopAtTheIntRange) {
-    const auto record = Migrated(R"({"gold":2147483000,"buildingInfos":[{"id":"bd_old","eh":9,"ts":true,"v":1}]})");
+    const auto record =
+        Migrated(R"({"gold":2147483000,"buildingInfos":[{"id":"bd_old","eh":9,"ts":true,"v":1}]})");
     EXPECT_EQ(record->Gold(), INT_MAX);
 }
 
@@ -101,7 +103,8 @@ TEST_F(UserDataMigrationTest, TheOldTechnologyListReplacesDeckZero) {
         "techInfos": [{"id":"tc_a"}, {"id":"tc_b"}],
         "techDecks": [{"name":"eA==","list":[{"id":"tc_c"}]}, {"list":[{"id":"tc_c"}]}]
     })");
-    EXPECT_EQ(record->TechDecks()[0], (UserData::TechDeck{"", std::vector<UserData::TechInfo>{{"tc_a"}, {"tc_b"}}}));
+    EXPECT_EQ(record->TechDecks()[0],
+              (UserData::TechDeck{"", std::vector<UserData::TechInfo>{{"tc_a"}, {"tc_b"}}}));
     EXPECT_EQ(record->TechDecks()[1].Count(), 1);
     EXPECT_EQ(record->TechDecks().size(), 9u);
     EXPECT_EQ(record->TechInfos(), std::nullopt);
@@ -116,7 +119,8 @@ TEST_F(UserDataMigrationTest, ShieldDefUpgradesAreRefundedAndRemoved) {
     EXPECT_EQ(record->Gold(), 1 + 100 + 200);
     EXPECT_EQ(record->Parts(), 2 + 10 + 20);
     EXPECT_EQ(record->Core(), 3 + 1 + 2);
-    EXPECT_EQ(record->RocketUpgradeInfos(), (std::vector<UserData::RocketUpgradeInfo>{{MasterRocketUpgradeType::Hp, 1}}));
+    EXPECT_EQ(record->RocketUpgradeInfos(),
+              (std::vector<UserData::RocketUpgradeInfo>{{MasterRocketUpgradeType::Hp, 1}}));
 
     const auto none = Migrated(R"({"gold":1,"rocketUpgradeInfos":[{"ty":4,"lv":0}]})");
     EXPECT_EQ(none->Gold(), 1);
@@ -124,11 +128,13 @@ TEST_F(UserDataMigrationTest, ShieldDefUpgradesAreRefundedAndRemoved) {
 }
 
 TEST_F(UserDataMigrationTest, RetiredItemsGetTheirNewIdsOnlyWhenTheOldOneIsGone) {
-    const char* items = R"({"itemInfos":[{"id":"it_manhole"},{"id":"it_pile_of_stone"},{"id":"it_sealing_chain"},
+    const char* items =
+        R"({"itemInfos":[{"id":"it_manhole"},{"id":"it_pile_of_stone"},{"id":"it_sealing_chain"},
         {"id":"it_magic_cork"},{"id":"it_dimension_knot"},{"id":"it_unknown"},{"id":"it_flash_mine"}]})";
     const auto record = Migrated(items);
     std::vector<std::string> ids;
-    for (const auto& item : record->ItemInfos()) ids.push_back(item.id);
+    for (const auto& item : record->ItemInfos())
+        ids.push_back(item.id);
     EXPECT_EQ(ids, (Strings{"it_flash_mine", "it_shock_mine", "it_sonic_mine", "it_emp_mine", "it_phase_mine",
                             "it_unknown", "it_flash_mine"}));
 
@@ -149,7 +155,8 @@ TEST_F(UserDataMigrationTest, OldBuildingAndSkillRecordsUnlockByTheirOldLevels) 
     EXPECT_FALSE(buildings[1].ul);
     EXPECT_TRUE(buildings[2].ul) << "an unlocked record stays unlocked";
     EXPECT_FALSE(buildings[3].ul) << "version 1 records are not unlocked again";
-    for (const auto& building : buildings) EXPECT_EQ(building.v, 1);
+    for (const auto& building : buildings)
+        EXPECT_EQ(building.v, 1);
     EXPECT_EQ(buildings[0].tm, 5) << "a target mode not set yet comes from master data";
     EXPECT_TRUE(buildings[0].ts);
     EXPECT_EQ(buildings[3].tm, 2);
@@ -162,7 +169,8 @@ TEST_F(UserDataMigrationTest, OldBuildingAndSkillRecordsUnlockByTheirOldLevels) 
 }
 
 TEST_F(UserDataMigrationTest, ChoicesSkinsPlanetsAndDecks) {
-    const auto bought = Migrated(R"({"playContents":0,"gameMode":0,"skinId":"","checkList":["pk_skin_red","pk_gold"],
+    const auto bought =
+        Migrated(R"({"playContents":0,"gameMode":0,"skinId":"","checkList":["pk_skin_red","pk_gold"],
         "planetInfos":[{"id":"n02","ul":true}],"buildingDecks":[{},{}],"skillDecks":[{},{},{},{},{},{},{},{},{},{},{}]})");
     EXPECT_EQ(bought->PlayContents(), MasterPlayContentsType::Main);
     EXPECT_EQ(bought->GameMode(), MasterGameModeType::Standard);

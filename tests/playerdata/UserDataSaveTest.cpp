@@ -1,5 +1,5 @@
-#include "playerdata/UserData.h"
 #include "playerdata/PlayerDataFixture.h"
+#include "playerdata/UserData.h"
 
 #include "foundation/FileUtility.h"
 #include "playerdata/UserConfig.h"
@@ -34,7 +34,8 @@ protected:
     }
 
     static std::string Enciphered(const std::string& text) {
-        const auto bytes = FileUtility::AESEncrypt({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+        const auto bytes =
+            FileUtility::AESEncrypt({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
         return std::string(bytes.begin(), bytes.end());
     }
 
@@ -62,7 +63,8 @@ TEST_F(UserDataSaveTest, SaveWritesTheSameEncipheredBytesToBothFilesAndHandsTheP
     EXPECT_EQ(FileUtility::AESDecrypt({reinterpret_cast<const uint8_t*>(main.data()), main.size()}), json);
     EXPECT_EQ(bridge->submitted, std::vector<std::string>{json});
     std::vector<std::string> lines;
-    for (const auto& line : log.Lines()) lines.push_back(line.message);
+    for (const auto& line : log.Lines())
+        lines.push_back(line.message);
     EXPECT_EQ(lines, (std::vector<std::string>{"[Data] Save.", "[Data] Save. User ID: g_user_1",
                                                "[Data] 提交数据. submitUserData"}));
 }
@@ -101,12 +103,12 @@ TEST_F(UserDataSaveTest, TheFirstStartCreatesSavesAndRepairsANewRecord) {
 
 TEST_F(UserDataSaveTest, AnUnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
     const std::string cases[] = {
-        "garbage",                 // not whole cipher blocks
-        std::string(32, 'x'),      // whole blocks that do not decipher
-        "",                        // empty
-        Enciphered("not json"),    // deciphers, is no JSON
-        Enciphered("[1,2]"),       // JSON, not a record
-        Enciphered("null"),        // decodes to nothing
+        "garbage",              // not whole cipher blocks
+        std::string(32, 'x'),   // whole blocks that do not decipher
+        "",                     // empty
+        Enciphered("not json"), // deciphers, is no JSON
+        Enciphered("[1,2]"),    // JSON, not a record
+        Enciphered("null"),     // decodes to nothing
         Enciphered(R"({"gold":"many"})"),
     };
     for (const std::string& damaged : cases) {
@@ -229,11 +231,13 @@ TEST_F(UserDataSaveTest, APartnerCopyThatIsNotARecordWithinBoundsIsRefused) {
     const std::string secret = "\"userName\":\"c2VjcmV0\"";
     const auto list = [](int entries) {
         std::string text = "[";
-        for (int i = 0; i < entries; ++i) text += i ? ",\"o\"" : "\"o\"";
+        for (int i = 0; i < entries; ++i)
+            text += i ? ",\"o\"" : "\"o\"";
         return text + "]";
     };
     std::string deep = "[]";
-    for (int i = 0; i < 16; ++i) deep = "[" + deep + "]";
+    for (int i = 0; i < 16; ++i)
+        deep = "[" + deep + "]";
     const std::string cases[] = {
         "",
         "null",
@@ -249,14 +253,17 @@ TEST_F(UserDataSaveTest, APartnerCopyThatIsNotARecordWithinBoundsIsRefused) {
         LogCapture log;
         EXPECT_FALSE(UserData::WriteToSDKData(copy)) << copy.substr(0, 60);
         EXPECT_FALSE(Exists("ud"));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] The partner's copy of the save is refused")) << copy.substr(0, 60);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] The partner's copy of the save is refused"))
+            << copy.substr(0, 60);
         EXPECT_FALSE(log.Contains("c2VjcmV0")) << "the copy is never logged";
     }
-    EXPECT_TRUE(UserData::WriteToSDKData("{" + secret + ",\"orderList\":" + list(10000) + "}")) << "at the bound";
+    EXPECT_TRUE(UserData::WriteToSDKData("{" + secret + ",\"orderList\":" + list(10000) + "}"))
+        << "at the bound";
 }
 
 TEST_F(UserDataSaveTest, ThePartnerCopyIsRepairedLikeALocalLoad) {
-    ASSERT_TRUE(UserData::WriteToSDKData(R"({"buildingInfos":[{"id":"bd_old","eh":1,"ts":true,"v":1}],"gold":0})"));
+    ASSERT_TRUE(
+        UserData::WriteToSDKData(R"({"buildingInfos":[{"id":"bd_old","eh":1,"ts":true,"v":1}],"gold":0})"));
     UserData::SetData(nullptr);
     auto written = UserData::FromJsonText(
         FileUtility::AESDecrypt({reinterpret_cast<const uint8_t*>(Raw("ud").data()), Raw("ud").size()}));
@@ -302,7 +309,8 @@ TEST_F(UserDataSaveTest, ACloudLoadFailureShowsAnAlertAndEndsWhenItCloses) {
     gameService->loadError = "timeout";
     int ended = 0;
     UserData::Check([&] { ++ended; });
-    EXPECT_EQ(ui->calls, (std::vector<std::string>{"sound ui/sfx_error", "message alert cloud_load_failed_p1(timeout)"}));
+    EXPECT_EQ(ui->calls, (std::vector<std::string>{"sound ui/sfx_error",
+                                                   "message alert cloud_load_failed_p1(timeout)"}));
     EXPECT_EQ(ended, 0);
     ui->CloseAll();
     EXPECT_EQ(ended, 1);
@@ -328,7 +336,8 @@ TEST_F(UserDataSaveTest, TheCloudSaveStepFollowsThePreferenceAndToastsItsError) 
 
 TEST_F(UserDataSaveTest, ThePlayerGuidIsMadeOnceAndKept) {
     const std::string guid = UserData::LoadGuid();
-    EXPECT_TRUE(std::regex_match(guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << guid;
     EXPECT_EQ(UserData::LoadGuid(), guid);
     platform::Preferences::ResetShared();

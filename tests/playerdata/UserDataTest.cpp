@@ -39,8 +39,8 @@ TEST_F(UserDataTest, AFullRecordReadsAndWritesBackByteForByte) {
     EXPECT_EQ(record->ToJsonText(), golden);
     EXPECT_EQ(record->UserName(), "Kim");
     EXPECT_EQ(record->OperationClearDay(), 638400000000000000);
-    EXPECT_EQ(record->unlockedContents, UserData::ContentsType::Enhance | UserData::ContentsType::Skill |
-                                            UserData::ContentsType::Skin);
+    EXPECT_EQ(record->unlockedContents,
+              UserData::ContentsType::Enhance | UserData::ContentsType::Skill | UserData::ContentsType::Skin);
     EXPECT_EQ(*Read(golden), *record);
 }
 
@@ -58,8 +58,19 @@ TEST_F(UserDataTest, KeysMissingFromTheFileKeepTheNewPlayerValues) {
 
 TEST_F(UserDataTest, TextThatIsNotARecordIsRefused) {
     const char* cases[] = {
-        "", "null", "[]", "5", "\"text\"", "{", R"({"gold":"a"})", R"({"level":null})", R"({"gold":1e20})",
-        R"({"gold":1.5})", R"({"buildingInfos":{}})", R"({"buildingInfos":[{"eh":"x"}]})", R"({"techDecks":[5]})",
+        "",
+        "null",
+        "[]",
+        "5",
+        "\"text\"",
+        "{",
+        R"({"gold":"a"})",
+        R"({"level":null})",
+        R"({"gold":1e20})",
+        R"({"gold":1.5})",
+        R"({"buildingInfos":{}})",
+        R"({"buildingInfos":[{"eh":"x"}]})",
+        R"({"techDecks":[5]})",
     };
     for (const char* text : cases) {
         std::string error;
@@ -127,7 +138,8 @@ TEST_F(UserDataTest, SmallOperationsOfTheNestedRecords) {
     EXPECT_TRUE(stage.IsClearedAnyDifficulty());
 
     EXPECT_EQ((UserData::ExpeditionInfo{2, 0, 5}).ToString(), "02_05");
-    EXPECT_EQ((UserData::OperationInfo{MasterOperationContentsType::TrojanHorse, 0, 7}).ToString(), "TrojanHorse_07");
+    EXPECT_EQ((UserData::OperationInfo{MasterOperationContentsType::TrojanHorse, 0, 7}).ToString(),
+              "TrojanHorse_07");
     EXPECT_EQ((UserData::BoosterInfo{MasterBoosterType::Drone, 1}).ToString(), "Drone");
     EXPECT_EQ((UserData::BoosterInfo{static_cast<MasterBoosterType>(9), 1}).ToString(), "9");
     EXPECT_EQ((UserData::PlayContentsInfo{MasterPlayContentsType::Sub, 0}).ToString(), "Sub");
@@ -150,8 +162,10 @@ TEST_F(UserDataTest, SmallOperationsOfTheNestedRecords) {
 }
 
 TEST_F(UserDataTest, StarsOfAStarRecord) {
-    const MasterStage scored = MasterData::FindStage([](const MasterStage& s) { return s.StageNumber() == 1; });
-    const MasterStage unscored = MasterData::FindStage([](const MasterStage& s) { return s.StageNumber() == 2; });
+    const MasterStage scored =
+        MasterData::FindStage([](const MasterStage& s) { return s.StageNumber() == 1; });
+    const MasterStage unscored =
+        MasterData::FindStage([](const MasterStage& s) { return s.StageNumber() == 2; });
     const std::pair<int, int> cases[] = {{100, 3}, {150, 3}, {66, 2}, {65, 1}, {33, 1}, {32, 0}};
     for (const auto& [score, stars] : cases) {
         UserData::StageRewardInfo record;
@@ -167,7 +181,8 @@ TEST_F(UserDataTest, StatusProviderLookups) {
     const auto record = Read(Golden("full_record.json"));
     EXPECT_EQ(record->GetBuildingInfo(0, 0).eh, 7);
     EXPECT_EQ(record->GetBuildingInfo(3, "bd_gun").eh, 7) << "the deck index is not used";
-    EXPECT_EQ(record->GetBuildingInfo(0, 1), WithId<UserData::BuildingInfo>("bd_wall")) << "not owned: the id only";
+    EXPECT_EQ(record->GetBuildingInfo(0, 1), WithId<UserData::BuildingInfo>("bd_wall"))
+        << "not owned: the id only";
     EXPECT_EQ(record->GetBuildingInfo(1, 0), UserData::BuildingInfo{}) << "a deck the list lacks";
     EXPECT_EQ(record->GetBuildingInfo(-1, 0), UserData::BuildingInfo{});
     EXPECT_EQ(record->GetBuildingInfo(0, 12), UserData::BuildingInfo{});
@@ -238,7 +253,8 @@ TEST_F(UserDataTest, DailyRefillsHappenOncePerPartnerDay) {
     EXPECT_EQ(spent->AdsCount(), 3) << "lowered at every check";
 
     partnerClock->serverTime = 1'700'086'400;
-    auto boundary = Read(R"({"nextAdsRecoverTime":1700086400000,"nextHyperCellExchangeRecoverTime":1700086400000})");
+    auto boundary =
+        Read(R"({"nextAdsRecoverTime":1700086400000,"nextHyperCellExchangeRecoverTime":1700086400000})");
     EXPECT_FALSE(boundary->CheckRecoverAds()) << "ads refill after the moment";
     EXPECT_TRUE(boundary->CheckRecoverHyperCellExchange()) << "purchases refill at the moment";
 }

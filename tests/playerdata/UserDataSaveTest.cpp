@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -336,9 +336,16 @@ TEST_F(UserDataSaveTest, TheCloudSaveStepFollowsThePreferenceAndToastsItsError) 
 
 TEST_F(UserDataSaveTest, ThePlayerGuidIsMadeOnceAndKept) {
     const std::string guid = UserData::LoadGuid();
-    EXPECT_TRUE(std::regex_match(
-        guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << guid;
+    // "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx": lower-case hex, version 4, variant 8 to b.
+    ASSERT_EQ(guid.size(), 36u);
+    for (std::size_t i = 0; i < guid.size(); ++i) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(guid[i], '-') << guid;
+        else
+            EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(guid[i])) && !std::isupper(guid[i])) << guid;
+    }
+    EXPECT_EQ(guid[14], '4') << guid;
+    EXPECT_NE(std::string("89ab").find(guid[19]), std::string::npos) << guid;
     EXPECT_EQ(UserData::LoadGuid(), guid);
     platform::Preferences::ResetShared();
     EXPECT_EQ(platform::Preferences::Shared().GetString("u"), guid) << "written through at once";

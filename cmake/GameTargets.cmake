@@ -50,8 +50,10 @@ endfunction()
 # Fuzz builds instrument every library for coverage; the targets link libFuzzer's main.
 set(GAME_FUZZ_SECONDS 20 CACHE STRING "How long ctest runs each fuzz target")
 if(GAME_BUILD_FUZZ)
+    # clang 14 cannot emit the function-type check of coroutine frames in coverage-instrumented
+    # code ("Cannot represent a difference across sections"), so that one check is left out.
     target_compile_options(game_options INTERFACE
-        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
     target_link_options(game_options INTERFACE -fsanitize=address,undefined)
 endif()
 

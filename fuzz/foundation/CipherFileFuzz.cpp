@@ -26,11 +26,11 @@ struct FuzzRecord {
     std::optional<double> extra;
 
     static constexpr auto JsonFields() {
-        return std::make_tuple(platform::JsonField("id", &FuzzRecord::id), platform::JsonField("lv", &FuzzRecord::level),
-                               platform::JsonField("rate", &FuzzRecord::rate),
-                               platform::JsonField("items", &FuzzRecord::items),
-                               platform::JsonField("flags", &FuzzRecord::flags),
-                               platform::JsonField("extra", &FuzzRecord::extra));
+        return std::make_tuple(
+            platform::JsonField("id", &FuzzRecord::id), platform::JsonField("lv", &FuzzRecord::level),
+            platform::JsonField("rate", &FuzzRecord::rate), platform::JsonField("items", &FuzzRecord::items),
+            platform::JsonField("flags", &FuzzRecord::flags),
+            platform::JsonField("extra", &FuzzRecord::extra));
     }
 };
 

@@ -8,8 +8,7 @@ namespace OrvAsset {
 
 // A first-in first-out queue safe to use from several threads; each operation holds the lock throughout.
 // Pull never waits: on an empty queue it gives the default value.
-template <class T>
-class BlockingQueue {
+template <class T> class BlockingQueue {
 public:
     void Push(T element) {
         std::lock_guard lock(mutex_);

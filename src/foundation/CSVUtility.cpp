@@ -41,19 +41,19 @@ CSVUtility::Table CSVUtility::Parse(std::string_view text) {
             continue;
         }
         switch (c) {
-            case ',':
-                row.push_back(std::move(cell));
-                cell.clear();
-                break;
-            case '\n':
-                row.push_back(std::move(cell));
-                cell.clear();
-                rows.push_back(std::move(row));
-                row.clear();
-                started = false;
-                break;
-            case '"': quoted = true; break;
-            default: cell += c; break;
+        case ',':
+            row.push_back(std::move(cell));
+            cell.clear();
+            break;
+        case '\n':
+            row.push_back(std::move(cell));
+            cell.clear();
+            rows.push_back(std::move(row));
+            row.clear();
+            started = false;
+            break;
+        case '"': quoted = true; break;
+        default: cell += c; break;
         }
     }
     // The last line counts without its line break; one cut off inside a quote does not.

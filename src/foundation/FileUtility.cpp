@@ -33,7 +33,9 @@ State& Shared() {
     return state;
 }
 
-std::string Join(const std::string& a, const std::string& b) { return a + "/" + b; }
+std::string Join(const std::string& a, const std::string& b) {
+    return a + "/" + b;
+}
 
 // A single file or folder name: no separator, no "." or "..", nothing empty.
 bool IsPlainName(const std::string& name) {
@@ -42,8 +44,8 @@ bool IsPlainName(const std::string& name) {
 }
 
 void RefuseName(const std::string& name) {
-    GlobalLogger::LogError(LogCategory::Data,
-                           "FileUtility refused the name \"" + name + "\": it must be one name inside the data folder");
+    GlobalLogger::LogError(LogCategory::Data, "FileUtility refused the name \"" + name +
+                                                  "\": it must be one name inside the data folder");
 }
 
 std::span<const uint8_t> Bytes(std::string_view text) {
@@ -58,8 +60,8 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 CipherContext NewContext(bool encrypt) {
     CipherContext context(EVP_CIPHER_CTX_new());
     const auto& key = Shared().key;
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), key.data(), encrypt ? 1 : 0) != 1) {
+    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), key.data(),
+                                      encrypt ? 1 : 0) != 1) {
         throw FileUtility::CipherError("the cipher could not be set up");
     }
     return context;
@@ -67,9 +69,13 @@ CipherContext NewContext(bool encrypt) {
 
 } // namespace
 
-std::string FileUtility::DataPath() { return platform::Storage::PersistentDataPath() + "/Data"; }
+std::string FileUtility::DataPath() {
+    return platform::Storage::PersistentDataPath() + "/Data";
+}
 
-std::string FileUtility::ResourcePath() { return platform::Storage::ApplicationDataPath() + "/Resources"; }
+std::string FileUtility::ResourcePath() {
+    return platform::Storage::ApplicationDataPath() + "/Resources";
+}
 
 bool FileUtility::SetAesKey(std::string_view key) {
     bool ascii = key.size() == AES_KEY_LENGTH;
@@ -84,7 +90,9 @@ bool FileUtility::SetAesKey(std::string_view key) {
     return true;
 }
 
-void FileUtility::ResetAesKey() { Shared().SetKey(kDefaultAesKey); }
+void FileUtility::ResetAesKey() {
+    Shared().SetKey(kDefaultAesKey);
+}
 
 void FileUtility::LateInitialize() {
     State& state = Shared();
@@ -134,17 +142,22 @@ std::optional<std::string> FileUtility::PathUnder(const std::string& folder, con
     return folder.empty() ? Join(DataPath(), fileName) : Join(Join(DataPath(), folder), fileName);
 }
 
-bool FileUtility::IsExist(const std::string& fileName) { return IsExist(std::string(), fileName); }
+bool FileUtility::IsExist(const std::string& fileName) {
+    return IsExist(std::string(), fileName);
+}
 
 bool FileUtility::IsExist(const std::string& folder, const std::string& fileName) {
     auto path = PathUnder(folder, fileName);
     return path && platform::Storage::FileExists(*path);
 }
 
-bool FileUtility::Exists(const std::string& path) { return platform::Storage::FileExists(path); }
+bool FileUtility::Exists(const std::string& path) {
+    return platform::Storage::FileExists(path);
+}
 
-std::optional<std::pair<std::string, std::string>>
-FileUtility::PrepareWrite(const std::string& folder, const std::string& fileName1, const std::string& fileName2) {
+std::optional<std::pair<std::string, std::string>> FileUtility::PrepareWrite(const std::string& folder,
+                                                                             const std::string& fileName1,
+                                                                             const std::string& fileName2) {
     auto path1 = PathUnder(folder, fileName1);
     if (!path1) return std::nullopt;
     std::string path2;
@@ -167,10 +180,12 @@ bool FileUtility::Write(const std::string& path, std::string_view text, bool enc
     return Write(path, std::string(), text, encipher);
 }
 
-bool FileUtility::Write(const std::string& path1, const std::string& path2, std::string_view text, bool encipher) {
+bool FileUtility::Write(const std::string& path1, const std::string& path2, std::string_view text,
+                        bool encipher) {
     LateInitialize();
     if (text.empty()) return false;
-    std::vector<uint8_t> bytes = encipher ? AESEncrypt(Bytes(text)) : std::vector<uint8_t>(text.begin(), text.end());
+    std::vector<uint8_t> bytes =
+        encipher ? AESEncrypt(Bytes(text)) : std::vector<uint8_t>(text.begin(), text.end());
     if (!path1.empty() && !platform::Storage::WriteFileAtomic(path1, bytes)) return false;
     if (!path2.empty() && !platform::Storage::WriteFileAtomic(path2, bytes)) return false;
     return true;
@@ -188,7 +203,9 @@ std::optional<std::string> FileUtility::Read(const std::string& path, bool encip
     return Utf8::DecodeLossy(*bytes);
 }
 
-bool FileUtility::DeleteFile(const std::string& fileName) { return DeleteFile(std::string(), fileName); }
+bool FileUtility::DeleteFile(const std::string& fileName) {
+    return DeleteFile(std::string(), fileName);
+}
 
 bool FileUtility::DeleteFile(const std::string& folder, const std::string& fileName) {
     auto path = PathUnder(folder, fileName);
@@ -196,14 +213,17 @@ bool FileUtility::DeleteFile(const std::string& folder, const std::string& fileN
     return platform::Storage::RemoveFile(*path);
 }
 
-bool FileUtility::Delete(const std::string& path) { return platform::Storage::RemoveFile(path); }
+bool FileUtility::Delete(const std::string& path) {
+    return platform::Storage::RemoveFile(path);
+}
 
 std::vector<uint8_t> FileUtility::AESEncrypt(std::span<const uint8_t> plain) {
     CipherContext context = NewContext(true);
     std::vector<uint8_t> cipher(plain.size() + AES_KEY_LENGTH);
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(context.get(), cipher.data(), &written, plain.data(), static_cast<int>(plain.size())) != 1 ||
+    if (EVP_CipherUpdate(context.get(), cipher.data(), &written, plain.data(),
+                         static_cast<int>(plain.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), cipher.data() + written, &last) != 1) {
         throw CipherError("enciphering failed");
     }
@@ -219,7 +239,8 @@ std::string FileUtility::AESDecrypt(std::span<const uint8_t> cipher) {
     std::vector<uint8_t> plain(cipher.size() + AES_KEY_LENGTH);
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(context.get(), plain.data(), &written, cipher.data(), static_cast<int>(cipher.size())) != 1 ||
+    if (EVP_CipherUpdate(context.get(), plain.data(), &written, cipher.data(),
+                         static_cast<int>(cipher.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), plain.data() + written, &last) != 1) {
         throw CipherError("cipher data does not decipher with this key (bad padding)");
     }

@@ -58,12 +58,12 @@ public:
     static bool IsExist(const std::string& folder, const std::string& fileName);
     static bool Exists(const std::string& path);
 
-    template <class T>
-    static bool WriteToFile(const std::string& fileName, const T& data, bool encipher) {
+    template <class T> static bool WriteToFile(const std::string& fileName, const T& data, bool encipher) {
         return WriteToFile2(std::string(), fileName, std::string(), data, encipher);
     }
     template <class T>
-    static bool WriteToFile(const std::string& folder, const std::string& fileName, const T& data, bool encipher) {
+    static bool WriteToFile(const std::string& folder, const std::string& fileName, const T& data,
+                            bool encipher) {
         return WriteToFile2(folder, fileName, std::string(), data, encipher);
     }
     // The same bytes to a main and, when fileName2 is not empty, a backup file; the backup is not written
@@ -74,8 +74,8 @@ public:
         return WriteToFile2(std::string(), fileName1, fileName2, data, encipher);
     }
     template <class T>
-    static bool WriteToFile2(const std::string& folder, const std::string& fileName1, const std::string& fileName2,
-                             const T& data, bool encipher) {
+    static bool WriteToFile2(const std::string& folder, const std::string& fileName1,
+                             const std::string& fileName2, const T& data, bool encipher) {
         auto paths = PrepareWrite(folder, fileName1, fileName2);
         if (!paths) return false;
         return Write(paths->first, paths->second, platform::ToJsonText(data), encipher);
@@ -83,18 +83,19 @@ public:
 
     // False, writing nothing, for empty text or when a write fails; an empty path is skipped.
     static bool Write(const std::string& path, std::string_view text, bool encipher);
-    static bool Write(const std::string& path1, const std::string& path2, std::string_view text, bool encipher);
+    static bool Write(const std::string& path1, const std::string& path2, std::string_view text,
+                      bool encipher);
     // Nothing when no file is there; CipherError for data that does not decipher.
     static std::optional<std::string> Read(const std::string& path, bool encipher);
 
     // Nothing for a missing or empty file (or a refused name); JSON that is not a T throws
     // platform::JsonError and cipher failures CipherError, for the caller to handle.
-    template <class T>
-    static std::optional<T> ReadFromFile(const std::string& fileName, bool encipher) {
+    template <class T> static std::optional<T> ReadFromFile(const std::string& fileName, bool encipher) {
         return ReadFromFile<T>(std::string(), fileName, encipher);
     }
     template <class T>
-    static std::optional<T> ReadFromFile(const std::string& folder, const std::string& fileName, bool encipher) {
+    static std::optional<T> ReadFromFile(const std::string& folder, const std::string& fileName,
+                                         bool encipher) {
         auto path = PathUnder(folder, fileName);
         if (!path) return std::nullopt;
         auto text = Read(*path, encipher);
@@ -122,7 +123,6 @@ public:
 private:
     // The full path of a name under the data folder, or nothing (logged) for a name that would leave it.
     static std::optional<std::string> PathUnder(const std::string& folder, const std::string& fileName);
-    static std::optional<std::pair<std::string, std::string>> PrepareWrite(const std::string& folder,
-                                                                           const std::string& fileName1,
-                                                                           const std::string& fileName2);
+    static std::optional<std::pair<std::string, std::string>>
+    PrepareWrite(const std::string& folder, const std::string& fileName1, const std::string& fileName2);
 };

@@ -29,7 +29,8 @@ GlobalLogger::Sources DefaultSources() {
     return sources;
 }
 
-AnalyticsEvent NewEvent(AnalyticsEventType type, std::string name = {}, std::optional<int64_t> levelIndex = {}) {
+AnalyticsEvent NewEvent(AnalyticsEventType type, std::string name = {},
+                        std::optional<int64_t> levelIndex = {}) {
     AnalyticsEvent event;
     event.type = type;
     event.name = std::move(name);
@@ -56,7 +57,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 void Write(platform::LogLevel level, LogCategory category, std::string_view message) {
     std::string line = "[" + ToString(category) + "] ";
@@ -73,16 +76,16 @@ GlobalLogger LoadAsset() {
     const std::string path = FileUtility::ResourcePath() + "/GlobalLogger.json";
     auto bytes = platform::Storage::ReadFile(path);
     if (!bytes) {
-        GlobalLogger::LogError(LogCategory::Resource, "GlobalLogger asset not found at " + path +
-                                                          "; every category is shown");
+        GlobalLogger::LogError(LogCategory::Resource,
+                               "GlobalLogger asset not found at " + path + "; every category is shown");
         return logger;
     }
     LoggerAsset asset;
     std::string error;
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (!platform::TryFromJsonText(text, asset, &error)) {
-        GlobalLogger::LogError(LogCategory::Resource,
-                               "GlobalLogger asset " + path + " is unreadable (" + error + "); every category is shown");
+        GlobalLogger::LogError(LogCategory::Resource, "GlobalLogger asset " + path + " is unreadable (" +
+                                                          error + "); every category is shown");
         return logger;
     }
     if (auto mask = ParseLogCategory(asset.logCategory)) {
@@ -122,13 +125,21 @@ void GlobalLogger::LogError(LogCategory category, std::string_view message) {
     Write(platform::LogLevel::Error, category, message);
 }
 
-void GlobalLogger::SetSources(Sources sources) { Shared().sources = std::move(sources); }
+void GlobalLogger::SetSources(Sources sources) {
+    Shared().sources = std::move(sources);
+}
 
-const GlobalLogger::Sources& GlobalLogger::GetSources() { return Shared().sources; }
+const GlobalLogger::Sources& GlobalLogger::GetSources() {
+    return Shared().sources;
+}
 
-AnalyticsParameters& GlobalLogger::TempEventDataMap() { return Shared().temp; }
+AnalyticsParameters& GlobalLogger::TempEventDataMap() {
+    return Shared().temp;
+}
 
-AnalyticsParameters& GlobalLogger::DefaultDataMap() { return Shared().defaults; }
+AnalyticsParameters& GlobalLogger::DefaultDataMap() {
+    return Shared().defaults;
+}
 
 AnalyticsParameters& GlobalLogger::Build(std::initializer_list<TrackingData> pairs) {
     AnalyticsParameters& map = TempEventDataMap();
@@ -178,9 +189,13 @@ int64_t GlobalLogger::ClearedChapterMax(std::string_view playContents) {
     return best;
 }
 
-int64_t GlobalLogger::GetUserClearedMainChapterMax() { return ClearedChapterMax("Main"); }
+int64_t GlobalLogger::GetUserClearedMainChapterMax() {
+    return ClearedChapterMax("Main");
+}
 
-int64_t GlobalLogger::GetUserClearedSubChapterMax() { return ClearedChapterMax("Sub"); }
+int64_t GlobalLogger::GetUserClearedSubChapterMax() {
+    return ClearedChapterMax("Sub");
+}
 
 std::string GlobalLogger::GetLevelName(const LoggerBattle& game) {
     return Lower(game.PlayContents()) + "_" + Lower(game.Difficulty());
@@ -246,14 +261,16 @@ void GlobalLogger::EventTutorialStart(std::string_view tutorialType) {
 }
 
 void GlobalLogger::EventTutorialComplete(std::string_view tutorialType, float time, bool skipped) {
-    AnalyticsEvent event = NewEvent(skipped ? AnalyticsEventType::TutorialSkip : AnalyticsEventType::TutorialComplete,
-                                    Lower(tutorialType));
+    AnalyticsEvent event =
+        NewEvent(skipped ? AnalyticsEventType::TutorialSkip : AnalyticsEventType::TutorialComplete,
+                 Lower(tutorialType));
     event.parameters = AddDefault(Build({{"level", Level()}, {"time", time}}));
     Send(event);
 }
 
 void GlobalLogger::EventGameStart(const LoggerBattle& game) {
-    AnalyticsEvent event = NewEvent(AnalyticsEventType::LevelStart, GetLevelName(game), GetStageLevelIndex(game));
+    AnalyticsEvent event =
+        NewEvent(AnalyticsEventType::LevelStart, GetLevelName(game), GetStageLevelIndex(game));
     event.parameters = AddDefault(Build({
         {"level", Level()},
         {"landing_mission", BoolText(game.IsLandingMission())},
@@ -288,7 +305,9 @@ void GlobalLogger::EventGameFinish(const LoggerBattle& game, int score, GameResu
     Send(event);
 }
 
-void GlobalLogger::EventLevelUp() { SetUserStat("stat_level", static_cast<int>(Level())); }
+void GlobalLogger::EventLevelUp() {
+    SetUserStat("stat_level", static_cast<int>(Level()));
+}
 
 void GlobalLogger::EventUnlockAchievement(std::string_view achievementType) {
     AnalyticsEvent event = NewEvent(AnalyticsEventType::AchievementUnlocked, Lower(achievementType));
@@ -366,8 +385,8 @@ void GlobalLogger::EventAdComplete(bool rewarded, const std::string& placementId
     EventAd(AnalyticsEventType::AdComplete, rewarded, placementId);
 }
 
-void GlobalLogger::IAPTransaction(const std::string& transactionId, const std::string& productId, double price,
-                                  const std::string&) {
+void GlobalLogger::IAPTransaction(const std::string& transactionId, const std::string& productId,
+                                  double price, const std::string&) {
     // Gold, Parts and Core packs are reported by their element type; anything else by its product id.
     std::string itemType = productId;
     const auto& masterData = GetSources().masterData;

@@ -92,6 +92,7 @@ private:
     void Send(const AnalyticsEvent& event);
     void SendCaught(const AnalyticsEvent& event);
     void SetUserStat(const std::string& name, int value);
-    void EventCurrency(AnalyticsEventType type, std::string_view elementType, int amount, const std::string& place);
+    void EventCurrency(AnalyticsEventType type, std::string_view elementType, int amount,
+                       const std::string& place);
     void EventAd(AnalyticsEventType type, bool rewarded, const std::string& placementId);
 };

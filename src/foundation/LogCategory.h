@@ -23,7 +23,9 @@ constexpr LogCategory operator|(LogCategory a, LogCategory b) {
 constexpr LogCategory operator&(LogCategory a, LogCategory b) {
     return static_cast<LogCategory>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
 }
-constexpr LogCategory operator~(LogCategory a) { return static_cast<LogCategory>(~static_cast<int32_t>(a)); }
+constexpr LogCategory operator~(LogCategory a) {
+    return static_cast<LogCategory>(~static_cast<int32_t>(a));
+}
 
 // The flag's name; several flags joined by ", " in ascending order ("System, Data"); None for 0 and All for
 // every bit. A value holding bits that have no name prints as its decimal number.

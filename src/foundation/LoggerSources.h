@@ -25,7 +25,8 @@ public:
     virtual int Level() const = 0;
     virtual std::vector<PlanetProgress> PlanetInfos() const = 0;
     // The stored stage record, or an empty one (all flags false).
-    virtual StageProgress GetStageInfo(const std::string& planetId, bool isSpecial, int stageNumber) const = 0;
+    virtual StageProgress GetStageInfo(const std::string& planetId, bool isSpecial,
+                                       int stageNumber) const = 0;
 };
 
 // Master-data lookups.

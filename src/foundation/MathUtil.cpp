@@ -32,14 +32,30 @@ bool IsApproximatelyZero(float value) {
 
 } // namespace
 
-MathUtil::TimeSpan MathUtil::EpochTimeSpan() { return FromMillis(platform::Clock::UtcNowMs()); }
-MathUtil::TimeSpan MathUtil::TodayEpochTimeSpan() { return FromMillis(TodayEpochTimeSpanMillis()); }
-int64_t MathUtil::EpochTimeSpanMillis() { return platform::Clock::UtcNowMs(); }
-int64_t MathUtil::TodayEpochTimeSpanMillis() { return StartOfDay(platform::Clock::UtcNowMs()); }
-MathUtil::TimeSpan MathUtil::LocalEpochTimeSpan() { return FromMillis(platform::Clock::LocalNowMs()); }
-MathUtil::TimeSpan MathUtil::LocalTodayEpochTimeSpan() { return FromMillis(LocalTodayEpochTimeSpanMillis()); }
-int64_t MathUtil::LocalEpochTimeSpanMillis() { return platform::Clock::LocalNowMs(); }
-int64_t MathUtil::LocalTodayEpochTimeSpanMillis() { return StartOfDay(platform::Clock::LocalNowMs()); }
+MathUtil::TimeSpan MathUtil::EpochTimeSpan() {
+    return FromMillis(platform::Clock::UtcNowMs());
+}
+MathUtil::TimeSpan MathUtil::TodayEpochTimeSpan() {
+    return FromMillis(TodayEpochTimeSpanMillis());
+}
+int64_t MathUtil::EpochTimeSpanMillis() {
+    return platform::Clock::UtcNowMs();
+}
+int64_t MathUtil::TodayEpochTimeSpanMillis() {
+    return StartOfDay(platform::Clock::UtcNowMs());
+}
+MathUtil::TimeSpan MathUtil::LocalEpochTimeSpan() {
+    return FromMillis(platform::Clock::LocalNowMs());
+}
+MathUtil::TimeSpan MathUtil::LocalTodayEpochTimeSpan() {
+    return FromMillis(LocalTodayEpochTimeSpanMillis());
+}
+int64_t MathUtil::LocalEpochTimeSpanMillis() {
+    return platform::Clock::LocalNowMs();
+}
+int64_t MathUtil::LocalTodayEpochTimeSpanMillis() {
+    return StartOfDay(platform::Clock::LocalNowMs());
+}
 
 float MathUtil::ManhattanDistance(platform::Vector2 a, platform::Vector2 b) {
     const float dx = std::fabs(b.x - a.x);

@@ -37,8 +37,12 @@ public:
     static constexpr float Clamp(float value, float min, float max) {
         return value < min ? min : (value > max ? max : value);
     }
-    static constexpr bool IsInRange(int32_t value, int32_t min, int32_t max) { return min <= value && value <= max; }
-    static constexpr bool IsInRange(float value, float min, float max) { return min <= value && value <= max; }
+    static constexpr bool IsInRange(int32_t value, int32_t min, int32_t max) {
+        return min <= value && value <= max;
+    }
+    static constexpr bool IsInRange(float value, float min, float max) {
+        return min <= value && value <= max;
+    }
 
     static int32_t ManhattanDistance(Point a, Point b) { return GetManhattanDistance(a.x, a.y, b.x, b.y); }
     static float ManhattanDistance(platform::Vector2 a, platform::Vector2 b);

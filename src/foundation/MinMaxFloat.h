@@ -46,8 +46,12 @@ struct MinMaxFloat {
     constexpr float Clamp(float value) const { return value < min ? min : (value > max ? max : value); }
     constexpr bool Contains(float value) const { return min <= value && value <= max; }
 
-    friend constexpr MinMaxFloat operator+(MinMaxFloat a, MinMaxFloat b) { return {a.min + b.min, a.max + b.max}; }
-    friend constexpr MinMaxFloat operator-(MinMaxFloat a, MinMaxFloat b) { return {a.min - b.min, a.max - b.max}; }
+    friend constexpr MinMaxFloat operator+(MinMaxFloat a, MinMaxFloat b) {
+        return {a.min + b.min, a.max + b.max};
+    }
+    friend constexpr MinMaxFloat operator-(MinMaxFloat a, MinMaxFloat b) {
+        return {a.min - b.min, a.max - b.max};
+    }
     friend constexpr MinMaxFloat operator*(MinMaxFloat a, float k) { return {a.min * k, a.max * k}; }
     friend constexpr MinMaxFloat operator*(float k, MinMaxFloat a) { return a * k; }
     // A zero divisor gives (0, 0), as for the integer range.
@@ -59,8 +63,7 @@ struct MinMaxFloat {
     constexpr bool operator==(const MinMaxFloat&) const = default;
 
     // Unlike ==, a NaN end equals a NaN end here, so that Equals and GetHashCode agree.
-    template <class T>
-    bool Equals(const T& other) const {
+    template <class T> bool Equals(const T& other) const {
         if constexpr (std::is_same_v<T, MinMaxFloat>) {
             return SameFloat(min, other.min) && SameFloat(max, other.max);
         } else {

@@ -65,8 +65,7 @@ struct MinMaxInt {
     }
     constexpr bool operator==(const MinMaxInt&) const = default;
 
-    template <class T>
-    constexpr bool Equals(const T& other) const {
+    template <class T> constexpr bool Equals(const T& other) const {
         if constexpr (std::is_same_v<T, MinMaxInt>) {
             return *this == other;
         } else {

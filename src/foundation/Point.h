@@ -38,12 +38,20 @@ struct Point {
 
     platform::Vector2 ToVector() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-    friend constexpr Point operator+(Point a, Point b) { return {Wrapping::Add(a.x, b.x), Wrapping::Add(a.y, b.y)}; }
-    friend constexpr Point operator-(Point a, Point b) { return {Wrapping::Sub(a.x, b.x), Wrapping::Sub(a.y, b.y)}; }
-    friend constexpr Point operator*(Point a, int32_t k) { return {Wrapping::Mul(a.x, k), Wrapping::Mul(a.y, k)}; }
+    friend constexpr Point operator+(Point a, Point b) {
+        return {Wrapping::Add(a.x, b.x), Wrapping::Add(a.y, b.y)};
+    }
+    friend constexpr Point operator-(Point a, Point b) {
+        return {Wrapping::Sub(a.x, b.x), Wrapping::Sub(a.y, b.y)};
+    }
+    friend constexpr Point operator*(Point a, int32_t k) {
+        return {Wrapping::Mul(a.x, k), Wrapping::Mul(a.y, k)};
+    }
     friend constexpr Point operator*(int32_t k, Point a) { return a * k; }
     // A zero divisor gives (0, 0).
-    friend constexpr Point operator/(Point a, int32_t k) { return {Wrapping::Div(a.x, k), Wrapping::Div(a.y, k)}; }
+    friend constexpr Point operator/(Point a, int32_t k) {
+        return {Wrapping::Div(a.x, k), Wrapping::Div(a.y, k)};
+    }
     friend constexpr Point operator>>(Point a, int32_t n) {
         return {Wrapping::ShiftRight(a.x, n), Wrapping::ShiftRight(a.y, n)};
     }
@@ -53,8 +61,7 @@ struct Point {
     constexpr bool operator==(const Point&) const = default;
 
     // Only another point can be equal, whatever numbers the other value holds.
-    template <class T>
-    constexpr bool Equals(const T& other) const {
+    template <class T> constexpr bool Equals(const T& other) const {
         if constexpr (std::is_same_v<T, Point>) {
             return *this == other;
         } else {
@@ -73,8 +80,7 @@ inline constexpr Point Point::min{-2147483647 - 1, -2147483647 - 1};
 
 } // namespace OrvAsset
 
-template <>
-struct std::hash<OrvAsset::Point> {
+template <> struct std::hash<OrvAsset::Point> {
     size_t operator()(const OrvAsset::Point& p) const noexcept {
         return static_cast<size_t>(static_cast<uint32_t>(p.GetHashCode()));
     }

@@ -11,8 +11,7 @@ namespace OrvAsset {
 
 // A scene component that exists once for the whole process, found or created on first access and kept
 // across scene changes. A T that overrides Awake must call SingletonBehaviour<T>::Awake().
-template <class T>
-class SingletonBehaviour : public platform::Component {
+template <class T> class SingletonBehaviour : public platform::Component {
 public:
     // The cached instance; when it is missing, an active T of the open scenes, else a new object named after
     // T holding a new T.

@@ -42,8 +42,7 @@ struct UnorderedPair {
         return (p.a == q.a && p.b == q.b) || (p.a == q.b && p.b == q.a);
     }
 
-    template <class T>
-    constexpr bool Equals(const T& other) const {
+    template <class T> constexpr bool Equals(const T& other) const {
         if constexpr (std::is_same_v<T, UnorderedPair>) {
             return *this == other;
         } else {

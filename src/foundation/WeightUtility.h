@@ -22,8 +22,7 @@ public:
 };
 
 // An arbitrary value paired with its weight.
-template <class T>
-struct WeightValue {
+template <class T> struct WeightValue {
     T value{};
     float weight = 0.0f;
 
@@ -35,8 +34,7 @@ struct WeightValue {
 // exactly one double from the generator (none for a null sequence), so seeded callers replay exactly.
 class WeightUtility {
 public:
-    template <std::ranges::forward_range R>
-    using Element = std::ranges::range_value_t<R>;
+    template <std::ranges::forward_range R> using Element = std::ranges::range_value_t<R>;
 
     // The chosen element, or a default-constructed one when nothing is chosen.
     template <std::ranges::forward_range R>
@@ -84,8 +82,7 @@ public:
     }
 
 private:
-    template <class T>
-    static float WeightOf(const T& element) {
+    template <class T> static float WeightOf(const T& element) {
         if constexpr (requires { element.Weight(); }) {
             return element.Weight();
         } else {
@@ -93,8 +90,7 @@ private:
         }
     }
 
-    template <class R, class G>
-    static std::pair<Element<R>, int> Choose(const R& sequence, G& random) {
+    template <class R, class G> static std::pair<Element<R>, int> Choose(const R& sequence, G& random) {
         double sum = 0.0;
         for (const auto& element : sequence)
             sum += WeightOf(element);

@@ -15,8 +15,12 @@ constexpr int32_t Sub(int32_t a, int32_t b) {
 constexpr int32_t Mul(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
-constexpr int32_t Neg(int32_t a) { return Sub(0, a); }
-constexpr int32_t Abs(int32_t a) { return a < 0 ? Neg(a) : a; }
+constexpr int32_t Neg(int32_t a) {
+    return Sub(0, a);
+}
+constexpr int32_t Abs(int32_t a) {
+    return a < 0 ? Neg(a) : a;
+}
 
 // Truncates toward zero. A zero divisor gives 0; the one overflowing quotient (min / -1) wraps to min.
 constexpr int32_t Div(int32_t a, int32_t b) {
@@ -29,6 +33,8 @@ constexpr int32_t Div(int32_t a, int32_t b) {
 constexpr int32_t ShiftLeft(int32_t a, int32_t count) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) << (static_cast<uint32_t>(count) & 31u));
 }
-constexpr int32_t ShiftRight(int32_t a, int32_t count) { return a >> (static_cast<uint32_t>(count) & 31u); }
+constexpr int32_t ShiftRight(int32_t a, int32_t count) {
+    return a >> (static_cast<uint32_t>(count) & 31u);
+}
 
 } // namespace OrvAsset::Wrapping

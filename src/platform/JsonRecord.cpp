@@ -192,7 +192,8 @@ Json ParseText(std::string_view text) {
     CheckDepth(text);
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only parse_error: a number too large for a double throws out_of_range.
         throw JsonError(std::string("malformed JSON: ") + error.what());
     }
 }

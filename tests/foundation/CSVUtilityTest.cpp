@@ -50,8 +50,10 @@ TEST(CSVUtilityTest, ReadsFilesAndGivesNothingForAMissingOne) {
     EXPECT_EQ(CSVUtility::Read(dir / "empty.csv"), Table{});
 
     // Invalid UTF-8 reads as U+FFFD instead of reaching the cells raw.
-    WriteRawFile(dir / "bad.csv", "a\xFF" "b\n");
-    EXPECT_EQ(*CSVUtility::Read(dir / "bad.csv"), (Table{{"a\xEF\xBF\xBD" "b"}}));
+    WriteRawFile(dir / "bad.csv", "a\xFF"
+                                  "b\n");
+    EXPECT_EQ(*CSVUtility::Read(dir / "bad.csv"), (Table{{"a\xEF\xBF\xBD"
+                                                          "b"}}));
 
     std::filesystem::create_directory(dir / "folder.csv");
     EXPECT_THROW(CSVUtility::Read(dir / "folder.csv"), CSVUtility::ReadError);

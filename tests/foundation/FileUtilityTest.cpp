@@ -16,7 +16,8 @@ struct SaveRecord {
     std::vector<int> items;
 
     static constexpr auto JsonFields() {
-        return std::make_tuple(platform::JsonField("id", &SaveRecord::id), platform::JsonField("lv", &SaveRecord::lv),
+        return std::make_tuple(platform::JsonField("id", &SaveRecord::id),
+                               platform::JsonField("lv", &SaveRecord::lv),
                                platform::JsonField("items", &SaveRecord::items));
     }
     bool operator==(const SaveRecord&) const = default;
@@ -115,7 +116,8 @@ TEST_F(FileUtilityTest, AFailedWriteKeepsThePreviousFileAndSkipsTheBackup) {
 
 TEST_F(FileUtilityTest, NamesThatWouldLeaveTheDataFolderAreRefused) {
     const SaveRecord record{"x", 1, {}};
-    const std::string names[] = {"..", ".", "", "../escape", "a/b", "/tmp/abs", "a\\b", std::string("a\0b", 3)};
+    const std::string names[] = {"..",  ".",        "",     "../escape",
+                                 "a/b", "/tmp/abs", "a\\b", std::string("a\0b", 3)};
     for (const auto& name : names) {
         platform::LogCapture log;
         EXPECT_FALSE(FileUtility::WriteToFile(name, record, false)) << name;
@@ -149,8 +151,8 @@ TEST_F(FileUtilityTest, ListsSubfoldersFirstThenOwnFiles) {
     const std::vector<std::string> expected{DataFile("a/only"), DataFile("b/deeper/x"), DataFile("b/one"),
                                             DataFile("b/two"), DataFile("z_top")};
     EXPECT_EQ(FileUtility::GetAllFiles(""), expected);
-    EXPECT_EQ(FileUtility::GetAllFiles("b"), (std::vector<std::string>{DataFile("b/deeper/x"), DataFile("b/one"),
-                                                                        DataFile("b/two")}));
+    EXPECT_EQ(FileUtility::GetAllFiles("b"),
+              (std::vector<std::string>{DataFile("b/deeper/x"), DataFile("b/one"), DataFile("b/two")}));
     EXPECT_THROW(FileUtility::GetAllFilesInPath(data / "missing"), FileUtility::FileError);
 }
 

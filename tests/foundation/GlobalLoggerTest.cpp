@@ -204,9 +204,9 @@ TEST_F(GlobalLoggerTest, LevelNameIndexAndStartParameters) {
     EXPECT_EQ(Last().type, AnalyticsEventType::LevelStart);
     EXPECT_EQ(Last().name, "sub_hard");
     EXPECT_EQ(Last().levelIndex, 352);
-    EXPECT_EQ(Names(Last().parameters), (std::vector<std::string>{"level", "landing_mission", "challenge",
-                                                                  "main_chapter", "sub_chapter", "cleared", "store",
-                                                                  "version", "language"}));
+    EXPECT_EQ(Names(Last().parameters),
+              (std::vector<std::string>{"level", "landing_mission", "challenge", "main_chapter",
+                                        "sub_chapter", "cleared", "store", "version", "language"}));
     const auto& p = Last().parameters;
     EXPECT_EQ(*p.Find("level"), AnalyticsValue(int64_t{7}));
     EXPECT_EQ(*p.Find("landing_mission"), AnalyticsValue(std::string("True")));
@@ -289,8 +289,9 @@ TEST_F(GlobalLoggerTest, StatisticsAndEventsOnlyWhereAnalyticsAreAllowed) {
     EXPECT_EQ(Names(Last().parameters), (std::vector<std::string>{"level", "store", "version", "language"}));
     logger.EventMedal("p1", 3);
     logger.EventTrophyGet("p1", 4);
-    EXPECT_EQ(platformManager->stats, (std::map<std::string, float>{
-                                          {"stat_level", 7.0f}, {"stat_p1_medal", 3.0f}, {"stat_p1_trophy", 4.0f}}));
+    EXPECT_EQ(platformManager->stats,
+              (std::map<std::string, float>{
+                  {"stat_level", 7.0f}, {"stat_p1_medal", 3.0f}, {"stat_p1_trophy", 4.0f}}));
     logger.Flush();
     EXPECT_EQ(platformManager->stored, 1);
 }
@@ -313,9 +314,11 @@ TEST_F(GlobalLoggerTest, ChapterClearSendsTheEventAndSetsAStatisticOnlyForKnownP
 TEST_F(GlobalLoggerTest, PurchasesReportThePackTypeOrTheProductId) {
     master->shop = {{"gold_pack", 1}, {"parts_pack", 3}, {"core_pack", 4}, {"skin_pack", 9}};
     GlobalLogger& logger = ReadyLogger();
-    const std::pair<const char*, const char*> cases[] = {
-        {"gold_pack", "gold"}, {"parts_pack", "parts"}, {"core_pack", "core"},
-        {"skin_pack", "skin_pack"}, {"no_record", "no_record"}};
+    const std::pair<const char*, const char*> cases[] = {{"gold_pack", "gold"},
+                                                         {"parts_pack", "parts"},
+                                                         {"core_pack", "core"},
+                                                         {"skin_pack", "skin_pack"},
+                                                         {"no_record", "no_record"}};
     for (const auto& [product, itemType] : cases) {
         logger.IAPTransaction("t-1", product, 4.99, "USD");
         EXPECT_EQ(Last().type, AnalyticsEventType::InAppPurchase);

@@ -16,8 +16,9 @@ TEST(MathUtilTest, RepeatWrapsIndicesIntoTheCycle) {
     struct Case {
         int value, length, result;
     };
-    const Case cases[] = {{-1, 4, 3}, {4, 4, 0}, {-4, 4, 0}, {-5, 4, 3}, {5, 0, 5},     {-3, 3, 0},
-                          {3, 3, 0},  {7, 3, 1}, {-1, 2, 1}, {0, 1, 0},  {INT32_MIN, 3, 1}, {INT32_MIN, -1, 0}};
+    const Case cases[] = {{-1, 4, 3}, {4, 4, 0},  {-4, 4, 0},        {-5, 4, 3},
+                          {5, 0, 5},  {-3, 3, 0}, {3, 3, 0},         {7, 3, 1},
+                          {-1, 2, 1}, {0, 1, 0},  {INT32_MIN, 3, 1}, {INT32_MIN, -1, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(MathUtil::Repeat(c.value, c.length), c.result) << c.value << " in " << c.length;
 }
@@ -62,7 +63,8 @@ TEST(MathUtilTest, GaussianDensityAndSeededSample) {
     platform::SeededRandom b(9);
     const double u1 = b.NextDouble();
     const double u2 = b.NextDouble();
-    const double expected = std::sqrt(-2.0 * std::log(1.0 - u1)) * std::cos((1.0 - u2) * 6.2831855) * 3.0 + 10.0;
+    const double expected =
+        std::sqrt(-2.0 * std::log(1.0 - u1)) * std::cos((1.0 - u2) * 6.2831855) * 3.0 + 10.0;
     EXPECT_NEAR(MathUtil::SampleGaussian(&a, 10.0f, 3.0f), expected, 1e-4);
     EXPECT_EQ(a.NextDouble(), b.NextDouble()); // exactly two draws
 }
@@ -77,11 +79,11 @@ TEST(MathUtilTest, SegmentsTouchAtEndpointsButNotWhenCollinear) {
 
 TEST(MathUtilTest, SegmentsAgainstARectangle) {
     // Rectangle from (0, 0), 4 wide and 2 high.
-    EXPECT_TRUE(MathUtil::LineIntersectsRect({1, 0.5f}, {2, 1.5f}, 0, 0, 4, 2));   // wholly inside
-    EXPECT_TRUE(MathUtil::LineIntersectsRect({1, 1}, {4, 1}, 0, 0, 4, 2));         // ends on the right edge
-    EXPECT_TRUE(MathUtil::LineIntersectsRect({-1, 1}, {5, 1}, 0, 0, 4, 2));        // straight through
-    EXPECT_FALSE(MathUtil::LineIntersectsRect({5, 1}, {6, 3}, 0, 0, 4, 2));        // outside
-    EXPECT_FALSE(MathUtil::LineIntersectsRect({-1, -1}, {-1, 3}, 0, 0, 4, 2));     // beside the left edge
+    EXPECT_TRUE(MathUtil::LineIntersectsRect({1, 0.5f}, {2, 1.5f}, 0, 0, 4, 2)); // wholly inside
+    EXPECT_TRUE(MathUtil::LineIntersectsRect({1, 1}, {4, 1}, 0, 0, 4, 2));       // ends on the right edge
+    EXPECT_TRUE(MathUtil::LineIntersectsRect({-1, 1}, {5, 1}, 0, 0, 4, 2));      // straight through
+    EXPECT_FALSE(MathUtil::LineIntersectsRect({5, 1}, {6, 3}, 0, 0, 4, 2));      // outside
+    EXPECT_FALSE(MathUtil::LineIntersectsRect({-1, -1}, {-1, 3}, 0, 0, 4, 2));   // beside the left edge
 }
 
 TEST(MathUtilTest, EpochClocksFollowTheClockSource) {
@@ -95,7 +97,8 @@ TEST(MathUtilTest, EpochClocksFollowTheClockSource) {
     EXPECT_EQ(MathUtil::LocalEpochTimeSpanMillis(), utc + 2 * 3'600'000);
     EXPECT_EQ(MathUtil::LocalTodayEpochTimeSpanMillis(), platform::Clock::ToEpochMs({2024, 3, 11}));
     EXPECT_EQ(MathUtil::LocalTodayEpochTimeSpanMillis() % 86'400'000, 0);
-    EXPECT_EQ(MathUtil::LocalTodayEpochTimeSpan().count(), MathUtil::LocalTodayEpochTimeSpanMillis() * 10'000);
+    EXPECT_EQ(MathUtil::LocalTodayEpochTimeSpan().count(),
+              MathUtil::LocalTodayEpochTimeSpanMillis() * 10'000);
 
     platform::Clock::SetSource(std::make_shared<platform::FakeClock>(-1, 0));
     EXPECT_EQ(MathUtil::TodayEpochTimeSpanMillis(), -86'400'000);

@@ -1,6 +1,6 @@
+#include "foundation/Point.h"
 #include "foundation/MinMaxFloat.h"
 #include "foundation/MinMaxInt.h"
-#include "foundation/Point.h"
 #include "foundation/UnorderedPair.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "foundation/BlockingQueue.h"
 #include "foundation/Singleton.h"
+#include "foundation/BlockingQueue.h"
 #include "foundation/SingletonBehaviour.h"
 #include "foundation/YieldInstructionCache.h"
 

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Vector2.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/RectTransform.h"
+
+namespace OrvAsset {
+
+// The digit pictures of a number font and the distances between characters.
+struct NumberTextAsset {
+    std::vector<platform::SpritePtr> numbers; // by digit value
+    float numberGap = 0.0f;
+    platform::SpritePtr dot;
+    float dotGap = 0.0f;
+    platform::SpritePtr comma;
+    float commaGap = 0.0f;
+};
+
+using NumberTextAssetPtr = std::shared_ptr<const NumberTextAsset>;
+
+enum class NumberAlignment : int32_t { CENTER = 0, LEFT = 1, RIGHT = 2 };
+
+// An integer drawn digit by digit with sprites, optionally with thousands separators and a fixed
+// decimal point (the dot before the last floatingPoint digits), as a row of element components of
+// type T. Elements are the active T components found below the object at the first refresh, plus
+// copies of the template made when a longer number needs them; surplus ones are disabled, never
+// destroyed. No minus sign exists in the font: a negative value shows as zero.
+template <class T> class NumberTextBase : public platform::Component {
+public:
+    using AlignmentType = NumberAlignment;
+
+    T* Template() const { return template_.Get(); }
+    void SetTemplate(T* element) { template_ = element; }
+
+    int Value() const { return value_; }
+    void SetValue(int value) { SetAndRefresh(value_, value); }
+    int FloatingPoint() const { return floatingPoint_; }
+    void SetFloatingPoint(int places) { SetAndRefresh(floatingPoint_, places); }
+    AlignmentType Alignment() const { return alignment_; }
+    void SetAlignment(AlignmentType alignment) { SetAndRefresh(alignment_, alignment); }
+    const NumberTextAssetPtr& Asset() const { return asset_; }
+    void SetAsset(NumberTextAssetPtr asset) {
+        if (asset == asset_) return;
+        asset_ = std::move(asset);
+        Refresh();
+    }
+    platform::Vector2 Offset() const { return offset_; }
+    void SetOffset(platform::Vector2 offset) {
+        if ((offset - offset_).SqrMagnitude() < 9.9999994e-11f) return;
+        offset_ = offset;
+        Refresh();
+    }
+    float Alpha() const { return alpha_; }
+    void SetAlphaValue(float alpha) {
+        if (alpha == alpha_) return;
+        alpha_ = alpha;
+        SetAlpha(alpha);
+    }
+    bool autoRefreshAlpha = false;
+
+    // Index 0 is the rightmost character.
+    const std::vector<platform::Ref<T>>& Elements() const { return elements_; }
+
+    void Refresh() {
+        LateInitialize();
+        T* templ = template_.Get();
+        if (!asset_ || templ == nullptr) return;
+        const NumberTextAsset& a = *asset_;
+        int b = std::max(value_, 0);
+        int groups = 0;
+        int digits = 0;
+        int commas = 0;
+        int k = 0;
+        // With a dot, at least one integer digit and every decimal place are shown (0.05, 0.00).
+        const int minDigits = useDot_ && floatingPoint_ >= 1 ? floatingPoint_ + 1 : 1;
+        while (true) {
+            CheckSprite(k);
+            T* element = elements_[static_cast<size_t>(k)].Get();
+            platform::SpritePtr sprite;
+            bool digit = false;
+            if (groups % 4 == 3 && useComma_) {
+                sprite = a.comma;
+                ++commas;
+                ++groups;
+            } else if (useDot_ && floatingPoint_ >= 1 && k == floatingPoint_) {
+                sprite = a.dot;
+            } else {
+                if (!a.numbers.empty()) {
+                    sprite = a.numbers[static_cast<size_t>(
+                        std::min(b % 10, static_cast<int>(a.numbers.size()) - 1))];
+                }
+                ++digits;
+                if (k >= floatingPoint_) ++groups;
+                b /= 10;
+                digit = true;
+            }
+            if (element != nullptr) {
+                SetSprite(*element, sprite);
+                SetEnable(*element, true);
+            }
+            ++k;
+            if (digit && b == 0 && digits >= minDigits) break;
+        }
+        const int last = k - 1;
+
+        const float width = a.numberGap * float(digits - 1) + a.commaGap * float(commas) +
+                            (floatingPoint_ >= 1 ? a.dotGap : 0.0f);
+        float x = alignment_ == AlignmentType::LEFT
+                      ? width
+                      : (alignment_ == AlignmentType::CENTER ? width * 0.5f : 0.0f);
+        for (int i = 0; i <= last; ++i) {
+            if (T* element = elements_[static_cast<size_t>(i)].Get()) {
+                PlaceAt(*element, {x + offset_.x, offset_.y, 0.0f});
+            }
+            x -= GapAfter(i);
+        }
+        for (size_t i = static_cast<size_t>(last) + 1; i < elements_.size(); ++i) {
+            if (T* element = elements_[i].Get()) SetEnable(*element, false);
+        }
+    }
+
+    // Forgets the elements and collects them again.
+    void Build() {
+        isInitialized_ = false;
+        elements_.clear();
+        Refresh();
+        SetAlpha(alpha_);
+    }
+
+    // Applies the alpha to every element, disabled ones included.
+    void SetAlpha(float alpha) {
+        LateInitialize();
+        for (auto& element : elements_) {
+            if (T* e = element.Get()) SetAlpha(*e, alpha);
+        }
+    }
+
+    void LateInitialize() {
+        if (isInitialized_) return;
+        isInitialized_ = true;
+        elements_.clear();
+        for (T* element : GetGameObject().template GetComponentsInChildren<T>())
+            elements_.emplace_back(element);
+        useDot_ = asset_ && asset_->dot;
+        useComma_ = asset_ && asset_->comma;
+    }
+
+    void CheckSprite(int index) {
+        LateInitialize();
+        if (index < static_cast<int>(elements_.size())) return;
+        T* templ = template_.Get();
+        platform::Transform* parent = templ ? templ->GetTransform().Parent() : nullptr;
+        elements_.emplace_back(templ ? CloneElement(*templ, parent) : nullptr);
+    }
+
+protected:
+    void Start() override {
+        Refresh();
+        SetAlpha(alpha_);
+    }
+    void Update() override {
+        if (autoRefreshAlpha) SetAlpha(alpha_);
+    }
+
+    virtual void SetEnable(T& element, bool value) = 0;
+    virtual void SetSprite(T& element, const platform::SpritePtr& sprite) = 0;
+    virtual void SetAlpha(T& element, float alpha) = 0;
+    // A copy of the template element under parent.
+    virtual T* CloneElement(T& original, platform::Transform* parent) = 0;
+
+    // A new object like the original's (name, pose, rectangle) holding a fresh T.
+    static T* CloneObject(T& original, platform::Transform* parent) {
+        platform::GameObject* copy =
+            platform::GameObject::Create(original.GetGameObject().Name() + "(Clone)", parent);
+        const platform::Transform& from = original.GetTransform();
+        copy->GetTransform().SetLocalScale(from.LocalScale());
+        copy->GetTransform().SetLocalRotationZ(from.LocalRotationZ());
+        if (const auto* rect = original.GetGameObject().template GetComponent<platform::RectTransform>()) {
+            platform::RectTransform& r = platform::RectTransform::Of(*copy);
+            r.SetAnchorMin(rect->AnchorMin());
+            r.SetAnchorMax(rect->AnchorMax());
+            r.SetPivot(rect->Pivot());
+            r.SetSizeDelta(rect->SizeDelta());
+        }
+        copy->GetTransform().SetLocalPosition(from.LocalPosition());
+        return copy->AddComponent<T>();
+    }
+
+private:
+    template <class V> void SetAndRefresh(V& field, V value) {
+        if (field == value) return;
+        field = value;
+        Refresh();
+    }
+
+    float GapAfter(int k) const {
+        const NumberTextAsset& a = *asset_;
+        if (floatingPoint_ < 1) return useComma_ && k % 4 > 1 ? a.commaGap : a.numberGap;
+        if (!useComma_) return k == floatingPoint_ ? a.dotGap : a.numberGap;
+        if (k <= floatingPoint_)
+            return k == floatingPoint_ - 1 || k == floatingPoint_ ? a.dotGap : a.numberGap;
+        return (k - 1 - floatingPoint_) % 4 > 1 ? a.commaGap : a.numberGap;
+    }
+
+    static void PlaceAt(T& element, platform::Vector3 position) {
+        if (auto* rect = element.GetGameObject().template GetComponent<platform::RectTransform>()) {
+            rect->SetLocalPosition(position);
+        } else {
+            element.GetTransform().SetLocalPosition(position);
+        }
+    }
+
+    platform::Ref<T> template_;
+    AlignmentType alignment_ = AlignmentType::CENTER;
+    platform::Vector2 offset_;
+    NumberTextAssetPtr asset_;
+    int value_ = 0;
+    int floatingPoint_ = 0;
+    float alpha_ = 1.0f;
+    bool isInitialized_ = false;
+    std::vector<platform::Ref<T>> elements_;
+    bool useDot_ = false;
+    bool useComma_ = false;
+};
+
+} // namespace OrvAsset

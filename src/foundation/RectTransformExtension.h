@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Vector2.h"
+
+namespace platform {
+class Camera;
+class Canvas;
+class RectTransform;
+} // namespace platform
+
+namespace OrvAsset {
+
+class RectTransformExtension {
+public:
+    // Left and bottom edges included, right and top excluded; false when the point cannot be
+    // brought into the rectangle's plane.
+    static bool ContainsScreenPoint(platform::RectTransform& rect, platform::Vector2 position,
+                                    const platform::Camera* camera);
+    // The point of to's pivot, seen in from's local space; zero when it cannot be projected.
+    static platform::Vector2 RelativeLocalPosition(platform::RectTransform& from, platform::RectTransform& to,
+                                                   const platform::Camera* camera);
+};
+
+class CanvasExtension {
+public:
+    // A screen point in canvas units relative to the screen centre.
+    static platform::Vector2 ConvertTouchPosition(const platform::Canvas& canvas, platform::Vector2 position);
+};
+
+} // namespace OrvAsset

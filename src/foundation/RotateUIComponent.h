@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/UIComponent.h"
+#include "platform/Vector3.h"
+
+namespace OrvAsset {
+
+// Spins an element about its own axes.
+class RotateUIComponent : public UIComponent {
+public:
+    platform::Vector3 rotationAngle; // degrees per second
+    bool useUnscaledTime = false;
+
+protected:
+    void Update() override;
+};
+
+} // namespace OrvAsset

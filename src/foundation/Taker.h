@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace OrvAsset {
+
+// Screenshot settings kept on a scene object for the capture tool.
+class Taker : public platform::Component {
+public:
+    struct ScreenshotField {
+        std::vector<std::string> planetIds;
+        float delay = 1.0f;
+    };
+    ScreenshotField data_Screenshot_Field;
+};
+
+} // namespace OrvAsset

@@ -1,0 +1,236 @@
+#include "platform/pathfinding/PathFinder.h"
+
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+PathFinder* PathFinder::active_ = nullptr;
+
+namespace {
+
+uint64_t NextPathId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+PathFinder::~PathFinder() {
+    if (active_ == this) active_ = nullptr;
+    AbandonScans();
+}
+
+void PathFinder::Awake() { active_ = this; }
+
+void PathFinder::OnDestroy() {
+    if (active_ == this) active_ = nullptr;
+    AbandonScans();
+}
+
+void PathFinder::AbandonScans() {
+    // Whoever waits on a scan of graphs that are going away is let go.
+    for (const auto& scan : scans_) {
+        scan->failed_ = true;
+        scan->done_ = true;
+        scan->error_ = "The path finder was destroyed";
+    }
+    scans_.clear();
+}
+
+GridGraph* PathFinder::AddGridGraph(std::string name) {
+    if (graphs_.size() >= static_cast<size_t>(kMaxGraphs)) {
+        Log::Error("PathFinder: no room for graph \"" + name + "\"");
+        return nullptr;
+    }
+    graphs_.push_back(std::make_unique<GridGraph>(std::move(name), static_cast<int>(graphs_.size())));
+    return graphs_.back().get();
+}
+
+GridGraph* PathFinder::FindGraph(std::string_view name) const {
+    for (const auto& graph : graphs_) {
+        if (graph->Name() == name) return graph.get();
+    }
+    return nullptr;
+}
+
+// Scans
+
+std::shared_ptr<ScanOperation> PathFinder::ScanAsync() {
+    std::vector<GridGraph*> all;
+    for (const auto& graph : graphs_) all.push_back(graph.get());
+    auto operation = std::make_shared<ScanOperation>(std::move(all));
+    if (!operation->IsDone()) scans_.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<ScanOperation> PathFinder::ScanAsync(GridGraph& graph) {
+    auto operation = std::make_shared<ScanOperation>(std::vector<GridGraph*>{&graph});
+    scans_.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<ScanOperation> PathFinder::Scan() {
+    auto operation = ScanAsync();
+    AdvanceScans(true);
+    return operation;
+}
+
+std::shared_ptr<ScanOperation> PathFinder::Scan(GridGraph& graph) {
+    auto operation = ScanAsync(graph);
+    AdvanceScans(true);
+    return operation;
+}
+
+void PathFinder::AdvanceScans(bool toTheEnd) {
+    while (!scans_.empty()) {
+        ScanOperation& operation = *scans_.front();
+        if (operation.Step(scanNodesPerStep_)) {
+            scans_.pop_front();
+            if (!toTheEnd) return;
+            continue;
+        }
+        if (!toTheEnd) return;
+    }
+}
+
+// Area updates
+
+void PathFinder::UpdateGraphs(const GraphUpdate& update) { updates_.push_back(update); }
+
+void PathFinder::FlushGraphUpdates() {
+    if (!IsScanning()) ApplyGraphUpdates();
+}
+
+void PathFinder::ApplyGraphUpdates() {
+    if (updates_.empty()) return;
+    const auto updates = std::move(updates_);
+    updates_.clear();
+    for (const GraphUpdate& update : updates) {
+        const int tag = update.setTag && *update.setTag < 32 ? static_cast<int>(*update.setTag) : -1;
+        for (const auto& graph : graphs_) {
+            if (update.graphs.Contains(graph->Index())) {
+                graph->UpdateArea(update.min, update.max, update.updatePhysics, tag);
+            }
+        }
+    }
+}
+
+// Requests
+
+PathFinder::NearestNode PathFinder::GetNearest(Vector2 point, const NearestNodeConstraint& constraint,
+                                               GraphMask graphs) const {
+    NearestNode best;
+    for (const auto& graph : graphs_) {
+        if (!graphs.Contains(graph->Index())) continue;
+        float distance = 0.0f;
+        const int node = graph->Nearest(point, constraint, distance);
+        if (node < 0 || (best && distance >= best.distance)) continue;
+        best.graph = graph.get();
+        best.x = node % graph->ScannedWidth();
+        best.y = node / graph->ScannedWidth();
+        best.position = graph->NodePosition(best.x, best.y);
+        best.distance = distance;
+    }
+    return best;
+}
+
+std::shared_ptr<Path> PathFinder::StartPath(PathRequest request) {
+    if (request.targets.empty()) return nullptr;
+    auto path = std::make_shared<Path>();
+    path->id_ = NextPathId();
+    path->startPoint_ = request.start;
+    path->endPoint_ = request.targets.front();
+    Pending pending;
+    pending.path = path;
+    pending.request = std::move(request);
+    pending.frame = Time::FrameCount();
+    requests_.push_back(std::move(pending));
+    return path;
+}
+
+void PathFinder::Cancel(const std::shared_ptr<Path>& path, std::string reason, bool silent) {
+    for (Pending& pending : requests_) {
+        if (pending.path != path) continue;
+        pending.cancelled = true;
+        pending.silent = silent;
+        pending.reason = std::move(reason);
+        return;
+    }
+}
+
+void PathFinder::Update() {
+    AdvanceScans(false);
+    if (IsScanning()) return;
+    ApplyGraphUpdates();
+    AnswerRequests();
+}
+
+void PathFinder::AnswerRequests() {
+    const int64_t frame = Time::FrameCount();
+    // Requests made by the callbacks below wait for the next frame.
+    while (!requests_.empty() && requests_.front().frame < frame) {
+        Pending pending = std::move(requests_.front());
+        requests_.pop_front();
+        Path& path = *pending.path;
+        if (pending.cancelled) {
+            path.failed_ = true;
+            path.error_ = std::move(pending.reason);
+        } else {
+            Search(pending.request, path);
+        }
+        path.done_ = true;
+        if (!pending.silent && pending.request.callback) pending.request.callback(pending.path);
+        if (active_ != this) return;  // a callback tore the scene down
+    }
+}
+
+void PathFinder::Search(const PathRequest& request, Path& path) {
+    const NearestNode start = GetNearest(request.start, request.constraint, request.graphMask);
+    if (!start) {
+        path.failed_ = true;
+        path.error_ = "No walkable node near the start point";
+        return;
+    }
+    const GridGraph& graph = *start.graph;
+    path.graphIndex_ = graph.Index();
+    path.nodeSize_ = graph.layout_.nodeSize;
+
+    goals_.clear();
+    goalTargets_.clear();
+    for (size_t i = 0; i < request.targets.size(); ++i) {
+        float distance = 0.0f;
+        const int node = graph.Nearest(request.targets[i], request.constraint, distance);
+        if (node < 0) continue;
+        goals_.push_back(node);
+        goalTargets_.push_back(static_cast<int>(i));
+    }
+    if (goals_.empty()) {
+        path.failed_ = true;
+        path.error_ = "No walkable node near the target point";
+        return;
+    }
+
+    GridSearch::Costs costs;
+    costs.traversableTags = request.traversableTags;
+    costs.tagPenalties = request.tagPenalties;
+    int reached = -1;
+    const int startNode = start.y * graph.ScannedWidth() + start.x;
+    if (!search_.Run(graph, startNode, goals_, costs, nodes_, reached)) {
+        path.failed_ = true;
+        path.error_ = "No path to the target";
+        return;
+    }
+    path.targetIndex_ = goalTargets_[static_cast<size_t>(reached)];
+    path.endPoint_ = request.targets[static_cast<size_t>(path.targetIndex_)];
+    path.points_.clear();
+    path.points_.reserve(nodes_.size());
+    for (int node : nodes_) {
+        const Vector2 p = graph.NodePosition(node % graph.ScannedWidth(), node / graph.ScannedWidth());
+        path.points_.push_back({p.x, p.y, 0.0f});
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/render/ParticleSystem.h"
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, &ParticleSystem::PlaySelf);
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    ForEach(withChildren, &ParticleSystem::StopSelf);
+}
+
+void ParticleSystem::ForEach(bool withChildren, void (ParticleSystem::*action)()) {
+    if (!withChildren) {
+        (this->*action)();
+        return;
+    }
+    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+        (system->*action)();
+}
+
+void ParticleSystem::PlaySelf() {
+    playing_ = true;
+    time_ = 0.0f;
+    ++playCount_;
+}
+
+void ParticleSystem::StopSelf() {
+    playing_ = false;
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake_) PlaySelf();
+}
+
+void ParticleSystem::OnDisable() {
+    playing_ = false;
+}
+
+void ParticleSystem::Update() {
+    if (!playing_) return;
+    time_ += Time::DeltaTime();
+    if (!loop_ && time_ >= duration_) playing_ = false;
+}
+
+} // namespace platform

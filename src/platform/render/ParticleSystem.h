@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+
+// Stands in for a particle effect: no particles are simulated, only whether and how long it plays.
+// A system that does not loop stops by itself once its duration of game time has passed.
+class ParticleSystem : public Component {
+public:
+    float Duration() const { return duration_; }
+    void SetDuration(float seconds) { duration_ = seconds; }
+    bool Loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    bool PlayOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+
+    // Restarts from the beginning when already playing. withChildren also plays the systems below.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true);
+    bool IsPlaying() const { return playing_; }
+    // Seconds since the last Play.
+    float Time() const { return time_; }
+    // How often Play was called on this system, for tests and the back ends.
+    int PlayCount() const { return playCount_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void ForEach(bool withChildren, void (ParticleSystem::*action)());
+    void PlaySelf();
+    void StopSelf();
+
+    float duration_ = 5.0f;
+    bool loop_ = true;
+    bool playOnAwake_ = true;
+    bool playing_ = false;
+    float time_ = 0.0f;
+    int playCount_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/render/RenderRecorder.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace platform {
+
+namespace {
+std::vector<std::string>& Layers() {
+    static std::vector<std::string> layers{"Default"};
+    return layers;
+}
+} // namespace
+
+void RenderRecorder::SetSortingLayers(std::vector<std::string> layers) {
+    Layers() = std::move(layers);
+}
+
+int RenderRecorder::SortingLayerIndex(const std::string& layer) {
+    const auto& layers = Layers();
+    auto it = std::find(layers.begin(), layers.end(), layer);
+    return it == layers.end() ? static_cast<int>(layers.size()) : static_cast<int>(it - layers.begin());
+}
+
+std::vector<SpriteDraw> RenderRecorder::Collect() {
+    std::vector<SpriteDraw> draws;
+    for (SpriteRenderer* r : SpriteRenderer::Drawn()) {
+        const Transform& t = r->GetTransform();
+        draws.push_back({r->GetGameObject().Name(), r->GetSprite() ? r->GetSprite()->Name() : std::string(),
+                         t.Position(), t.RotationZ(), t.LossyScale(), r->GetColor(), r->SortingLayerName(),
+                         r->SortingOrder()});
+    }
+    std::stable_sort(draws.begin(), draws.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+        const int la = SortingLayerIndex(a.sortingLayer);
+        const int lb = SortingLayerIndex(b.sortingLayer);
+        return la != lb ? la < lb : a.sortingOrder < b.sortingOrder;
+    });
+    return draws;
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Vector3.h"
+
+namespace platform {
+
+// One sprite as a back end would draw it this frame.
+struct SpriteDraw {
+    std::string object;
+    std::string sprite; // empty: nothing to draw
+    Vector3 position;   // world
+    float rotationZ = 0.0f;
+    Vector3 scale;
+    Color color;
+    std::string sortingLayer;
+    int sortingOrder = 0;
+};
+
+// The null render back end: lists what would be drawn instead of drawing it. The desktop back end
+// draws the same list. Sorting layers are drawn in the order given to SetSortingLayers ("Default"
+// first unless listed); unknown layers after the known ones.
+class RenderRecorder {
+public:
+    static std::vector<SpriteDraw> Collect();
+    static void SetSortingLayers(std::vector<std::string> layers);
+    static int SortingLayerIndex(const std::string& layer);
+};
+
+} // namespace platform

@@ -1,0 +1,213 @@
+#include "platform/tilemap/Tilemap.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "platform/GameObject.h"
+#include "platform/tilemap/Grid.h"
+
+namespace platform {
+
+size_t Tilemap::CellHash::operator()(const Vector3Int& v) const {
+    uint64_t h = static_cast<uint32_t>(v.x);
+    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(v.y);
+    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(v.z);
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+Tilemap::Tilemap() = default;
+Tilemap::~Tilemap() = default;
+
+Tilemap::Cell* Tilemap::Find(Vector3Int cell) {
+    auto it = cells_.find(cell);
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+const Tilemap::Cell* Tilemap::Find(Vector3Int cell) const {
+    auto it = cells_.find(cell);
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+const TileBase* Tilemap::GetTile(Vector3Int cell) const {
+    const Cell* c = Find(cell);
+    return c ? c->tile.get() : nullptr;
+}
+
+std::shared_ptr<const TileBase> Tilemap::GetSharedTile(Vector3Int cell) const {
+    const Cell* c = Find(cell);
+    return c ? c->tile : nullptr;
+}
+
+void Tilemap::Compute(Vector3Int position, Cell& cell) const {
+    TileData data;
+    cell.tile->GetTileData(position, *this, data);
+    cell.data = std::move(data);
+    TileAnimationData animation;
+    if (cell.tile->GetTileAnimationData(position, *this, animation)) {
+        cell.animation = std::move(animation);
+    } else {
+        cell.animation.reset();
+    }
+}
+
+void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<const TileBase> tile) {
+    Cell* existing = Find(cell);
+    std::shared_ptr<const TileBase> old = existing ? existing->tile : nullptr;
+    if (old == tile) return;
+    bounds_.reset();
+    if (!tile) {
+        cells_.erase(cell);
+    } else {
+        Cell fresh;
+        fresh.tile = tile;
+        Compute(cell, fresh);
+        fresh.flags = fresh.data.flags;
+        cells_.insert_or_assign(cell, std::move(fresh));
+    }
+    if (old) old->RefreshTile(cell, *this);
+    if (tile) tile->RefreshTile(cell, *this);
+}
+
+void Tilemap::ClearAllTiles() {
+    cells_.clear();
+    bounds_.reset();
+}
+
+std::vector<Vector3Int> Tilemap::UsedCells() const {
+    std::vector<Vector3Int> used;
+    used.reserve(cells_.size());
+    for (const auto& entry : cells_) used.push_back(entry.first);
+    std::sort(used.begin(), used.end(), [](const Vector3Int& a, const Vector3Int& b) {
+        if (a.z != b.z) return a.z < b.z;
+        if (a.y != b.y) return a.y < b.y;
+        return a.x < b.x;
+    });
+    return used;
+}
+
+BoundsInt Tilemap::CellBounds() const {
+    if (bounds_) return *bounds_;
+    if (cells_.empty()) {
+        bounds_ = BoundsInt{};
+        return *bounds_;
+    }
+    Vector3Int min{INT_MAX, INT_MAX, INT_MAX};
+    Vector3Int max{INT_MIN, INT_MIN, INT_MIN};
+    for (const auto& entry : cells_) {
+        const Vector3Int& p = entry.first;
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
+    bounds_ = BoundsInt{min, Vector3Int{max.x - min.x + 1, max.y - min.y + 1, max.z - min.z + 1}};
+    return *bounds_;
+}
+
+Bounds Tilemap::LocalBounds() const {
+    const BoundsInt cells = CellBounds();
+    return Bounds::FromMinMax(CellToLocal(cells.Min()), CellToLocal(cells.Max()));
+}
+
+const std::string& Tilemap::GetSprite(Vector3Int cell) const {
+    static const std::string none;
+    const Cell* c = Find(cell);
+    return c ? c->data.sprite : none;
+}
+
+TileColliderType Tilemap::GetColliderType(Vector3Int cell) const {
+    const Cell* c = Find(cell);
+    if (!c) return TileColliderType::None;
+    return c->colliderType.value_or(c->data.colliderType);
+}
+
+void Tilemap::SetColliderType(Vector3Int cell, TileColliderType type) {
+    if (Cell* c = Find(cell)) c->colliderType = type;
+}
+
+Color Tilemap::GetColor(Vector3Int cell) const {
+    const Cell* c = Find(cell);
+    if (!c) return Color::White();
+    return c->color && !HasFlag(c->flags, TileFlags::LockColor) ? *c->color : c->data.color;
+}
+
+void Tilemap::SetColor(Vector3Int cell, Color color) {
+    Cell* c = Find(cell);
+    if (c && !HasFlag(c->flags, TileFlags::LockColor)) c->color = color;
+}
+
+Matrix4x4 Tilemap::GetTransformMatrix(Vector3Int cell) const {
+    const Cell* c = Find(cell);
+    if (!c) return Matrix4x4::Identity();
+    return c->transform && !HasFlag(c->flags, TileFlags::LockTransform) ? *c->transform : c->data.transform;
+}
+
+void Tilemap::SetTransformMatrix(Vector3Int cell, const Matrix4x4& transform) {
+    Cell* c = Find(cell);
+    if (c && !HasFlag(c->flags, TileFlags::LockTransform)) c->transform = transform;
+}
+
+TileFlags Tilemap::GetTileFlags(Vector3Int cell) const {
+    const Cell* c = Find(cell);
+    return c ? c->flags : TileFlags::None;
+}
+
+void Tilemap::SetTileFlags(Vector3Int cell, TileFlags flags) {
+    if (Cell* c = Find(cell)) c->flags = flags & TileFlags::LockAll;
+}
+
+void Tilemap::AddTileFlags(Vector3Int cell, TileFlags flags) {
+    if (Cell* c = Find(cell)) c->flags = (c->flags | flags) & TileFlags::LockAll;
+}
+
+void Tilemap::RemoveTileFlags(Vector3Int cell, TileFlags flags) {
+    if (Cell* c = Find(cell)) c->flags = c->flags & ~flags;
+}
+
+bool Tilemap::GetTileAnimationData(Vector3Int cell, TileAnimationData& data) const {
+    const Cell* c = Find(cell);
+    if (!c || !c->animation) return false;
+    data = *c->animation;
+    return true;
+}
+
+void Tilemap::RefreshTile(Vector3Int cell) {
+    if (Cell* c = Find(cell)) Compute(cell, *c);
+}
+
+void Tilemap::RefreshAllTiles() {
+    for (auto& [position, cell] : cells_) Compute(position, cell);
+}
+
+Grid* Tilemap::LayoutGrid() const { return GetGameObject().GetComponentInParent<Grid>(true); }
+
+Vector3 Tilemap::CellSize() const {
+    const Grid* grid = LayoutGrid();
+    return grid ? grid->CellSize() : Vector3{1.0f, 1.0f, 0.0f};
+}
+
+Vector3 Tilemap::CellToLocal(Vector3Int cell) const {
+    const Vector3 size = CellSize();
+    return {cell.x * size.x, cell.y * size.y, cell.z * size.z};
+}
+
+Vector3Int Tilemap::LocalToCell(Vector3 local) const { return Grid::LocalToCell(local, CellSize()); }
+
+Vector3 Tilemap::CellToWorld(Vector3Int cell) const {
+    return GetTransform().TransformPoint(CellToLocal(cell));
+}
+
+Vector3Int Tilemap::WorldToCell(Vector3 world) const {
+    return LocalToCell(GetTransform().InverseTransformPoint(world));
+}
+
+Vector3 Tilemap::GetCellCenterLocal(Vector3Int cell) const {
+    const Vector3 size = CellSize();
+    return CellToLocal(cell) +
+           Vector3{tileAnchor_.x * size.x, tileAnchor_.y * size.y, tileAnchor_.z * size.z};
+}
+
+Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const {
+    return GetTransform().TransformPoint(GetCellCenterLocal(cell));
+}
+
+}  // namespace platform

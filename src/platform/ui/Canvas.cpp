@@ -1,0 +1,44 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Screen.h"
+
+namespace platform {
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+        if (t->GetGameObject().GetComponent<Canvas>() != nullptr) return false;
+    }
+    return true;
+}
+
+Canvas* Canvas::RootOf(GameObject& object) {
+    Canvas* root = nullptr;
+    for (Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+        if (auto* canvas = t->GetGameObject().GetComponent<Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+Rect Canvas::PixelRect() const {
+    return {0, 0, float(Screen::Width()), float(Screen::Height())};
+}
+
+float Canvas::ScaleFactor() const {
+    if (const auto* scaler = GetGameObject().GetComponent<CanvasScaler>()) {
+        return scaler->ComputeScaleFactor({float(Screen::Width()), float(Screen::Height())});
+    }
+    return scaleFactor_;
+}
+
+void Canvas::Refresh() {
+    if (!IsRootCanvas()) return;
+    const float scale = ScaleFactor();
+    Transform& t = GetTransform();
+    t.SetLocalScale({scale, scale, 1.0f});
+    t.SetLocalRotationZ(0.0f);
+    t.SetPosition({Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0.0f});
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+namespace {
+std::vector<Graphic*>& DrawnList() {
+    static std::vector<Graphic*> drawn;
+    return drawn;
+}
+} // namespace
+
+const std::vector<Graphic*>& Graphic::Drawn() {
+    return DrawnList();
+}
+
+RectTransform& Graphic::GetRectTransform() {
+    return RectTransform::Of(GetGameObject());
+}
+
+void Graphic::Awake() {
+    RectTransform::Of(GetGameObject());
+}
+
+void Graphic::OnEnable() {
+    DrawnList().push_back(this);
+}
+
+void Graphic::OnDisable() {
+    std::erase(DrawnList(), this);
+}
+
+} // namespace platform

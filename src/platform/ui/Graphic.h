@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+namespace platform {
+
+class RectTransform;
+
+// Anything an interface element draws: a colour over its element's rectangle. Each graphic has a
+// RectTransform (added when missing). The enabled flag decides whether it is drawn.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    RectTransform& GetRectTransform();
+
+    // The graphics enabled on active objects, in the order they became so.
+    static const std::vector<Graphic*>& Drawn();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Color color_ = Color::White();
+    bool raycastTarget_ = true;
+};
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Vector2.h"
+
+namespace platform {
+
+// An axis-aligned rectangle: position of its minimum corner and its size.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+
+    constexpr float XMin() const { return x; }
+    constexpr float YMin() const { return y; }
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
+    constexpr Vector2 Min() const { return {x, y}; }
+    constexpr Vector2 Max() const { return {x + width, y + height}; }
+    constexpr Vector2 Size() const { return {width, height}; }
+    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // Minimum edges included, maximum edges excluded.
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+} // namespace platform

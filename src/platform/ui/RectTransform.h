@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/Vector3.h"
+#include "platform/ui/Rect.h"
+
+namespace platform {
+
+// The layout of an interface element inside its parent element: anchors (fractions of the parent's
+// rectangle), pivot (fraction of its own), anchored position (pivot relative to the anchor point)
+// and size delta (size beyond the anchors' span). These values are the layout's truth; the object's
+// transform is brought in line with them whenever one changes and before every world query.
+class RectTransform : public Component {
+public:
+    // The element's rectangle: gets or adds one.
+    static RectTransform& Of(GameObject& object);
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetPivot(Vector2 v);
+    void SetAnchoredPosition(Vector2 v);
+    void SetSizeDelta(Vector2 v);
+
+    // Rotation about x and y is kept for the look only (the 2D transform turns about z).
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees);
+    // Moves the element so that its transform's local position is this, keeping its anchors.
+    void SetLocalPosition(Vector3 position);
+    Vector3 LocalScale() const;
+    void SetLocalScale(Vector3 scale);
+
+    // The rectangle in the element's own space, its pivot at the origin.
+    Rect GetRect() const;
+    // Bottom-left, top-left, top-right, bottom-right, in world space.
+    std::array<Vector3, 4> GetWorldCorners();
+    // Brings this element's transform, and those of the elements above it, in line with the layout.
+    void SyncTransforms();
+
+protected:
+    void Awake() override { ApplyToTransform(); }
+
+private:
+    Rect ParentRect() const;
+    void ApplyToTransform();
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    float rotationX_ = 0.0f;
+    float rotationY_ = 0.0f;
+};
+
+} // namespace platform

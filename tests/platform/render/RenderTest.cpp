@@ -1,0 +1,61 @@
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderRecorder.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+class RenderTest : public testsupport::EngineTest {};
+
+SpriteRenderer* AddRenderer(const char* name, const char* layer, int order) {
+    auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+    r->SetSprite(MakeSprite(name));
+    r->SetSortingLayerName(layer);
+    r->SetSortingOrder(order);
+    return r;
+}
+
+TEST_F(RenderTest, RecorderListsDrawnSpritesByLayerThenOrder) {
+    RenderRecorder::SetSortingLayers({"Back", "Default", "Front"});
+    AddRenderer("front", "Front", -5);
+    AddRenderer("default2", "Default", 2);
+    AddRenderer("back", "Back", 9);
+    AddRenderer("default1", "Default", 1);
+    AddRenderer("disabled", "Default", 0)->SetEnabled(false);
+    AddRenderer("inactive", "Default", 0)->GetGameObject().SetActive(false);
+
+    std::vector<std::string> order;
+    for (const SpriteDraw& d : RenderRecorder::Collect())
+        order.push_back(d.sprite);
+    EXPECT_EQ(order, (std::vector<std::string>{"back", "default1", "default2", "front"}));
+    RenderRecorder::SetSortingLayers({"Default"});
+}
+
+TEST_F(RenderTest, ParticleSystemPlaysChildrenAndStopsAfterItsDurationUnlessLooping) {
+    GameObject* root = GameObject::Create("fx");
+    auto* parent = root->AddComponent<ParticleSystem>();
+    auto* child = GameObject::Create("child", &root->GetTransform())->AddComponent<ParticleSystem>();
+    parent->SetLoop(false);
+    parent->SetDuration(0.5f);
+    EXPECT_TRUE(parent->IsPlaying()); // plays on awake
+
+    parent->Stop();
+    EXPECT_FALSE(child->IsPlaying());
+    parent->Play();
+    EXPECT_TRUE(child->IsPlaying());
+    EXPECT_EQ(parent->PlayCount(), 2);
+    Step(31);
+    EXPECT_FALSE(parent->IsPlaying());
+    EXPECT_TRUE(child->IsPlaying()); // loops by default
+
+    parent->Play(false);
+    EXPECT_EQ(child->PlayCount(), 2);
+}
+
+} // namespace

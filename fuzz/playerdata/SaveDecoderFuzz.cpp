@@ -1,0 +1,203 @@
+// The save decoder on outside bytes. The first byte picks the input: enciphered bytes as the save file
+// holds them, plain text as the partner's copy arrives, or a JSON object built from the record's own
+// keys so that most inputs reach the field readers and the repairs. Whatever decodes must repair,
+// re-encode and decode back to the same record, and a second repair must change nothing.
+#include "foundation/FileUtility.h"
+#include "masterdata/MasterData.h"
+#include "playerdata/UserData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/Log.h"
+
+namespace {
+
+constexpr std::string_view kNestedKeys[] = {
+    "id",
+    "ul",
+    "ss",
+    "sp",
+    "ec",
+    "nc",
+    "hc",
+    "lm",
+    "es",
+    "ns",
+    "hs",
+    "mc",
+    "nt",
+    "nm",
+    "nw",
+    "cr",
+    "no",
+    "cm",
+    "ty",
+    "lv",
+    "eh",
+    "v",
+    "m1",
+    "m2",
+    "rs",
+    "rv",
+    "ra",
+    "tm",
+    "ts",
+    "rf",
+    "gd",
+    "bd",
+    "name",
+    "s1",
+    "s2",
+    "s3",
+    "s4",
+    "s5",
+    "s9",
+    "s12",
+    "list",
+    "hv",
+    "n",
+    "t",
+    "p",
+    "gm",
+    "df",
+    "sc",
+    "rw",
+    "sl",
+    "cl",
+    "productId",
+    "current",
+    "nextTimestamp",
+    "resetTimestamp",
+    "time",
+    "limitTimestamp",
+    "isShow",
+    "endTimestamp",
+    "dailyRewardTimestamp",
+    "season",
+    "boardId",
+    "isPremium",
+    "level",
+    "point",
+    "rewardInfos",
+    "isFreeReceived",
+    "isPremiumReceived",
+    "type",
+    "planetIndex",
+};
+
+constexpr std::string_view kTexts[] = {"",           "n01",         "bd_gun",       "bd_old",
+                                       "sk_a",       "wp_a",        "ps_default",   "it_manhole",
+                                       "data_check", "pk_skin_red", "\xEC\xA7\x80", "S2lt"};
+
+class Bytes {
+public:
+    Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return at_ >= size_; }
+    uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
+    int64_t Wide() {
+        uint64_t value = 0;
+        for (int i = 0; i < 8; ++i)
+            value = value << 8 | Next();
+        return static_cast<int64_t>(value);
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t at_ = 0;
+};
+
+const std::vector<std::string>& TopKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> out;
+        std::apply([&](const auto&... field) { (out.emplace_back(field.key), ...); }, UserData::JsonFields());
+        return out;
+    }();
+    return keys;
+}
+
+nlohmann::ordered_json Value(Bytes& in, int depth);
+
+nlohmann::ordered_json Object(Bytes& in, int depth, bool top) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    const int count = top ? 1 + in.Next() % 24 : in.Next() % 8;
+    for (int i = 0; i < count && !in.Empty(); ++i) {
+        const uint8_t pick = in.Next();
+        std::string key = top ? TopKeys()[pick % TopKeys().size()]
+                              : std::string(kNestedKeys[pick % std::size(kNestedKeys)]);
+        object[key] = Value(in, depth + 1);
+    }
+    return object;
+}
+
+nlohmann::ordered_json Value(Bytes& in, int depth) {
+    const uint8_t kind = in.Next();
+    switch (depth >= 4 ? kind % 5 : kind % 8) {
+    case 0: return nullptr;
+    case 1: return (kind & 0x80) != 0;
+    case 2: return static_cast<int>(static_cast<int8_t>(in.Next()));
+    case 3: return in.Wide();
+    case 4: return std::string(kTexts[in.Next() % std::size(kTexts)]);
+    case 5: return static_cast<double>(in.Wide()) / 7.0;
+    case 6: {
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        for (int i = in.Next() % 6; i > 0 && !in.Empty(); --i)
+            array.push_back(Value(in, depth + 1));
+        return array;
+    }
+    default: return Object(in, depth, false);
+    }
+}
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+void Decode(std::string_view text) {
+    std::unique_ptr<UserData> record = UserData::FromJsonText(text);
+    if (!record) return;
+    record->OnLoad();
+    const std::string once = record->ToJsonText();
+    std::unique_ptr<UserData> again = UserData::FromJsonText(once);
+    Require(again != nullptr);
+    Require(*again == *record);
+    again->OnLoad();
+    Require(again->ToJsonText() == once);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    platform::LogCapture quiet;
+    MasterData::LoadFile(GAME_MASTER_BUFFER);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    platform::LogCapture quiet;
+    const uint8_t mode = data[0] % 3;
+    const uint8_t* body = data + 1;
+    const size_t length = size - 1;
+    if (mode == 0) {
+        std::string text;
+        try {
+            text = FileUtility::AESDecrypt({body, length});
+        } catch (const FileUtility::CipherError&) {
+            return 0;
+        }
+        Decode(text);
+    } else if (mode == 1) {
+        Decode(std::string_view(reinterpret_cast<const char*>(body), length));
+    } else {
+        Bytes in(body, length);
+        Decode(Object(in, 0, true).dump());
+    }
+    return 0;
+}

@@ -1,0 +1,422 @@
+#pragma once
+
+#include "masterdata/MasterEnums.h"
+#include "playerdata/IGameStatusProvider.h"
+#include "playerdata/PartnerUserInfo.h"
+#include "playerdata/PlayerDataEnums.h"
+#include "playerdata/ResultCode.h"
+#include "playerdata/UserDataRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/JsonRecord.h"
+
+// The player's whole persistent state. Its fields, in declaration order, are the save file: each
+// is written under its own name as one compact JSON object (see JsonFields). One record is current
+// at a time (Data()); the economy operations change it in memory and the save points write it.
+class UserData : public UserDataRecords, public IGameStatusProvider {
+public:
+    static constexpr std::string_view ID_KEY = "u";
+    static constexpr std::string_view DATA_FILE_NAME = "ud";
+    static constexpr std::string_view DATA_BACKUP_FILE_NAME = "ud_b";
+    static constexpr std::string_view DATA_CHECK = "data_check";
+    static constexpr int DECK_COUNT = 9;
+    static constexpr int BUILDING_SLOT_COUNT = 12;
+    static constexpr int MODULE_SLOT_COUNT = 2;
+    static constexpr int SKILL_SLOT_COUNT = 3;
+    static constexpr int ITEM_SLOT_COUNT = 3;
+    static constexpr int MODULE_COMPOSITION_COUNT = 3;
+    static constexpr int ITEM_COMPOSITION_COUNT = 3;
+    static constexpr int INVENTORY_CAPACITY = 1000;
+    static constexpr int BUILDING_DATA_VERSION = 1;
+    static constexpr int SKILL_DATA_VERSION = 1;
+    static constexpr int OPERATION_CONTENTS_COUNT = 3;
+    static constexpr std::string_view CHECK_APP_RATING = "app_rating";
+    static constexpr std::string_view CHECK_GAME_STANDARD_FAIL = "game_standard_fail";
+    static constexpr std::string_view CHECK_NEW_CONTENTS_SKIN = "new_contents_skin";
+    static constexpr std::string_view CHECK_NEW_CONTENTS_EXPEDITION = "new_contents_expedition";
+    static constexpr std::string_view CHECK_NEW_CONTENTS_ARMORY = "new_contents_armory";
+    static constexpr std::string_view AUTO_GUIDE_GAME_SPEED = "guide_game_speed";
+    static constexpr float AUTO_GUIDE_GAME_SPEED_TIME = 30.0f;
+    static constexpr std::string_view AUTO_GUIDE_GAME_SKETCH = "guide_game_sketch";
+    static constexpr float AUTO_GUIDE_GAME_SKETCH_TIME = 230.0f;
+    static constexpr std::string_view AUTO_GUIDE_GAME_BLOCKED_ROAD_1 = "guide_game_blocked_road_1";
+    static constexpr std::string_view AUTO_GUIDE_GAME_BLOCKED_ROAD_2 = "guide_game_blocked_road_2";
+    static constexpr std::string_view AUTO_GUIDE_GAME_BLOCKED_ROAD_3 = "guide_game_blocked_road_3";
+
+    // The save file is always enciphered.
+    static constexpr bool UseEncryption() { return true; }
+
+    // The current record; none until the first load.
+    static UserData* Data();
+    static void SetData(std::unique_ptr<UserData> record);
+
+    // Set by the title page after a successful partner login.
+    static inline bool loginSuc = false;
+    // Set by the lobby when the partner reports a preloaded reward video.
+    static inline bool tovADSuc = false;
+    // The partner's login answer, kept for the title page.
+    static inline PartnerUserInfo serverData;
+
+    // A new player's record, from the master user and mobile settings and the local clock.
+    UserData();
+
+    // Save, load and migration ------------------------------------------------------------------
+
+    // Loads the save into Data() (falling back to the backup copy), creating and saving a new record
+    // only when neither can be read; then repairs and migrates it and runs the daily refills.
+    static void Load();
+    // Writes the current record to both save files and hands a copy to the partner.
+    static void Save();
+    // Takes no action: changes reach the file at the next Save.
+    static void SaveAsync() {}
+    // After the title page's load: makes sure a record is loaded, copies in the game-service user
+    // id and runs the cloud step; onEnd is called once on every path that reports back.
+    static void Check(std::function<void()> onEnd);
+    // Hands the plain JSON of the current record to the partner.
+    static void SubmitUserData();
+    // Writes the partner's copy of the save as the local save, when the device has none that can be
+    // read. The copy is outside input: it is decoded like a local save, held to size limits and
+    // repaired before it is written. False when it was refused or could not be written.
+    static bool WriteToSDKData(std::string_view json);
+    // Whether a save (or its backup) exists and decodes to a record.
+    static bool IsHaveLocalSave();
+    // Makes the record current and saves it.
+    static void Overwrite(std::unique_ptr<UserData> record);
+    // Deletes both save files; true when "ud" existed.
+    static bool Delete();
+    // The player's GUID from the preference key "u", made and stored on first use.
+    static std::string LoadGuid();
+    static std::string GetElementIdForBeginnerGuide(const std::string& planetId, int stageNumber,
+                                                    bool isSpecial);
+    static std::string GetElementIdForFieldObject(const std::string& fieldObjectId);
+
+    // The repair and migration pass run after every load.
+    void OnLoad();
+    bool CheckElement(std::string_view id) const;
+
+    // The record's JSON: compact, keys in declaration order.
+    std::string ToJsonText() const;
+    // Decodes a record: a new player's record with every key of the text read over it. Anything
+    // that is not a JSON object of the record gives none, with the reason in error.
+    static std::unique_ptr<UserData> FromJsonText(std::string_view text, std::string* error = nullptr);
+
+    // Reading -----------------------------------------------------------------------------------
+
+    std::int64_t NextAdsRecoverTime() const { return nextAdsRecoverTime; }
+    std::int32_t AdsCount() const { return adsCount; }
+    std::int32_t GiftCount() const { return giftCount; }
+    std::int64_t NextGiftTime() const { return nextGiftTime; }
+    std::int64_t Timestamp() const { return timestamp; }
+    const std::string& UserId() const { return userId; }
+    std::string UserName() const;
+    void SetUserName(std::string_view name);
+    bool IsPremiumPass() const { return isPremiumPass; }
+    bool IsRewardPass() const { return isRewardPass; }
+    std::int64_t NextHourRewardTime() const { return nextHourRewardTime; }
+    std::int64_t LastAttendanceTimestamp() const { return lastAttendanceTimestamp; }
+    std::int32_t AttendanceNumber() const { return attendanceNumber; }
+    std::int32_t NextAttendanceIndex() const { return nextAttendanceIndex; }
+    std::int32_t Level() const override { return level; }
+    std::int32_t Exp() const { return exp; }
+    std::int32_t LastLevel() const { return lastLevel; }
+    std::int32_t LastExp() const { return lastExp; }
+    std::int32_t Life() const { return life; }
+    std::int64_t LifeCheckTime() const { return lifeCheckTime; }
+    std::int64_t NextLifeExchangeResetTime() const { return nextLifeExchangeResetTime; }
+    std::int32_t LifeExchangedCount() const { return lifeExchangedCount; }
+    std::int32_t HyperCell() const { return hyperCell; }
+    std::int64_t HyperCellCheckTime() const { return hyperCellCheckTime; }
+    std::int64_t NextHyperCellExchangeRecoverTime() const { return nextHyperCellExchangeRecoverTime; }
+    std::int32_t HyperCellExchangeCount() const { return hyperCellExchangeCount; }
+    std::int32_t Gold() const { return gold; }
+    std::int32_t Parts() const { return parts; }
+    std::int32_t Core() const { return core; }
+    std::int32_t DStone() const { return dStone; }
+    std::int32_t ManufacturingPoint() const { return manufacturingPoint; }
+    std::int32_t ModuleCard() const { return moduleCard; }
+    std::int32_t ItemCard() const { return itemCard; }
+    std::int32_t TechPoint() const { return techPoint; }
+    const std::vector<std::string>& OrderList() const { return orderList; }
+    std::int32_t TotalStarCount() const override { return starCount; }
+    std::int32_t TotalMedalCount() const override { return medalCount; }
+    std::int64_t OperationClearDay() const { return operationClearDay; }
+    std::int32_t OperationClearCountToday() const { return operationClearCountToday; }
+    std::int32_t TechDeckIndex() const { return techDeckIndex; }
+    std::int32_t BuildingDeckIndex() const { return buildingDeckIndex; }
+    std::int32_t SkillDeckIndex() const { return skillDeckIndex; }
+    std::int32_t ItemDeckIndex() const { return itemDeckIndex; }
+    std::int32_t BuildingSlotUnlock() const { return buildingSlotUnlock; }
+    const std::string& WeaponId() const override { return weaponId; }
+    const std::string& SkinId() const override { return skinId; }
+    const SeasonPassInfo& SeasonPass() const { return seasonPass; }
+
+    MasterPlayContentsType PlayContents() const { return playContents; }
+    void SetPlayContents(MasterPlayContentsType value) { playContents = value; }
+    EntitySortingType BuildingSorting() const { return buildingSorting; }
+    void SetBuildingSorting(EntitySortingType value) { buildingSorting = value; }
+    EntitySortingType ModuleSorting() const { return moduleSorting; }
+    void SetModuleSorting(EntitySortingType value) { moduleSorting = value; }
+    EntitySortingType SkillSorting() const { return skillSorting; }
+    void SetSkillSorting(EntitySortingType value) { skillSorting = value; }
+    EntitySortingType ItemSorting() const { return itemSorting; }
+    void SetItemSorting(EntitySortingType value) { itemSorting = value; }
+    EntitySortingType WeaponSorting() const { return weaponSorting; }
+    void SetWeaponSorting(EntitySortingType value) { weaponSorting = value; }
+    EntitySortingType BuildingCardSorting() const { return buildingCardSorting; }
+    void SetBuildingCardSorting(EntitySortingType value) { buildingCardSorting = value; }
+    MasterDifficultyType Difficulty() const { return difficulty; }
+    void SetDifficulty(MasterDifficultyType value) { difficulty = value; }
+    MasterGameModeType GameMode() const { return gameMode; }
+    void SetGameMode(MasterGameModeType value) { gameMode = value; }
+
+    // Read-only views of the saved lists.
+    const std::vector<BoosterInfo>& BoosterTicketInfos() const { return boosterTicketInfos; }
+    const std::vector<PlanetInfo>& PlanetInfos() const { return planetInfos; }
+    const std::vector<StageInfo>& StageInfos() const { return stageInfos; }
+    const std::vector<HighScoreInfo>& HighScoreInfos() const { return highScoreInfosV2; }
+    const std::vector<StageRewardInfo>& StageRewardInfos() const { return stageRewardInfos; }
+    const std::vector<ExpeditionInfo>& ExpeditionInfos() const { return expeditionInfos; }
+    const std::vector<OperationInfo>& OperationInfos() const { return operationInfos; }
+    const std::vector<RocketUpgradeInfo>& RocketUpgradeInfos() const { return rocketUpgradeInfos; }
+    const std::optional<std::vector<TechInfo>>& TechInfos() const { return techInfos; }
+    const std::vector<TechDeck>& TechDecks() const { return techDecks; }
+    const std::vector<BuildingInfo>& BuildingInfos() const { return buildingInfos; }
+    const std::vector<ModuleInfo>& ModuleInfos() const { return moduleInfos; }
+    const std::vector<SkillInfo>& SkillInfos() const { return skillInfos; }
+    const std::vector<ItemInfo>& ItemInfos() const { return itemInfos; }
+    const std::vector<BuildingCardInfo>& BuildingCardInfos() const { return buildingCardInfos; }
+    const std::vector<BuildingDeck>& BuildingDecks() const { return buildingDecks; }
+    const std::vector<SkillDeck>& SkillDecks() const { return skillDecks; }
+    const std::vector<ItemDeck>& ItemDecks() const { return itemDecks; }
+    const std::vector<WeaponInfo>& WeaponInfos() const { return weaponInfos; }
+    const std::vector<SkinInfo>& SkinInfos() const { return skinInfos; }
+    const std::vector<PlayContentsInfo>& PlayContentsInfos() const { return playContentsInfos; }
+    const std::vector<std::string>& CheckList() const { return checkList; }
+    const std::vector<std::int32_t>& Achievements() const { return achievements; }
+
+    // exp over the NextExp of the current level; 1 when the level has no master row or no
+    // experience to reach.
+    float ExpRatio() const;
+    // Appends a delivered partner order id.
+    void AddSucOrder(const std::string& orderId) { orderList.push_back(orderId); }
+
+    // Status provider -------------------------------------------------------------------------
+
+    std::int32_t GameBuildingDeck() const override { return buildingDeckIndex; }
+    std::int32_t GameSkillDeck() const override { return skillDeckIndex; }
+    std::int32_t GameItemDeck() const override { return itemDeckIndex; }
+    std::int32_t GameTechDeck() const override { return techDeckIndex; }
+    std::int32_t TotalTrophyBronze() const override { return CountTrophiesAtLeast(1); }
+    std::int32_t TotalTrophySilver() const override { return CountTrophiesAtLeast(2); }
+    std::int32_t TotalTrophyGold() const override { return CountTrophiesAtLeast(3); }
+    std::int32_t TotalTrophyPlatinum() const override { return CountTrophiesAtLeast(4); }
+    std::int32_t TotalTrophyDiamond() const override { return CountTrophiesAtLeast(5); }
+    BuildingInfo GetBuildingInfo(int deckIndex, int slotIndex) const override;
+    // The deck index is not used: a player owns one record per building.
+    BuildingInfo GetBuildingInfo(int deckIndex, const std::string& buildingId) const override;
+    // An all-empty record for an empty id; one holding only the id when none is owned.
+    BuildingInfo GetBuildingInfo(const std::string& buildingId) const override;
+    // An all-empty record when no module has that guid.
+    ModuleInfo GetModuleInfo(const std::string& moduleGuid) const override;
+    SkillInfo GetSkillInfo(int deckIndex, int slotIndex) const override;
+    SkillInfo GetSkillInfo(const std::string& skillId) const;
+    ItemInfo GetItemInfo(int deckIndex, int slotIndex) const override;
+    ItemInfo GetItemInfo(const std::string& itemGuid) const;
+    std::string GetTechInfo(int deckIndex, const std::string& techId) const override;
+    const std::vector<TechInfo>* GetAllTechInfos(int deckIndex) const override;
+    std::string GetSkinInfo(const std::string& skinId) const override;
+    WeaponInfo GetWeaponInfo(const std::string& weaponId) const override;
+    const std::vector<SkinInfo>& GetAllSkinInfos() const override { return skinInfos; }
+
+    // Slot ids of the decks; none for a deck or slot index out of range.
+    const std::string* GetBuildingSlot(int deckIndex, int slotIndex) const;
+    const std::string* GetSkillSlot(int deckIndex, int slotIndex) const;
+    const std::string* GetItemSlot(int deckIndex, int slotIndex) const;
+
+    // Operations the load pass relies on ----------------------------------------------------------
+
+    ResultCode SetPlanetUnlocked(const std::string& planetId);
+    void SetUnlockContents(ContentsType flags) { unlockedContents |= flags; }
+    ResultCode AddSkin(const std::string& skinId);
+    // Daily refills, on the first check after the partner day changed; true when refilled.
+    bool CheckRecoverAds();
+    bool CheckRecoverHyperCellExchange();
+
+    bool operator==(const UserData& other) const;
+
+    // The only public instance field.
+    ContentsType unlockedContents = ContentsType::None;
+
+    static constexpr auto JsonFields() {
+        using U = UserData;
+        using platform::JsonField;
+        return std::make_tuple(
+            JsonField("nextAdsRecoverTime", &U::nextAdsRecoverTime), JsonField("adsCount", &U::adsCount),
+            JsonField("giftCount", &U::giftCount), JsonField("nextGiftTime", &U::nextGiftTime),
+            JsonField("timestamp", &U::timestamp), JsonField("userId", &U::userId),
+            JsonField("userName", &U::userName), JsonField("isPremiumPass", &U::isPremiumPass),
+            JsonField("isRewardPass", &U::isRewardPass),
+            JsonField("nextHourRewardTime", &U::nextHourRewardTime),
+            JsonField("lastAttendanceTimestamp", &U::lastAttendanceTimestamp),
+            JsonField("attendanceNumber", &U::attendanceNumber),
+            JsonField("nextAttendanceIndex", &U::nextAttendanceIndex), JsonField("level", &U::level),
+            JsonField("exp", &U::exp), JsonField("lastLevel", &U::lastLevel),
+            JsonField("lastExp", &U::lastExp), JsonField("life", &U::life),
+            JsonField("lifeCheckTime", &U::lifeCheckTime),
+            JsonField("nextLifeExchangeResetTime", &U::nextLifeExchangeResetTime),
+            JsonField("lifeExchangedCount", &U::lifeExchangedCount), JsonField("hyperCell", &U::hyperCell),
+            JsonField("hyperCellCheckTime", &U::hyperCellCheckTime),
+            JsonField("nextHyperCellExchangeRecoverTime", &U::nextHyperCellExchangeRecoverTime),
+            JsonField("hyperCellExchangeCount", &U::hyperCellExchangeCount), JsonField("gold", &U::gold),
+            JsonField("parts", &U::parts), JsonField("core", &U::core), JsonField("dStone", &U::dStone),
+            JsonField("manufacturingPoint", &U::manufacturingPoint), JsonField("moduleCard", &U::moduleCard),
+            JsonField("itemCard", &U::itemCard), JsonField("techPoint", &U::techPoint),
+            JsonField("starCount", &U::starCount), JsonField("medalCount", &U::medalCount),
+            JsonField("orderList", &U::orderList), JsonField("boosterTicketInfos", &U::boosterTicketInfos),
+            JsonField("planetInfos", &U::planetInfos), JsonField("stageInfos", &U::stageInfos),
+            JsonField("highScoreInfosV2", &U::highScoreInfosV2),
+            JsonField("stageRewardInfos", &U::stageRewardInfos),
+            JsonField("expeditionInfos", &U::expeditionInfos),
+            JsonField("operationClearDay", &U::operationClearDay),
+            JsonField("operationClearCountToday", &U::operationClearCountToday),
+            JsonField("operationInfos", &U::operationInfos),
+            JsonField("rocketUpgradeInfos", &U::rocketUpgradeInfos), JsonField("techInfos", &U::techInfos),
+            JsonField("techDeckIndex", &U::techDeckIndex), JsonField("techDecks", &U::techDecks),
+            JsonField("buildingInfos", &U::buildingInfos), JsonField("moduleInfos", &U::moduleInfos),
+            JsonField("skillInfos", &U::skillInfos), JsonField("itemInfos", &U::itemInfos),
+            JsonField("buildingCardInfos", &U::buildingCardInfos),
+            JsonField("buildingDeckIndex", &U::buildingDeckIndex),
+            JsonField("skillDeckIndex", &U::skillDeckIndex), JsonField("itemDeckIndex", &U::itemDeckIndex),
+            JsonField("buildingDecks", &U::buildingDecks), JsonField("skillDecks", &U::skillDecks),
+            JsonField("itemDecks", &U::itemDecks), JsonField("buildingSlotUnlock", &U::buildingSlotUnlock),
+            JsonField("weaponInfos", &U::weaponInfos), JsonField("weaponId", &U::weaponId),
+            JsonField("skinInfos", &U::skinInfos), JsonField("skinId", &U::skinId),
+            JsonField("playContents", &U::playContents),
+            JsonField("playContentsInfos", &U::playContentsInfos),
+            JsonField("buildingSorting", &U::buildingSorting), JsonField("moduleSorting", &U::moduleSorting),
+            JsonField("skillSorting", &U::skillSorting), JsonField("itemSorting", &U::itemSorting),
+            JsonField("weaponSorting", &U::weaponSorting),
+            JsonField("buildingCardSorting", &U::buildingCardSorting),
+            JsonField("difficulty", &U::difficulty), JsonField("gameMode", &U::gameMode),
+            JsonField("seasonPass", &U::seasonPass), JsonField("adsInfos", &U::adsInfos),
+            JsonField("timeSaleInfos", &U::timeSaleInfos), JsonField("membershipInfos", &U::membershipInfos),
+            JsonField("levelPackageInfos", &U::levelPackageInfos),
+            JsonField("nextLevelPackageResetTime", &U::nextLevelPackageResetTime),
+            JsonField("checkList", &U::checkList), JsonField("seenModuleList", &U::seenModuleList),
+            JsonField("seenItemList", &U::seenItemList), JsonField("seenBossList", &U::seenBossList),
+            JsonField("unlockedContents", &U::unlockedContents),
+            JsonField("tutorialInfos", &U::tutorialInfos), JsonField("achievements", &U::achievements));
+    }
+
+private:
+    std::int32_t CountTrophiesAtLeast(int grade) const;
+
+    // The steps of OnLoad, in the order they run.
+    void RepairPlanetsAndLists();
+    void MoveOldTechList();
+    void MigrateBuildings();
+    void RemoveDeletedBuildings();
+    void MigrateSkills();
+    void RenameRetiredItems();
+    void RefundShieldDefUpgrades();
+    void MigrateWeapons();
+    void RepairSkinsAndChoices();
+
+    std::int64_t nextAdsRecoverTime = 0;
+    std::int32_t adsCount = 0;
+    std::int32_t giftCount = 0;
+    std::int64_t nextGiftTime = 0;
+    std::int64_t timestamp = 0;
+    std::string userId;
+    std::string userName; // Base64 of the UTF-8 name
+    bool isPremiumPass = false;
+    bool isRewardPass = false;
+    std::int64_t nextHourRewardTime = 0;
+    std::int64_t lastAttendanceTimestamp = 0;
+    std::int32_t attendanceNumber = 0;
+    std::int32_t nextAttendanceIndex = 0;
+    std::int32_t level = 0;
+    std::int32_t exp = 0;
+    std::int32_t lastLevel = 0;
+    std::int32_t lastExp = 0;
+    std::int32_t life = 0;
+    std::int64_t lifeCheckTime = 0; // partner-clock seconds; 0 while full
+    std::int64_t nextLifeExchangeResetTime = 0;
+    std::int32_t lifeExchangedCount = 0;
+    std::int32_t hyperCell = 0;
+    std::int64_t hyperCellCheckTime = 0;
+    std::int64_t nextHyperCellExchangeRecoverTime = 0; // partner-clock milliseconds
+    std::int32_t hyperCellExchangeCount = 0;
+    std::int32_t gold = 0;
+    std::int32_t parts = 0;
+    std::int32_t core = 0;
+    std::int32_t dStone = 0;
+    std::int32_t manufacturingPoint = 0;
+    std::int32_t moduleCard = 0;
+    std::int32_t itemCard = 0;
+    std::int32_t techPoint = 0;
+    std::int32_t starCount = 0;
+    std::int32_t medalCount = 0;
+    std::vector<std::string> orderList;
+    std::vector<BoosterInfo> boosterTicketInfos;
+    std::vector<PlanetInfo> planetInfos;
+    std::vector<StageInfo> stageInfos;
+    std::vector<HighScoreInfo> highScoreInfosV2;
+    std::vector<StageRewardInfo> stageRewardInfos;
+    std::vector<ExpeditionInfo> expeditionInfos;
+    std::int64_t operationClearDay = 0;
+    std::int32_t operationClearCountToday = 0;
+    std::vector<OperationInfo> operationInfos;
+    std::vector<RocketUpgradeInfo> rocketUpgradeInfos;
+    // The single technology list of older saves; moved into technology deck 0 on load.
+    std::optional<std::vector<TechInfo>> techInfos;
+    std::int32_t techDeckIndex = 0;
+    std::vector<TechDeck> techDecks;
+    std::vector<BuildingInfo> buildingInfos;
+    std::vector<ModuleInfo> moduleInfos;
+    std::vector<SkillInfo> skillInfos;
+    std::vector<ItemInfo> itemInfos;
+    std::vector<BuildingCardInfo> buildingCardInfos;
+    std::int32_t buildingDeckIndex = 0;
+    std::int32_t skillDeckIndex = 0;
+    std::int32_t itemDeckIndex = 0;
+    std::vector<BuildingDeck> buildingDecks;
+    std::vector<SkillDeck> skillDecks;
+    std::vector<ItemDeck> itemDecks;
+    std::int32_t buildingSlotUnlock = 0;
+    std::vector<WeaponInfo> weaponInfos;
+    std::string weaponId;
+    std::vector<SkinInfo> skinInfos;
+    std::string skinId;
+    MasterPlayContentsType playContents = MasterPlayContentsType::Main;
+    std::vector<PlayContentsInfo> playContentsInfos;
+    EntitySortingType buildingSorting = EntitySortingType::Level_Down;
+    EntitySortingType moduleSorting = EntitySortingType::Grade_Up;
+    EntitySortingType skillSorting = EntitySortingType::Level_Down;
+    EntitySortingType itemSorting = EntitySortingType::Grade_Up;
+    EntitySortingType weaponSorting = EntitySortingType::Chapter_Down;
+    EntitySortingType buildingCardSorting = EntitySortingType::Unlock_Down;
+    MasterDifficultyType difficulty = MasterDifficultyType::None;
+    MasterGameModeType gameMode = MasterGameModeType::Standard;
+    SeasonPassInfo seasonPass;
+    std::vector<AdsInfo> adsInfos;
+    std::vector<TimeSaleInfo> timeSaleInfos;
+    std::vector<MembershipInfo> membershipInfos;
+    std::vector<LevelPackageInfo> levelPackageInfos;
+    std::int64_t nextLevelPackageResetTime = 0;
+    std::vector<std::string> checkList;
+    std::vector<std::string> seenModuleList;
+    std::vector<std::string> seenItemList;
+    std::vector<std::string> seenBossList;
+    // unlockedContents sits here in the save (declared public above).
+    std::vector<TutorialInfo> tutorialInfos;
+    std::vector<std::int32_t> achievements;
+};

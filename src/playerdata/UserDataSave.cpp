@@ -1,0 +1,315 @@
+#include "playerdata/UserData.h"
+
+#include "foundation/FileUtility.h"
+#include "foundation/GlobalLogger.h"
+#include "playerdata/Guid.h"
+#include "playerdata/PlayerDataServices.h"
+#include "playerdata/UserConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <vector>
+
+#include "platform/Storage.h"
+#include "platform/TextFormat.h"
+
+// Keeping the current record on the device. A save is the record's JSON, enciphered, written whole to
+// "ud" and then to "ud_b"; each write replaces its file atomically, so an interruption leaves a
+// readable copy behind. Loading falls back to the backup, and a file that cannot be read is moved
+// aside rather than overwritten.
+
+namespace {
+
+// The partner's copy is outside input; these bounds are far above what a player's record reaches.
+constexpr std::size_t kMaxPartnerCopyBytes = 16u << 20;
+constexpr std::size_t kMaxPartnerListEntries = 10000;
+constexpr std::size_t kMaxPartnerDepth = 16;
+// Errors about outside input are logged shortened, so a log never carries the copy itself.
+constexpr std::size_t kMaxLoggedErrorLength = 200;
+
+void LogData(std::string_view message) {
+    GlobalLogger::LogAlways(LogCategory::Data, message);
+}
+
+void LogDataError(std::string_view message) {
+    GlobalLogger::LogError(LogCategory::Data, message);
+}
+
+std::string Shortened(std::string text) {
+    if (text.size() > kMaxLoggedErrorLength) text = text.substr(0, kMaxLoggedErrorLength) + "...";
+    return text;
+}
+
+std::string SavePath(std::string_view name) {
+    return FileUtility::DataPath() + "/" + std::string(name);
+}
+
+struct SaveFile {
+    enum class State { Missing, Read, Unreadable };
+    State state = State::Missing;
+    std::unique_ptr<UserData> record;
+    std::string error;
+};
+
+SaveFile ReadSave(std::string_view name) {
+    SaveFile file;
+    try {
+        const std::optional<std::string> text = FileUtility::Read(SavePath(name), UserData::UseEncryption());
+        if (!text) return file;
+        file.record = UserData::FromJsonText(*text, &file.error);
+    } catch (const std::exception& failure) {
+        file.error = failure.what();
+    }
+    file.state = file.record ? SaveFile::State::Read : SaveFile::State::Unreadable;
+    return file;
+}
+
+// Keeps an unreadable save for whoever may still recover it: "ud" becomes "ud.bad" (then "ud.bad.1"...).
+void MoveAside(std::string_view name) {
+    const std::string path = SavePath(name);
+    std::string target = path + ".bad";
+    for (int n = 1; platform::Storage::FileExists(target); ++n)
+        target = path + ".bad." + std::to_string(n);
+    if (platform::Storage::MoveFile(path, target))
+        LogData("The unreadable save \"" + std::string(name) + "\" was kept as \"" +
+                target.substr(target.rfind('/') + 1) + "\".");
+}
+
+void Submit(const std::string& json) {
+    PlayerDataServices::PartnerBridge().SubmitUserData(json);
+    LogData("提交数据. submitUserData");
+}
+
+bool WriteSave(const std::string& json) {
+    platform::Storage::CreateDirectories(FileUtility::DataPath());
+    return FileUtility::Write(SavePath(UserData::DATA_FILE_NAME), SavePath(UserData::DATA_BACKUP_FILE_NAME),
+                              json, UserData::UseEncryption());
+}
+
+// Counts the entries of every array and the nesting depth while the text is parsed, and stops the
+// parse at the first bound passed.
+class PartnerCopyBounds final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::string problem;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        problem = "malformed JSON at byte " + std::to_string(position);
+        return false;
+    }
+
+private:
+    struct Level {
+        bool isArray;
+        std::size_t entries;
+    };
+
+    bool Value() {
+        if (levels.empty() || !levels.back().isArray) return true;
+        if (++levels.back().entries <= kMaxPartnerListEntries) return true;
+        problem = "a list holds more than " + std::to_string(kMaxPartnerListEntries) + " entries";
+        return false;
+    }
+    bool Open(bool isArray) {
+        if (!Value()) return false;
+        if (levels.size() >= kMaxPartnerDepth) {
+            problem = "nested deeper than " + std::to_string(kMaxPartnerDepth) + " levels";
+            return false;
+        }
+        levels.push_back({isArray, 0});
+        return true;
+    }
+    bool Close() {
+        levels.pop_back();
+        return true;
+    }
+
+    std::vector<Level> levels;
+};
+
+// Why the partner's copy cannot be taken, or nothing.
+std::optional<std::string> PartnerCopyProblem(std::string_view json) {
+    if (json.size() > kMaxPartnerCopyBytes) return std::to_string(json.size()) + " bytes is too large";
+    PartnerCopyBounds bounds;
+    if (!nlohmann::json::sax_parse(json, &bounds))
+        return bounds.problem.empty() ? "malformed JSON" : bounds.problem;
+    return std::nullopt;
+}
+
+} // namespace
+
+void UserData::Load() {
+    LogData("Load.");
+    SaveFile main = ReadSave(DATA_FILE_NAME);
+    if (main.state == SaveFile::State::Read) {
+        SetData(std::move(main.record));
+    } else {
+        if (main.state == SaveFile::State::Unreadable)
+            LogDataError("Can't read user data \"" + std::string(DATA_FILE_NAME) +
+                         "\": " + Shortened(main.error));
+        SaveFile backup = ReadSave(DATA_BACKUP_FILE_NAME);
+        if (backup.state == SaveFile::State::Unreadable)
+            LogDataError("Can't read user data \"" + std::string(DATA_BACKUP_FILE_NAME) +
+                         "\": " + Shortened(backup.error));
+        if (main.state == SaveFile::State::Unreadable) MoveAside(DATA_FILE_NAME);
+
+        if (backup.state == SaveFile::State::Read) {
+            LogData("Loaded the backup copy \"" + std::string(DATA_BACKUP_FILE_NAME) + "\".");
+            SetData(std::move(backup.record));
+        } else if (backup.state == SaveFile::State::Missing && main.state == SaveFile::State::Missing) {
+            SetData(std::make_unique<UserData>());
+            Save();
+        } else {
+            if (backup.state == SaveFile::State::Unreadable) MoveAside(DATA_BACKUP_FILE_NAME);
+            // A reload keeps the record in memory; only a first start begins anew.
+            if (!Data()) {
+                SetData(std::make_unique<UserData>());
+                Save();
+                LogDataError("Fatal error. Can't parse user data. Create new one.");
+            }
+        }
+    }
+    UserData& record = *Data();
+    record.OnLoad();
+    record.CheckRecoverAds();
+    record.CheckRecoverHyperCellExchange();
+}
+
+void UserData::Save() {
+    LogData("Save.");
+    const UserData* record = Data();
+    if (!record) return;
+    try {
+        LogData("Save. User ID: " + record->userId);
+        const std::string json = record->ToJsonText();
+        if (!WriteSave(json)) LogDataError("Save failed: the save files could not be written.");
+        Submit(json);
+    } catch (const std::exception& failure) {
+        LogDataError(std::string("Save failed: ") + failure.what());
+    }
+}
+
+void UserData::SubmitUserData() {
+    if (const UserData* record = Data()) Submit(record->ToJsonText());
+}
+
+void UserData::Check(std::function<void()> onEnd) {
+    LogData("Check.");
+    if (!Data()) Load();
+    IGameService& service = PlayerDataServices::GameService();
+    Data()->userId = service.GameServiceUserId();
+    if (!service.IsGameServiceLogined()) {
+        if (onEnd) onEnd();
+        return;
+    }
+    if (!Data()->CheckElement(DATA_CHECK)) {
+        service.LoadFromCloud(
+            [onEnd](const std::string& error) {
+                if (!error.empty()) {
+                    IPlayerDataUi& ui = PlayerDataServices::Ui();
+                    ui.PlaySound("ui/sfx_error");
+                    if (!ui.OpenMessagePopup(LocalizedText("alert"),
+                                             LocalizedFormat("cloud_load_failed_p1", error), onEnd) &&
+                        onEnd)
+                        onEnd();
+                    return;
+                }
+                // The cloud load made its copy current.
+                if (UserData* record = Data()) {
+                    record->checkList.emplace_back(DATA_CHECK);
+                    record->OnLoad();
+                }
+                Save();
+                if (onEnd) onEnd();
+            },
+            false);
+        return;
+    }
+    if (UserConfig::Load().disableAutoCloudSave) {
+        if (onEnd) onEnd();
+        return;
+    }
+    service.SaveIfLatest(false, [onEnd](const std::string& error) {
+        if (!error.empty())
+            PlayerDataServices::Ui().ShowToast(LocalizedFormat("cloud_save_failed_p1", error));
+        if (onEnd) onEnd();
+    });
+}
+
+bool UserData::WriteToSDKData(std::string_view json) {
+    const SaveFile main = ReadSave(DATA_FILE_NAME);
+    const SaveFile backup = ReadSave(DATA_BACKUP_FILE_NAME);
+    if (main.state == SaveFile::State::Read || backup.state == SaveFile::State::Read) {
+        LogData("The partner's copy of the save is not written: this device has a save.");
+        return false;
+    }
+    if (const auto problem = PartnerCopyProblem(json)) {
+        LogDataError("The partner's copy of the save is refused: " + *problem);
+        return false;
+    }
+    std::string error;
+    std::unique_ptr<UserData> record = FromJsonText(json, &error);
+    if (!record) {
+        LogDataError("The partner's copy of the save is refused: " + Shortened(error));
+        return false;
+    }
+    record->OnLoad();
+    if (main.state == SaveFile::State::Unreadable) MoveAside(DATA_FILE_NAME);
+    if (backup.state == SaveFile::State::Unreadable) MoveAside(DATA_BACKUP_FILE_NAME);
+    try {
+        if (WriteSave(record->ToJsonText())) {
+            LogData("The partner's copy of the save was written.");
+            return true;
+        }
+    } catch (const std::exception& failure) {
+        LogDataError(std::string("The partner's copy of the save could not be written: ") + failure.what());
+        return false;
+    }
+    LogDataError("The partner's copy of the save could not be written.");
+    return false;
+}
+
+bool UserData::IsHaveLocalSave() {
+    return ReadSave(DATA_FILE_NAME).state == SaveFile::State::Read ||
+           ReadSave(DATA_BACKUP_FILE_NAME).state == SaveFile::State::Read;
+}
+
+void UserData::Overwrite(std::unique_ptr<UserData> record) {
+    SetData(std::move(record));
+    Save();
+}
+
+bool UserData::Delete() {
+    LogData("Delete.");
+    FileUtility::DeleteFile(std::string(DATA_BACKUP_FILE_NAME));
+    return FileUtility::DeleteFile(std::string(DATA_FILE_NAME));
+}
+
+std::string UserData::LoadGuid() {
+    const std::string key(ID_KEY);
+    if (FileUtility::IsExistPlayerPrefabsData(key)) return FileUtility::LoadPlayerPrefabsData(key);
+    std::string guid = Guid::NewText();
+    FileUtility::SavePlayerPrefabsData(key, guid);
+    return guid;
+}
+
+std::string UserData::GetElementIdForBeginnerGuide(const std::string& planetId, int stageNumber,
+                                                   bool isSpecial) {
+    return platform::Format(isSpecial ? "guide_{0}_s{1:00}" : "guide_{0}_{1:00}", planetId, stageNumber);
+}
+
+std::string UserData::GetElementIdForFieldObject(const std::string& fieldObjectId) {
+    return "guide_" + fieldObjectId;
+}

@@ -34,13 +34,6 @@ void AddClamped(std::int32_t& balance, std::int64_t amount) {
         sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// The price of enhancing a building to level e: base + step × (e − 1) below the maximum enhance
-// level, and at the maximum twice the price of the level before it.
-std::int64_t EnhancePrice(std::int64_t base, std::int64_t step, std::int64_t e, std::int64_t maximum) {
-    if (e < maximum) return base + step * (e - 1);
-    return 2 * (base + step * (maximum - 2));
-}
-
 bool IsDeckBuilding(const MasterBuilding& building) {
     return !building.IsDeleted() &&
            (building.Type() == MasterBuildingType::Tower || building.Type() == MasterBuildingType::Wall);
@@ -127,7 +120,6 @@ void UserData::MigrateBuildings() {
 // One pass over each list, so that a record with thousands of stale buildings (an old save, or a
 // partner copy) is repaired in time proportional to its size.
 void UserData::RemoveDeletedBuildings() {
-    const std::int64_t maxEnhance = MasterData::ContentsSetting().BuildingMaxEnhance();
     std::unordered_set<std::string> removed;
     std::int64_t refundGold = 0;
     std::int64_t refundParts = 0;
@@ -136,10 +128,9 @@ void UserData::RemoveDeletedBuildings() {
         if (master.ByteBuffer() && !master.IsDeleted()) continue;
         removed.insert(info.id);
         if (!master.ByteBuffer()) continue;
-        for (std::int64_t e = 1; e <= info.eh; ++e) {
-            refundGold += EnhancePrice(master.EnhancePriceGold(), master.EnhancePriceGoldUp(), e, maxEnhance);
-            refundParts +=
-                EnhancePrice(master.EnhancePriceParts(), master.EnhancePricePartsUp(), e, maxEnhance);
+        for (int e = 1; e <= info.eh; ++e) {
+            refundGold += MasterData::GetEnhanceGold(master, e);
+            refundParts += MasterData::GetEnhanceParts(master, e);
         }
     }
     if (removed.empty()) return;

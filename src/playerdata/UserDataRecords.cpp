@@ -17,18 +17,6 @@ template <class Deck> auto* SlotOf(Deck& deck, int index, auto&&... slots) {
     return index >= 0 && index < static_cast<int>(std::size(all)) ? all[index] : nullptr;
 }
 
-// Stars a score earns on a stage: t = StarScore / 3; 3 at StarScore, 2 at 2t, 1 at t.
-std::int32_t StarsOfScore(const MasterStage& stage, std::int32_t score) {
-    if (!stage.ByteBuffer()) return 0;
-    const std::int32_t full = stage.StarScore();
-    if (full == 0) return 0;
-    const std::int32_t third = full / 3;
-    if (score >= full) return 3;
-    if (score >= 2 * third) return 2;
-    if (score >= third) return 1;
-    return 0;
-}
-
 } // namespace
 
 std::string UserDataRecords::PlayContentsInfo::ToString() const {
@@ -109,7 +97,7 @@ std::string UserDataRecords::BoosterInfo::ToString() const {
 }
 
 std::int32_t UserDataRecords::StageRewardInfo::GetStarCount(const MasterStage& master) const {
-    return rw ? 3 : StarsOfScore(master, sc);
+    return rw ? 3 : MasterData::GetStarCount(master, sc);
 }
 
 std::string UserDataRecords::ExpeditionInfo::ToString() const {

@@ -1,4 +1,5 @@
 #include "playerdata/UserData.h"
+#include "playerdata/UserDataMasterSource.h"
 
 #include "masterdata/MasterData.h"
 #include "playerdata/Common.h"
@@ -53,6 +54,8 @@ UserData* UserData::Data() {
 
 void UserData::SetData(std::unique_ptr<UserData> record) {
     CurrentRecord() = std::move(record);
+    // The master-data rules read the player through this view from the first record on.
+    if (UserDataSource::Current() == nullptr) UserDataSource::Install(std::make_unique<UserDataMasterSource>());
 }
 
 UserData::UserData() {

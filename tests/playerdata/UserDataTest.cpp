@@ -2,6 +2,7 @@
 #include "playerdata/PlayerDataFixture.h"
 
 #include "masterdata/MasterData.h"
+#include "masterdata/UserDataSource.h"
 
 #include <gtest/gtest.h>
 
@@ -260,3 +261,21 @@ TEST_F(UserDataTest, DailyRefillsHappenOncePerPartnerDay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UserDataTest, TheMasterDataRulesReadTheCurrentRecord) {
+    UserData::SetData(Read(R"({"planetInfos":[{"id":"n01","ec":4}],"rocketUpgradeInfos":[{"ty":1,"lv":3}],)"
+                           R"("skinInfos":[{"id":"ps_default"},{"id":"ps_red"}]})"));
+    const UserDataSource* source = UserDataSource::Current();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetPlanetEasyClearCount("n01"), 4);
+    EXPECT_EQ(source->GetPlanetEasyClearCount("n02"), 0);
+    EXPECT_EQ(source->GetRocketUpgradeLevel(static_cast<MasterRocketUpgradeType>(1)), 3);
+    EXPECT_EQ(source->GetSkinIds(), (std::vector<std::string>{"ps_default", "ps_red"}));
+    UserData::SetData(nullptr);
+    EXPECT_EQ(source->GetPlanetEasyClearCount("n01"), 0);
+    EXPECT_EQ(source->GetSkinIds(), std::nullopt);
+}
+
+}  // namespace

@@ -250,6 +250,24 @@ public:
     bool CheckRecoverAds();
     bool CheckRecoverHyperCellExchange();
 
+    // Level, currencies, lives and hyper cells ----------------------------------------------------
+
+    // Technologies, rocket upgrades and skins -----------------------------------------------------
+
+    // Buildings, modules and renovation -----------------------------------------------------------
+
+    // Skills, items, building cards, manufacture, exchange and reward grant -----------------------
+
+    // Decks ---------------------------------------------------------------------------------------
+
+    // Weapons and weapon skins --------------------------------------------------------------------
+
+    // Planets, stages, records, operations and battle costs ---------------------------------------
+
+    // Shop state, ads, hourly reward, achievements and tutorial progress --------------------------
+
+    // Season pass and attendance boards -----------------------------------------------------------
+
     bool operator==(const UserData& other) const;
 
     // The only public instance field.

@@ -357,6 +357,47 @@ public:
 
     // Decks ---------------------------------------------------------------------------------------
 
+    // Deck indexes are 0..8. Names are kept as Base64 of their UTF-8 bytes and read back decoded;
+    // a bad index reads as the empty name.
+    std::string GetBuildingDeckName(int deckIndex) const;
+    std::string GetSkillDeckName(int deckIndex) const;
+    std::string GetItemDeckName(int deckIndex) const;
+    std::string GetTechDeckName(int deckIndex) const;
+    ResultCode SetBuildingDeckName(int deckIndex, std::string_view name);
+    ResultCode SetSkillDeckName(int deckIndex, std::string_view name);
+    ResultCode SetItemDeckName(int deckIndex, std::string_view name);
+    ResultCode SetTechDeckName(int deckIndex, std::string_view name);
+    // The deck of that kind a battle plays.
+    ResultCode SetBuildingDeckIndex(int deckIndex);
+    ResultCode SetSkillDeckIndex(int deckIndex);
+    ResultCode SetItemDeckIndex(int deckIndex);
+    ResultCode SetTechDeckIndex(int deckIndex);
+    // True also for a bad index.
+    bool IsBuildingDeckEmpty(int deckIndex) const;
+    bool IsSkillDeckEmpty(int deckIndex) const;
+    bool IsItemDeckEmpty(int deckIndex) const;
+    // The first slot holding the id (item slots hold guids); -1 when none, for an empty id or a bad
+    // deck index.
+    int GetBuildingSlotIndex(int deckIndex, const std::string& buildingId) const;
+    int GetSkillSlotIndex(int deckIndex, const std::string& skillId) const;
+    int GetItemSlotIndex(int deckIndex, const std::string& itemGuid) const;
+    bool IsBuildingInDeck(int deckIndex, const std::string& buildingId) const;
+    bool IsSkillInDeck(int deckIndex, const std::string& skillId) const;
+    bool IsItemInDeck(int deckIndex, const std::string& itemGuid) const;
+    // Puts the id into the slot, replacing its occupant. A deck holds an id once; building slots
+    // 9, 10 and 11 need the bought slots 10, 11 and 12. Ownership is not tested.
+    ResultCode SetBuildingSlot(int deckIndex, int slotIndex, const std::string& buildingId);
+    ResultCode SetSkillSlot(int deckIndex, int slotIndex, const std::string& skillId);
+    ResultCode SetItemSlot(int deckIndex, int slotIndex, const std::string& itemGuid);
+    // Empties the slot that holds the id; InvalidArgument when no slot does.
+    ResultCode UnsetBuilding(int deckIndex, const std::string& buildingId);
+    ResultCode UnsetSkill(int deckIndex, const std::string& skillId);
+    ResultCode UnsetItem(int deckIndex, const std::string& itemGuid);
+    // Empties every slot; the name stays.
+    ResultCode ClearBuildingDeck(int deckIndex);
+    ResultCode ClearSkillDeck(int deckIndex);
+    ResultCode ClearItemDeck(int deckIndex);
+
     // Weapons and weapon skins --------------------------------------------------------------------
 
     // Planets, stages, records, operations and battle costs ---------------------------------------

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -302,6 +303,36 @@ public:
 
     // Recounts the technology points earned by level, planet trophies and skins; true when changed.
     bool RefreshTechPoint();
+    // The points a technology deck has left: each technology in it costs TechPricePoint of the
+    // points earned. A deck holding an id twice is first reduced to one entry per id. -1 for a bad
+    // deck index; negative when the points earned shrank.
+    int GetAvailableTechPoint(int deckIndex);
+    // Researches a technology in a deck. Neither the master row nor the previous technologies are
+    // tested, and a technology already researched still needs the points.
+    ResultCode AddTech(int deckIndex, const std::string& techId);
+    ResultCode RemoveTech(int deckIndex, const std::string& techId);
+    // Empties the deck's technologies; the name stays.
+    ResultCode ResetAllTechs(int deckIndex);
+    // The state of every master technology in the deck; a bad deck index reads as a deck with none
+    // researched.
+    std::map<std::string, TechStateType> GetAllTechState(int deckIndex) const;
+    // The record of that type, or one at level 0.
+    RocketUpgradeInfo GetRocketUpgradeInfo(MasterRocketUpgradeType type) const;
+    // Buys the next level of a rocket upgrade. A refusal leaves the record as it was.
+    ResultCode AddRocketUpgrade(MasterRocketUpgradeType type);
+#ifdef GAME_DEV_BUILD
+    // Developer tools: they change progress without paying or refunding anything.
+    ResultCode ResetRocketUpgrades();
+    // Every skill (buildings: every tower and wall) at that enhancement, limited to the maximum;
+    // master rows without a record get one.
+    void SetAllSkillsEnhance(int enhance);
+    void SetAllBuildingsEnhance(int enhance);
+    // Enhancement 0 for every building, skill and weapon; buildings and weapons also lose their
+    // rolled stats, keeping their open slots and active slot.
+    void ResetAllEnhancement();
+    // Every building and weapon loses its rolled stats; the slots stay open.
+    void ResetAllRenovation();
+#endif
 
     // Buildings, modules and renovation -----------------------------------------------------------
 

@@ -336,9 +336,49 @@ public:
 
     // Buildings, modules and renovation -----------------------------------------------------------
 
+    ResultCode ClearBuildingNotice(const std::string& buildingId);
+    // One enhancement level for gold and parts.
+    ResultCode EnhanceBuilding(const std::string& buildingId);
+    // Fits a module into slot 0 or 1, first taking it out of wherever it sat and freeing the module
+    // the slot held: a module sits in at most one slot of one building.
+    ResultCode SetModuleInBuilding(const std::string& buildingId, int index, const std::string& moduleGuid);
+    // Empties slot 0 or 1 and frees its module.
+    ResultCode UnsetModuleInBuilding(const std::string& buildingId, int index);
+    // Empties whichever slot holds the module; Success also when none does.
+    ResultCode UnsetModuleInBuilding(const std::string& buildingId, const std::string& moduleGuid);
+    // Renovation slots count from 0; slot 0 is always open, and buying slot N opens every slot up to N.
+    ResultCode UnlockBuildingRenovationSlot(const std::string& buildingId, int slotIndex);
+    // Makes an open slot the one the battle uses.
+    ResultCode SetBuildingRenovation(const std::string& buildingId, int slotIndex);
+    // Rolls one more stat into a slot of a fully enhanced building. A slot index outside the master
+    // slot count is DataError.
+    ResultCode RenovateBuilding(const std::string& buildingId, int slotIndex, bool useDStone);
+    // Empties a fully rolled slot for gold.
+    ResultCode ResetBuildingRenovation(const std::string& buildingId, int slotIndex);
+    ResultCode SetBuildingTargetMode(const std::string& buildingId, int value);
+    ResultCode SetBuildingTargetRageMonsterFirst(const std::string& buildingId, bool value);
+    // Buys building-deck slot 10, 11 or 12, in that order.
+    ResultCode UnlockBuildingSlot(int number);
+    // Rolls one renovation stat of a building or weapon onto infos, paying the cost of the next
+    // level; outResultInfos is infos with the new stat appended. Buildings roll no attack stat
+    // without attack and no shield stat without shield.
+    ResultCode RenovateElement(MasterElementType type, const std::string& elementId, bool useDStone,
+                               const std::vector<RenovationInfo>& infos,
+                               std::vector<RenovationInfo>& outResultInfos);
+
     // A new, free module instance. The out record, when given, is cleared first and filled once the
     // instance is made.
     ResultCode AddModule(const std::string& id, ModuleInfo* outNewModule = nullptr);
+    ResultCode ClearModuleNotice(const std::string& guid);
+    // Frees the module from its building and removes it.
+    ResultCode RemoveModule(const std::string& guid);
+    // Pays the module's sale price in gold and removes it.
+    ResultCode SaleModule(const std::string& guid);
+    // Three distinct owned modules of one grade below the composition maximum.
+    ResultCode CheckCompositionModule(const std::vector<std::string>& guids) const;
+    // Turns the three modules into one of the next grade, chosen by the caller.
+    ResultCode CompositionModule(const std::vector<std::string>& guids, const std::string& composited,
+                                 ModuleInfo* outNewModule = nullptr);
 
     // Skills, items, building cards, manufacture, exchange and reward grant -----------------------
 

@@ -471,6 +471,24 @@ public:
 
     // Weapons and weapon skins --------------------------------------------------------------------
 
+    ResultCode ClearWeaponNotice(const std::string& weaponId);
+    // Buys a known weapon for gold and parts; buying also clears its new badge.
+    ResultCode BuyWeapon(const std::string& weaponId);
+    // Equips an owned weapon; an empty id equips none.
+    ResultCode SetWeapon(const std::string& weaponId);
+    // One enhancement level for D-stones and parts.
+    ResultCode EnhanceWeapon(const std::string& weaponId);
+    // The weapon twins of the building renovation operations.
+    ResultCode UnlockWeaponRenovationSlot(const std::string& weaponId, int slotIndex);
+    ResultCode SetWeaponRenovation(const std::string& weaponId, int slotIndex);
+    ResultCode RenovateWeapon(const std::string& weaponId, int slotIndex, bool useDStone);
+    ResultCode ResetWeaponRenovation(const std::string& weaponId, int slotIndex);
+    // Buys a player skin; a skin tied to a planet needs every stage of it cleared on Normal. The
+    // skin is not selected.
+    ResultCode BuySkin(const std::string& skinId);
+    // Selects an owned skin.
+    ResultCode SetSkin(const std::string& skinId);
+
     // Planets, stages, records, operations and battle costs ---------------------------------------
 
     // Shop state, ads, hourly reward, achievements and tutorial progress --------------------------

@@ -151,7 +151,7 @@ void Engine::DestroyQueued() {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (const ObjectHandle& handle : queue) {
-            if (Object* object = Object::Resolve(handle)) object->DestroyNow();
+            if (Object* object = Object::Resolve(handle)) Object::DestroyImmediate(object);
         }
     }
 }

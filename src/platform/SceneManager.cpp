@@ -145,7 +145,7 @@ bool Engine::UnloadSceneNow(std::string_view name) {
 
 void Engine::DestroySceneObjects(Scene& scene) {
     for (size_t i = scene.roots_.size(); i-- > 0;) {
-        if (i < scene.roots_.size()) scene.roots_[i]->DestroyNow();
+        if (i < scene.roots_.size()) Object::DestroyImmediate(scene.roots_[i].get());
     }
     scene.roots_.clear();
 }

@@ -1,0 +1,156 @@
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Ref.h"
+#include "platform/Time.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> events;
+using Lines = std::vector<std::string>;
+
+// A component whose hooks record themselves and then run whatever the case asks of them.
+class Hooked : public Component {
+public:
+    using Action = std::function<void(Hooked&)>;
+    explicit Hooked(std::string label) : label(std::move(label)) {}
+
+    std::string label;
+    Action onAwake, onEnable, onDisable, onDestroy;
+
+protected:
+    void Awake() override { Run("Awake", onAwake); }
+    void OnEnable() override { Run("OnEnable", onEnable); }
+    void OnDisable() override { Run("OnDisable", onDisable); }
+    void OnDestroy() override { Run("OnDestroy", onDestroy); }
+
+private:
+    void Run(const char* hook, const Action& action) {
+        events.push_back(label + "." + hook);
+        if (!action) return;
+        const Action copy = action;  // the action may free this component and its members
+        copy(*this);
+    }
+};
+
+class EngineRobustnessTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        events.clear();
+    }
+    static Lines Take() { return std::exchange(events, {}); }
+};
+
+// Each case builds a small tree, destroys or toggles part of it from inside a hook, and lists every
+// hook that must run. Under the sanitizers a hook running on freed memory fails the case outright.
+TEST_F(EngineRobustnessTest, ObjectsDestroyedFromInsideHooksRunEveryHookOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"a component's OnDestroy destroys its own object",
+         [] {
+             GameObject* go = GameObject::Create("a");
+             auto* one = go->AddComponent<Hooked>("one");
+             go->AddComponent<Hooked>("two");
+             one->onDestroy = [](Hooked& h) { Object::DestroyImmediate(&h.GetGameObject()); };
+             Take();
+             Object::DestroyImmediate(one);
+         },
+         {"one.OnDisable", "one.OnDestroy", "two.OnDisable", "two.OnDestroy"}},
+        {"a child's OnDestroy destroys its parent",
+         [] {
+             GameObject* parent = GameObject::Create("p");
+             parent->AddComponent<Hooked>("p");
+             GameObject* child = GameObject::Create("c", &parent->GetTransform());
+             auto* c1 = child->AddComponent<Hooked>("c1");
+             child->AddComponent<Hooked>("c2");
+             GameObject::Create("g", &child->GetTransform())->AddComponent<Hooked>("g");
+             c1->onDestroy = [](Hooked& h) {
+                 GameObject* p = &h.GetTransform().Parent()->GetGameObject();
+                 const Ref<GameObject> ref(p);
+                 Object::DestroyImmediate(p);
+                 events.push_back(ref ? "parent still resolves" : "parent gone");
+             };
+             Take();
+             Object::DestroyImmediate(child);
+         },
+         {"c1.OnDisable", "c2.OnDisable", "g.OnDisable", "c1.OnDestroy", "p.OnDisable", "p.OnDestroy",
+          "parent gone", "c2.OnDestroy", "g.OnDestroy"}},
+        {"an OnDisable destroys its own component while the object is deactivated",
+         [] {
+             GameObject* go = GameObject::Create("a");
+             go->AddComponent<Hooked>("a")->onDisable = [](Hooked& h) { Object::DestroyImmediate(&h); };
+             go->AddComponent<Hooked>("b");
+             Take();
+             go->SetActive(false);
+             Object::DestroyImmediate(go);
+         },
+         {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}},
+        {"an OnDisable activates its object again",
+         [] {
+             GameObject* go = GameObject::Create("a");
+             auto* a = go->AddComponent<Hooked>("a");
+             go->AddComponent<Hooked>("b");
+             a->onDisable = [](Hooked& h) {
+                 h.onDisable = nullptr;
+                 h.GetGameObject().SetActive(true);
+             };
+             Take();
+             go->SetActive(false);
+             events.push_back(go->GetComponents<Hooked>()[1]->IsActiveAndEnabled() ? "b enabled"
+                                                                                   : "b disabled");
+             Object::DestroyImmediate(go);
+         },
+         {"a.OnDisable", "a.OnEnable", "b enabled", "a.OnDisable", "b.OnDisable", "a.OnDestroy",
+          "b.OnDestroy"}},
+        {"an Awake destroys its own component while the object is activated",
+         [] {
+             GameObject* go = GameObject::Create("a");
+             go->SetActive(false);
+             go->AddComponent<Hooked>("a")->onAwake = [](Hooked& h) { Object::DestroyImmediate(&h); };
+             go->AddComponent<Hooked>("b");
+             go->SetActive(true);
+             Object::DestroyImmediate(go);
+         },
+         {"a.Awake", "a.OnDestroy", "b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"}},
+        {"an Awake destroys its own object while it is activated",
+         [] {
+             GameObject* go = GameObject::Create("a");
+             go->SetActive(false);
+             go->AddComponent<Hooked>("a")->onAwake = [](Hooked& h) {
+                 Object::DestroyImmediate(&h.GetGameObject());
+             };
+             go->AddComponent<Hooked>("b");
+             go->SetActive(true);
+         },
+         {"a.Awake", "a.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        events.clear();
+        const size_t baseline = Object::LiveCount();
+        c.run();
+        EXPECT_EQ(Take(), c.expected);
+        EXPECT_EQ(Object::LiveCount(), baseline)
+            << "everything destroyed is freed by the time the call returns";
+        EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 0);
+    }
+}
+
+}  // namespace

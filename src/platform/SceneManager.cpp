@@ -97,7 +97,12 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
         return nullptr;
     }
+    auto fresh = std::make_unique<Scene>(name);
+    Scene* scene = fresh.get();
     if (mode == LoadSceneMode::Single) {
+        // The new scene is the active one while the old ones go, so that what their OnDestroy and
+        // SceneUnloaded handlers create lands in it, never in a freed scene.
+        activeScene_ = scene;
         while (!scenes_.empty()) {
             std::unique_ptr<Scene> old = std::move(scenes_.back());
             scenes_.pop_back();
@@ -106,11 +111,8 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
             old.reset();
             sceneUnloaded_.Invoke(oldName);
         }
-        activeScene_ = nullptr;
     }
-    scenes_.push_back(std::make_unique<Scene>(name));
-    Scene* scene = scenes_.back().get();
-    if (activeScene_ == nullptr) activeScene_ = scene;
+    scenes_.push_back(std::move(fresh));
 
     Scene* outer = buildingScene_;
     buildingScene_ = scene;

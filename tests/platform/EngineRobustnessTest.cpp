@@ -153,4 +153,27 @@ TEST_F(EngineRobustnessTest, ObjectsDestroyedFromInsideHooksRunEveryHookOnce) {
     }
 }
 
+TEST_F(EngineRobustnessTest, SingleLoadWhileAnotherSceneIsActiveKeepsTheActiveSceneValid) {
+    SceneManager::RegisterScene("Extra", [](Scene&) {});
+    SceneManager::RegisterScene("Game", [](Scene&) {});
+    // A root of the first scene leaves a spark behind when it goes, the way effects outlive their source.
+    GameObject::Create("Lobby")->AddComponent<Hooked>("lobby")->onDestroy = [](Hooked&) {
+        GameObject::Create("Spark")->AddComponent<Hooked>("spark");
+    };
+    ASSERT_TRUE(SceneManager::SetActiveScene(SceneManager::LoadScene("Extra", LoadSceneMode::Additive)));
+    std::vector<std::string> activeWhileUnloading;
+    Subscription sub = SceneManager::SceneUnloaded().Subscribe(
+        [&](const std::string&) { activeWhileUnloading.push_back(SceneManager::GetActiveScene().Name()); });
+    Take();
+
+    Scene* game = SceneManager::LoadScene("Game", LoadSceneMode::Single);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(activeWhileUnloading, (Lines{"Game", "Game"}));
+    ASSERT_EQ(game->RootCount(), 1) << "what the old scenes leave behind lands in the new one";
+    GameObject* spark = game->GetRootGameObjects()[0];
+    EXPECT_EQ(spark->Name(), "Spark");
+    EXPECT_TRUE(spark->ActiveInHierarchy());
+    EXPECT_EQ(Take(), (Lines{"lobby.OnDisable", "lobby.OnDestroy", "spark.Awake", "spark.OnEnable"}));
+}
+
 }  // namespace

@@ -119,9 +119,15 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     builder->second(*scene);
     buildingScene_ = outer;
 
-    // Objects wake once the whole scene exists, so Awake can see every object of it.
+    // Objects wake once the whole scene exists, so Awake can see every object of it (and may destroy
+    // or move other roots). Those the builder kept across scene changes wake with them.
     scene->loaded_ = true;
-    for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshActive();
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& root : scene->roots_) roots.emplace_back(root.get());
+    for (const auto& root : persistentScene_->roots_) roots.emplace_back(root.get());
+    for (const Ref<GameObject>& root : roots) {
+        if (root) root->RefreshActive();
+    }
     sceneLoaded_.Invoke(*scene);
     return scene;
 }

@@ -176,4 +176,24 @@ TEST_F(EngineRobustnessTest, SingleLoadWhileAnotherSceneIsActiveKeepsTheActiveSc
     EXPECT_EQ(Take(), (Lines{"lobby.OnDisable", "lobby.OnDestroy", "spark.Awake", "spark.OnEnable"}));
 }
 
+TEST_F(EngineRobustnessTest, SceneRootsWakeWhateverTheirNeighboursDoInAwake) {
+    SceneManager::RegisterScene("Game", [](Scene&) {
+        // The usual duplicate guard: the second manager removes itself at once.
+        GameObject::Create("Manager")->AddComponent<Hooked>("first");
+        GameObject::Create("Manager")->AddComponent<Hooked>("second")->onAwake = [](Hooked& h) {
+            Object::DestroyImmediate(&h.GetGameObject());
+        };
+        GameObject::Create("Hud")->AddComponent<Hooked>("hud");
+        // Kept across scene changes from the moment it is built.
+        GameObject* keeper = GameObject::Create("Keeper");
+        keeper->AddComponent<Hooked>("keeper");
+        DontDestroyOnLoad(*keeper);
+    });
+    SceneManager::LoadScene("Game", LoadSceneMode::Additive);
+    EXPECT_EQ(Take(), (Lines{"first.Awake", "first.OnEnable", "second.Awake", "second.OnDestroy", "hud.Awake",
+                             "hud.OnEnable", "keeper.Awake", "keeper.OnEnable"}));
+    ASSERT_EQ(SceneManager::PersistentScene().RootCount(), 1);
+    EXPECT_TRUE(SceneManager::PersistentScene().GetRootGameObjects()[0]->ActiveInHierarchy());
+}
+
 }  // namespace

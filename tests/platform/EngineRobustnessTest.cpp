@@ -196,4 +196,22 @@ TEST_F(EngineRobustnessTest, SceneRootsWakeWhateverTheirNeighboursDoInAwake) {
     EXPECT_TRUE(SceneManager::PersistentScene().GetRootGameObjects()[0]->ActiveInHierarchy());
 }
 
+TEST_F(EngineRobustnessTest, EventOwnerDestroyedByAHandlerWhileRaised) {
+    struct Button {
+        Event<int> clicked;
+    };
+    auto button = std::make_unique<Button>();
+    std::vector<int> calls;
+    Subscription closes = button->clicked.Subscribe([&](int v) {
+        calls.push_back(v);
+        button.reset();
+    });
+    Subscription counts = button->clicked.Subscribe([&](int v) { calls.push_back(v * 10); });
+    Event<int>& clicked = button->clicked;
+    clicked.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 10})) << "the raise finishes on its own snapshot";
+    closes.Release();
+    counts.Release();
+}
+
 }  // namespace

@@ -59,6 +59,16 @@ void Engine::Reset() {
 }
 
 void Engine::Step(float deltaSeconds) {
+    // A frame run inside a frame would tidy the lists the outer one is walking.
+    if (stepping_) {
+        Log::Error("Engine::Step called from inside a frame; ignored");
+        return;
+    }
+    struct Stepping {
+        bool& flag;
+        explicit Stepping(bool& f) : flag(f) { flag = true; }
+        ~Stepping() { flag = false; }
+    } stepping(stepping_);
     if (!(deltaSeconds >= 0.0f)) deltaSeconds = 0.0f;
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = deltaSeconds;

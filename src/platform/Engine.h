@@ -117,6 +117,7 @@ private:
     std::unordered_map<std::string, SceneManager::Builder> sceneBuilders_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // load order
     std::unique_ptr<Scene> persistentScene_;
+    bool stepping_ = false;
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;  // the scene whose builder is running: new roots go there
     Event<Scene&> sceneLoaded_;

@@ -214,4 +214,26 @@ TEST_F(EngineRobustnessTest, EventOwnerDestroyedByAHandlerWhileRaised) {
     counts.Release();
 }
 
+TEST_F(EngineRobustnessTest, StepCalledFromInsideAFrameIsRefused) {
+    class Hasty : public Component {
+    public:
+        Routine Run() {
+            co_await NextFrame{};
+            Engine::Instance().Step(1.0f / 60.0f);
+        }
+    };
+    auto quick = []() -> Routine { co_await NextFrame{}; };
+    auto* host = GameObject::Create("host")->AddComponent<Hasty>();
+    // A routine that ends before the nested call, and one behind it, so a nested frame that tidies
+    // the routine list pulls it from under the outer frame.
+    host->StartRoutine(quick());
+    RoutineHandle hasty = host->StartRoutine(host->Run());
+    host->StartRoutine(quick());
+    LogCapture log;
+    Step();
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Step"));
+    EXPECT_TRUE(hasty.IsDone());
+}
+
 }  // namespace

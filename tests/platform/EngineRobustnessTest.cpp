@@ -236,4 +236,15 @@ TEST_F(EngineRobustnessTest, StepCalledFromInsideAFrameIsRefused) {
     EXPECT_TRUE(hasty.IsDone());
 }
 
+TEST_F(EngineRobustnessTest, ReparentingToTheRootInsideADetachedTreeIsRefused) {
+    auto root = GameObject::CreateDetached("Template");
+    GameObject* child = GameObject::Create("Part", &root->GetTransform());
+    LogCapture log;
+    EXPECT_FALSE(child->GetTransform().SetParent(nullptr));
+    EXPECT_EQ(child->GetTransform().Parent(), &root->GetTransform());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Part"));
+    GameObject::Attach(std::move(root), nullptr);
+    EXPECT_TRUE(child->GetTransform().SetParent(nullptr)) << "once attached it may leave";
+}
+
 }  // namespace

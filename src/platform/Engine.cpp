@@ -13,7 +13,9 @@ Engine* Engine::current_ = nullptr;
 namespace {
 
 std::unique_ptr<Engine>& EngineSlot() {
-    static std::unique_ptr<Engine> engine;
+    // Statics die in reverse order of construction, and an engine torn down at exit frees the objects
+    // still alive: the object table they leave must be made first, so that it goes last.
+    static std::unique_ptr<Engine> engine = (static_cast<void>(Object::LiveCount()), nullptr);
     return engine;
 }
 

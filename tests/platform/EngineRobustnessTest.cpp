@@ -247,4 +247,15 @@ TEST_F(EngineRobustnessTest, ReparentingToTheRootInsideADetachedTreeIsRefused) {
     EXPECT_TRUE(child->GetTransform().SetParent(nullptr)) << "once attached it may leave";
 }
 
+TEST_F(EngineRobustnessTest, ExitingWithLiveObjectsTearsDownCleanly) {
+    EXPECT_EXIT(
+        {
+            GameObject* go = GameObject::Create("Left at exit");
+            go->AddComponent<Hooked>("left");
+            GameObject::Create("Child", &go->GetTransform());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

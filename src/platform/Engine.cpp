@@ -246,7 +246,16 @@ void Engine::ResumeReadyRoutines(RoutinePhase phase) {
             FinishRoutine(*state);
             continue;
         }
-        if (IsReady(*state, phase, boundary)) ResumeRoutine(state);
+        bool ready = false;
+        try {
+            ready = IsReady(*state, phase, boundary);
+        } catch (...) {
+            // A wait's predicate is the routine's own code: it ends the routine as a throw inside would.
+            detail::ReportRoutineFailure(std::current_exception());
+            FinishRoutine(*state);
+            continue;
+        }
+        if (ready) ResumeRoutine(state);
     }
 }
 

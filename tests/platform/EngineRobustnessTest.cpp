@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,42 @@ TEST_F(EngineRobustnessTest, ExitingWithLiveObjectsTearsDownCleanly) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(EngineRobustnessTest, AWaitThatThrowsEndsItsRoutineAndNotTheFrame) {
+    class Late : public Component {
+    public:
+        int lateUpdates = 0;
+
+    protected:
+        void LateUpdate() override { ++lateUpdates; }
+    };
+    class Gate : public WaitObject {
+    public:
+        bool KeepWaiting() override { throw std::runtime_error("gate broke"); }
+    };
+    auto* late = GameObject::Create("late")->AddComponent<Late>();
+    Gate gate;
+    int polls = 0;
+    RoutineHandle predicate = late->StartRoutine(RoutineOf([&polls]() -> Routine {
+        co_await WaitUntil{[&polls]() -> bool {
+            if (++polls == 2) throw std::runtime_error("predicate broke");
+            return false;
+        }};
+    }));
+    RoutineHandle object = late->StartRoutine(RoutineOf([&gate]() -> Routine { co_await gate; }));
+    RoutineHandle bystander = late->StartRoutine(RoutineOf([]() -> Routine {
+        co_await NextFrame{};
+        co_await NextFrame{};
+    }));
+    LogCapture log;
+    EXPECT_NO_THROW(Step(2));
+    EXPECT_TRUE(predicate.IsDone());
+    EXPECT_TRUE(object.IsDone());
+    EXPECT_TRUE(bystander.IsDone());
+    EXPECT_EQ(late->lateUpdates, 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "predicate broke"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "gate broke"));
 }
 
 }  // namespace

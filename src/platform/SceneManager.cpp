@@ -1,5 +1,7 @@
 #include "platform/SceneManager.h"
 
+#include <exception>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -24,7 +26,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>([sceneName = std::string(name), mode] {
-        Engine::Instance().LoadSceneNow(sceneName, mode);
+        // Nobody is there to catch: the failure is logged and the operation completes.
+        try {
+            Engine::Instance().LoadSceneNow(sceneName, mode);
+        } catch (const std::exception& e) {
+            Log::Error("Scene '" + sceneName + "' failed to load: " + e.what());
+        } catch (...) {
+            Log::Error("Scene '" + sceneName + "' failed to load");
+        }
         return true;
     });
     Engine::Instance().asyncOperations_.push_back(operation);
@@ -116,7 +125,14 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 
     Scene* outer = buildingScene_;
     buildingScene_ = scene;
-    builder->second(*scene);
+    // A builder that throws still ends its build: what it made loads like any scene, so the engine
+    // keeps a consistent set of loaded scenes, and the caller hears of the failure afterwards.
+    std::exception_ptr failure;
+    try {
+        builder->second(*scene);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     buildingScene_ = outer;
 
     // Objects wake once the whole scene exists, so Awake can see every object of it (and may destroy
@@ -129,6 +145,7 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         if (root) root->RefreshActive();
     }
     sceneLoaded_.Invoke(*scene);
+    if (failure) std::rethrow_exception(failure);
     return scene;
 }
 

@@ -295,4 +295,28 @@ TEST_F(EngineRobustnessTest, AWaitThatThrowsEndsItsRoutineAndNotTheFrame) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "gate broke"));
 }
 
+TEST_F(EngineRobustnessTest, ASceneBuilderThatThrowsLeavesTheScenesConsistent) {
+    SceneManager::RegisterScene("Broken", [](Scene&) {
+        GameObject::Create("Half")->AddComponent<Hooked>("half");
+        throw std::runtime_error("layout broke");
+    });
+    SceneManager::RegisterScene("Title", [](Scene&) {});
+    EXPECT_THROW(SceneManager::LoadScene("Broken", LoadSceneMode::Additive), std::runtime_error);
+    ASSERT_NE(SceneManager::GetSceneByName("Broken"), nullptr);
+    EXPECT_TRUE(SceneManager::GetSceneByName("Broken")->IsLoaded()) << "what was built stays, awake";
+    EXPECT_EQ(Take(), (Lines{"half.Awake", "half.OnEnable"}));
+
+    SceneManager::LoadScene("Title", LoadSceneMode::Single);
+    GameObject* later = GameObject::Create("Later");
+    EXPECT_EQ(later->GetScene(), SceneManager::GetSceneByName("Title"));
+    EXPECT_TRUE(later->ActiveInHierarchy());
+
+    LogCapture log;
+    auto operation = SceneManager::LoadSceneAsync("Broken", LoadSceneMode::Additive);
+    EXPECT_NO_THROW(Step(2));
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "layout broke"));
+    EXPECT_EQ(SceneManager::SceneCount(), 2) << "loaded once, not again on every frame";
+}
+
 }  // namespace

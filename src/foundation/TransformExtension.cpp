@@ -23,8 +23,10 @@ void TransformExtension::DestroyAllChildren(platform::Transform& t) {
 }
 
 void TransformExtension::DestroyImmediateAllChildren(platform::Transform& t) {
-    for (int i = t.ChildCount() - 1; i >= 0; --i)
-        platform::Object::DestroyImmediate(&t.GetChild(i)->GetGameObject());
+    // A child's OnDestroy may take siblings with it, so the index is checked each time round.
+    for (int i = t.ChildCount() - 1; i >= 0; --i) {
+        if (platform::Transform* child = t.GetChild(i)) platform::Object::DestroyImmediate(&child->GetGameObject());
+    }
 }
 
 void TransformExtension::SetLayerForAllObject(platform::Transform& t, int layer) {

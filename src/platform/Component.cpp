@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Ref.h"
 
 namespace platform {
 
@@ -33,7 +34,9 @@ void Component::RunAwakeAndEnable() {
     if (destroyed_) return;
     if (!awoken_) {
         awoken_ = true;
+        const Ref<Component> self(this);
         Awake();
+        if (!self) return;  // Awake destroyed it
     }
     if (destroyed_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled_) RunEnable();
@@ -54,6 +57,7 @@ void Component::RunDisable() {
 void Component::RunDestroy() {
     if (destroyed_) return;
     RunDisable();
+    if (destroyed_) return;  // its OnDisable destroyed it
     destroyed_ = true;
     StopAllRoutines();
     if (awoken_) OnDestroy();
@@ -64,7 +68,7 @@ void Component::DestroyNow() {
     if (destroyed_) return;
     pendingDestroy_ = true;
     RunDestroy();
-    gameObject_->RemoveComponent(this);  // frees this component
+    gameObject_->RemoveComponent(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Instance().StartRoutine(this, std::move(routine)); }

@@ -13,7 +13,9 @@ Engine* Engine::current_ = nullptr;
 namespace {
 
 std::unique_ptr<Engine>& EngineSlot() {
-    static std::unique_ptr<Engine> engine;
+    // Statics die in reverse order of construction, and an engine torn down at exit frees the objects
+    // still alive: the object table they leave must be made first, so that it goes last.
+    static std::unique_ptr<Engine> engine = (static_cast<void>(Object::LiveCount()), nullptr);
     return engine;
 }
 
@@ -59,6 +61,16 @@ void Engine::Reset() {
 }
 
 void Engine::Step(float deltaSeconds) {
+    // A frame run inside a frame would tidy the lists the outer one is walking.
+    if (stepping_) {
+        Log::Error("Engine::Step called from inside a frame; ignored");
+        return;
+    }
+    struct Stepping {
+        bool& flag;
+        explicit Stepping(bool& f) : flag(f) { flag = true; }
+        ~Stepping() { flag = false; }
+    } stepping(stepping_);
     if (!(deltaSeconds >= 0.0f)) deltaSeconds = 0.0f;
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = deltaSeconds;
@@ -151,7 +163,7 @@ void Engine::DestroyQueued() {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (const ObjectHandle& handle : queue) {
-            if (Object* object = Object::Resolve(handle)) object->DestroyNow();
+            if (Object* object = Object::Resolve(handle)) Object::DestroyImmediate(object);
         }
     }
 }
@@ -234,7 +246,16 @@ void Engine::ResumeReadyRoutines(RoutinePhase phase) {
             FinishRoutine(*state);
             continue;
         }
-        if (IsReady(*state, phase, boundary)) ResumeRoutine(state);
+        bool ready = false;
+        try {
+            ready = IsReady(*state, phase, boundary);
+        } catch (...) {
+            // A wait's predicate is the routine's own code: it ends the routine as a throw inside would.
+            detail::ReportRoutineFailure(std::current_exception());
+            FinishRoutine(*state);
+            continue;
+        }
+        if (ready) ResumeRoutine(state);
     }
 }
 

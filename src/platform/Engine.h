@@ -19,10 +19,10 @@ namespace platform {
 //
 // One Step(dt) runs, in this order:
 //   1. time: frame count + 1, real time + dt, scaled time + dt * time scale;
-//   2. fixed steps: as many fixed steps of FixedDeltaTime as the scaled time allows, each one
+//   2. Start of every enabled, active component not started yet (creation order);
+//   3. fixed steps: as many fixed steps of FixedDeltaTime as the scaled time allows, each one
 //      raising FixedStep (physics), then FixedUpdate of every component, then resuming the
 //      routines waiting for the fixed step;
-//   3. Start of every enabled, active component not started yet (creation order);
 //   4. Update of every enabled, active, started component (creation order);
 //   5. async operations (scene loads and unloads) polled in start order;
 //   6. routines whose wait is over, in start order;
@@ -117,6 +117,7 @@ private:
     std::unordered_map<std::string, SceneManager::Builder> sceneBuilders_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // load order
     std::unique_ptr<Scene> persistentScene_;
+    bool stepping_ = false;
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;  // the scene whose builder is running: new roots go there
     Event<Scene&> sceneLoaded_;

@@ -55,10 +55,12 @@ public:
     }
 
     void Invoke(Args... args) {
-        // A snapshot, so handlers may subscribe or unsubscribe while the event is raised.
-        const auto snapshot = state_->entries;
+        // A snapshot, so handlers may subscribe or unsubscribe while the event is raised; the state is
+        // held too, as a handler may destroy the event itself.
+        const std::shared_ptr<State> state = state_;
+        const auto snapshot = state->entries;
         for (const auto& entry : snapshot) {
-            if (!state_->Contains(entry.id)) continue;
+            if (!state->Contains(entry.id)) continue;
             (*entry.handler)(args...);
         }
     }

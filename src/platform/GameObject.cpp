@@ -69,8 +69,9 @@ void GameObject::RefreshActive() {
 void GameObject::Activate() {
     activeInHierarchy_ = true;
     const Ref<GameObject> self(this);
-    for (size_t i = 0; i < components_.size(); ++i) {
-        components_[i]->RunAwakeAndEnable();
+    // A hook may destroy components; those added meanwhile wake as they are added.
+    for (const Ref<Component>& component : ComponentRefs()) {
+        if (component) component->RunAwakeAndEnable();
         if (!self || !activeInHierarchy_) return;
     }
     std::vector<Ref<GameObject>> children;
@@ -87,11 +88,11 @@ void GameObject::Activate() {
 void GameObject::Deactivate() {
     activeInHierarchy_ = false;
     const Ref<GameObject> self(this);
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i].get();
+    for (const Ref<Component>& component : ComponentRefs()) {
+        if (!component) continue;
         component->RunDisable();
-        if (!self) return;
-        component->StopAllRoutines();
+        if (!self || activeInHierarchy_) return;  // destroyed, or activated again by a hook
+        if (component) component->StopAllRoutines();
     }
     std::vector<Ref<GameObject>> children;
     children.reserve(transform_.children_.size());
@@ -111,11 +112,19 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> component) {
     if (activeInHierarchy_) raw->RunAwakeAndEnable();
 }
 
+std::vector<Ref<Component>> GameObject::ComponentRefs() const {
+    std::vector<Ref<Component>> refs;
+    refs.reserve(components_.size());
+    for (const auto& component : components_) refs.emplace_back(component.get());
+    return refs;
+}
+
 void GameObject::RemoveComponent(Component* component) {
     for (size_t i = 0; i < components_.size(); ++i) {
         if (components_[i].get() == component) {
-            auto doomed = std::move(components_[i]);
+            std::unique_ptr<Object> doomed = std::move(components_[i]);
             components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
+            Bury(std::move(doomed));
             return;
         }
     }
@@ -135,9 +144,11 @@ void GameObject::DestroyNow() {
     auto& owners = transform_.OwnerList();
     for (size_t i = 0; i < owners.size(); ++i) {
         if (owners[i].get() == this) {
-            auto doomed = std::move(owners[i]);
+            std::unique_ptr<Object> doomed = std::move(owners[i]);
             owners.erase(owners.begin() + static_cast<std::ptrdiff_t>(i));
-            return;  // doomed frees this object here
+            for (auto& component : components_) component->Retire();
+            Bury(std::move(doomed));
+            return;
         }
     }
 }

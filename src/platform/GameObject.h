@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Ref.h"
 #include "platform/Transform.h"
 
 namespace platform {
@@ -121,6 +122,7 @@ private:
 
     void AddComponentInternal(std::unique_ptr<Component> component);
     void RemoveComponent(Component* component);
+    std::vector<Ref<Component>> ComponentRefs() const;
     void DestroyNow() override;
     // Recomputes active-in-hierarchy below this object and runs the enable or disable hooks.
     void RefreshActive();

@@ -18,6 +18,8 @@ struct ObjectTable {
     std::vector<uint32_t> freeSlots;
     size_t live = 0;
     int64_t nextInstanceId = 1;
+    int destroyDepth = 0;                         // DestroyImmediate calls under way
+    std::vector<std::unique_ptr<Object>> buried;  // destroyed, freed when the depth drops to 0
 };
 
 ObjectTable& Table() {
@@ -43,13 +45,25 @@ Object::Object(std::string name) : name_(std::move(name)) {
     ++table.live;
 }
 
-Object::~Object() {
+Object::~Object() { Retire(); }
+
+void Object::Retire() {
+    if (retired_) return;
+    retired_ = true;
     ObjectTable& table = Table();
     Slot& slot = table.slots[handle_.slot];
     slot.object = nullptr;
     ++slot.generation;
     table.freeSlots.push_back(handle_.slot);
     --table.live;
+}
+
+void Object::Bury(std::unique_ptr<Object> object) {
+    if (!object) return;
+    object->Retire();
+    ObjectTable& table = Table();
+    if (table.destroyDepth > 0) table.buried.push_back(std::move(object));
+    // Otherwise it is freed here.
 }
 
 bool Object::IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
@@ -72,6 +86,20 @@ void Object::Destroy(Object* object) {
 void Object::DestroyImmediate(Object* object) {
     if (object == nullptr) return;
     object->pendingDestroy_ = true;
+    ObjectTable& table = Table();
+    struct Depth {
+        ObjectTable& table;
+        explicit Depth(ObjectTable& t) : table(t) { ++table.destroyDepth; }
+        ~Depth() {
+            if (--table.destroyDepth > 0) return;
+            // Deleting may destroy more (a routine frame's locals); that lands in a fresh list.
+            while (!table.buried.empty()) {
+                auto doomed = std::move(table.buried);
+                table.buried.clear();
+                doomed.clear();
+            }
+        }
+    } depth(table);
     object->DestroyNow();
 }
 

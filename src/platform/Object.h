@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -43,13 +44,20 @@ public:
 
 protected:
     friend class Engine;
+    friend class GameObject;
     virtual void DestroyNow() = 0;
+    // Frees a destroyed object once the outermost destruction under way has returned, so that the
+    // hooks and loops still on the stack never touch freed memory. Its handle stops resolving at once.
+    static void Bury(std::unique_ptr<Object> object);
+    // The handle stops resolving now, ahead of the object's deletion.
+    void Retire();
     bool pendingDestroy_ = false;
 
 private:
     std::string name_;
     int64_t instanceId_;
     ObjectHandle handle_;
+    bool retired_ = false;
 };
 
 // An engine object's null test: missing when null or destroyed.

@@ -1,5 +1,7 @@
 #include "platform/SceneManager.h"
 
+#include <exception>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -24,7 +26,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>([sceneName = std::string(name), mode] {
-        Engine::Instance().LoadSceneNow(sceneName, mode);
+        // Nobody is there to catch: the failure is logged and the operation completes.
+        try {
+            Engine::Instance().LoadSceneNow(sceneName, mode);
+        } catch (const std::exception& e) {
+            Log::Error("Scene '" + sceneName + "' failed to load: " + e.what());
+        } catch (...) {
+            Log::Error("Scene '" + sceneName + "' failed to load");
+        }
         return true;
     });
     Engine::Instance().asyncOperations_.push_back(operation);
@@ -97,7 +106,12 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
         return nullptr;
     }
+    auto fresh = std::make_unique<Scene>(name);
+    Scene* scene = fresh.get();
     if (mode == LoadSceneMode::Single) {
+        // The new scene is the active one while the old ones go, so that what their OnDestroy and
+        // SceneUnloaded handlers create lands in it, never in a freed scene.
+        activeScene_ = scene;
         while (!scenes_.empty()) {
             std::unique_ptr<Scene> old = std::move(scenes_.back());
             scenes_.pop_back();
@@ -106,21 +120,32 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
             old.reset();
             sceneUnloaded_.Invoke(oldName);
         }
-        activeScene_ = nullptr;
     }
-    scenes_.push_back(std::make_unique<Scene>(name));
-    Scene* scene = scenes_.back().get();
-    if (activeScene_ == nullptr) activeScene_ = scene;
+    scenes_.push_back(std::move(fresh));
 
     Scene* outer = buildingScene_;
     buildingScene_ = scene;
-    builder->second(*scene);
+    // A builder that throws still ends its build: what it made loads like any scene, so the engine
+    // keeps a consistent set of loaded scenes, and the caller hears of the failure afterwards.
+    std::exception_ptr failure;
+    try {
+        builder->second(*scene);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     buildingScene_ = outer;
 
-    // Objects wake once the whole scene exists, so Awake can see every object of it.
+    // Objects wake once the whole scene exists, so Awake can see every object of it (and may destroy
+    // or move other roots). Those the builder kept across scene changes wake with them.
     scene->loaded_ = true;
-    for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshActive();
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& root : scene->roots_) roots.emplace_back(root.get());
+    for (const auto& root : persistentScene_->roots_) roots.emplace_back(root.get());
+    for (const Ref<GameObject>& root : roots) {
+        if (root) root->RefreshActive();
+    }
     sceneLoaded_.Invoke(*scene);
+    if (failure) std::rethrow_exception(failure);
     return scene;
 }
 
@@ -145,7 +170,7 @@ bool Engine::UnloadSceneNow(std::string_view name) {
 
 void Engine::DestroySceneObjects(Scene& scene) {
     for (size_t i = scene.roots_.size(); i-- > 0;) {
-        if (i < scene.roots_.size()) scene.roots_[i]->DestroyNow();
+        if (i < scene.roots_.size()) Object::DestroyImmediate(scene.roots_[i].get());
     }
     scene.roots_.clear();
 }

@@ -183,7 +183,8 @@ void Transform::SetAsLastSibling() {
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return true;
-    if (!parent_ && !gameObject_->scene_) {
+    if ((!parent_ || !parent) && !gameObject_->scene_) {
+        // A detached tree has no scene root to move to.
         Log::Error("Transform::SetParent: '" + gameObject_->Name() + "' is not attached to a scene");
         return false;
     }

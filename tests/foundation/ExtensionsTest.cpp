@@ -70,6 +70,23 @@ TEST_F(ExtensionsTest, TransformResetAndChildren) {
     EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
 }
 
+TEST_F(ExtensionsTest, DestroyingAllChildrenCopesWithChildrenThatTakeSiblingsAlong) {
+    // The last child takes the first one with it when it goes.
+    class Linked : public Component {
+    public:
+        GameObject* partner = nullptr;
+
+    protected:
+        void OnDestroy() override { Object::DestroyImmediate(partner); }
+    };
+    auto* parent = GameObject::Create("parent");
+    auto* first = GameObject::Create("first", &parent->GetTransform());
+    GameObject::Create("middle", &parent->GetTransform());
+    GameObject::Create("last", &parent->GetTransform())->AddComponent<Linked>()->partner = first;
+    TransformExtension::DestroyImmediateAllChildren(parent->GetTransform());
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
+}
+
 class ScrollSnapTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {

@@ -71,6 +71,7 @@ void Engine::Step(float deltaSeconds) {
         explicit Stepping(bool& f) : flag(f) { flag = true; }
         ~Stepping() { flag = false; }
     } stepping(stepping_);
+    const Object::DeferredFrees deferredFrees;
     if (!(deltaSeconds >= 0.0f)) deltaSeconds = 0.0f;
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = deltaSeconds;

@@ -86,21 +86,21 @@ void Object::Destroy(Object* object) {
 void Object::DestroyImmediate(Object* object) {
     if (object == nullptr) return;
     object->pendingDestroy_ = true;
-    ObjectTable& table = Table();
-    struct Depth {
-        ObjectTable& table;
-        explicit Depth(ObjectTable& t) : table(t) { ++table.destroyDepth; }
-        ~Depth() {
-            if (--table.destroyDepth > 0) return;
-            // Deleting may destroy more (a routine frame's locals); that lands in a fresh list.
-            while (!table.buried.empty()) {
-                auto doomed = std::move(table.buried);
-                table.buried.clear();
-                doomed.clear();
-            }
-        }
-    } depth(table);
+    const DeferredFrees deferred;
     object->DestroyNow();
+}
+
+Object::DeferredFrees::DeferredFrees() { ++Table().destroyDepth; }
+
+Object::DeferredFrees::~DeferredFrees() {
+    ObjectTable& table = Table();
+    if (--table.destroyDepth > 0) return;
+    // Deleting may destroy more (a routine frame's locals); that lands in a fresh list.
+    while (!table.buried.empty()) {
+        auto doomed = std::move(table.buried);
+        table.buried.clear();
+        doomed.clear();
+    }
 }
 
 }  // namespace platform

@@ -42,6 +42,18 @@ public:
     // Carried out at once: OnDisable and OnDestroy run before this returns.
     static void DestroyImmediate(Object* object);
 
+    // While one lives, destroyed objects keep their memory (their handles are dead at once); the last
+    // one to end frees them. The frame loop holds one for the whole frame, so code that destroys
+    // objects synchronously (a scene load from an Update, a DestroyImmediate) never frees the caller
+    // out from under itself.
+    class DeferredFrees {
+    public:
+        DeferredFrees();
+        ~DeferredFrees();
+        DeferredFrees(const DeferredFrees&) = delete;
+        DeferredFrees& operator=(const DeferredFrees&) = delete;
+    };
+
 protected:
     friend class Engine;
     friend class GameObject;

@@ -319,3 +319,33 @@ TEST_F(EngineRobustnessTest, ASceneBuilderThatThrowsLeavesTheScenesConsistent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Game code written for engines that free scene objects at the end of the frame touches itself
+// after a synchronous scene change; the frame keeps the memory until it ends.
+TEST_F(EngineRobustnessTest, AnUpdateThatLoadsASceneOverItselfMayStillTouchItself) {
+    class SceneChanger : public Component {
+    public:
+        int after = 0;
+        Ref<SceneChanger>* self = nullptr;
+        bool stillAlive = true;
+
+    protected:
+        void Update() override {
+            SceneManager::LoadScene("Next", LoadSceneMode::Single);
+            stillAlive = static_cast<bool>(*self);
+            after = 1;  // a member write after this object was destroyed
+        }
+    };
+    SceneManager::RegisterScene("Next", [](Scene&) {});
+    auto* changer = GameObject::Create("changer")->AddComponent<SceneChanger>();
+    Ref<SceneChanger> ref(changer);
+    changer->self = &ref;
+    const size_t before = Object::LiveCount();
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_LT(Object::LiveCount(), before);
+}
+
+}  // namespace

@@ -266,7 +266,69 @@ public:
 
     // Shop state, ads, hourly reward, achievements and tutorial progress --------------------------
 
+    const std::vector<AdsInfo>& AdsInfos() const { return adsInfos; }
+    const std::vector<TimeSaleInfo>& TimeSaleInfos() const { return timeSaleInfos; }
+    const std::vector<MembershipInfo>& MembershipInfos() const { return membershipInfos; }
+    const std::vector<LevelPackageInfo>& LevelPackageInfos() const { return levelPackageInfos; }
+    const std::vector<TutorialInfo>& TutorialInfos() const { return tutorialInfos; }
+    // The records below are handed out by reference; a reference stays valid until a record is
+    // added to the same list.
+    AdsInfo& GetAdsInfo(const std::string& productId);
+    void RefreshAdsInfo(const std::string& productId);
+    ResultCode UseAdsCount();
+    void OnBroughtPackage(const std::string& productId);
+    void OnBroughtTimeSale(const std::string& productId);
+    void OnBroughtMembership(const std::string& productId);
+    TimeSaleInfo& GetTimeSaleInfo(const std::string& productId);
+    MembershipInfo& GetMembershipInfo(const std::string& productId);
+    // Whether some offer is open; may open windows, as TimeSaleInfo::IsEnabled does.
+    bool IsTimeSaleExist();
+    // Daily resets on the partner clock; true when they happened.
+    bool CheckLevelPackages();
+    bool CheckGiftBuys();
+    bool CheckResetLifeExchange();
+    // None when the package has no record.
+    const LevelPackageInfo* GetLevelPackageInfo(const std::string& id) const;
+    void AddLevelPackageLevel(const std::string& id);
+    // The count may fall below 0.
+    void SubGiftPay();
+    // Only where the build sells through an in-app store.
+    bool IsHourRewardReady(std::int32_t& outRemainSeconds) const;
+    void WriteElementCheck(const std::string& id);
+    void RemoveElementCheck(const std::string& id);
+    bool IsSeenModule(const std::string& id) const;
+    bool IsSeenItem(const std::string& id) const;
+    bool IsSeenBoss(const std::string& id) const;
+    void SetSeenBoss(const std::string& id);
+    std::vector<std::int32_t> GetAllAchievements() const { return achievements; }
+    bool IsAchievementsExist(std::int32_t id) const;
+    void AddAchievement(std::int32_t id);
+    // Progress of the first record of the tutorial (a save may hold one twice); 0 without one.
+    std::int32_t GetTutorialProgress(std::int32_t tutorial) const;
+
     // Season pass and attendance boards -----------------------------------------------------------
+
+    // Times are local milliseconds (platform::Clock's local time). Boards of 21 days follow each
+    // other from the attendance start, seasons of MobileSetting's SeasonPassPeriod days from the
+    // season-pass start.
+    static constexpr int ATTENDANCE_BOARD_DAYS = 21;
+    static std::int64_t GetAttendanceStartTime();
+    static bool IsAttendanceStarted();
+    static std::int32_t GetAttendanceNumber();
+    static std::int32_t GetAttendanceBoardId();
+    // The first and the last day of the current board.
+    static void GetAttendanceBoardPeriod(std::int64_t& outStart, std::int64_t& outEnd);
+    static std::int64_t GetSeasonPassStartTime();
+    static bool IsSeasonPassStarted();
+    static std::int32_t GetSeasonPassNumber();
+    static std::int32_t GetSeasonPassBoardId();
+    // Starts the pass of today's season when the current one is finished (true then); in every
+    // case adds the missing reward records.
+    bool UpdateSeasonPass();
+    // Reward records for every level below the pass level that has none.
+    void RefreshSeasonPass();
+    // The pass itself, for its claims.
+    SeasonPassInfo& SeasonPass() { return seasonPass; }
 
     bool operator==(const UserData& other) const;
 

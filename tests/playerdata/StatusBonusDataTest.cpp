@@ -1,5 +1,5 @@
 #include "playerdata/StatusBonusData.h"
-#include "playerdata/PlayerDataFixture.h"
+#include "playerdata/EconomyFixture.h"
 
 #include "masterdata/MasterData.h"
 #include "playerdata/UserData.h"
@@ -34,13 +34,7 @@ std::unique_ptr<UserData> Player() {
     return player;
 }
 
-class StatusBonusBundledTest : public PlayerDataTest {
-protected:
-    void SetUp() override {
-        PlayerDataTest::SetUp();
-        MasterData::LoadFile(MASTER_CONTENT_BUFFER);
-    }
-};
+using StatusBonusBundledTest = EconomyTest;
 
 TEST_F(StatusBonusBundledTest, ABuildingSumsEveryKindOfBonus) {
     // bd_basic_cannon level 3: Price 80, Hp 600, Att 24 (Physics), Delay 100, KnockBack 2, Shield 0.
@@ -146,11 +140,11 @@ TEST_F(StatusBonusBundledTest, WhatIsMissingAddsNothing) {
     EXPECT_EQ(bonus, StatusBonusData{});
 }
 
-class StatusBonusTest : public PlayerDataTest {
+class StatusBonusTest : public EconomyTest {
 protected:
     void SetUp() override {
-        PlayerDataTest::SetUp();
-        LoadMaster(R"({
+        EconomyTest::SetUp();
+        LoadSnippet(R"(
             ContentsSetting: { BuildingMaxEnhance: 3, SkillMaxEnhance: 5, WeaponMaxEnhance: 2 },
             Building: [{ Id: "bd_a", Up1: "\"hp\":10,\"critical\":5,\"debuffMove\":3",
                          Up2: "\"hp\":10,\"skill\":\"*id*:*sk_x*,*v*:2\"",
@@ -159,11 +153,8 @@ protected:
             BuildingStatus: [{ Id: "bd_25", Level: 1, Att: 25, KnockBack: 3 },
                              { Id: "bd_35", Level: 1, Att: 35, KnockBack: 5 }],
             Weapon: [{ Id: "wp_a", Up1: "\"att\":1", Up2: "\"att\":2", Up3: "\"att\":4" }],
-            Tech: [{ Id: "tc_kb", Type: Knockback, Value: 50 }, { Id: "tc_att_range", Type: AttRange, Value: 7 }],
-            UserSetting: {}, PriceSetting: {}, BuildingCard: {}, Renovation: {}, MobileSetting: {},
-            GameStatSetting: {}, GamePlaySetting: {}, GamePlayerSetting: {}, GameDifficultySetting: {},
-            GameStageSetting: {}, EndlessModeSetting: {}, StrongholdDefenseModeSetting: {}
-        })");
+            Tech: [{ Id: "tc_kb", Type: Knockback, Value: 50 }, { Id: "tc_att_range", Type: AttRange, Value: 7 }]
+        )");
     }
 };
 

@@ -36,6 +36,8 @@ public:
     void SaveIfLatest(bool, EndCallback onEnd) override {
         if (onEnd) onEnd("please_login_first");
     }
+    void UnlockAchievement(AchievementType) override {}
+    void UpdateAchievements() override {}
 };
 
 class NoUi final : public IPlayerDataUi {

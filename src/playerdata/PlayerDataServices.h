@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/MasterEnums.h"
+#include "playerdata/AchievementType.h"
 #include "playerdata/UserDataRecords.h"
 
 #include <cstdint>
@@ -62,6 +63,10 @@ public:
     // Reads the cloud copy into the current record before calling back.
     virtual void LoadFromCloud(EndCallback onEnd, bool errorWhenMissing) = 0;
     virtual void SaveIfLatest(bool showLoading, EndCallback onEnd) = 0;
+    // Reported only while logged in; the service ignores repeats.
+    virtual void UnlockAchievement(AchievementType type) = 0;
+    // Re-checks the level, planet and trophy achievements of the current record.
+    virtual void UpdateAchievements() = 0;
 };
 
 // The popups, toasts and sounds player data opens. Each Open call answers whether something opened;

@@ -252,7 +252,55 @@ public:
 
     // Level, currencies, lives and hyper cells ----------------------------------------------------
 
+    // Adds experience and levels up; the rest carries over, and the last level keeps none.
+    ResultCode AddExp(int amount);
+    // The level and experience last shown to the player; then the current ones count as shown.
+    // True when the player rose since the last call.
+    bool CheckLevelUp(std::int32_t& outLastLevel, std::int32_t& outLastExp);
+    // The wallet; a negative amount spends. A change that would take the balance below 0, or past
+    // the int range, is refused with ReachTheLimitation. A non-zero change with a place text is
+    // reported to analytics under that place.
+    ResultCode ModifyGold(int amount, const std::string& place = {});
+    ResultCode ModifyParts(int amount, const std::string& place = {});
+    ResultCode ModifyCore(int amount, const std::string& place = {});
+    ResultCode ModifyDStone(int amount, const std::string& place = {});
+    ResultCode ModifyManufacturingPoint(int amount, const std::string& place = {});
+    ResultCode ModifyModuleCard(int amount, const std::string& place = {});
+    ResultCode ModifyItemCard(int amount, const std::string& place = {});
+    // The battle fuels, as the wallet, without an upper limit. Their regeneration clock runs while
+    // the fuel is below its master maximum and stops once it reaches it.
+    ResultCode ModifyLife(int amount, const std::string& place = {});
+    ResultCode ModifyHyperCell(int amount, const std::string& place = {});
+    // Regeneration on the partner clock: whole units while below the partner's maxLife, the clock
+    // moved on by whole periods. outSecondsToNext counts only while the clock runs.
+    ResultCode UpdateLife(bool& outChanged, std::int64_t& outSecondsToNext);
+    ResultCode UpdateHyperCell(bool& outChanged, std::int64_t& outSecondsToNext);
+    ResultCode SetPremiumPass(bool value);
+    ResultCode SetRewardPass(bool value);
+    // Recount the totals over the planet records; true when a total changed.
+    bool RefreshStarCount();
+    bool RefreshMedalCount();
+    std::int32_t GetAvailableStarCount() const { return starCount; }
+    std::int32_t GetAvailableMedalCount() const { return medalCount; }
+    std::int32_t GetBoosterTicketCount(MasterBoosterType type) const;
+    // The place is not reported: tickets are no currency.
+    ResultCode ModifyBoosterTicket(MasterBoosterType type, int amount, const std::string& place = {});
+    void SetTimestamp(std::int64_t value) { timestamp = value; }
+
+private:
+    ResultCode ModifyWallet(std::int32_t& balance, MasterElementType type, int amount,
+                            const std::string& place);
+    ResultCode ModifyFuel(std::int32_t& fuel, std::int64_t& checkTime, std::int32_t masterMax,
+                          MasterElementType type, int amount, const std::string& place);
+    ResultCode UpdateFuel(std::int32_t& fuel, std::int64_t& checkTime, int period,
+                          ResultCode (UserData::*modify)(int, const std::string&), bool& outChanged,
+                          std::int64_t& outSecondsToNext);
+
+public:
     // Technologies, rocket upgrades and skins -----------------------------------------------------
+
+    // Recounts the technology points earned by level, planet trophies and skins; true when changed.
+    bool RefreshTechPoint();
 
     // Buildings, modules and renovation -----------------------------------------------------------
 

@@ -3,26 +3,39 @@
 #include "playerdata/PlayerDataFixture.h"
 #include "playerdata/UserData.h"
 
+#include "foundation/AnalyticsEvent.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The economy operations on the bundled content, or on a snippet of master data, with a new current
-// record. The store stays None (no in-app store) unless a test sets it; it is put back after each.
+// The economy operations on the bundled master data: every test starts from a new player's record
+// made current, and sees the analytics events sent meanwhile. The store stays None (no in-app store)
+// unless a test sets it; it is put back after each test.
 class EconomyTest : public PlayerDataTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Replaces the bundled content by a snippet of tables (the inner part of a master-data object in
-    // the schema's text form); settings tables it does not name are added empty.
-    void LoadSnippet(std::string_view tables);
-    // Reads the record's JSON over a new player's record and makes it current.
+    // A new player's record with the keys of the text read over it and repaired as a load does,
+    // made the current record.
+    UserData& Player(std::string_view json = "{}");
+    // The same without the load's repairs and daily refills, for records that must stay as written.
     void SetRecord(std::string_view json);
+    // The currency events sent since the test began, as "use Gold -100 place" / "get ...".
+    std::vector<std::string> CurrencyEvents() const;
+    void ClearEvents();
+
+    // Replaces the bundled content by a snippet of tables (the inner part of a master-data object in
+    // the schema's text form); settings tables it does not name are added empty. A new player's
+    // record is made current.
+    void LoadSnippet(std::string_view tables);
     void SetLocalTime(int year, int month, int day, int hour = 12, int minute = 0, int second = 0,
                       int millisecond = 0);
     static std::int64_t LocalDate(int year, int month, int day);
     static void SetStore(bool inAppStore);
 
+    // The current record.
     UserData* data = nullptr;
 };

@@ -46,11 +46,15 @@ public:
     std::function<void()> onCloudLoad; // replaces the current record, as the real one does
     int loads = 0;
     int saves = 0;
+    std::vector<AchievementType> achievements; // every unlock reported, repeats included
+    int achievementUpdates = 0;
 
     std::string GameServiceUserId() override { return userId; }
     bool IsGameServiceLogined() override { return logined; }
     void LoadFromCloud(EndCallback onEnd, bool) override;
     void SaveIfLatest(bool, EndCallback onEnd) override;
+    void UnlockAchievement(AchievementType type) override { achievements.push_back(type); }
+    void UpdateAchievements() override { ++achievementUpdates; }
 };
 
 // Records every call; popups open unless refuse is set, and close when the test says so.

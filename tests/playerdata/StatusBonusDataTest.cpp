@@ -18,7 +18,7 @@ MasterBuildingStatus Status(const std::string& id, int level) {
 
 // The player of the bundled-content totals: a technology deck, three owned skins of which the worn
 // one gives nothing.
-std::unique_ptr<UserData> Player() {
+std::unique_ptr<UserData> ProgressedPlayer() {
     std::string error;
     auto player = UserData::FromJsonText(R"({
         "techDeckIndex": 1,
@@ -40,7 +40,7 @@ TEST_F(StatusBonusBundledTest, ABuildingSumsEveryKindOfBonus) {
     // bd_basic_cannon level 3: Price 80, Hp 600, Att 24 (Physics), Delay 100, KnockBack 2, Shield 0.
     const MasterBuildingStatus status = Status("bd_basic_cannon", 3);
     ASSERT_NE(status.ByteBuffer(), nullptr);
-    const auto player = Player();
+    const auto player = ProgressedPlayer();
     const std::vector<Renovation> rolled = {{MasterRenovationType::HpRatio, 10},
                                             {MasterRenovationType::AttRatio, 10},
                                             {MasterRenovationType::Delay, 3},
@@ -79,7 +79,7 @@ TEST_F(StatusBonusBundledTest, ABuildingSumsEveryKindOfBonus) {
 }
 
 TEST_F(StatusBonusBundledTest, ASkillSumsItsEnhancementAndTheSkillTechnologies) {
-    const auto player = Player();
+    const auto player = ProgressedPlayer();
     StatusBonusData bonus;
     // Up1 dmg 10, Up2 duration (no bonus field), Up3 dmg 15.
     bonus.AddEnhance(MasterData::GetSkill("sk_meteor"), 3);
@@ -126,7 +126,7 @@ TEST_F(StatusBonusBundledTest, WhatIsMissingAddsNothing) {
     bonus.AddEnhance(MasterData::GetBuilding("bd_missing"), 3, 1);
     bonus.AddRenovation(wall, nullptr);
     bonus.AddTechBuilding(nullptr, wall);
-    bonus.AddTechBuilding(Player().get(), MasterBuildingStatus{});
+    bonus.AddTechBuilding(ProgressedPlayer().get(), MasterBuildingStatus{});
     bonus.AddTechSkill(nullptr);
     bonus.AddModule(wall, "", 1);
     bonus.AddModule(wall, "md_missing", 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/MasterEnums.h"
+#include "playerdata/AchievementType.h"
 #include "playerdata/IGameStatusProvider.h"
 #include "playerdata/PartnerUserInfo.h"
 #include "playerdata/PlayerDataEnums.h"
@@ -348,11 +349,25 @@ public:
     bool IsSeenItem(const std::string& id) const;
     bool IsSeenBoss(const std::string& id) const;
     void SetSeenBoss(const std::string& id);
+    // Lives and hyper cells for gold (MobileSetting's exchange prices).
+    ResultCode BuyLife(const std::string& place, int count);
+    ResultCode BuyHyperCell(const std::string& place);
     std::vector<std::int32_t> GetAllAchievements() const { return achievements; }
-    bool IsAchievementsExist(std::int32_t id) const;
-    void AddAchievement(std::int32_t id);
+    bool IsAchievementsExist(AchievementType id) const;
+    void AddAchievement(AchievementType id);
     // Progress of the first record of the tutorial (a save may hold one twice); 0 without one.
     std::int32_t GetTutorialProgress(std::int32_t tutorial) const;
+    // Stores the progress of the tutorial's first record, or of a new one. A completed tutorial
+    // (100) is reported to analytics, skipped when the time is negative.
+    void SetTutorialProgress(std::int32_t tutorial, std::int32_t progress, float time);
+
+private:
+    // Pays the price in gold, credits the fuel and steps the exchange counter; nothing changes on a
+    // refusal.
+    ResultCode BuyFuelWithGold(int price, ResultCode (UserData::*credit)(int, const std::string&), int amount,
+                               const std::string& place, std::int32_t& counter, int step);
+
+public:
 
     // Season pass and attendance boards -----------------------------------------------------------
 

@@ -1,8 +1,10 @@
 #include "playerdata/UserData.h"
 
+#include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/ServiceTypeCheck.h"
 #include "playerdata/PartnerTime.h"
+#include "playerdata/PlayerDataServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,9 @@
 namespace {
 
 constexpr std::int64_t kHourMs = 3'600'000;
+constexpr std::int32_t kTutorialComplete = 100;
+// The tutorial that ends the second main stage of the first planet.
+constexpr std::int32_t kTutorialVerudMain2Clear = 23;
 constexpr std::int64_t kFileTimePerSecond = 10'000'000;
 
 std::int32_t ToInt(std::int64_t value) {
@@ -252,16 +257,63 @@ void UserData::SetSeenBoss(const std::string& id) {
     if (!Contains(seenBossList, id)) seenBossList.push_back(id);
 }
 
-bool UserData::IsAchievementsExist(std::int32_t id) const {
-    return std::find(achievements.begin(), achievements.end(), id) != achievements.end();
+bool UserData::IsAchievementsExist(AchievementType id) const {
+    return std::find(achievements.begin(), achievements.end(), static_cast<std::int32_t>(id)) !=
+           achievements.end();
 }
 
-void UserData::AddAchievement(std::int32_t id) {
-    if (!IsAchievementsExist(id)) achievements.push_back(id);
+void UserData::AddAchievement(AchievementType id) {
+    if (!IsAchievementsExist(id)) achievements.push_back(static_cast<std::int32_t>(id));
+}
+
+ResultCode UserData::BuyLife(const std::string& place, int count) {
+    if (count < 1) return ResultCode::InvalidArgument;
+    const std::int64_t price =
+        static_cast<std::int64_t>(count) * MasterData::MobileSetting().LifeExchangePrice();
+    if (gold < price) return ResultCode::NotEnoughGold;
+    return BuyFuelWithGold(static_cast<int>(price), &UserData::ModifyLife, count, place, lifeExchangedCount,
+                           +1);
+}
+
+ResultCode UserData::BuyHyperCell(const std::string& place) {
+    const int price = MasterData::MobileSetting().HyperCellExchangePrice();
+    if (gold < price) return ResultCode::NotEnoughGold;
+    if (hyperCellExchangeCount < 1) return ResultCode::NotEnoughExchange;
+    return BuyFuelWithGold(price, &UserData::ModifyHyperCell, 1, place, hyperCellExchangeCount, -1);
+}
+
+ResultCode UserData::BuyFuelWithGold(int price, ResultCode (UserData::*credit)(int, const std::string&),
+                                     int amount, const std::string& place, std::int32_t& counter, int step) {
+    const ResultCode paid = ModifyGold(-price, place);
+    if (paid != ResultCode::Success) return paid;
+    const ResultCode credited = (this->*credit)(amount, place);
+    if (credited != ResultCode::Success) {
+        // Only a fuel past the int range refuses here; the gold goes back.
+        ModifyGold(price, place);
+        return credited;
+    }
+    counter = static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(counter) + step,
+                                                                 std::numeric_limits<std::int32_t>::min(),
+                                                                 std::numeric_limits<std::int32_t>::max()));
+    return ResultCode::Success;
 }
 
 std::int32_t UserData::GetTutorialProgress(std::int32_t tutorial) const {
     for (const TutorialInfo& info : tutorialInfos)
         if (info.t == tutorial) return info.p;
     return 0;
+}
+
+void UserData::SetTutorialProgress(std::int32_t tutorial, std::int32_t progress, float time) {
+    const auto found = std::find_if(tutorialInfos.begin(), tutorialInfos.end(),
+                                    [&](const TutorialInfo& info) { return info.t == tutorial; });
+    if (found != tutorialInfos.end()) {
+        found->p = progress;
+    } else {
+        tutorialInfos.push_back(TutorialInfo{tutorial, progress});
+    }
+    if (progress != kTutorialComplete) return;
+    if (tutorial == kTutorialVerudMain2Clear)
+        PlayerDataServices::GameService().UnlockAchievement(AchievementType::ac_tutorial);
+    GlobalLogger::Instance().EventTutorialComplete(std::to_string(tutorial), time, time < 0.0f);
 }

@@ -65,6 +65,8 @@ std::vector<std::string> EconomyTest::CurrencyEvents() const {
 
 void EconomyTest::ClearEvents() { Sink().Clear(); }
 
+const std::vector<AnalyticsEvent>& EconomyTest::RecordedEvents() const { return Sink().Events(); }
+
 void EconomyTest::LoadSnippet(std::string_view tables) {
     static constexpr const char* kSettings[] = {"UserSetting",
                                                 "ContentsSetting",

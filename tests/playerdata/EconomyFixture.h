@@ -26,6 +26,8 @@ protected:
     // The currency events sent since the test began, as "use Gold -100 place" / "get ...".
     std::vector<std::string> CurrencyEvents() const;
     void ClearEvents();
+    // Every analytics event sent since the test began (or the last ClearEvents).
+    const std::vector<AnalyticsEvent>& RecordedEvents() const;
 
     // Replaces the bundled content by a snippet of tables (the inner part of a master-data object in
     // the schema's text form); settings tables it does not name are added empty. A new player's

@@ -227,13 +227,60 @@ TEST_F(ShopTest, CheckSeenAndAchievementListsHoldEachIdOnce) {
     EXPECT_TRUE(data->IsSeenBoss("mo_boss"));
     EXPECT_EQ(data->ToJsonText().find(R"("seenBossList":["mo_boss"])") != std::string::npos, true);
 
-    data->AddAchievement(11);
-    data->AddAchievement(12);
-    EXPECT_TRUE(data->IsAchievementsExist(12));
-    EXPECT_FALSE(data->IsAchievementsExist(13));
+    data->AddAchievement(AchievementType::ac_tutorial);  // 11, already there
+    data->AddAchievement(AchievementType::ac_beginner);
+    EXPECT_TRUE(data->IsAchievementsExist(AchievementType::ac_beginner));
+    EXPECT_FALSE(data->IsAchievementsExist(AchievementType::ac_standard));
     std::vector<std::int32_t> copy = data->GetAllAchievements();
     copy.clear();
     EXPECT_EQ(data->Achievements(), (std::vector<std::int32_t>{11, 12}));
+}
+
+TEST_F(ShopTest, LivesAndHyperCellsForGold) {
+    // LifeExchangePrice 100, HyperCellExchangePrice 500; the new player holds 1000 gold, 30 lives
+    // (the maximum), 10 hyper cells and, after the load's refill, 5 hyper-cell exchanges.
+    struct Case {
+        const char* label;
+        int gold, count;
+        ResultCode code;
+        int goldAfter, lifeAfter, exchangedAfter;
+    };
+    const Case lives[] = {
+        {"none", 1000, 0, ResultCode::InvalidArgument, 1000, 30, 0},
+        {"negative", 1000, -2, ResultCode::InvalidArgument, 1000, 30, 0},
+        {"one short", 999, 10, ResultCode::NotEnoughGold, 999, 30, 0},
+        {"all the gold", 1000, 10, ResultCode::Success, 0, 40, 1},
+        {"a price past the int range", 1000, 30'000'000, ResultCode::NotEnoughGold, 1000, 30, 0},
+    };
+    for (const Case& c : lives) {
+        Player(R"({"gold":)" + std::to_string(c.gold) + "}");
+        ClearEvents();
+        EXPECT_EQ(data->BuyLife("life_exchange", c.count), c.code) << c.label;
+        EXPECT_EQ(data->Gold(), c.goldAfter) << c.label;
+        EXPECT_EQ(data->Life(), c.lifeAfter) << c.label;
+        EXPECT_EQ(data->LifeExchangedCount(), c.exchangedAfter) << c.label;
+        if (c.code == ResultCode::Success) {
+            EXPECT_EQ(CurrencyEvents(), (std::vector<std::string>{"use gold -1000 life_exchange",
+                                                                  "get life 10 life_exchange"}));
+        } else {
+            EXPECT_TRUE(CurrencyEvents().empty()) << c.label;
+        }
+    }
+
+    const Case cells[] = {
+        {"one short", 499, 5, ResultCode::NotEnoughGold, 499, 10, 5},
+        {"short of gold and exchanges", 100, 0, ResultCode::NotEnoughGold, 100, 10, 0},
+        {"no exchange left", 500, 0, ResultCode::NotEnoughExchange, 500, 10, 0},
+        {"the last exchange", 500, 1, ResultCode::Success, 0, 11, 0},
+    };
+    for (const Case& c : cells) {
+        SetRecord(R"({"gold":)" + std::to_string(c.gold) + R"(,"hyperCell":10,"hyperCellExchangeCount":)" +
+                  std::to_string(c.count) + "}");
+        EXPECT_EQ(data->BuyHyperCell("cell_exchange"), c.code) << c.label;
+        EXPECT_EQ(data->Gold(), c.goldAfter) << c.label;
+        EXPECT_EQ(data->HyperCell(), c.lifeAfter) << c.label;
+        EXPECT_EQ(data->HyperCellExchangeCount(), c.exchangedAfter) << c.label;
+    }
 }
 
 TEST_F(ShopTest, ASaveThatListsATutorialTwiceKeepsTheFirst) {
@@ -241,6 +288,31 @@ TEST_F(ShopTest, ASaveThatListsATutorialTwiceKeepsTheFirst) {
     EXPECT_EQ(data->GetTutorialProgress(3), 40);
     EXPECT_EQ(data->GetTutorialProgress(5), 100);
     EXPECT_EQ(data->GetTutorialProgress(9), 0);
+
+    data->SetTutorialProgress(3, 60, 1.0f);
+    EXPECT_EQ(data->GetTutorialProgress(3), 60);
+    EXPECT_EQ(data->TutorialInfos(), (std::vector<UserData::TutorialInfo>{{3, 60}, {5, 100}, {3, 100}}))
+        << "the first record is the one that counts, and nothing is added";
+}
+
+TEST_F(ShopTest, TutorialProgressKeepsOneRecordAndReportsCompletion) {
+    data->SetTutorialProgress(23, 50, 3.0f);
+    data->SetTutorialProgress(23, 50, 3.0f);
+    EXPECT_EQ(data->TutorialInfos(), (std::vector<UserData::TutorialInfo>{{23, 50}}));
+    EXPECT_TRUE(gameService->achievements.empty());
+
+    data->SetTutorialProgress(23, 100, 12.5f);
+    data->SetTutorialProgress(7, 100, -1.0f);
+    EXPECT_EQ(data->TutorialInfos(), (std::vector<UserData::TutorialInfo>{{23, 100}, {7, 100}}));
+    EXPECT_EQ(gameService->achievements, std::vector<AchievementType>{AchievementType::ac_tutorial});
+
+    std::vector<std::string> completions;
+    for (const AnalyticsEvent& event : RecordedEvents())
+        if (event.type == AnalyticsEventType::TutorialComplete ||
+            event.type == AnalyticsEventType::TutorialSkip)
+            completions.push_back((event.type == AnalyticsEventType::TutorialSkip ? "skip " : "complete ") +
+                                  event.name);
+    EXPECT_EQ(completions, (std::vector<std::string>{"complete 23", "skip 7"}));
 }
 
 }  // namespace

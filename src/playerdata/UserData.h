@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/ElementInfo.h"
 #include "masterdata/MasterEnums.h"
 #include "playerdata/AchievementType.h"
 #include "playerdata/IGameStatusProvider.h"
@@ -305,9 +306,98 @@ public:
 
     // Buildings, modules and renovation -----------------------------------------------------------
 
+    // A new, free module instance. The out record, when given, is cleared first and filled once the
+    // instance is made.
+    ResultCode AddModule(const std::string& id, ModuleInfo* outNewModule = nullptr);
+
     // Skills, items, building cards, manufacture, exchange and reward grant -----------------------
 
+    ResultCode ClearSkillNotice(const std::string& id);
+    // One enhancement level for gold and core.
+    ResultCode EnhanceSkill(const std::string& id);
+
+    // Out records, when given, are cleared first and filled once the new instance is made.
+    ResultCode ClearItemNotice(const std::string& guid);
+    ResultCode AddItem(const std::string& id, ItemInfo* outNewItem = nullptr);
+    ResultCode RemoveItem(const std::string& guid);
+    // Pays the item's sale price in gold and removes it.
+    ResultCode SaleItem(const std::string& guid);
+    // Three distinct owned items of one grade below the composition maximum.
+    ResultCode CheckCompositionItem(const std::vector<std::string>& guids) const;
+    // Turns the three items into one of the next grade, chosen by the caller.
+    ResultCode CompositionItem(const std::vector<std::string>& guids, const std::string& composited,
+                               ItemInfo* outNewItem = nullptr);
+    // Buys an item with item cards at the price of its grade.
+    ResultCode BuyItem(const std::string& id);
+
+    // An all-empty record when no card has that guid.
+    BuildingCardInfo GetBuildingCardInfo(const std::string& guid) const;
+    ResultCode ClearBuildingCardNotice(const std::string& guid);
+    ResultCode AddBuildingCard(const std::string& id, int level,
+                               BuildingCardInfo* outNewBuildingCard = nullptr);
+    ResultCode RemoveBuildingCard(const std::string& guid);
+    // Makes one building card: Common and Exclusive for gold or D-stones, Special for manufacturing
+    // points. A paid manufacture also earns manufacturing points.
+    ResultCode Manufacture(MasterManufacturingType type, MasterElementType currency, const std::string& id,
+                           BuildingCardInfo* outNewCardInfo = nullptr);
+    // Buys a module with module cards at the price of its grade.
+    ResultCode BuyModule(const std::string& id);
+
+    // Credits every element in order, through the operation of its kind; kinds that are not kept in
+    // the record are skipped. The first refusal stops the grant and is returned: the elements before
+    // it stay credited. None is InvalidArgument.
+    ResultCode AddRewards(const std::vector<ElementInfo>* rewardInfos, const std::string& place);
+    ResultCode AddRewards(const std::vector<ElementInfo>& rewardInfos, const std::string& place) {
+        return AddRewards(&rewardInfos, place);
+    }
+    // Pays multiply x LeftCounts of the left currency for multiply x RightCounts of the right one.
+    // Both currencies are checked before anything is paid.
+    ResultCode Exchange(const MasterExchange& master, int multiply);
+    // One draw of a gacha set: what it grants is picked and checked before the price is paid.
+    ResultCode Gacha(const std::string& id, ElementInfo* outResult = nullptr);
+
     // Decks ---------------------------------------------------------------------------------------
+
+    // Deck indexes are 0..8. Names are kept as Base64 of their UTF-8 bytes and read back decoded;
+    // a bad index reads as the empty name.
+    std::string GetBuildingDeckName(int deckIndex) const;
+    std::string GetSkillDeckName(int deckIndex) const;
+    std::string GetItemDeckName(int deckIndex) const;
+    std::string GetTechDeckName(int deckIndex) const;
+    ResultCode SetBuildingDeckName(int deckIndex, std::string_view name);
+    ResultCode SetSkillDeckName(int deckIndex, std::string_view name);
+    ResultCode SetItemDeckName(int deckIndex, std::string_view name);
+    ResultCode SetTechDeckName(int deckIndex, std::string_view name);
+    // The deck of that kind a battle plays.
+    ResultCode SetBuildingDeckIndex(int deckIndex);
+    ResultCode SetSkillDeckIndex(int deckIndex);
+    ResultCode SetItemDeckIndex(int deckIndex);
+    ResultCode SetTechDeckIndex(int deckIndex);
+    // True also for a bad index.
+    bool IsBuildingDeckEmpty(int deckIndex) const;
+    bool IsSkillDeckEmpty(int deckIndex) const;
+    bool IsItemDeckEmpty(int deckIndex) const;
+    // The first slot holding the id (item slots hold guids); -1 when none, for an empty id or a bad
+    // deck index.
+    int GetBuildingSlotIndex(int deckIndex, const std::string& buildingId) const;
+    int GetSkillSlotIndex(int deckIndex, const std::string& skillId) const;
+    int GetItemSlotIndex(int deckIndex, const std::string& itemGuid) const;
+    bool IsBuildingInDeck(int deckIndex, const std::string& buildingId) const;
+    bool IsSkillInDeck(int deckIndex, const std::string& skillId) const;
+    bool IsItemInDeck(int deckIndex, const std::string& itemGuid) const;
+    // Puts the id into the slot, replacing its occupant. A deck holds an id once; building slots
+    // 9, 10 and 11 need the bought slots 10, 11 and 12. Ownership is not tested.
+    ResultCode SetBuildingSlot(int deckIndex, int slotIndex, const std::string& buildingId);
+    ResultCode SetSkillSlot(int deckIndex, int slotIndex, const std::string& skillId);
+    ResultCode SetItemSlot(int deckIndex, int slotIndex, const std::string& itemGuid);
+    // Empties the slot that holds the id; InvalidArgument when no slot does.
+    ResultCode UnsetBuilding(int deckIndex, const std::string& buildingId);
+    ResultCode UnsetSkill(int deckIndex, const std::string& skillId);
+    ResultCode UnsetItem(int deckIndex, const std::string& itemGuid);
+    // Empties every slot; the name stays.
+    ResultCode ClearBuildingDeck(int deckIndex);
+    ResultCode ClearSkillDeck(int deckIndex);
+    ResultCode ClearItemDeck(int deckIndex);
 
     // Weapons and weapon skins --------------------------------------------------------------------
 

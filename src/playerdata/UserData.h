@@ -433,6 +433,10 @@ public:
     void SubGiftPay();
     // Only where the build sells through an in-app store.
     bool IsHourRewardReady(std::int32_t& outRemainSeconds) const;
+    // Opens the hourly box: up to BoxRewardsCounts different rows of the box below the player's
+    // level, each with an amount drawn from its range; none on a refusal.
+    ResultCode GetHourReward(const std::string& place, std::int32_t& outRemainSeconds,
+                             std::optional<std::vector<ElementInfo>>& outRewards);
     void WriteElementCheck(const std::string& id);
     void RemoveElementCheck(const std::string& id);
     bool IsSeenModule(const std::string& id) const;
@@ -458,7 +462,6 @@ private:
                                const std::string& place, std::int32_t& counter, int step);
 
 public:
-
     // Season pass and attendance boards -----------------------------------------------------------
 
     // Times are local milliseconds (platform::Clock's local time). Boards of 21 days follow each
@@ -480,6 +483,9 @@ public:
     bool UpdateSeasonPass();
     // Reward records for every level below the pass level that has none.
     void RefreshSeasonPass();
+    // Today's reward of the current board, once per partner day: the day after the last one taken
+    // on this board, or day 1 of a new board. Only where the build sells through an in-app store.
+    ResultCode GetAttendanceReward();
     // The pass itself, for its claims.
     SeasonPassInfo& SeasonPass() { return seasonPass; }
 

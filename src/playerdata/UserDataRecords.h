@@ -520,6 +520,9 @@ struct UserDataRecords {
         // Whole partner days left; repairs an end written as a file time.
         std::int32_t RemainsDay();
         bool CanReceiveDailyReward() const;
+        // Credits the product's daily elements to the current record once per partner day; false
+        // when none is due.
+        bool GetReward();
         // The purchase: the product's days are added to the end, or from now once it has run out.
         void OnBrought();
 
@@ -568,6 +571,9 @@ struct UserDataRecords {
         bool IsAllRewardReceived() const;
         // A reached level with a reward record has a part that can still be taken.
         bool ExistReceivableReward() const;
+        // Takes the free or the premium part of one level and credits it to the current record;
+        // a refusal is shown as a notice.
+        void GetReward(std::int32_t rewardLevel, bool isFree);
 
         bool operator==(const SeasonPassInfo&) const = default;
         static constexpr auto JsonFields() {

@@ -1,6 +1,9 @@
 #include "playerdata/UserData.h"
 
 #include "masterdata/MasterData.h"
+#include "masterdata/ServiceTypeCheck.h"
+#include "playerdata/PartnerTime.h"
+#include "playerdata/PlayerDataServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,12 @@ std::int32_t BoardOf(std::int32_t number, std::int32_t boards) {
 }
 
 std::int32_t SeasonPassPeriod() { return MasterData::MobileSetting().SeasonPassPeriod(); }
+
+void ShowNotice(std::string_view messageKey) {
+    IPlayerDataUi& ui = PlayerDataServices::Ui();
+    if (ui.OpenMessagePopup(LocalizedText("notice"), LocalizedText(messageKey), {}))
+        ui.PlaySound("ui/sfx_error");
+}
 
 }  // namespace
 
@@ -79,6 +88,39 @@ bool UserData::UpdateSeasonPass() {
     }
     RefreshSeasonPass();
     return renewed;
+}
+
+ResultCode UserData::GetAttendanceReward() {
+    if (!ServiceTypeCheck::Check(ServiceType::Monetization)) return ResultCode::DataError;
+    if (!IsAttendanceStarted()) return ResultCode::NeedToWaitTime;
+    const std::int64_t dayStart = PartnerTime::DayStart();
+    if (lastAttendanceTimestamp > dayStart * 1000)
+        lastAttendanceTimestamp = PartnerTime::FileTimeToEpochSeconds(lastAttendanceTimestamp);
+    if (lastAttendanceTimestamp >= dayStart) return ResultCode::AlreadyHaveOrSet;
+
+    const std::int32_t number = GetAttendanceNumber();
+    const std::int32_t board = GetAttendanceBoardId();
+    const auto rows = MasterData::FindAllAttendance([&](const MasterAttendance& row) {
+                          return row.Id() == board;
+                      }).value_or(std::vector<MasterAttendance>{});
+    std::int32_t day = 1;
+    if (number == attendanceNumber) {
+        if (nextAttendanceIndex >= static_cast<std::int32_t>(rows.size()))
+            return ResultCode::AlreadyHaveOrSet;
+        day = nextAttendanceIndex + 1;
+    }
+    // The counters move on before the grant, so a day whose row is missing or refused is passed
+    // over instead of blocking the rest of the board.
+    attendanceNumber = number;
+    nextAttendanceIndex = day;
+
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const MasterAttendance& r) { return r.Day() == day; });
+    if (row == rows.end()) return ResultCode::DataError;
+    const ResultCode code =
+        AddRewards(std::vector<ElementInfo>{ElementInfo(row->Type(), row->Amount())}, "attendance");
+    if (code == ResultCode::Success) lastAttendanceTimestamp = dayStart;
+    return code;
 }
 
 void UserData::RefreshSeasonPass() {
@@ -133,4 +175,43 @@ bool UserDataRecords::SeasonPassInfo::ExistReceivableReward() const {
     return std::any_of(rewardInfos->begin(), rewardInfos->end(), [&](const SeasonPassRewardInfo& r) {
         return r.level <= level && (!r.isFreeReceived || (isPremium && !r.isPremiumReceived));
     });
+}
+
+void UserDataRecords::SeasonPassInfo::GetReward(std::int32_t rewardLevel, bool isFree) {
+    if (rewardLevel > level) {
+        ShowNotice("season_pass_need_level");
+        return;
+    }
+    if (!rewardInfos) rewardInfos.emplace();
+    auto found = std::find_if(rewardInfos->begin(), rewardInfos->end(),
+                              [&](const SeasonPassRewardInfo& r) { return r.level == rewardLevel; });
+    if (found == rewardInfos->end())
+        found = rewardInfos->insert(rewardInfos->end(), SeasonPassRewardInfo{rewardLevel, false, false});
+    if (!isFree && !isPremium) {
+        ShowNotice("season_pass_need_premium");
+        return;
+    }
+    if (isFree ? found->isFreeReceived : found->isPremiumReceived) {
+        ShowNotice("iap_purchase_failed_already_have");
+        return;
+    }
+
+    std::vector<ElementInfo> rewards;
+    if (const auto& rows = MasterData::SeasonPassList()) {
+        for (const MasterSeasonPass& row : *rows) {
+            if (row.Id() != boardId || row.Level() != rewardLevel) continue;
+            if (isFree) {
+                rewards.emplace_back(row.FreeRewardType(), row.FreeRewardAmount());
+            } else {
+                rewards.emplace_back(row.PremiumRewardType(), row.PremiumRewardAmount());
+            }
+        }
+    }
+    if (!rewards.empty()) {
+        if (UserData* owner = UserData::Data()) owner->AddRewards(rewards, "season_pass");
+        PlayerDataServices::Ui().OpenRewardPopup(LocalizedText("ads_reward_received"), rewards, {});
+    }
+    // Taken even when the grant was refused, so that a row that cannot be credited is not offered
+    // again and again.
+    (isFree ? found->isFreeReceived : found->isPremiumReceived) = true;
 }

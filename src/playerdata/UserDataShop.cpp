@@ -1,6 +1,9 @@
 #include "playerdata/UserData.h"
 
+#include "foundation/ClockSeededRandom.h"
 #include "foundation/GlobalLogger.h"
+#include "foundation/MinMaxInt.h"
+#include "foundation/WeightUtility.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/ServiceTypeCheck.h"
 #include "playerdata/PartnerTime.h"
@@ -126,6 +129,18 @@ bool UserDataRecords::MembershipInfo::CanReceiveDailyReward() const {
     return IsActive() && PartnerTime::ServerSeconds() >= dailyRewardTimestamp;
 }
 
+bool UserDataRecords::MembershipInfo::GetReward() {
+    if (!CanReceiveDailyReward()) return false;
+    dailyRewardTimestamp = PartnerTime::DayStart() + PartnerTime::DAY_SECONDS;
+    std::vector<ElementInfo> rewards;
+    for (const ElementInfo& element : MasterData::ForEachPackageElementInfos(
+             productId, [](const MasterPackage& row) { return row.IsDaily(); }))
+        rewards.push_back(element);
+    if (UserData* owner = UserData::Data()) owner->AddRewards(rewards, productId);
+    PlayerDataServices::Ui().OpenRewardPopup(LocalizedText("get_membership_reward"), rewards, {});
+    return true;
+}
+
 void UserDataRecords::MembershipInfo::OnBrought() {
     const MasterShop shop =
         MasterData::FindShop([&](const MasterShop& row) { return row.Id() == productId; });
@@ -236,6 +251,47 @@ bool UserData::IsHourRewardReady(std::int32_t& outRemainSeconds) const {
     if (now >= nextHourRewardTime) return true;
     outRemainSeconds = ToInt((nextHourRewardTime - now) / 1000);
     return false;
+}
+
+ResultCode UserData::GetHourReward(const std::string& place, std::int32_t& outRemainSeconds,
+                                   std::optional<std::vector<ElementInfo>>& outRewards) {
+    outRewards.reset();
+    if (!ServiceTypeCheck::Check(ServiceType::Monetization)) {
+        outRemainSeconds = 0;
+        return ResultCode::DataError;
+    }
+    if (!IsHourRewardReady(outRemainSeconds)) return ResultCode::NeedToWaitTime;
+
+    const MasterMobileSetting& setting = MasterData::MobileSetting();
+    int reached = 0;
+    for (int j = 0; j < setting.BoxRewardsLevelsLength(); ++j)
+        if (setting.BoxRewardsLevels(j) <= level) ++reached;
+    const int picks =
+        setting.BoxRewardsCounts(std::min(std::max(reached - 1, 0), setting.BoxRewardsCountsLength() - 1));
+
+    std::vector<BoxRewardsData> candidates;
+    if (const auto& rows = MasterData::BoxRewardsList())
+        for (const MasterBoxRewards& row : *rows)
+            if (row.Level() < level) candidates.emplace_back(row);
+    if (picks <= 0 || candidates.empty()) return ResultCode::DataError;
+
+    std::vector<ElementInfo> rewards;
+    platform::SeededRandom random = OrvAsset::ClockSeededRandom();
+    while (static_cast<int>(rewards.size()) < picks && !candidates.empty()) {
+        std::vector<const BoxRewardsData*> entries;
+        for (const BoxRewardsData& candidate : candidates) entries.push_back(&candidate);
+        const int index = WeightUtility::SelectIndex(entries, random);
+        const MasterBoxRewards& row = candidates[static_cast<std::size_t>(index)].master;
+        const OrvAsset::MinMaxInt range(row.AmountMin(), row.AmountMax());
+        rewards.emplace_back(row.Type(), range.Random(&random));
+        candidates.erase(candidates.begin() + index);
+    }
+    const ResultCode code = AddRewards(rewards, place);
+    outRewards = std::move(rewards);
+    if (code != ResultCode::Success) return code;
+    nextHourRewardTime =
+        platform::Clock::LocalNowMs() + static_cast<std::int64_t>(setting.BoxRewardTime()) * 1000;
+    return ResultCode::Success;
 }
 
 void UserData::WriteElementCheck(const std::string& id) {

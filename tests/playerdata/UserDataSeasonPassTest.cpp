@@ -2,6 +2,7 @@
 #include "playerdata/UserData.h"
 
 #include "masterdata/MasterData.h"
+#include "playerdata/PartnerTime.h"
 
 #include <gtest/gtest.h>
 
@@ -137,3 +138,136 @@ TEST_F(SeasonPassBoardsTest, APassIsMeasuredAgainstItsOwnBoardNotTodays) {
 }
 
 }  // namespace
+
+class AttendanceTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        SetStore(true);
+        SetLocalTime(2022, 7, 18);  // board number 2, which plays board 1
+    }
+
+    void NextPartnerDay(int days = 1) {
+        partnerClock->dayTask += days * 86'400;
+        partnerClock->serverTime += days * 86'400;
+    }
+};
+
+TEST_F(AttendanceTest, EachPartnerDayTakesTheNextDayOfTheBoard) {
+    // Board 1: Gold 300, Parts 50, Core 5, ItemCard 1, Gold 600, ModuleCard 1, DStone 30.
+    const int gold = data->Gold();
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success);
+    EXPECT_EQ(data->Gold(), gold + 300);
+    EXPECT_EQ(data->AttendanceNumber(), 2);
+    EXPECT_EQ(data->NextAttendanceIndex(), 1);
+    EXPECT_EQ(data->LastAttendanceTimestamp(), partnerClock->dayTask);
+    EXPECT_EQ(CurrencyEvents().back(), "get gold 300 attendance");
+
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::AlreadyHaveOrSet) << "once per partner day";
+    EXPECT_EQ(data->Gold(), gold + 300);
+
+    NextPartnerDay(3);
+    const int parts = data->Parts();
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success) << "missed days skip no reward";
+    EXPECT_EQ(data->Parts(), parts + 50);
+    EXPECT_EQ(data->NextAttendanceIndex(), 2);
+
+    for (int day = 3; day <= 7; ++day) {
+        NextPartnerDay();
+        EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success) << day;
+    }
+    NextPartnerDay();
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::AlreadyHaveOrSet) << "the board is done";
+    EXPECT_EQ(data->NextAttendanceIndex(), 7);
+
+    // Board number 3 plays board 2 from its first day.
+    SetLocalTime(2022, 8, 8);
+    const int partsBefore = data->Parts();
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success);
+    EXPECT_EQ(data->Parts(), partsBefore + 80);
+    EXPECT_EQ(data->AttendanceNumber(), 3);
+    EXPECT_EQ(data->NextAttendanceIndex(), 1);
+}
+
+TEST_F(AttendanceTest, ClaimsThatAreRefused) {
+    SetStore(false);
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::DataError) << "no in-app store";
+    SetStore(true);
+    SetLocalTime(2022, 6, 26);
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::NeedToWaitTime);
+    EXPECT_EQ(data->NextAttendanceIndex(), 0);
+
+    // An older save's claim time is a file time: yesterday's lets today's claim through, today's not.
+    SetLocalTime(2022, 7, 18);
+    const auto fileTimeOf = [](std::int64_t seconds) {
+        return PartnerTime::FileTimeFromUtcMs(seconds * 1000);
+    };
+    SetRecord(R"({"lastAttendanceTimestamp":)" + std::to_string(fileTimeOf(partnerClock->dayTask + 60)) +
+              "}");
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::AlreadyHaveOrSet);
+    EXPECT_EQ(data->LastAttendanceTimestamp(), partnerClock->dayTask + 60);
+    SetRecord(R"({"lastAttendanceTimestamp":)" + std::to_string(fileTimeOf(partnerClock->dayTask - 60)) +
+              "}");
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success);
+}
+
+TEST_F(AttendanceTest, ADayWithoutItsRowIsPassedOver) {
+    // Three rows, days 1, 3 and 4: the board lasts three days, and day 2 has no row.
+    LoadSnippet(
+        R"(Attendance: [{ Id: 1, Day: 1, Type: Gold, Amount: 10 }, { Id: 1, Day: 3, Type: Gold, Amount: 30 },
+                                { Id: 1, Day: 4, Type: Gold, Amount: 40 }])");
+    SetStore(true);
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success);
+    NextPartnerDay();
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::DataError);
+    EXPECT_EQ(data->NextAttendanceIndex(), 2);
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success) << "the same partner day goes on with day 3";
+    EXPECT_EQ(data->Gold(), 40);
+    NextPartnerDay();
+    EXPECT_EQ(data->GetAttendanceReward(), ResultCode::AlreadyHaveOrSet) << "three days were taken";
+}
+
+TEST_F(SeasonPassTest, ClaimingOnePartOfOneLevel) {
+    // Board 1, level 2: ItemCard 1 / Core 15; level 3: Core 5 / Gold 2000.
+    UserData::SeasonPassInfo& pass = data->SeasonPass();
+    pass.season = 1;
+    pass.boardId = 1;
+    pass.level = 3;
+    data->RefreshSeasonPass();
+    const auto before = *data;
+
+    pass.GetReward(4, true);
+    EXPECT_EQ(*data, before) << "level 4 is not reached";
+    pass.GetReward(2, false);
+    EXPECT_EQ(ui->calls,
+              (std::vector<std::string>{"message notice season_pass_need_level", "sound ui/sfx_error",
+                                        "message notice season_pass_need_premium", "sound ui/sfx_error"}));
+    EXPECT_FALSE((*pass.rewardInfos)[1].isPremiumReceived);
+    EXPECT_EQ(data->Core(), before.Core());
+
+    ui->calls.clear();
+    pass.GetReward(3, true);
+    EXPECT_EQ(data->Core(), before.Core() + 5);
+    ASSERT_EQ(pass.rewardInfos->size(), 3u) << "claiming the reached level makes its record";
+    EXPECT_EQ(pass.rewardInfos->back(), (RewardInfo{3, true, false}));
+    EXPECT_EQ(ui->calls, std::vector<std::string>{"reward ads_reward_received Core:5"});
+    EXPECT_EQ(CurrencyEvents().back(), "get core 5 season_pass");
+
+    ui->calls.clear();
+    pass.GetReward(3, true);
+    EXPECT_EQ(ui->calls, (std::vector<std::string>{"message notice iap_purchase_failed_already_have",
+                                                   "sound ui/sfx_error"}));
+    EXPECT_EQ(data->Core(), before.Core() + 5);
+
+    pass.isPremium = true;
+    pass.GetReward(3, false);
+    EXPECT_EQ(data->Gold(), before.Gold() + 2000);
+    EXPECT_EQ(pass.rewardInfos->back(), (RewardInfo{3, true, true}));
+
+    // A level without rows is taken without a grant or a popup.
+    ui->calls.clear();
+    pass.boardId = 9;
+    pass.GetReward(1, true);
+    EXPECT_TRUE(ui->calls.empty());
+    EXPECT_TRUE((*pass.rewardInfos)[0].isFreeReceived);
+}

@@ -194,6 +194,97 @@ TEST_F(ShopTest, AMembershipEndWrittenAsAFileTimeIsReadAsSeconds) {
     EXPECT_FALSE(membership.IsActive());
 }
 
+TEST_F(ShopTest, AMembershipGrantsItsDailyElementsOncePerPartnerDay) {
+    UserData::MembershipInfo& membership = data->GetMembershipInfo("pkg_membership_a");  // Gold 300, Core 10
+    membership.OnBrought();
+    const int gold = data->Gold();
+    const int core = data->Core();
+    EXPECT_FALSE(membership.GetReward()) << "the first is due on the next partner day";
+    EXPECT_EQ(data->Gold(), gold);
+
+    NextPartnerDay();
+    EXPECT_TRUE(membership.GetReward());
+    EXPECT_FALSE(membership.GetReward());
+    EXPECT_EQ(data->Gold(), gold + 300);
+    EXPECT_EQ(data->Core(), core + 10);
+    EXPECT_EQ(membership.dailyRewardTimestamp, partnerClock->dayTask + kDay);
+    EXPECT_EQ(ui->calls, std::vector<std::string>{"reward get_membership_reward Gold:300,Core:10"});
+    EXPECT_EQ(CurrencyEvents(),
+              (std::vector<std::string>{"get gold 300 pkg_membership_a", "get core 10 pkg_membership_a"}));
+
+    membership.endTimestamp = partnerClock->serverTime;
+    NextPartnerDay();
+    EXPECT_FALSE(membership.GetReward()) << "run out";
+}
+
+TEST_F(ShopTest, TheHourlyBoxDrawsDifferentRowsBelowThePlayersLevel) {
+    // BoxRewardsLevels 1, 10, 20 and BoxRewardsCounts 1, 2, 3; rows of level 0 (Gold 100-300,
+    // Parts 20-60), 5 (Core 2-5, ItemCard 1-2), 10 (ModuleCard 1) and 15 (DStone 5-10).
+    SetStore(true);
+    struct Case {
+        int level;
+        std::size_t count;
+        std::vector<MasterElementType> allowed;
+    };
+    using T = MasterElementType;
+    const Case cases[] = {
+        {1, 1, {T::Gold, T::Parts}},
+        {12, 2, {T::Gold, T::Parts, T::Core, T::ItemCard, T::ModuleCard}},
+        {25, 3, {T::Gold, T::Parts, T::Core, T::ItemCard, T::ModuleCard, T::DStone}},
+    };
+    for (const Case& c : cases) {
+        SetRecord(R"({"level":)" + std::to_string(c.level) + "}");
+        const UserData before = *data;
+        std::int32_t remain = -1;
+        std::optional<std::vector<ElementInfo>> rewards;
+        ASSERT_EQ(data->GetHourReward("hour_box", remain, rewards), ResultCode::Success) << c.level;
+        ASSERT_TRUE(rewards.has_value());
+        EXPECT_EQ(rewards->size(), c.count) << c.level;
+        std::vector<MasterElementType> seen;
+        for (const ElementInfo& element : *rewards) {
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), element.type), c.allowed.end())
+                << c.level;
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), element.type), seen.end()) << "a row is drawn once";
+            seen.push_back(element.type);
+            if (element.type == T::Gold) {
+                EXPECT_GE(element.amount, 100);
+                EXPECT_LE(element.amount, 300);
+                EXPECT_EQ(data->Gold(), before.Gold() + element.amount);
+            }
+        }
+        EXPECT_EQ(data->NextHourRewardTime(), platform::Clock::LocalNowMs() + 3'600'000);
+        EXPECT_EQ(data->GetHourReward("hour_box", remain, rewards), ResultCode::NeedToWaitTime);
+        EXPECT_EQ(remain, 3600);
+        EXPECT_FALSE(rewards.has_value());
+    }
+}
+
+TEST_F(ShopTest, TheHourlyBoxIsRefusedWithoutRowsOrWithoutAStore) {
+    std::int32_t remain = -1;
+    std::optional<std::vector<ElementInfo>> rewards;
+    EXPECT_EQ(data->GetHourReward("hour_box", remain, rewards), ResultCode::DataError) << "no in-app store";
+    EXPECT_EQ(remain, 0);
+
+    LoadSnippet(R"(MobileSetting: { BoxRewardsLevels: [1], BoxRewardsCounts: [5], BoxRewardTime: 60 },
+                   BoxRewards: [{ Type: Gold, AmountMin: 5, AmountMax: 5, Weight: 1 },
+                                { Type: Parts, AmountMin: 7, AmountMax: 7, Weight: 0 },
+                                { Type: Core, AmountMin: 9, AmountMax: 9, Weight: 2 },
+                                { Type: DStone, AmountMin: 1, AmountMax: 1, Weight: 1, Level: 3 }])");
+    SetStore(true);
+    SetRecord(R"({"level":2})");
+    ASSERT_EQ(data->GetHourReward("hour_box", remain, rewards), ResultCode::Success);
+    EXPECT_EQ(rewards->size(), 3u) << "five picks from three rows";
+    EXPECT_EQ(data->Gold(), 5);
+    EXPECT_EQ(data->Parts(), 7);
+    EXPECT_EQ(data->Core(), 9);
+
+    SetRecord(R"({"level":0})");
+    const UserData before = *data;
+    EXPECT_EQ(data->GetHourReward("hour_box", remain, rewards), ResultCode::DataError)
+        << "no row below level 0";
+    EXPECT_EQ(*data, before);
+}
+
 TEST_F(ShopTest, TheHourlyBoxIsReadyOnlyWithAnInAppStore) {
     const std::int64_t now = platform::Clock::LocalNowMs();
     SetRecord(R"({"nextHourRewardTime":)" + std::to_string(now + 90'500) + "}");

@@ -3,6 +3,7 @@
 #include "masterdata/ElementInfo.h"
 #include "masterdata/MasterEnums.h"
 #include "playerdata/AchievementType.h"
+#include "playerdata/GameSetting.h"
 #include "playerdata/IGameStatusProvider.h"
 #include "playerdata/PartnerUserInfo.h"
 #include "playerdata/PlayerDataEnums.h"
@@ -402,6 +403,88 @@ public:
     // Weapons and weapon skins --------------------------------------------------------------------
 
     // Planets, stages, records, operations and battle costs ---------------------------------------
+
+    // Find-or-add locates the record or appends it (a new record holds only its identity) and
+    // gives its index, -1 on a refusal. Planets and stages must exist in master data, expedition
+    // areas must have an expedition row. The setters write only when they succeed.
+    PlanetInfo GetPlanetInfo(const std::string& id) const;
+    ResultCode FindOrAddPlanetInfo(const std::string& id, int& outIndex);
+    ResultCode SetPlanetSelectedStage(const std::string& id, bool isSpecial, int number);
+    ResultCode SetPlanetClearStage(const std::string& id, MasterDifficultyType difficulty, int value);
+    ResultCode SetPlanetLandingMission(const std::string& id, int value);
+    // Recounts the stars when the value changed.
+    ResultCode SetPlanetStar(const std::string& id, MasterDifficultyType difficulty, int value);
+    // Recounts the medals when the value changed; the medal statistic is written every time.
+    ResultCode SetPlanetMedal(const std::string& id, int value);
+    ResultCode SetPlanetTrophyNotice(const std::string& id, TrophyType trophy);
+    // The planet's clear rewards, once, when all its stages are cleared on Normal. A grant that is
+    // refused part way keeps what it credited and leaves the reward to be taken again.
+    ResultCode GetPlanetHardClearReward(const std::string& id);
+    ResultCode ClearPlanetCompleteNotice(const std::string& id);
+    ResultCode ClearPlanetWildAndChallengeNotice(const std::string& id);
+
+    std::vector<StageInfo> GetStageInfos(const std::string& planetId) const;
+    StageInfo GetStageInfo(const std::string& planetId, bool isSpecial, int number) const;
+    ResultCode FindOrAddStageInfo(const std::string& planetId, bool isSpecial, int number, int& outIndex);
+    ResultCode SetStageCleared(const std::string& planetId, bool isSpecial, int number,
+                               MasterDifficultyType difficulty);
+    ResultCode SetStageLandingMissionCleared(const std::string& planetId, bool isSpecial, int number);
+    ResultCode SetStageChallengeModeMedal(const std::string& planetId, bool isSpecial, int number, int value);
+    HighScoreInfo GetHighScoreInfo(const std::string& planetId, bool isSpecial, int number,
+                                   MasterGameModeType gameMode, MasterDifficultyType difficulty) const;
+    ResultCode FindOrAddHighScoreInfo(const std::string& planetId, bool isSpecial, int number,
+                                      MasterGameModeType gameMode, MasterDifficultyType difficulty,
+                                      const std::vector<MasterChallengeType>& challengeModes, int& outIndex);
+    // Writes whatever it is given: the caller decides that the score is a new best.
+    ResultCode SetHighScoreInfo(const std::string& planetId, bool isSpecial, int number,
+                                MasterGameModeType gameMode, MasterDifficultyType difficulty, int score,
+                                const std::vector<MasterChallengeType>& challengeModes);
+    // The leaderboard total of a mode and difficulty.
+    std::int32_t GetTotalHighScore(MasterGameModeType gameMode, MasterDifficultyType difficulty) const;
+    StageRewardInfo GetStageRewardInfo(const std::string& planetId, bool isSpecial, int number,
+                                       MasterDifficultyType difficulty) const;
+    ResultCode FindOrAddStageRewardInfo(const std::string& planetId, bool isSpecial, int number,
+                                        MasterDifficultyType difficulty, int& outIndex);
+    ResultCode SetStageRewardScore(const std::string& planetId, bool isSpecial, int number,
+                                   MasterDifficultyType difficulty, int score);
+    ResultCode SetStageRewardReceived(const std::string& planetId, bool isSpecial, int number,
+                                      MasterDifficultyType difficulty);
+    // The stars of the stage over every difficulty; 0 for the empty view.
+    std::int32_t GetStageTotalStar(const std::string& planetId, bool isSpecial, int number,
+                                   const MasterStage& master) const;
+
+    ExpeditionInfo GetExpeditionInfo(int areaNumber) const;
+    ResultCode FindOrAddExpeditionInfo(int areaNumber, int& outIndex);
+    ResultCode SetExpeditionSelectedLevel(int areaNumber, int level);
+    ResultCode SetExpeditionClearNumber(int areaNumber, int number);
+    OperationInfo GetOperationInfo(MasterOperationContentsType operationType) const;
+    ResultCode FindOrAddOperationInfo(MasterOperationContentsType operationType, int& outIndex);
+    ResultCode SetOperationSelectedLevel(MasterOperationContentsType operationType, int level);
+    ResultCode SetOperationClearNumber(MasterOperationContentsType operationType, int number);
+    // The operation of today's local date; the three take turns at local midnight.
+    static MasterOperationContentsType GetTodayOperation();
+    // Counts the operation plays of the local date of a local time (local milliseconds).
+    ResultCode SetOperationClearDay(std::int64_t localTime);
+    PlayContentsInfo GetPlayContentsInfo(MasterPlayContentsType type) const;
+    ResultCode SetPlayContentsPlanetIndex(MasterPlayContentsType type, int planetIndex);
+    bool IsUnlockedContents(ContentsType contentsType) const;
+    // As IsUnlockedContents, telling the player what unlocks it when it is locked.
+    bool CheckUnlockContents(ContentsType contentsType) const;
+
+    // The lives, hyper cells and gold one battle costs.
+    struct PlayGameCost {
+        std::int32_t life = 0;
+        std::int32_t hyperCell = 0;
+        std::int32_t gold = 0;
+        bool operator==(const PlayGameCost&) const = default;
+    };
+    PlayGameCost GetPlayGameCost(const GameSetting& gameSetting) const;
+    ResultCode CheckPlayGame(const GameSetting& gameSetting) const;
+    // Charges the battle's cost, with the season-pass points of the lives and hyper cells spent and
+    // a ticket of each booster that has one; nothing when the check refuses.
+    ResultCode PlayGame(const GameSetting& gameSetting);
+    // Doubled on the premium track; passes as many levels as the points pay for.
+    void AddSeasonPassPoint(int amount);
 
     // Shop state, ads, hourly reward, achievements and tutorial progress --------------------------
 

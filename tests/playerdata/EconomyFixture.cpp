@@ -36,6 +36,7 @@ void EconomyTest::SetUp() {
 
 void EconomyTest::TearDown() {
     GlobalPlatformManager::Instance().store = GlobalPlatformManager::BuildStore();
+    GlobalPlatformManager::Instance().mobileDevice = false;
     PlayerDataTest::TearDown();
 }
 
@@ -99,6 +100,8 @@ void EconomyTest::SetLocalTime(int year, int month, int day, int hour, int minut
 std::int64_t EconomyTest::LocalDate(int year, int month, int day) {
     return platform::Clock::ToEpochMs(platform::CivilTime{year, month, day});
 }
+
+void EconomyTest::SetMobile(bool mobile) { GlobalPlatformManager::Instance().mobileDevice = mobile; }
 
 void EconomyTest::SetStore(bool inAppStore) {
     GlobalPlatformManager::Instance().store = inAppStore ? StoreType::GooglePlayStore : StoreType::None;

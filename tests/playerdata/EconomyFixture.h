@@ -12,7 +12,7 @@
 
 // The economy operations on the bundled master data: every test starts from a new player's record
 // made current, and sees the analytics events sent meanwhile. The store stays None (no in-app store)
-// unless a test sets it; it is put back after each test.
+// and the device a desktop unless a test sets them; they are put back after each test.
 class EconomyTest : public PlayerDataTest {
 protected:
     void SetUp() override;
@@ -37,6 +37,8 @@ protected:
                       int millisecond = 0);
     static std::int64_t LocalDate(int year, int month, int day);
     static void SetStore(bool inAppStore);
+    // Whether the game runs as on a phone, where battles cost lives and hyper cells.
+    static void SetMobile(bool mobile);
 
     // The current record.
     UserData* data = nullptr;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -304,12 +305,82 @@ public:
 
     // Recounts the technology points earned by level, planet trophies and skins; true when changed.
     bool RefreshTechPoint();
+    // The points a technology deck has left: each technology in it costs TechPricePoint of the
+    // points earned. A deck holding an id twice is first reduced to one entry per id. -1 for a bad
+    // deck index; negative when the points earned shrank.
+    int GetAvailableTechPoint(int deckIndex);
+    // Researches a technology in a deck. Neither the master row nor the previous technologies are
+    // tested, and a technology already researched still needs the points.
+    ResultCode AddTech(int deckIndex, const std::string& techId);
+    ResultCode RemoveTech(int deckIndex, const std::string& techId);
+    // Empties the deck's technologies; the name stays.
+    ResultCode ResetAllTechs(int deckIndex);
+    // The state of every master technology in the deck; a bad deck index reads as a deck with none
+    // researched.
+    std::map<std::string, TechStateType> GetAllTechState(int deckIndex) const;
+    // The record of that type, or one at level 0.
+    RocketUpgradeInfo GetRocketUpgradeInfo(MasterRocketUpgradeType type) const;
+    // Buys the next level of a rocket upgrade. A refusal leaves the record as it was.
+    ResultCode AddRocketUpgrade(MasterRocketUpgradeType type);
+#ifdef GAME_DEV_BUILD
+    // Developer tools: they change progress without paying or refunding anything.
+    ResultCode ResetRocketUpgrades();
+    // Every skill (buildings: every tower and wall) at that enhancement, limited to the maximum;
+    // master rows without a record get one.
+    void SetAllSkillsEnhance(int enhance);
+    void SetAllBuildingsEnhance(int enhance);
+    // Enhancement 0 for every building, skill and weapon; buildings and weapons also lose their
+    // rolled stats, keeping their open slots and active slot.
+    void ResetAllEnhancement();
+    // Every building and weapon loses its rolled stats; the slots stay open.
+    void ResetAllRenovation();
+#endif
 
     // Buildings, modules and renovation -----------------------------------------------------------
+
+    ResultCode ClearBuildingNotice(const std::string& buildingId);
+    // One enhancement level for gold and parts.
+    ResultCode EnhanceBuilding(const std::string& buildingId);
+    // Fits a module into slot 0 or 1, first taking it out of wherever it sat and freeing the module
+    // the slot held: a module sits in at most one slot of one building.
+    ResultCode SetModuleInBuilding(const std::string& buildingId, int index, const std::string& moduleGuid);
+    // Empties slot 0 or 1 and frees its module.
+    ResultCode UnsetModuleInBuilding(const std::string& buildingId, int index);
+    // Empties whichever slot holds the module; Success also when none does.
+    ResultCode UnsetModuleInBuilding(const std::string& buildingId, const std::string& moduleGuid);
+    // Renovation slots count from 0; slot 0 is always open, and buying slot N opens every slot up to N.
+    ResultCode UnlockBuildingRenovationSlot(const std::string& buildingId, int slotIndex);
+    // Makes an open slot the one the battle uses.
+    ResultCode SetBuildingRenovation(const std::string& buildingId, int slotIndex);
+    // Rolls one more stat into a slot of a fully enhanced building. A slot index outside the master
+    // slot count is DataError.
+    ResultCode RenovateBuilding(const std::string& buildingId, int slotIndex, bool useDStone);
+    // Empties a fully rolled slot for gold.
+    ResultCode ResetBuildingRenovation(const std::string& buildingId, int slotIndex);
+    ResultCode SetBuildingTargetMode(const std::string& buildingId, int value);
+    ResultCode SetBuildingTargetRageMonsterFirst(const std::string& buildingId, bool value);
+    // Buys building-deck slot 10, 11 or 12, in that order.
+    ResultCode UnlockBuildingSlot(int number);
+    // Rolls one renovation stat of a building or weapon onto infos, paying the cost of the next
+    // level; outResultInfos is infos with the new stat appended. Buildings roll no attack stat
+    // without attack and no shield stat without shield.
+    ResultCode RenovateElement(MasterElementType type, const std::string& elementId, bool useDStone,
+                               const std::vector<RenovationInfo>& infos,
+                               std::vector<RenovationInfo>& outResultInfos);
 
     // A new, free module instance. The out record, when given, is cleared first and filled once the
     // instance is made.
     ResultCode AddModule(const std::string& id, ModuleInfo* outNewModule = nullptr);
+    ResultCode ClearModuleNotice(const std::string& guid);
+    // Frees the module from its building and removes it.
+    ResultCode RemoveModule(const std::string& guid);
+    // Pays the module's sale price in gold and removes it.
+    ResultCode SaleModule(const std::string& guid);
+    // Three distinct owned modules of one grade below the composition maximum.
+    ResultCode CheckCompositionModule(const std::vector<std::string>& guids) const;
+    // Turns the three modules into one of the next grade, chosen by the caller.
+    ResultCode CompositionModule(const std::vector<std::string>& guids, const std::string& composited,
+                                 ModuleInfo* outNewModule = nullptr);
 
     // Skills, items, building cards, manufacture, exchange and reward grant -----------------------
 
@@ -401,6 +472,24 @@ public:
     ResultCode ClearItemDeck(int deckIndex);
 
     // Weapons and weapon skins --------------------------------------------------------------------
+
+    ResultCode ClearWeaponNotice(const std::string& weaponId);
+    // Buys a known weapon for gold and parts; buying also clears its new badge.
+    ResultCode BuyWeapon(const std::string& weaponId);
+    // Equips an owned weapon; an empty id equips none.
+    ResultCode SetWeapon(const std::string& weaponId);
+    // One enhancement level for D-stones and parts.
+    ResultCode EnhanceWeapon(const std::string& weaponId);
+    // The weapon twins of the building renovation operations.
+    ResultCode UnlockWeaponRenovationSlot(const std::string& weaponId, int slotIndex);
+    ResultCode SetWeaponRenovation(const std::string& weaponId, int slotIndex);
+    ResultCode RenovateWeapon(const std::string& weaponId, int slotIndex, bool useDStone);
+    ResultCode ResetWeaponRenovation(const std::string& weaponId, int slotIndex);
+    // Buys a player skin; a skin tied to a planet needs every stage of it cleared on Normal. The
+    // skin is not selected.
+    ResultCode BuySkin(const std::string& skinId);
+    // Selects an owned skin.
+    ResultCode SetSkin(const std::string& skinId);
 
     // Planets, stages, records, operations and battle costs ---------------------------------------
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_set>
 
 #include "platform/Clock.h"
 
@@ -79,24 +78,6 @@ std::optional<int> ToInt(std::int64_t value) {
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(value);
-}
-
-// The composition test shared by items and modules. gradeOf gives the master grade of an owned
-// instance (0 when not owned or without master row), known whether it is owned with a master row.
-template <class GradeOf, class Known>
-ResultCode CheckComposition(const std::vector<std::string>& guids, GradeOf gradeOf, Known known) {
-    if (guids.size() != static_cast<std::size_t>(UserData::ITEM_COMPOSITION_COUNT))
-        return ResultCode::NeedMoreArgument;
-    const int maxGrade = MasterData::ContentsSetting().MaxCompositionGrade();
-    for (const std::string& guid : guids)
-        if (gradeOf(guid) >= maxGrade) return ResultCode::ReachTheLimitation;
-    // A guid listed twice would consume one instance for two.
-    std::unordered_set<std::string> seen;
-    for (const std::string& guid : guids)
-        if (!known(guid) || !seen.insert(guid).second) return ResultCode::NeedMoreData;
-    const int grade = gradeOf(guids[0]);
-    if (gradeOf(guids[1]) != grade || gradeOf(guids[2]) != grade) return ResultCode::InvalidArgument;
-    return ResultCode::Success;
 }
 
 } // namespace
@@ -190,8 +171,8 @@ ResultCode UserData::CheckCompositionItem(const std::vector<std::string>& guids)
         const ItemInfo* item = UserDataLists::Find(itemInfos, &ItemInfo::gd, guid);
         return item ? MasterData::GetItem(item->id) : MasterItem{};
     };
-    return CheckComposition(
-        guids, [&](const std::string& guid) { return master(guid).Grade(); },
+    return UserDataLists::CheckComposition(
+        guids, ITEM_COMPOSITION_COUNT, [&](const std::string& guid) { return master(guid).Grade(); },
         [&](const std::string& guid) { return master(guid).ByteBuffer() != nullptr; });
 }
 

@@ -358,6 +358,12 @@ TEST_F(ShopTest, LivesAndHyperCellsForGold) {
         }
     }
 
+    // A fuel that cannot take more gives the gold back.
+    SetRecord(R"({"gold":100,"life":2147483647})");
+    EXPECT_EQ(data->BuyLife("life_exchange", 1), ResultCode::ReachTheLimitation);
+    EXPECT_EQ(data->Gold(), 100);
+    EXPECT_EQ(data->LifeExchangedCount(), 0);
+
     const Case cells[] = {
         {"one short", 499, 5, ResultCode::NotEnoughGold, 499, 10, 5},
         {"short of gold and exchanges", 100, 0, ResultCode::NotEnoughGold, 100, 10, 0},

@@ -20,4 +20,6 @@ public:
     static StoreType BuildStore();
 
     StoreType store = BuildStore();
+    // Whether the game runs on a phone or tablet; never in the desktop build.
+    bool mobileDevice = false;
 };

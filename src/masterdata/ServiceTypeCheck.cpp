@@ -9,6 +9,7 @@ bool ServiceTypeCheck::Check(ServiceType type) {
         return store == StoreType::GooglePlayStore || store == StoreType::PortalStore ||
                store == StoreType::AppleAppStore;
     }
+    case ServiceType::Mobile: return GlobalPlatformManager::Instance().mobileDevice;
     default: return false;
     }
 }

@@ -70,6 +70,10 @@ public:
         return false;
     }
     bool OpenPlayerSkinInformation(const std::string&, std::function<void()>) override { return false; }
+    bool OpenRewardPopup(const std::string&, const std::vector<ElementInfo>&,
+                         std::function<void()>) override {
+        return false;
+    }
 };
 
 struct Services {

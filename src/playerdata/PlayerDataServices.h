@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/ElementInfo.h"
 #include "masterdata/MasterEnums.h"
 #include "playerdata/AchievementType.h"
 #include "playerdata/UserDataRecords.h"
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/TextFormat.h"
 
@@ -94,6 +96,9 @@ public:
                                                std::function<void()> onClosed) = 0;
     // The skin popup in information mode (no purchase).
     virtual bool OpenPlayerSkinInformation(const std::string& skinId, std::function<void()> onClosed) = 0;
+    // The popup of rewards received: a message above the elements.
+    virtual bool OpenRewardPopup(const std::string& message, const std::vector<ElementInfo>& rewards,
+                                 std::function<void()> onClosed) = 0;
 };
 
 class PlayerDataServices {

@@ -2,6 +2,8 @@
 
 #include "masterdata/ElementInfo.h"
 #include "masterdata/MasterEnums.h"
+#include "playerdata/AchievementType.h"
+#include "playerdata/GameSetting.h"
 #include "playerdata/IGameStatusProvider.h"
 #include "playerdata/PartnerUserInfo.h"
 #include "playerdata/PlayerDataEnums.h"
@@ -491,9 +493,173 @@ public:
 
     // Planets, stages, records, operations and battle costs ---------------------------------------
 
+    // Find-or-add locates the record or appends it (a new record holds only its identity) and
+    // gives its index, -1 on a refusal. Planets and stages must exist in master data, expedition
+    // areas must have an expedition row. The setters write only when they succeed.
+    PlanetInfo GetPlanetInfo(const std::string& id) const;
+    ResultCode FindOrAddPlanetInfo(const std::string& id, int& outIndex);
+    ResultCode SetPlanetSelectedStage(const std::string& id, bool isSpecial, int number);
+    ResultCode SetPlanetClearStage(const std::string& id, MasterDifficultyType difficulty, int value);
+    ResultCode SetPlanetLandingMission(const std::string& id, int value);
+    // Recounts the stars when the value changed.
+    ResultCode SetPlanetStar(const std::string& id, MasterDifficultyType difficulty, int value);
+    // Recounts the medals when the value changed; the medal statistic is written every time.
+    ResultCode SetPlanetMedal(const std::string& id, int value);
+    ResultCode SetPlanetTrophyNotice(const std::string& id, TrophyType trophy);
+    // The planet's clear rewards, once, when all its stages are cleared on Normal. A grant that is
+    // refused part way keeps what it credited and leaves the reward to be taken again.
+    ResultCode GetPlanetHardClearReward(const std::string& id);
+    ResultCode ClearPlanetCompleteNotice(const std::string& id);
+    ResultCode ClearPlanetWildAndChallengeNotice(const std::string& id);
+
+    std::vector<StageInfo> GetStageInfos(const std::string& planetId) const;
+    StageInfo GetStageInfo(const std::string& planetId, bool isSpecial, int number) const;
+    ResultCode FindOrAddStageInfo(const std::string& planetId, bool isSpecial, int number, int& outIndex);
+    ResultCode SetStageCleared(const std::string& planetId, bool isSpecial, int number,
+                               MasterDifficultyType difficulty);
+    ResultCode SetStageLandingMissionCleared(const std::string& planetId, bool isSpecial, int number);
+    ResultCode SetStageChallengeModeMedal(const std::string& planetId, bool isSpecial, int number, int value);
+    HighScoreInfo GetHighScoreInfo(const std::string& planetId, bool isSpecial, int number,
+                                   MasterGameModeType gameMode, MasterDifficultyType difficulty) const;
+    ResultCode FindOrAddHighScoreInfo(const std::string& planetId, bool isSpecial, int number,
+                                      MasterGameModeType gameMode, MasterDifficultyType difficulty,
+                                      const std::vector<MasterChallengeType>& challengeModes, int& outIndex);
+    // Writes whatever it is given: the caller decides that the score is a new best.
+    ResultCode SetHighScoreInfo(const std::string& planetId, bool isSpecial, int number,
+                                MasterGameModeType gameMode, MasterDifficultyType difficulty, int score,
+                                const std::vector<MasterChallengeType>& challengeModes);
+    // The leaderboard total of a mode and difficulty.
+    std::int32_t GetTotalHighScore(MasterGameModeType gameMode, MasterDifficultyType difficulty) const;
+    StageRewardInfo GetStageRewardInfo(const std::string& planetId, bool isSpecial, int number,
+                                       MasterDifficultyType difficulty) const;
+    ResultCode FindOrAddStageRewardInfo(const std::string& planetId, bool isSpecial, int number,
+                                        MasterDifficultyType difficulty, int& outIndex);
+    ResultCode SetStageRewardScore(const std::string& planetId, bool isSpecial, int number,
+                                   MasterDifficultyType difficulty, int score);
+    ResultCode SetStageRewardReceived(const std::string& planetId, bool isSpecial, int number,
+                                      MasterDifficultyType difficulty);
+    // The stars of the stage over every difficulty; 0 for the empty view.
+    std::int32_t GetStageTotalStar(const std::string& planetId, bool isSpecial, int number,
+                                   const MasterStage& master) const;
+
+    ExpeditionInfo GetExpeditionInfo(int areaNumber) const;
+    ResultCode FindOrAddExpeditionInfo(int areaNumber, int& outIndex);
+    ResultCode SetExpeditionSelectedLevel(int areaNumber, int level);
+    ResultCode SetExpeditionClearNumber(int areaNumber, int number);
+    OperationInfo GetOperationInfo(MasterOperationContentsType operationType) const;
+    ResultCode FindOrAddOperationInfo(MasterOperationContentsType operationType, int& outIndex);
+    ResultCode SetOperationSelectedLevel(MasterOperationContentsType operationType, int level);
+    ResultCode SetOperationClearNumber(MasterOperationContentsType operationType, int number);
+    // The operation of today's local date; the three take turns at local midnight.
+    static MasterOperationContentsType GetTodayOperation();
+    // Counts the operation plays of the local date of a local time (local milliseconds).
+    ResultCode SetOperationClearDay(std::int64_t localTime);
+    PlayContentsInfo GetPlayContentsInfo(MasterPlayContentsType type) const;
+    ResultCode SetPlayContentsPlanetIndex(MasterPlayContentsType type, int planetIndex);
+    bool IsUnlockedContents(ContentsType contentsType) const;
+    // As IsUnlockedContents, telling the player what unlocks it when it is locked.
+    bool CheckUnlockContents(ContentsType contentsType) const;
+
+    // The lives, hyper cells and gold one battle costs.
+    struct PlayGameCost {
+        std::int32_t life = 0;
+        std::int32_t hyperCell = 0;
+        std::int32_t gold = 0;
+        bool operator==(const PlayGameCost&) const = default;
+    };
+    PlayGameCost GetPlayGameCost(const GameSetting& gameSetting) const;
+    ResultCode CheckPlayGame(const GameSetting& gameSetting) const;
+    // Charges the battle's cost, with the season-pass points of the lives and hyper cells spent and
+    // a ticket of each booster that has one; nothing when the check refuses.
+    ResultCode PlayGame(const GameSetting& gameSetting);
+    // Doubled on the premium track; passes as many levels as the points pay for.
+    void AddSeasonPassPoint(int amount);
+
     // Shop state, ads, hourly reward, achievements and tutorial progress --------------------------
 
+    const std::vector<AdsInfo>& AdsInfos() const { return adsInfos; }
+    const std::vector<TimeSaleInfo>& TimeSaleInfos() const { return timeSaleInfos; }
+    const std::vector<MembershipInfo>& MembershipInfos() const { return membershipInfos; }
+    const std::vector<LevelPackageInfo>& LevelPackageInfos() const { return levelPackageInfos; }
+    const std::vector<TutorialInfo>& TutorialInfos() const { return tutorialInfos; }
+    // The records below are handed out by reference; a reference stays valid until a record is
+    // added to the same list.
+    AdsInfo& GetAdsInfo(const std::string& productId);
+    void RefreshAdsInfo(const std::string& productId);
+    ResultCode UseAdsCount();
+    void OnBroughtPackage(const std::string& productId);
+    void OnBroughtTimeSale(const std::string& productId);
+    void OnBroughtMembership(const std::string& productId);
+    TimeSaleInfo& GetTimeSaleInfo(const std::string& productId);
+    MembershipInfo& GetMembershipInfo(const std::string& productId);
+    // Whether some offer is open; may open windows, as TimeSaleInfo::IsEnabled does.
+    bool IsTimeSaleExist();
+    // Daily resets on the partner clock; true when they happened.
+    bool CheckLevelPackages();
+    bool CheckGiftBuys();
+    bool CheckResetLifeExchange();
+    // None when the package has no record.
+    const LevelPackageInfo* GetLevelPackageInfo(const std::string& id) const;
+    void AddLevelPackageLevel(const std::string& id);
+    // The count may fall below 0.
+    void SubGiftPay();
+    // Only where the build sells through an in-app store.
+    bool IsHourRewardReady(std::int32_t& outRemainSeconds) const;
+    // Opens the hourly box: up to BoxRewardsCounts different rows of the box below the player's
+    // level, each with an amount drawn from its range; none on a refusal.
+    ResultCode GetHourReward(const std::string& place, std::int32_t& outRemainSeconds,
+                             std::optional<std::vector<ElementInfo>>& outRewards);
+    void WriteElementCheck(const std::string& id);
+    void RemoveElementCheck(const std::string& id);
+    bool IsSeenModule(const std::string& id) const;
+    bool IsSeenItem(const std::string& id) const;
+    bool IsSeenBoss(const std::string& id) const;
+    void SetSeenBoss(const std::string& id);
+    // Lives and hyper cells for gold (MobileSetting's exchange prices).
+    ResultCode BuyLife(const std::string& place, int count);
+    ResultCode BuyHyperCell(const std::string& place);
+    std::vector<std::int32_t> GetAllAchievements() const { return achievements; }
+    bool IsAchievementsExist(AchievementType id) const;
+    void AddAchievement(AchievementType id);
+    // Progress of the first record of the tutorial (a save may hold one twice); 0 without one.
+    std::int32_t GetTutorialProgress(std::int32_t tutorial) const;
+    // Stores the progress of the tutorial's first record, or of a new one. A completed tutorial
+    // (100) is reported to analytics, skipped when the time is negative.
+    void SetTutorialProgress(std::int32_t tutorial, std::int32_t progress, float time);
+
+private:
+    // Pays the price in gold, credits the fuel and steps the exchange counter; nothing changes on a
+    // refusal.
+    ResultCode BuyFuelWithGold(int price, ResultCode (UserData::*credit)(int, const std::string&), int amount,
+                               const std::string& place, std::int32_t& counter, int step);
+
+public:
     // Season pass and attendance boards -----------------------------------------------------------
+
+    // Times are local milliseconds (platform::Clock's local time). Boards of 21 days follow each
+    // other from the attendance start, seasons of MobileSetting's SeasonPassPeriod days from the
+    // season-pass start.
+    static constexpr int ATTENDANCE_BOARD_DAYS = 21;
+    static std::int64_t GetAttendanceStartTime();
+    static bool IsAttendanceStarted();
+    static std::int32_t GetAttendanceNumber();
+    static std::int32_t GetAttendanceBoardId();
+    // The first and the last day of the current board.
+    static void GetAttendanceBoardPeriod(std::int64_t& outStart, std::int64_t& outEnd);
+    static std::int64_t GetSeasonPassStartTime();
+    static bool IsSeasonPassStarted();
+    static std::int32_t GetSeasonPassNumber();
+    static std::int32_t GetSeasonPassBoardId();
+    // Starts the pass of today's season when the current one is finished (true then); in every
+    // case adds the missing reward records.
+    bool UpdateSeasonPass();
+    // Reward records for every level below the pass level that has none.
+    void RefreshSeasonPass();
+    // Today's reward of the current board, once per partner day: the day after the last one taken
+    // on this board, or day 1 of a new board. Only where the build sells through an in-app store.
+    ResultCode GetAttendanceReward();
+    // The pass itself, for its claims.
+    SeasonPassInfo& SeasonPass() { return seasonPass; }
 
     bool operator==(const UserData& other) const;
 

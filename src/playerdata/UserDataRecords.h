@@ -465,6 +465,15 @@ struct UserDataRecords {
         std::int64_t nextTimestamp = 0;
         std::int64_t resetTimestamp = 0;
 
+        // Times here are partner-clock milliseconds.
+        bool IsEnabled() const;
+        bool IsExhausted() const { return false; }
+        std::int32_t RemainsTimeSeconds() const;
+        // One more ad watched: the next one waits 1, 5, 10, 30, then 60 minutes.
+        void Add();
+        // The daily reset, and repairs of timestamps left by a clock that was set back.
+        void Refresh();
+
         bool operator==(const AdsInfo&) const = default;
         static constexpr auto JsonFields() {
             return std::make_tuple(platform::JsonField("productId", &AdsInfo::productId),
@@ -481,6 +490,16 @@ struct UserDataRecords {
         std::int64_t resetTimestamp = 0;
         bool isShow = false;
 
+        // Whether the offer is open now. Once the product has been played long enough and is not
+        // held back after a purchase, reading this opens the offer's window.
+        bool IsEnabled();
+        // Seconds left of the open window, rounded up; 0 unless enabled.
+        std::int32_t RemainsTimeSeconds();
+        // One more second of play.
+        void OnSeconds() { ++time; }
+        // The purchase: counting starts again and the offer stays hidden for the product's reset time.
+        void OnBrought();
+
         bool operator==(const TimeSaleInfo&) const = default;
         static constexpr auto JsonFields() {
             return std::make_tuple(platform::JsonField("productId", &TimeSaleInfo::productId),
@@ -496,6 +515,17 @@ struct UserDataRecords {
         std::int64_t endTimestamp = 0;
         std::int64_t dailyRewardTimestamp = 0;
 
+        // Times here are partner-clock seconds; older saves hold file times until repaired.
+        bool IsActive() const;
+        // Whole partner days left; repairs an end written as a file time.
+        std::int32_t RemainsDay();
+        bool CanReceiveDailyReward() const;
+        // Credits the product's daily elements to the current record once per partner day; false
+        // when none is due.
+        bool GetReward();
+        // The purchase: the product's days are added to the end, or from now once it has run out.
+        void OnBrought();
+
         bool operator==(const MembershipInfo&) const = default;
         static constexpr auto JsonFields() {
             return std::make_tuple(
@@ -510,6 +540,7 @@ struct UserDataRecords {
         bool isFreeReceived = false;
         bool isPremiumReceived = false;
 
+        bool IsAllRewardReceived() const { return isFreeReceived && isPremiumReceived; }
         bool operator==(const SeasonPassRewardInfo&) const = default;
         static constexpr auto JsonFields() {
             return std::make_tuple(
@@ -526,6 +557,23 @@ struct UserDataRecords {
         std::int32_t level = 0;
         std::int32_t point = 0;
         std::optional<std::vector<SeasonPassRewardInfo>> rewardInfos;
+
+        // The end of the season, local milliseconds: the season-pass start plus season x the period.
+        std::int64_t EndTime() const;
+        bool IsTimeOver() const;
+        // Seconds to the end, rounded up; negative once it has passed.
+        std::int32_t RemainsTimeSeconds() const;
+        // A pass is finished when there is none yet, or once its season is over, a later season
+        // has begun and every reward of its board has been taken.
+        bool IsFinished() const;
+        // Every level of the pass's board has its free part taken, and its premium part too when
+        // the pass has the premium track.
+        bool IsAllRewardReceived() const;
+        // A reached level with a reward record has a part that can still be taken.
+        bool ExistReceivableReward() const;
+        // Takes the free or the premium part of one level and credits it to the current record;
+        // a refusal is shown as a notice.
+        void GetReward(std::int32_t rewardLevel, bool isFree);
 
         bool operator==(const SeasonPassInfo&) const = default;
         static constexpr auto JsonFields() {

@@ -141,6 +141,17 @@ bool FakeUi::OpenPlayerSkinInformation(const std::string& skinId, std::function<
     return Open("skin " + skinId, std::move(onClosed));
 }
 
+bool FakeUi::OpenRewardPopup(const std::string& message, const std::vector<ElementInfo>& rewards,
+                             std::function<void()> onClosed) {
+    std::string call = "reward " + message;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const char* type = MasterSchema::EnumNameMasterElementType(rewards[i].type);
+        call +=
+            (i == 0 ? " " : ",") + std::string(type ? type : "?") + ":" + std::to_string(rewards[i].amount);
+    }
+    return Open(std::move(call), std::move(onClosed));
+}
+
 void PlayerDataTest::SetUp() {
     MasterData::ResetForTests();
     platform::Storage::ResetForTests();

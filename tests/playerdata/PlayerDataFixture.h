@@ -84,6 +84,9 @@ public:
     bool OpenSpecialProductInformation(const MasterSpecialProduct& product,
                                        std::function<void()> onClosed) override;
     bool OpenPlayerSkinInformation(const std::string& skinId, std::function<void()> onClosed) override;
+    // Recorded as "reward <message> <type>:<amount>,...".
+    bool OpenRewardPopup(const std::string& message, const std::vector<ElementInfo>& rewards,
+                         std::function<void()> onClosed) override;
 
 private:
     bool Open(std::string call, std::function<void()> onClosed);

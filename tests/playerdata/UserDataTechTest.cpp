@@ -1,5 +1,7 @@
 #include "playerdata/EconomyFixture.h"
 
+#include "masterdata/MasterData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,7 +59,7 @@ TEST_F(UserDataTechTest, StatesFollowTheResearchedPreviousTechnologies) {
         return Player("{\"techInfos\":null,\"techDecks\":[{\"list\":" + deck + "}]}").GetAllTechState(0);
     };
     auto none = states("[]");
-    EXPECT_EQ(none.size(), 15u);
+    EXPECT_EQ(none.size(), MasterData::TechList()->size()) << "every technology has a state";
     EXPECT_EQ(none["tc_physics_att"], TechStateType::Available);
     EXPECT_EQ(none["tc_energy_att"], TechStateType::Disabled);
     auto first = states(R"([{"id":"tc_physics_att"},{"id":"tc_energy_att"}])");

@@ -75,6 +75,26 @@ TEST_F(BundledRulesTest, EveryPlayableStagePaysForItsStarsAndItsPlay) {
     EXPECT_EQ(found, skinPackage);
 }
 
+// The planet's progress bars run to these totals: a stage with a star score gives up to three stars on
+// each of Easy, Normal and Hard, and a Main stage with a landing reward offers one landing mission.
+TEST_F(BundledRulesTest, EveryPlanetCountsTheStarsAndLandingMissionsItsStagesOffer) {
+    for (const MasterPlanet& planet : *MasterData::PlanetList()) {
+        int stars = 0;
+        int missions = 0;
+        const auto stages = MasterData::FindAllMainOrSubStage(planet.Id());
+        ASSERT_TRUE(stages.has_value());
+        for (const MasterStage& stage : *stages) {
+            if (stage.StarScore() > 0) stars += 3 * 3;
+            const std::string landing = stage.LandingMissionClearRewards().value_or("");
+            if (stage.ContentsType() == MasterPlayContentsType::Main &&
+                landing.find_first_not_of(" \t\r\n") != std::string::npos)
+                ++missions;
+        }
+        EXPECT_EQ(planet.TotalStarCount(), stars) << *planet.Id();
+        EXPECT_EQ(planet.TotalLandingMissionCount(), missions) << *planet.Id();
+    }
+}
+
 TEST_F(BundledRulesTest, BuildingsFuseAndEveryLevelHasAPriceWithinItsBounds) {
     EXPECT_EQ(MasterData::GetFusionBuilding("bd_laser_tower", "bd_basic_cannon")->Id(), "bd_plasma_cannon");
     EXPECT_EQ(MasterData::GetFusionList(MasterData::GetBuilding("bd_stone_wall")),

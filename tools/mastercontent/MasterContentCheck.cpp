@@ -156,7 +156,14 @@ void CheckSettings(Checker& c) {
         user.InitialBuildingSlot4(), user.InitialBuildingSlot5(), user.InitialBuildingSlot6(),
         user.InitialBuildingSlot7(), user.InitialBuildingSlot8(), user.InitialBuildingSlot9()};
     for (int i = 0; i < 9; ++i) {
-        c.Ref(slots[i], MasterData::BuildingMap(), "UserSetting.InitialBuildingSlot" + std::to_string(i + 1));
+        const std::string where = "UserSetting.InitialBuildingSlot" + std::to_string(i + 1);
+        c.Ref(slots[i], MasterData::BuildingMap(), where);
+        // A new player's deck must not hold a building the player cannot use yet.
+        if (Blank(slots[i])) continue;
+        const MasterBuilding building = MasterData::GetBuilding(*slots[i]);
+        c.Require(!building.ByteBuffer() || building.UnlockLevel() <= user.Level(),
+                  where + " names \"" + *slots[i] + "\", locked until level " +
+                      std::to_string(building.UnlockLevel()));
     }
     const MasterContentsSetting contents = MasterData::ContentsSetting();
     c.Ref(contents.GradeUnlockPlanet2(), MasterData::PlanetMap(), "ContentsSetting.GradeUnlockPlanet2");

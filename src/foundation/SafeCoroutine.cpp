@@ -22,7 +22,12 @@ void SafeCoroutine::Set(platform::Component* host, platform::Routine routine) {
     }
     state->isUsing = true;
     platform::RoutineHandle handle = host->StartRoutine(Wrap(state, std::move(routine)));
-    if (!state->finished) state->engine = handle;
+    if (!state->finished) {
+        state->engine = handle;
+    } else if (!handle.IsDone()) {
+        // Stopped from inside its first step, before the engine handle was held.
+        handle.Stop();
+    }
 }
 
 platform::Routine SafeCoroutine::Wrap(std::weak_ptr<State> weak, platform::Routine routine) {

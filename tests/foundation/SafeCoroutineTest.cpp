@@ -82,6 +82,17 @@ TEST_F(SafeCoroutineTest, StopFromInsideEndsInThatStep) {
     Step(3);
     EXPECT_TRUE(handle.IsFinished());
     EXPECT_EQ(after, 0);
+
+    // The same from the first step, which runs inside Set before the engine's handle is held.
+    SafeCoroutine first;
+    first.Set(host, RoutineOf([&first, &after]() -> Routine {
+        first.Stop();
+        co_await NextFrame{};
+        ++after;
+    }));
+    Step(3);
+    EXPECT_TRUE(first.IsFinished());
+    EXPECT_EQ(after, 0);
 }
 
 TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {

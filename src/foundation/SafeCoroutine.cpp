@@ -1,5 +1,6 @@
 #include "foundation/SafeCoroutine.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "platform/GameObject.h"
@@ -32,11 +33,18 @@ void SafeCoroutine::Set(platform::Component* host, platform::Routine routine) {
 
 platform::Routine SafeCoroutine::Wrap(std::weak_ptr<State> weak, platform::Routine routine) {
     // A nested routine runs inline, so its waits act exactly as if it ran on the host directly.
-    co_await std::move(routine);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(routine);
+    } catch (...) {
+        // A routine ended by an error has ended all the same: its waiters must not hang on it.
+        failure = std::current_exception();
+    }
     if (auto state = weak.lock()) {
         state->engine = {};
         Finish(*state);
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void SafeCoroutine::Finish(State& state) {

@@ -117,6 +117,19 @@ TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {
     destroyed.Stop();
 }
 
+TEST_F(SafeCoroutineTest, ARoutineThatThrowsEndsItsHandleAndReleasesItsWaiters) {
+    LogCapture log;
+    SafeCoroutine failing(host, RoutineOf([]() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("broken step");
+    }));
+    WaitOn(failing);
+    Step(3);
+    EXPECT_TRUE(failing.IsFinished());
+    EXPECT_EQ(releasedAt, 1); // the frame in which it failed
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken step"));
+}
+
 TEST_F(SafeCoroutineTest, AnInactiveHostStartsNothingAndTheHandleIsFinished) {
     host->GetGameObject().SetActive(false);
     int steps = 0;

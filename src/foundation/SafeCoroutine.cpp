@@ -61,6 +61,8 @@ void SafeCoroutine::Stop() {
 
 bool SafeCoroutine::KeepWaiting() {
     if (!state_ || state_->finished) return false;
+    // Stopped by the engine with its host switched off: it never resumes, even once the host is back.
+    if (state_->engine.IsValid() && state_->engine.IsDone()) return false;
     platform::Component* host = state_->host.Get();
     return host != nullptr && host->GetGameObject().ActiveInHierarchy();
 }

@@ -105,6 +105,17 @@ TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {
     EXPECT_EQ(releasedAt, 2);
     EXPECT_FALSE(deactivated.IsFinished()); // the engine stopped it; the handle was not told
 
+    // Switched off and on again within one frame: the routine never resumes, so no waiter may hang on it.
+    host->GetGameObject().SetActive(true);
+    SafeCoroutine toggled(host, Frames(100, steps));
+    releasedAt = -1;
+    WaitOn(toggled);
+    host->GetGameObject().SetActive(false);
+    host->GetGameObject().SetActive(true);
+    Step(1);
+    EXPECT_EQ(releasedAt, 3);
+    EXPECT_FALSE(toggled.KeepWaiting());
+
     auto* other = GameObject::Create("other")->AddComponent<Host>();
     SafeCoroutine destroyed(other, Frames(100, steps));
     releasedAt = -1;
@@ -113,7 +124,7 @@ TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {
     Step(1);
     EXPECT_EQ(releasedAt, -1); // destroyed at the end of that frame
     Step(1);
-    EXPECT_EQ(releasedAt, 4);
+    EXPECT_EQ(releasedAt, 5);
     destroyed.Stop();
 }
 

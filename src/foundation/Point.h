@@ -8,6 +8,7 @@
 
 #include "foundation/WrappingMath.h"
 #include "platform/Vector2.h"
+#include "platform/Vector4.h"
 
 namespace OrvAsset {
 
@@ -25,6 +26,7 @@ struct Point {
 
     constexpr Point() = default;
     constexpr Point(int32_t x_, int32_t y_) : x(x_), y(y_) {}
+    constexpr explicit Point(platform::Vector2Int v) : x(v.x), y(v.y) {}
 
     constexpr Point Up() const { return {x, Wrapping::Add(y, 1)}; }
     constexpr Point Down() const { return {x, Wrapping::Sub(y, 1)}; }
@@ -37,6 +39,7 @@ struct Point {
     constexpr Point Abs() const { return {Wrapping::Abs(x), Wrapping::Abs(y)}; }
 
     platform::Vector2 ToVector() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+    constexpr platform::Vector2Int ToVectorInt() const { return {x, y}; }
 
     friend constexpr Point operator+(Point a, Point b) {
         return {Wrapping::Add(a.x, b.x), Wrapping::Add(a.y, b.y)};

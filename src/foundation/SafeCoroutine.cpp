@@ -1,5 +1,6 @@
 #include "foundation/SafeCoroutine.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "platform/GameObject.h"
@@ -22,16 +23,28 @@ void SafeCoroutine::Set(platform::Component* host, platform::Routine routine) {
     }
     state->isUsing = true;
     platform::RoutineHandle handle = host->StartRoutine(Wrap(state, std::move(routine)));
-    if (!state->finished) state->engine = handle;
+    if (!state->finished) {
+        state->engine = handle;
+    } else if (!handle.IsDone()) {
+        // Stopped from inside its first step, before the engine handle was held.
+        handle.Stop();
+    }
 }
 
 platform::Routine SafeCoroutine::Wrap(std::weak_ptr<State> weak, platform::Routine routine) {
     // A nested routine runs inline, so its waits act exactly as if it ran on the host directly.
-    co_await std::move(routine);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(routine);
+    } catch (...) {
+        // A routine ended by an error has ended all the same: its waiters must not hang on it.
+        failure = std::current_exception();
+    }
     if (auto state = weak.lock()) {
         state->engine = {};
         Finish(*state);
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void SafeCoroutine::Finish(State& state) {
@@ -48,6 +61,8 @@ void SafeCoroutine::Stop() {
 
 bool SafeCoroutine::KeepWaiting() {
     if (!state_ || state_->finished) return false;
+    // Stopped by the engine with its host switched off: it never resumes, even once the host is back.
+    if (state_->engine.IsValid() && state_->engine.IsDone()) return false;
     platform::Component* host = state_->host.Get();
     return host != nullptr && host->GetGameObject().ActiveInHierarchy();
 }

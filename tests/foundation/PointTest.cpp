@@ -21,6 +21,8 @@ TEST(PointTest, NeighboursAndArithmeticWrapAtTheExtremes) {
     EXPECT_EQ(Point(2, 5).LeftUp(), Point(1, 6));
     EXPECT_EQ(Point(2, 5).RightDown(), Point(3, 4));
     EXPECT_EQ(-2 * Point(3, -4), Point(-6, 8));
+    EXPECT_EQ(Point(platform::Vector2Int(-3, 9)), Point(-3, 9));
+    EXPECT_EQ(Point(-3, 9).ToVectorInt(), platform::Vector2Int(-3, 9));
 }
 
 TEST(PointTest, DivisionTruncatesAndAZeroDivisorGivesZero) {

@@ -82,6 +82,17 @@ TEST_F(SafeCoroutineTest, StopFromInsideEndsInThatStep) {
     Step(3);
     EXPECT_TRUE(handle.IsFinished());
     EXPECT_EQ(after, 0);
+
+    // The same from the first step, which runs inside Set before the engine's handle is held.
+    SafeCoroutine first;
+    first.Set(host, RoutineOf([&first, &after]() -> Routine {
+        first.Stop();
+        co_await NextFrame{};
+        ++after;
+    }));
+    Step(3);
+    EXPECT_TRUE(first.IsFinished());
+    EXPECT_EQ(after, 0);
 }
 
 TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {
@@ -94,6 +105,17 @@ TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {
     EXPECT_EQ(releasedAt, 2);
     EXPECT_FALSE(deactivated.IsFinished()); // the engine stopped it; the handle was not told
 
+    // Switched off and on again within one frame: the routine never resumes, so no waiter may hang on it.
+    host->GetGameObject().SetActive(true);
+    SafeCoroutine toggled(host, Frames(100, steps));
+    releasedAt = -1;
+    WaitOn(toggled);
+    host->GetGameObject().SetActive(false);
+    host->GetGameObject().SetActive(true);
+    Step(1);
+    EXPECT_EQ(releasedAt, 3);
+    EXPECT_FALSE(toggled.KeepWaiting());
+
     auto* other = GameObject::Create("other")->AddComponent<Host>();
     SafeCoroutine destroyed(other, Frames(100, steps));
     releasedAt = -1;
@@ -102,8 +124,21 @@ TEST_F(SafeCoroutineTest, WaitersAreReleasedWhenTheHostGoesAway) {
     Step(1);
     EXPECT_EQ(releasedAt, -1); // destroyed at the end of that frame
     Step(1);
-    EXPECT_EQ(releasedAt, 4);
+    EXPECT_EQ(releasedAt, 5);
     destroyed.Stop();
+}
+
+TEST_F(SafeCoroutineTest, ARoutineThatThrowsEndsItsHandleAndReleasesItsWaiters) {
+    LogCapture log;
+    SafeCoroutine failing(host, RoutineOf([]() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("broken step");
+    }));
+    WaitOn(failing);
+    Step(3);
+    EXPECT_TRUE(failing.IsFinished());
+    EXPECT_EQ(releasedAt, 1); // the frame in which it failed
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken step"));
 }
 
 TEST_F(SafeCoroutineTest, AnInactiveHostStartsNothingAndTheHandleIsFinished) {

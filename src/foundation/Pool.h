@@ -52,15 +52,16 @@ public:
     int Cursor() const { return index_; }
 
     // Items added by the action are not visited.
+    // Items added meanwhile wait for the next walk; an action that clears the pool ends it.
     void ForEach(const std::function<void(T&)>& action) const {
         const size_t count = pool_.size();
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count && i < pool_.size(); ++i) {
             if (T* item = pool_[i].Get()) action(*item);
         }
     }
     void ForEachUsing(const std::function<void(T&)>& action) const {
         const size_t count = pool_.size();
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count && i < pool_.size(); ++i) {
             T* item = pool_[i].Get();
             if (item != nullptr && item->IsUsing()) action(*item);
         }

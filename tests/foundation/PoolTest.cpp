@@ -82,6 +82,17 @@ TEST_F(PoolTest, SizeBelowOneLogsAndMakesOneClearStartsAfresh) {
     EXPECT_THROW(Pool<Item>(ObjectTemplate<Item>(), nullptr, 1), std::invalid_argument);
 }
 
+TEST_F(PoolTest, AWalkWhoseActionClearsThePoolEnds) {
+    Pool<Item> pool(ItemTemplate(), &parent->GetTransform(), 3);
+    int visited = 0;
+    pool.ForEach([&](Item&) {
+        ++visited;
+        pool.Clear();
+    });
+    EXPECT_EQ(visited, 1);
+    pool.ForEachUsing([](Item&) {});
+}
+
 TEST_F(PoolTest, AutoIncreaseGrowsOnRealTimeAndSharedTimersTakeTurns) {
     Pool<Item> a(ItemTemplate(), nullptr, 1);
     Pool<Item> b(ItemTemplate(), nullptr, 1);

@@ -552,7 +552,8 @@ public:
     ResultCode SetOperationClearNumber(MasterOperationContentsType operationType, int number);
     // The operation of today's local date; the three take turns at local midnight.
     static MasterOperationContentsType GetTodayOperation();
-    // Counts the operation plays of the local date of a local time (local milliseconds).
+    // Counts the operation plays of the local date of a local time (local milliseconds). The date
+    // is kept as the file time of its local midnight, as older versions stored it.
     ResultCode SetOperationClearDay(std::int64_t localTime);
     PlayContentsInfo GetPlayContentsInfo(MasterPlayContentsType type) const;
     ResultCode SetPlayContentsPlanetIndex(MasterPlayContentsType type, int planetIndex);

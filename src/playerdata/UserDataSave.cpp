@@ -24,6 +24,9 @@ namespace {
 // The partner's copy is outside input; these bounds are far above what a player's record reaches.
 constexpr std::size_t kMaxPartnerCopyBytes = 16u << 20;
 constexpr std::size_t kMaxPartnerListEntries = 10000;
+// The largest record has 88 keys. Reading an object looks each key up among those before it, so an
+// object with a great many keys would take hours to read.
+constexpr std::size_t kMaxPartnerObjectKeys = 256;
 constexpr std::size_t kMaxPartnerDepth = 16;
 // Errors about outside input are logged shortened, so a log never carries the copy itself.
 constexpr std::size_t kMaxLoggedErrorLength = 200;
@@ -87,8 +90,8 @@ bool WriteSave(const std::string& json) {
                               json, UserData::UseEncryption());
 }
 
-// Counts the entries of every array and the nesting depth while the text is parsed, and stops the
-// parse at the first bound passed.
+// Counts the entries of every array, the keys of every object and the nesting depth while the text
+// is parsed, and stops the parse at the first bound passed.
 class PartnerCopyBounds final : public nlohmann::json_sax<nlohmann::json> {
 public:
     std::string problem;
@@ -101,7 +104,11 @@ public:
     bool string(string_t&) override { return Value(); }
     bool binary(binary_t&) override { return Value(); }
     bool start_object(std::size_t) override { return Open(false); }
-    bool key(string_t&) override { return true; }
+    bool key(string_t&) override {
+        if (++levels.back().entries <= kMaxPartnerObjectKeys) return true;
+        problem = "an object holds more than " + std::to_string(kMaxPartnerObjectKeys) + " keys";
+        return false;
+    }
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(true); }
     bool end_array() override { return Close(); }
@@ -113,7 +120,7 @@ public:
 private:
     struct Level {
         bool isArray;
-        std::size_t entries;
+        std::size_t entries; // of an array; the keys of an object
     };
 
     bool Value() {

@@ -474,7 +474,9 @@ MasterOperationContentsType UserData::GetTodayOperation() {
 ResultCode UserData::SetOperationClearDay(std::int64_t localTime) {
     const std::int64_t date =
         localTime - ((localTime % PartnerTime::DAY_MS) + PartnerTime::DAY_MS) % PartnerTime::DAY_MS;
-    const std::int64_t day = PartnerTime::FileTimeFromUtcMs(date);
+    // A file time is an instant, so the local midnight is taken back to UTC; the battle passes
+    // today's date, whose offset is the current one.
+    const std::int64_t day = PartnerTime::FileTimeFromUtcMs(date - platform::Clock::LocalOffsetMs());
     if (day == operationClearDay) {
         if (operationClearCountToday < std::numeric_limits<std::int32_t>::max()) ++operationClearCountToday;
     } else {

@@ -238,6 +238,14 @@ TEST_F(UserDataSaveTest, APartnerCopyThatIsNotARecordWithinBoundsIsRefused) {
     std::string deep = "[]";
     for (int i = 0; i < 16; ++i)
         deep = "[" + deep + "]";
+    // Keys the record does not know, making an object that holds one key hold count; reading an
+    // object looks each key up among those before it.
+    const auto keys = [](int count) {
+        std::string text;
+        for (int i = 1; i < count; ++i)
+            text += ",\"k" + std::to_string(i) + "\":0";
+        return text;
+    };
     const std::string cases[] = {
         "",
         "null",
@@ -248,6 +256,8 @@ TEST_F(UserDataSaveTest, APartnerCopyThatIsNotARecordWithinBoundsIsRefused) {
         "{" + secret + ",\"orderList\":" + list(10001) + "}",
         "{" + secret + ",\"achievements\":" + deep + "}",
         "{" + secret + ",\"userId\":\"" + std::string(17u << 20, 'a') + "\"}",
+        "{" + secret + keys(257) + "}",
+        "{" + secret + ",\"seasonPass\":{\"season\":1" + keys(257) + "}}",
     };
     for (const std::string& copy : cases) {
         LogCapture log;
@@ -257,8 +267,8 @@ TEST_F(UserDataSaveTest, APartnerCopyThatIsNotARecordWithinBoundsIsRefused) {
             << copy.substr(0, 60);
         EXPECT_FALSE(log.Contains("c2VjcmV0")) << "the copy is never logged";
     }
-    EXPECT_TRUE(UserData::WriteToSDKData("{" + secret + ",\"orderList\":" + list(10000) + "}"))
-        << "at the bound";
+    EXPECT_TRUE(UserData::WriteToSDKData("{" + secret + ",\"orderList\":" + list(10000) + keys(255) + "}"))
+        << "at the bounds";
 }
 
 TEST_F(UserDataSaveTest, ThePartnerCopyIsRepairedLikeALocalLoad) {

@@ -4,6 +4,7 @@
 #include "foundation/GlobalLogger.h"
 #include "masterdata/GlobalPlatformManager.h"
 #include "masterdata/MasterData.h"
+#include "playerdata/PartnerTime.h"
 
 #include <gtest/gtest.h>
 
@@ -283,8 +284,10 @@ TEST_F(StagesTest, TodaysOperationTurnsOverAtLocalMidnightAndPlaysAreCountedPerD
     EXPECT_EQ(data->SetOperationClearDay(morning), ResultCode::Success);
     EXPECT_EQ(data->SetOperationClearDay(morning + 12 * 3'600'000), ResultCode::Success);
     EXPECT_EQ(data->OperationClearCountToday(), 2);
-    // 2024-01-04 00:00 as a file time.
-    EXPECT_EQ(data->OperationClearDay(), 133'488'000'000'000'000);
+    // The instant of the local midnight, 2024-01-04 00:00 nine hours ahead: 2024-01-03 15:00 UTC.
+    EXPECT_EQ(data->OperationClearDay(), 133'487'676'000'000'000);
+    EXPECT_EQ(data->OperationClearDay(),
+              PartnerTime::FileTimeFromUtcMs(platform::Clock::ToEpochMs({2024, 1, 3, 15})));
     EXPECT_EQ(data->SetOperationClearDay(morning + 24 * 3'600'000), ResultCode::Success);
     EXPECT_EQ(data->OperationClearCountToday(), 1);
 }

@@ -90,7 +90,9 @@ int64_t Clock::LocalMidnightMs() {
 
 CivilTime Clock::FromEpochMs(int64_t ms) {
     const int64_t days = FloorDiv(ms, kMsPerDay);
-    const int64_t msOfDay = ms - days * kMsPerDay;
+    // Not ms - days * kMsPerDay: near the ends of the range that product leaves int64.
+    int64_t msOfDay = ms % kMsPerDay;
+    if (msOfDay < 0) msOfDay += kMsPerDay;
     CivilTime out;
     CivilFromDays(days, out);
     out.hour = static_cast<int>(msOfDay / 3'600'000);

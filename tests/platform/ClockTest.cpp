@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -101,6 +103,18 @@ TEST_F(ClockTest, EveryDayOfTwoEightHundredYearsFollowsTheLast) {
             << Show(end);
         previous = t;
     }
+}
+
+// Timestamps read from stored data may hold any value; the ends of the range must not overflow.
+TEST_F(ClockTest, TheEndsOfTheMillisecondRangeConvert) {
+    const CivilTime low = Clock::FromEpochMs(INT64_MIN);
+    EXPECT_EQ((std::array{low.hour, low.minute, low.second, low.millisecond, low.dayOfWeek}),
+              (std::array{16, 47, 4, 192, 0}));
+    EXPECT_LT(low.year, -290'000'000);
+    const CivilTime high = Clock::FromEpochMs(INT64_MAX);
+    EXPECT_EQ((std::array{high.hour, high.minute, high.second, high.millisecond, high.dayOfWeek}),
+              (std::array{7, 12, 55, 807, 0}));
+    EXPECT_GT(high.year, 290'000'000);
 }
 
 TEST_F(ClockTest, ToEpochCarriesOutOfRangeFields) {

@@ -42,7 +42,9 @@ bool GridSearch::Run(const GridGraph& graph, int start, std::span<const int> goa
     // need no bounds test: padded index = (y + 1) × (width + 2) + x + 1.
     const int stride = width + 2;
     const size_t padded = static_cast<size_t>(stride) * static_cast<size_t>(depth + 2);
-    if (g_.size() != padded) {
+    // A graph of another shape may need the same size, but its border cells lie elsewhere.
+    if (g_.size() != padded || stride_ != stride) {
+        stride_ = stride;
         g_.assign(padded, 0);
         parent_.assign(padded, -1);
         seen_.assign(padded, 0);

@@ -45,6 +45,7 @@ private:
     std::vector<int> goalNodes_;
     std::vector<Open> open_;
     uint32_t search_ = 0;
+    int stride_ = 0;
 };
 
 }  // namespace platform

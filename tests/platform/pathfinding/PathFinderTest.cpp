@@ -247,4 +247,30 @@ TEST_F(PathFinderTest, EachGraphSeesItsOwnCollidersAndGround) {
     EXPECT_EQ(answers.size(), 3u);
 }
 
+// The search's buffers are padded by one closed node on every side. A 10 x 20 and a 20 x 10 graph
+// need buffers of the same size, but the cells of one's border lie inside the other.
+TEST_F(PathFinderTest, GraphsOfTheSameSizeButAnotherShapeKeepPathsOnTheirGrid) {
+    real->SetCenter({4.5f, 9.5f});
+    real->SetDimensions(10, 20, 1.0f);
+    GridGraph* wide = AddGraph("Wide", LayerMask::GetMask("Wall"));
+    wide->SetCenter({9.5f, 4.5f});
+    wide->SetDimensions(20, 10, 1.0f);
+    for (int y = 0; y <= 8; ++y) Wall(16, y);
+    finder->Scan();
+
+    auto tall = Request({1.0f, 1.0f}, {{8.0f, 18.0f}}, GraphMask::FromGraphName("Real"));
+    Step();
+    ASSERT_FALSE(tall->Failed()) << tall->Error();
+
+    // Right of the wall is reached only round its top: no path may dip below the grid.
+    auto path = Request({14.0f, 0.0f}, {{18.0f, 0.0f}}, GraphMask::FromGraphName("Wide"));
+    Step();
+    ASSERT_FALSE(path->Failed()) << path->Error();
+    for (const Vector3& p : path->Points()) {
+        EXPECT_GE(p.x, 0.0f);
+        EXPECT_GE(p.y, 0.0f) << "below the grid at x = " << p.x;
+    }
+    EXPECT_EQ(path->Points().back(), Vector3(18.0f, 0.0f, 0.0f));
+}
+
 }  // namespace

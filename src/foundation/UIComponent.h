@@ -55,7 +55,7 @@ private:
 };
 
 // Alpha is the alpha of the element's canvas group; 0 to read and nothing to write without one.
-class AlphaUIComponent : public UIComponent, public IAlphaUIComponent {
+template <class Base> class CanvasGroupAlpha : public Base, public IAlphaUIComponent {
 public:
     float Alpha() override {
         platform::CanvasGroup* group = GetCanvasGroup();
@@ -70,19 +70,7 @@ private:
     platform::Ref<platform::CanvasGroup> canvasGroup_;
 };
 
-class AlphaCanvasComponent : public CanvasComponent, public IAlphaUIComponent {
-public:
-    float Alpha() override {
-        platform::CanvasGroup* group = GetCanvasGroup();
-        return group ? group->Alpha() : 0.0f;
-    }
-    void SetAlpha(float alpha) override {
-        if (platform::CanvasGroup* group = GetCanvasGroup()) group->SetAlpha(alpha);
-    }
-    platform::CanvasGroup* GetCanvasGroup() override { return detail::Cached(canvasGroup_, *this); }
-
-private:
-    platform::Ref<platform::CanvasGroup> canvasGroup_;
-};
+class AlphaUIComponent : public CanvasGroupAlpha<UIComponent> {};
+class AlphaCanvasComponent : public CanvasGroupAlpha<CanvasComponent> {};
 
 } // namespace OrvAsset

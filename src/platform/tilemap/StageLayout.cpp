@@ -1,6 +1,5 @@
 #include "platform/tilemap/StageLayout.h"
 
-#include <climits>
 #include <cstdint>
 #include <set>
 #include <unordered_map>
@@ -119,7 +118,7 @@ void CheckPath(const std::string& path, const std::string& where, bool allowEmpt
 }
 
 int CellCoordinate(int64_t value, const std::string& where) {
-    if (value < INT_MIN || value > INT_MAX) Fail(where, "outside the cell range");
+    if (value < -Tilemap::kMaxCell || value > Tilemap::kMaxCell) Fail(where, "outside the cell range");
     return static_cast<int>(value);
 }
 
@@ -214,6 +213,7 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
                 const BlockFile& block = mapFile.blocks[b];
                 const std::string blockAt = Indexed(mapAt + ".blocks", b);
                 if (block.origin.size() != 2) Fail(blockAt + ".origin", "expected [x, y]");
+                const int z = CellCoordinate(block.z, blockAt + ".z");
                 std::map<char, std::shared_ptr<const TileBase>> legend;
                 for (const auto& [key, tileName] : block.legend) {
                     if (key.size() != 1 || key == " " || key == ".") {
@@ -237,7 +237,7 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
                         }
                         const int x = CellCoordinate(
                             static_cast<int64_t>(block.origin[0]) + static_cast<int64_t>(column), rowAt);
-                        map.tiles.emplace_back(Vector3Int{x, y, block.z}, tile->second);
+                        map.tiles.emplace_back(Vector3Int{x, y, z}, tile->second);
                     }
                 }
             }
@@ -247,7 +247,10 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
                 const std::string cellAt = Indexed(mapAt + ".cells", c);
                 if (cellFile.cell.size() != 3) Fail(cellAt + ".cell", "expected [x, y, z]");
                 CellValues values;
-                values.cell = {cellFile.cell[0], cellFile.cell[1], cellFile.cell[2]};
+                const std::string cellKey = cellAt + ".cell";
+                values.cell = {CellCoordinate(cellFile.cell[0], cellKey),
+                               CellCoordinate(cellFile.cell[1], cellKey),
+                               CellCoordinate(cellFile.cell[2], cellKey)};
                 if (!cellFile.tile.empty()) values.tile = tileNamed(cellFile.tile, cellAt + ".tile");
                 if (cellFile.flags) values.flags = FlagsNamed(*cellFile.flags, cellAt + ".flags");
                 values.color = ToColor(cellFile.color, cellAt + ".color");

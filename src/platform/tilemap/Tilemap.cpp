@@ -52,6 +52,8 @@ void Tilemap::Compute(Vector3Int position, Cell& cell) const {
 }
 
 void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<const TileBase> tile) {
+    const auto inRange = [](int v) { return v >= -kMaxCell && v <= kMaxCell; };
+    if (!inRange(cell.x) || !inRange(cell.y) || !inRange(cell.z)) return;
     Cell* existing = Find(cell);
     std::shared_ptr<const TileBase> old = existing ? existing->tile : nullptr;
     if (old == tile) return;

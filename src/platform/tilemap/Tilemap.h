@@ -27,6 +27,10 @@ class Grid;
 // Placing or removing a tile refreshes the cells the tile names (StairsTile: the cells above and below).
 class Tilemap : public Component {
 public:
+    // Cells lie within ±kMaxCell on every axis, so that a cell's neighbours and the bounds of any set of
+    // cells stay within int; SetTile leaves cells beyond it empty.
+    static constexpr int kMaxCell = (1 << 30) - 1;
+
     Tilemap();
     ~Tilemap() override;
 

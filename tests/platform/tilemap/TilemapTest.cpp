@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,25 @@ TEST_F(TilemapTest, CellBoundsHoldExactlyTheTilesAndCellsAreWalkedInOrder) {
     const Bounds local = tilemap->LocalBounds();
     EXPECT_EQ(local.Min(), (Vector3{4.0f, -1.0f, 0.0f}));
     EXPECT_EQ(local.Max(), (Vector3{8.0f, 2.5f, 0.0f}));
+}
+
+// Far cells would make a neighbour or the bounds' end overflow an int: they are refused.
+TEST_F(TilemapTest, CellsBeyondTheCellRangeAreRefused) {
+    auto stairs = Stairs();
+    for (Vector3Int cell : {Vector3Int{Tilemap::kMaxCell + 1, 0, 0}, Vector3Int{0, INT_MAX, 0},
+                            Vector3Int{0, INT_MIN, 0}, Vector3Int{0, 0, -Tilemap::kMaxCell - 1}}) {
+        tilemap->SetTile(cell, stairs);
+        EXPECT_FALSE(tilemap->HasTile(cell));
+    }
+    EXPECT_EQ(tilemap->CellCount(), 0u);
+
+    tilemap->SetTile({Tilemap::kMaxCell, Tilemap::kMaxCell, 0}, stairs);
+    tilemap->SetTile({-Tilemap::kMaxCell, -Tilemap::kMaxCell, 0}, stairs);
+    const BoundsInt bounds = tilemap->CellBounds();
+    EXPECT_EQ(bounds.position, (Vector3Int{-Tilemap::kMaxCell, -Tilemap::kMaxCell, 0}));
+    EXPECT_EQ(bounds.xMax(), Tilemap::kMaxCell + 1);
+    EXPECT_EQ(bounds.size.y, 2 * Tilemap::kMaxCell + 1);
+    EXPECT_EQ(tilemap->GetSprite({Tilemap::kMaxCell, Tilemap::kMaxCell, 0}), "top");
 }
 
 TEST_F(TilemapTest, CellsConvertToWorldThroughGridTilemapAndAnchor) {

@@ -160,9 +160,8 @@ ResultCode UserData::UpdateFuel(std::int32_t& fuel, std::int64_t& checkTime, int
         if (elapsed >= period) {
             const std::int64_t units = elapsed / period;
             checkTime += period * units;
-            const int added = static_cast<int>(
-                std::min<std::int64_t>({units, std::int64_t{IPartnerClock::maxLife} - fuel,
-                                        std::numeric_limits<int>::max()}));
+            const int added = static_cast<int>(std::min<std::int64_t>(
+                {units, std::int64_t{IPartnerClock::maxLife} - fuel, std::numeric_limits<int>::max()}));
             result = (this->*modify)(added, kRegenerationPlace);
             outChanged = true;
         }

@@ -228,15 +228,15 @@ TEST_F(UserDataCurrencyTest, ARegenerationClockAtTheEndsOf64BitsCountsAsLongPast
         bool changed = false;
         std::int64_t toNext = 0;
 
-        UserData& past = Player("{\"" + std::string(fuel) + "\":2,\"" + fuel + "CheckTime\":" +
-                                std::to_string(LLONG_MIN) + "}");
+        UserData& past = Player("{\"" + std::string(fuel) + "\":2,\"" + fuel +
+                                "CheckTime\":" + std::to_string(LLONG_MIN) + "}");
         partnerClock->serverTime = now;
         EXPECT_EQ(update(past, changed, toNext), ResultCode::Success);
         EXPECT_TRUE(changed) << fuel;
         EXPECT_EQ(isLife ? past.Life() : past.HyperCell(), 5) << fuel << ": regenerated up to the limit";
 
-        UserData& ahead = Player("{\"" + std::string(fuel) + "\":2,\"" + fuel + "CheckTime\":" +
-                                 std::to_string(LLONG_MAX) + "}");
+        UserData& ahead = Player("{\"" + std::string(fuel) + "\":2,\"" + fuel +
+                                 "CheckTime\":" + std::to_string(LLONG_MAX) + "}");
         partnerClock->serverTime = now;
         EXPECT_EQ(update(ahead, changed, toNext), ResultCode::Success);
         EXPECT_FALSE(changed) << fuel;

@@ -21,6 +21,22 @@ std::optional<std::int32_t> ChangedBalance(std::int32_t balance, int amount) {
     return static_cast<std::int32_t>(sum);
 }
 
+// A saved clock is outside input and may sit at either end of 64 bits; its distance from now then
+// saturates (long past, or far ahead) rather than wrapping around.
+std::int64_t SaturatedSub(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return difference;
+}
+
+std::int64_t SaturatedAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
 void ReportCurrency(MasterElementType type, int amount, std::int32_t balance, const std::string& place) {
     if (amount == 0 || place.empty()) return;
     const char* name = MasterSchema::EnumNameMasterElementType(type);
@@ -140,16 +156,17 @@ ResultCode UserData::UpdateFuel(std::int32_t& fuel, std::int64_t& checkTime, int
     ResultCode result = ResultCode::Success;
     const std::int64_t now = PlayerDataServices::PartnerClock().GetServerTime();
     if (fuel < IPartnerClock::maxLife) {
-        const std::int64_t elapsed = now - checkTime;
+        const std::int64_t elapsed = SaturatedSub(now, checkTime);
         if (elapsed >= period) {
             const std::int64_t units = elapsed / period;
             checkTime += period * units;
-            const int added = static_cast<int>(std::min<std::int64_t>(units, IPartnerClock::maxLife - fuel));
+            const int added = static_cast<int>(std::min<std::int64_t>(
+                {units, std::int64_t{IPartnerClock::maxLife} - fuel, std::numeric_limits<int>::max()}));
             result = (this->*modify)(added, kRegenerationPlace);
             outChanged = true;
         }
     }
-    outSecondsToNext = period + checkTime - now;
+    outSecondsToNext = SaturatedAdd(SaturatedSub(checkTime, now), period);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "playerdata/PlayerDataEnums.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -495,8 +496,10 @@ struct UserDataRecords {
         bool IsEnabled();
         // Seconds left of the open window, rounded up; 0 unless enabled.
         std::int32_t RemainsTimeSeconds();
-        // One more second of play.
-        void OnSeconds() { ++time; }
+        // One more second of play; a saved count already at the top stays there.
+        void OnSeconds() {
+            if (time < std::numeric_limits<std::int32_t>::max()) ++time;
+        }
         // The purchase: counting starts again and the offer stays hidden for the product's reset time.
         void OnBrought();
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "platform/Clock.h"
 
@@ -126,10 +127,17 @@ ResultCode UserData::GetAttendanceReward() {
 void UserData::RefreshSeasonPass() {
     if (!seasonPass.rewardInfos) seasonPass.rewardInfos.emplace();
     auto& records = *seasonPass.rewardInfos;
-    for (std::int32_t level = 1; level < seasonPass.level; ++level) {
-        const bool present = std::any_of(records.begin(), records.end(),
-                                         [&](const SeasonPassRewardInfo& r) { return r.level == level; });
-        if (!present) records.push_back(SeasonPassRewardInfo{level, false, false});
+    // Points never raise a pass past the last level master data has; a saved level beyond it (a
+    // damaged or foreign record) would otherwise ask for a record per level, billions of them.
+    std::int32_t lastKnown = 0;
+    if (const auto& rows = MasterData::SeasonPassList())
+        for (const MasterSeasonPass& row : *rows) lastKnown = std::max(lastKnown, row.Level());
+    const std::int64_t end = std::min<std::int64_t>(seasonPass.level, std::int64_t{lastKnown} + 1);
+    std::unordered_set<std::int32_t> present;
+    for (const SeasonPassRewardInfo& record : records) present.insert(record.level);
+    for (std::int64_t level = 1; level < end; ++level) {
+        const auto known = static_cast<std::int32_t>(level);
+        if (present.insert(known).second) records.push_back(SeasonPassRewardInfo{known, false, false});
     }
 }
 

@@ -616,12 +616,13 @@ void UserData::AddSeasonPassPoint(int amount) {
     seasonPass.point = Saturate(seasonPass.point + added);
     while (true) {
         const std::int32_t boardId = seasonPass.boardId;
-        const std::int32_t next = seasonPass.level + 1;
+        // In 64 bits: a saved level may already be the largest int.
+        const std::int64_t next = std::int64_t{seasonPass.level} + 1;
         const MasterSeasonPass row = MasterData::FindSeasonPass(
             [&](const MasterSeasonPass& r) { return r.Id() == boardId && r.Level() == next; });
         if (!row.ByteBuffer() || seasonPass.point < row.Point()) break;
         seasonPass.point = Saturate(static_cast<std::int64_t>(seasonPass.point) - row.Point());
-        seasonPass.level = next;
+        seasonPass.level = row.Level();
     }
     RefreshSeasonPass();
 }

@@ -213,3 +213,42 @@ TEST_F(UserDataCurrencyTest, TechnologyPointsCountLevelsUpToTheCapTrophiesAndSki
 }
 
 } // namespace
+
+namespace {
+
+// A saved clock is outside input (the partner's copy among others): one at either end of 64 bits
+// counts as long past or far ahead instead of wrapping around.
+TEST_F(UserDataCurrencyTest, ARegenerationClockAtTheEndsOf64BitsCountsAsLongPastOrFarAhead) {
+    constexpr std::int64_t now = 1'700'000'000;
+    for (const char* fuel : {"life", "hyperCell"}) {
+        const bool isLife = std::string(fuel) == "life";
+        const auto update = [&](UserData& user, bool& changed, std::int64_t& toNext) {
+            return isLife ? user.UpdateLife(changed, toNext) : user.UpdateHyperCell(changed, toNext);
+        };
+        bool changed = false;
+        std::int64_t toNext = 0;
+
+        UserData& past = Player("{\"" + std::string(fuel) + "\":2,\"" + fuel +
+                                "CheckTime\":" + std::to_string(LLONG_MIN) + "}");
+        partnerClock->serverTime = now;
+        EXPECT_EQ(update(past, changed, toNext), ResultCode::Success);
+        EXPECT_TRUE(changed) << fuel;
+        EXPECT_EQ(isLife ? past.Life() : past.HyperCell(), 5) << fuel << ": regenerated up to the limit";
+
+        UserData& ahead = Player("{\"" + std::string(fuel) + "\":2,\"" + fuel +
+                                 "CheckTime\":" + std::to_string(LLONG_MAX) + "}");
+        partnerClock->serverTime = now;
+        EXPECT_EQ(update(ahead, changed, toNext), ResultCode::Success);
+        EXPECT_FALSE(changed) << fuel;
+        EXPECT_EQ(isLife ? ahead.Life() : ahead.HyperCell(), 2) << fuel;
+        EXPECT_EQ(toNext, (LLONG_MAX - now) + (isLife ? 3'600 : 7'200)) << fuel;
+
+        UserData& negative = Player("{\"" + std::string(fuel) + "\":" + std::to_string(INT_MIN) + ",\"" +
+                                    fuel + "CheckTime\":" + std::to_string(now - 3 * 7'200) + "}");
+        EXPECT_EQ(update(negative, changed, toNext), ResultCode::ReachTheLimitation)
+            << fuel << ": the units due cannot lift a balance below 0";
+        EXPECT_EQ(isLife ? negative.Life() : negative.HyperCell(), INT_MIN) << fuel;
+    }
+}
+
+}  // namespace

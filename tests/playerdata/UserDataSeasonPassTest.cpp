@@ -271,3 +271,22 @@ TEST_F(SeasonPassTest, ClaimingOnePartOfOneLevel) {
     EXPECT_TRUE(ui->calls.empty());
     EXPECT_TRUE((*pass.rewardInfos)[0].isFreeReceived);
 }
+
+namespace {
+
+// A saved level is outside input (the partner's copy among others); points never raise a pass past
+// the last level master data has, so a level beyond it must not make a record per level.
+TEST_F(SeasonPassTest, ALevelPastEveryMasterLevelMakesRecordsOnlyForTheKnownLevels) {
+    for (const std::int32_t saved : {20'000, 2'147'483'647}) {
+        SetRecord(R"({"seasonPass":{"season":1,"boardId":1,"level":)" + std::to_string(saved) + "}}");
+        data->AddSeasonPassPoint(10);
+        const UserData::SeasonPassInfo& pass = data->SeasonPass();
+        EXPECT_EQ(pass.level, saved) << "no level above the last has a row";
+        EXPECT_EQ(pass.point, 10);
+        ASSERT_TRUE(pass.rewardInfos.has_value());
+        EXPECT_EQ(pass.rewardInfos->size(), 10u) << saved << ": the bundled board has levels 1 to 10";
+        EXPECT_EQ(pass.rewardInfos->back(), (RewardInfo{10, false, false}));
+    }
+}
+
+}  // namespace

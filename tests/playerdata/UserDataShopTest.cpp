@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr std::int64_t kMinuteMs = 60'000;
@@ -142,6 +144,10 @@ TEST_F(ShopTest, ATimeSaleOpensAfterItsPlayTimeAndHidesAfterAPurchase) {
     unknown.OnBrought();
     EXPECT_EQ(unknown.time, 0);
     EXPECT_EQ(unknown.resetTimestamp, 0);
+
+    unknown.time = std::numeric_limits<std::int32_t>::max();
+    unknown.OnSeconds();
+    EXPECT_EQ(unknown.time, std::numeric_limits<std::int32_t>::max()) << "a saved count at the top stays";
 }
 
 TEST_F(ShopTest, AMembershipRunsForItsDaysAndExtendsFromItsEnd) {

@@ -4,8 +4,8 @@
 
 #include "platform/TempFolder.h"
 
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 using namespace platform;

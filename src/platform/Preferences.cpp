@@ -80,7 +80,11 @@ void Preferences::Load() {
     Storage::RemoveFile(Storage::TemporaryPathFor(filePath_));
 
     auto bytes = Storage::ReadFile(filePath_);
-    if (!bytes) return;
+    if (!bytes) {
+        // A file that is there but could not be read would otherwise be replaced by the next write.
+        if (Storage::FileExists(filePath_)) KeepAside("it cannot be read");
+        return;
+    }
     auto document = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (document.is_discarded()) {
         KeepAside("not valid JSON");

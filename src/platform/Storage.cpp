@@ -8,8 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unistd.h>
 
@@ -173,16 +171,28 @@ std::optional<std::vector<uint8_t>> Storage::ReadFile(const std::string& path) {
         Log::Error("storage: cannot read " + path + ": not a readable file");
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Plain read() rather than a stream: libstdc++'s file buffer throws on an I/O error in mid-file, which
+    // would escape every caller that expects nothing back for an unreadable file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         Log::Error("storage: cannot read " + path + ": " + ErrnoText(errno));
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        Log::Error("storage: cannot read " + path);
-        return std::nullopt;
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    while (true) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            Log::Error("storage: cannot read " + path + ": " + ErrnoText(error));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
     }
+    ::close(fd);
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,23 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
         EXPECT_EQ(ReadRawFile(FilePath() + ".bad"), content);
         Storage::RemoveFile(FilePath() + ".bad");
     }
+}
+
+// The file is there but reading it fails (here: a link to the process's unreadable address 0). The next
+// write must not replace what could not be read.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsKeptAsideNotOverwritten) {
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
+    std::filesystem::create_symlink("/proc/self/mem", FilePath());
+    LogCapture log;
+
+    EXPECT_EQ(Preferences::Shared().GetString("u", "none"), "none");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "preferences.json.bad"));
+    EXPECT_TRUE(std::filesystem::is_symlink(FilePath() + ".bad"));
+
+    EXPECT_TRUE(Preferences::Shared().SetString("u", "fresh"));
+    EXPECT_TRUE(std::filesystem::is_symlink(FilePath() + ".bad"));
+    Preferences::ResetShared();
+    EXPECT_EQ(Preferences::Shared().GetString("u"), "fresh");
 }
 
 TEST_F(PreferencesTest, EarlierBadFileIsNeverOverwritten) {

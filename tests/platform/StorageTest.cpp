@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 using namespace platform;
@@ -132,6 +133,16 @@ TEST_F(StorageTest, ReadMissingIsQuietReadFolderIsAnError) {
     EXPECT_EQ(Storage::ReadFile(dir / "none"), std::nullopt);
     EXPECT_EQ(log.Lines().size(), 0u);
     EXPECT_EQ(Storage::ReadFile(dir.Path()), std::nullopt);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// A regular file whose first read fails with an I/O error: the process's own memory at address 0.
+TEST_F(StorageTest, AReadErrorInsideAFileIsLoggedNotThrown) {
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
+    std::filesystem::create_symlink("/proc/self/mem", dir / "failing");
+    ASSERT_TRUE(Storage::FileExists(dir / "failing"));
+    LogCapture log;
+    EXPECT_EQ(Storage::ReadFile(dir / "failing"), std::nullopt);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 

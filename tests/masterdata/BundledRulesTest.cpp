@@ -126,4 +126,70 @@ TEST_F(BundledRulesTest, RenovationOffersEveryKindABuyableSlotAndAStatForEachCat
     }
 }
 
+TEST_F(BundledRulesTest, EveryPriceAndUpgradeOfTheEconomyAnswersSomething) {
+    FakeUserData& player = FakeUserData::Install();
+    for (const MasterRocket& rocket : *MasterData::RocketList()) {
+        player.rocketLevels[rocket.Type()] = rocket.Level();
+        EXPECT_GT(MasterData::GetTotalRocketUpgradeValue(rocket.Type()),
+                  MasterData::GetTotalRocketUpgradeValue(rocket.Type(), rocket.Level() - 1))
+            << "rocket upgrade " << static_cast<int>(rocket.Type()) << " level " << rocket.Level();
+    }
+    player.skins = std::vector<std::string>();
+    for (const MasterPlayerSkin& skin : *MasterData::PlayerSkinList())
+        player.skins->push_back(*skin.Id());
+    EXPECT_GT(MasterData::GetTotalPlayerUpgradeValue(MasterPlayerUpgradeType::BuildingHp), 0);
+
+    auto expectPricedLevels = [](const std::string& name, MasterElementType kind, auto price) {
+        for (int enhance = 1; enhance <= MasterData::GetEnhanceMaxLevel(kind); ++enhance)
+            EXPECT_GT(price(enhance), 0) << name << " enhancement " << enhance;
+    };
+    for (const MasterBuilding& building : *MasterData::BuildingList()) {
+        expectPricedLevels(*building.Id(), MasterElementType::Building,
+                           [&](int e) { return MasterData::GetEnhanceGold(building, e); });
+        EXPECT_NE(MasterData::GetEnhanceData(building, 1).value_or(""), "") << *building.Id();
+    }
+    for (const MasterSkill& skill : *MasterData::SkillList())
+        expectPricedLevels(*skill.Id(), MasterElementType::Skill,
+                           [&](int e) { return MasterData::GetEnhanceCore(skill, e); });
+    for (const MasterWeapon& weapon : *MasterData::WeaponList())
+        expectPricedLevels(*weapon.Id(), MasterElementType::Weapon,
+                           [&](int e) { return MasterData::GetEnhanceDStone(weapon, e); });
+
+    for (const MasterModule& module : *MasterData::ModuleList()) {
+        if (module.Grade() == MasterGradeType::Mystic) continue;
+        EXPECT_GT(MasterData::GetSalePrice(module), 0) << *module.Id();
+    }
+    for (const MasterItem& item : *MasterData::ItemList())
+        EXPECT_GT(MasterData::GetSalePrice(item), 0) << *item.Id();
+    for (int slot = 10; slot <= 12; ++slot)
+        EXPECT_GT(MasterData::GetBuildingSlotUnlockPrice(slot), 0) << "deck slot " << slot;
+    for (MasterElementType kind : {MasterElementType::Building, MasterElementType::Weapon})
+        EXPECT_GT(MasterData::GetRenovationResetPrice(kind), 0) << static_cast<int>(kind);
+}
+
+TEST_F(BundledRulesTest, EveryGameModeAndEndlessStagePays) {
+    for (const MasterExpedition& expedition : *MasterData::ExpeditionList()) {
+        EXPECT_NE(MasterData::GetExpeditionAreaPlanet(expedition.Area()), std::nullopt);
+        for (int game = 0; game < 3; ++game)
+            EXPECT_TRUE(MasterData::GetPlanet(MasterData::GetPlanetId(expedition, game)).ByteBuffer());
+        EXPECT_FALSE(MasterData::GetReward(expedition, false).empty());
+        EXPECT_FALSE(MasterData::GetFirstClearReward(expedition).empty());
+    }
+    for (const MasterDeepExpedition& row : *MasterData::DeepExpeditionList())
+        EXPECT_FALSE(MasterData::GetReward(row, false).empty());
+    for (const MasterStrongholdDefense& row : *MasterData::StrongholdDefenseList())
+        EXPECT_FALSE(MasterData::GetReward(row, false).empty());
+    for (const MasterTrojanHorse& row : *MasterData::TrojanHorseList())
+        EXPECT_FALSE(MasterData::GetReward(row, false).empty());
+
+    for (const MasterStage& stage : *MasterData::StageList()) {
+        if (!MasterData::IsMainOrSub(stage.ContentsType()) || !MasterData::CanPlayEndlessMode(stage))
+            continue;
+        EXPECT_GT(MasterData::GetEndlessPlayCostGold(stage), 0) << Describe(stage);
+        EXPECT_FALSE(MasterData::GetEndlessPhaseReward(stage).empty()) << Describe(stage);
+    }
+    for (const MasterPlanet& planet : *MasterData::PlanetList())
+        EXPECT_FALSE(MasterData::GetPlanetHardClearReward(planet).empty()) << *planet.Id();
+}
+
 } // namespace

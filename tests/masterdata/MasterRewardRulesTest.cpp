@@ -136,6 +136,7 @@ TEST_F(MasterRewardRulesTest, StarRewardsGrowWithTheDifficultyAndDropZeroAmounts
     };
     const Case cases[] = {
         {0, MasterDifficultyType::Normal, 1, {E(Kind::Gold, 10)}},
+        {0, MasterDifficultyType::Easy, 1, {E(Kind::Gold, 5)}},
         {0, MasterDifficultyType::Easy, 2, {E(Kind::Gold, 5)}},
         {0, MasterDifficultyType::Easy, 3, {E(Kind::Gold, 5)}}, // no Parts or Core: star 3 pays Gold
         {0, MasterDifficultyType::None, 1, {}},

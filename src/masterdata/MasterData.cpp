@@ -334,11 +334,14 @@ std::vector<std::uint8_t> MasterData::ReadFile(const std::filesystem::path& path
     if (!file) {
         throw MasterDataError(MasterDataError::Kind::File, "master data: cannot open " + path.string());
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        throw MasterDataError(MasterDataError::Kind::File, "master data: cannot read " + path.string());
+    // A read error part-way may throw out of the stream library instead of setting badbit.
+    try {
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                        std::istreambuf_iterator<char>());
+        if (!file.bad()) return bytes;
+    } catch (const std::ios_base::failure&) {
     }
-    return bytes;
+    throw MasterDataError(MasterDataError::Kind::File, "master data: cannot read " + path.string());
 }
 
 void MasterData::LoadFile(const std::filesystem::path& path) {

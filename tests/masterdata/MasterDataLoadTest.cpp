@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using platform::LogCapture;
 using platform::LogLevel;
 
@@ -167,5 +169,9 @@ TEST_F(MasterDataLoadTest, ABufferThatFailsVerificationIsRefusedWhole) {
 
 TEST_F(MasterDataLoadTest, LoadFileReadsTheBufferAndReportsAMissingFile) {
     EXPECT_THROW(MasterData::LoadFile("/nonexistent/master.bin"), MasterDataError);
+    // A file that opens but fails part-way through its first read.
+    if (std::filesystem::exists("/proc/self/mem")) {
+        EXPECT_THROW(MasterData::LoadFile("/proc/self/mem"), MasterDataError);
+    }
     EXPECT_FALSE(MasterData::IsLoaded());
 }

@@ -11,9 +11,9 @@
 
 namespace {
 
-// The key existing save files were written with. Only a default: the application's configuration sets the
-// key of the build.
-constexpr std::string_view kDefaultAesKey = "bD7rK2wq9LxT4mVz";
+// The build's key (GAME_SAVE_KEY); the application's configuration may set another at start-up.
+constexpr std::string_view kDefaultAesKey = GAME_SAVE_KEY;
+static_assert(kDefaultAesKey.size() == FileUtility::AES_KEY_LENGTH, "the save key has 16 characters");
 
 struct State {
     std::array<uint8_t, FileUtility::AES_KEY_LENGTH> key{};

@@ -18,8 +18,8 @@
 // Main thread only.
 //
 // The save cipher is AES-128-CBC with PKCS#7 padding; the 16 key bytes are also the initialisation vector,
-// and the file holds the cipher bytes alone. The key is a setting: the application's configuration sets
-// it at start-up with SetAesKey; it is never logged.
+// and the file holds the cipher bytes alone. The key is a setting of the build (GAME_SAVE_KEY), which the
+// application's configuration may replace at start-up with SetAesKey; it is never logged.
 class FileUtility {
 public:
     static constexpr size_t AES_KEY_LENGTH = 16;

@@ -27,10 +27,13 @@ platform::CanvasScaler* CanvasScaleMatcher::Scaler() {
 void CanvasScaleMatcher::Refresh() {
     platform::CanvasScaler* scaler = Scaler();
     if (scaler == nullptr) return;
-    const platform::Vector2 base = scaler->ReferenceResolution() - resolutionAdjust;
-    referenceResolution = base;
     const float W = float(platform::Screen::Width());
     const float H = float(platform::Screen::Height());
+    // A screen without area (a minimised window) has no shape to match; dividing by it would
+    // leave the one-time adjustment, and with it the reference resolution, NaN for good.
+    if (W <= 0.0f || H <= 0.0f) return;
+    const platform::Vector2 base = scaler->ReferenceResolution() - resolutionAdjust;
+    referenceResolution = base;
     const bool narrower = W / H < base.x / base.y;
     scaler->SetMatchWidthOrHeight(narrower ? 0.0f : 1.0f);
     if (!isResolutionAdjusted) {

@@ -22,9 +22,9 @@ public:
         updated_ = true;
     }
     float FramePerSecond() const { return framePerSecond_; }
-    // At least 0.1.
+    // At least 0.1 (also for a rate that is not a number).
     void SetFramePerSecond(float fps) {
-        framePerSecond_ = fps < 0.1f ? 0.1f : fps;
+        framePerSecond_ = fps > 0.1f ? fps : 0.1f;
         updated_ = true;
     }
     bool UseUnscaledTime() const { return useUnscaledTime_; }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "FakeShell.h"
 #include "foundation/CanvasScaleMatcher.h"
 #include "foundation/DestroySelf.h"
@@ -116,6 +118,26 @@ TEST_F(SmallComponentsTest, ScaleMatcherPicksHeightOnAWideScreenAndFollowsScreen
     Screen::SetResolution(2000, 1000);
     shell->screenSizeChanged.Invoke();
     EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 0.0f); // unsubscribed while disabled
+}
+
+TEST_F(SmallComponentsTest, ScaleMatcherWaitsThroughAnEmptyScreenForARealOne) {
+    // A minimised window reports no size; the one-time safe-area adjustment must wait for a real one.
+    Screen::SetResolution(0, 0);
+    auto* object = Element("Canvas");
+    object->AddComponent<Canvas>();
+    auto* scaler = object->AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution({1600, 900});
+    auto* matcher = object->AddComponent<CanvasScaleMatcher>();
+    EXPECT_EQ(scaler->ReferenceResolution(), Vector2(1600, 900));
+
+    Screen::SetResolution(2000, 1000);
+    Screen::SetSafeArea({0, 50, 2000, 950});
+    shell->screenSizeChanged.Invoke();
+    EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 1.0f);
+    EXPECT_TRUE(matcher->isResolutionAdjusted);
+    EXPECT_TRUE(std::isfinite(scaler->ReferenceResolution().x));
+    EXPECT_TRUE(std::isfinite(scaler->ReferenceResolution().y));
+    EXPECT_EQ(matcher->ReferenceResolution(), Vector2(1600, 900));
 }
 
 TEST_F(SmallComponentsTest, FrameRateReadout) {

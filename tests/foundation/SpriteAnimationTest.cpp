@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include "foundation/SpriteAnimation.h"
@@ -95,6 +96,19 @@ TEST_F(SpriteAnimationTest, RateFloorDynamicFramesAndEmptyLists) {
     animation->SetSprites({});
     EXPECT_TRUE(animation->IsLastFrame());
     EXPECT_FLOAT_EQ(animation->Ratio(), 0.0f);
+}
+
+TEST_F(SpriteAnimationTest, ARateThatIsNotANumberTakesTheFloorSoAOneShotStillEnds) {
+    // A rate worked out as 0 / 0 from a unit's speed must not leave a one-shot playing for ever.
+    animation->SetFramePerSecond(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(animation->FramePerSecond(), 0.1f);
+    animation->SetLoop(false);
+    int stops = 0;
+    Subscription stopped = animation->OnStop().Subscribe([&stops] { ++stops; });
+    animation->GetGameObject().SetActive(true);
+    Step(41, 1.0f); // 4 frames at 0.1 per second
+    EXPECT_FALSE(animation->IsPlaying);
+    EXPECT_EQ(stops, 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
+#include <cmath>
+
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioRecorder.h"
@@ -64,8 +66,8 @@ void AudioSource::Update() {
     const float length = clip_->Length();
     if (time_ < length) return;
     if (loop_ && length > 0.0f) {
-        while (time_ >= length)
-            time_ -= length;
+        // One step, however far past the end: a far position minus one length can round back to itself.
+        time_ = std::fmod(time_, length);
         return;
     }
     time_ = 0.0f;

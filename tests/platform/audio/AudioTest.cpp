@@ -64,4 +64,15 @@ TEST_F(AudioTest, ClipsByKeyAskTheLoaderOnce) {
     EXPECT_EQ(asked, 2);
 }
 
+TEST_F(AudioTest, LoopFromAFarPositionWrapsIntoTheClipInOneStep) {
+    // Subtracting one clip length at a time from a far position never gets below it in floats.
+    source->SetLoop(true);
+    source->Play();
+    source->SetTime(1.0e9f);
+    Step(1);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_GE(source->Time(), 0.0f);
+    EXPECT_LT(source->Time(), 0.5f);
+}
+
 } // namespace

@@ -61,15 +61,20 @@ endif()
 # Registers a ctest that runs the target for GAME_FUZZ_SECONDS on a scratch copy of the folder's
 # corpus/ (when it has one), so a run never writes into the source tree.
 function(game_fuzz_target name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SEED_FILES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE game_options ${ARG_DEPS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set(corpus "${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus")
     set(seeds "${CMAKE_CURRENT_SOURCE_DIR}/corpus")
+    # Seed files made by the build (SEED_FILES) join the committed corpus.
+    set(copy_seed_files "")
+    foreach(file IN LISTS ARG_SEED_FILES)
+        string(APPEND copy_seed_files " && cp '${file}' '${corpus}/'")
+    endforeach()
     add_test(NAME ${name}
         COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-                sh -c "rm -rf '${corpus}' && mkdir -p '${corpus}' && { [ ! -d '${seeds}' ] || cp -r '${seeds}/.' '${corpus}/'; } && exec \"$0\" -max_total_time=${GAME_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 '${corpus}'"
+                sh -c "rm -rf '${corpus}' && mkdir -p '${corpus}' && { [ ! -d '${seeds}' ] || cp -r '${seeds}/.' '${corpus}/'; }${copy_seed_files} && exec \"$0\" -max_total_time=${GAME_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 '${corpus}'"
                 $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600)
 endfunction()

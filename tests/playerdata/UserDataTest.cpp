@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 template <class Info> Info WithId(const std::string& id) {
@@ -160,6 +163,21 @@ TEST_F(UserDataTest, SmallOperationsOfTheNestedRecords) {
     UserData::SkillDeck skills{"n", "a", "b", "c"};
     skills.Clear();
     EXPECT_EQ(skills, (UserData::SkillDeck{"n", "", "", ""}));
+}
+
+TEST_F(UserDataTest, SumsOfSavedCountsStopAtTheIntRange) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    UserData::PlanetInfo planet;
+    planet.es = planet.ns = planet.hs = kMax;
+    EXPECT_EQ(planet.TotalStarCount(), kMax);
+    planet.es = planet.ns = planet.hs = kMin;
+    EXPECT_EQ(planet.TotalStarCount(), kMin);
+
+    UserData::StageInfo stage;
+    stage.hc = true;
+    stage.cm = kMax;
+    EXPECT_EQ(stage.TotalMedalCount(), kMax);
 }
 
 TEST_F(UserDataTest, StarsOfAStarRecord) {

@@ -1,7 +1,8 @@
 // The save decoder on outside bytes. The first byte picks the input: enciphered bytes as the save file
 // holds them, plain text as the partner's copy arrives, or a JSON object built from the record's own
 // keys so that most inputs reach the field readers and the repairs. Whatever decodes must repair,
-// re-encode and decode back to the same record, and a second repair must change nothing.
+// re-encode and decode back to the same record, and a second repair must change nothing; then the
+// economy operations run on the record's own saved ids, indexes and clocks.
 #include "foundation/FileUtility.h"
 #include "masterdata/MasterData.h"
 #include "playerdata/UserData.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -159,6 +161,81 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
+// Saved values are outside input: no operation may crash or misbehave on what a record holds.
+void RunOperations(std::unique_ptr<UserData> owned) {
+    UserData::SetData(std::move(owned));
+    UserData& record = *UserData::Data();
+    bool changed = false;
+    std::int64_t next = 0;
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+    (void)record.ExpRatio();
+    (void)record.TotalTrophyDiamond();
+    (void)record.TotalTrophyBronze();
+    record.RefreshStarCount();
+    record.RefreshMedalCount();
+    record.RefreshTechPoint();
+    record.CheckRecoverAds();
+    record.CheckRecoverHyperCellExchange();
+    record.UpdateLife(changed, next);
+    record.UpdateHyperCell(changed, next);
+    record.CheckLevelUp(from, to);
+    for (int deck : {record.GameBuildingDeck(), record.GameSkillDeck(), record.GameItemDeck(),
+                     record.GameTechDeck(), 0, 8}) {
+        for (int slot = -1; slot < 13; ++slot) {
+            (void)record.GetBuildingInfo(deck, slot);
+            (void)record.GetSkillInfo(deck, slot);
+            (void)record.GetItemInfo(deck, slot);
+        }
+        (void)record.GetAvailableTechPoint(deck);
+        (void)record.GetAllTechState(deck);
+        (void)record.GetAllTechInfos(deck);
+        (void)record.GetBuildingDeckName(deck);
+        (void)record.GetTechDeckName(deck);
+        (void)record.IsBuildingDeckEmpty(deck);
+    }
+    std::vector<std::string> buildings;
+    for (const auto& building : record.BuildingInfos())
+        buildings.push_back(building.id);
+    for (const std::string& id : buildings) {
+        record.ClearBuildingNotice(id);
+        record.EnhanceBuilding(id);
+        for (int slot = -1; slot < 4; ++slot) {
+            record.SetBuildingRenovation(id, slot);
+            record.RenovateBuilding(id, slot, true);
+            record.UnlockBuildingRenovationSlot(id, slot);
+            record.ResetBuildingRenovation(id, slot);
+        }
+        record.UnsetModuleInBuilding(id, 0);
+        record.UnsetModuleInBuilding(id, 1);
+        record.SetBuildingTargetMode(id, 3);
+    }
+    std::vector<std::string> skills;
+    for (const auto& skill : record.SkillInfos())
+        skills.push_back(skill.id);
+    for (const std::string& id : skills)
+        record.EnhanceSkill(id);
+    for (MasterRocketUpgradeType type : {MasterRocketUpgradeType::Hp, MasterRocketUpgradeType::MaxDrone})
+        record.AddRocketUpgrade(type);
+    record.AddExp(1000);
+    record.CheckLevelUp(from, to);
+    record.ModifyLife(-1);
+    record.ModifyHyperCell(-1);
+    record.ModifyGold(-5);
+    record.UpdateSeasonPass();
+    record.RefreshSeasonPass();
+    record.GetAttendanceReward();
+    record.CheckLevelPackages();
+    record.CheckGiftBuys();
+    record.CheckResetLifeExchange();
+    (void)record.IsTimeSaleExist();
+    (void)record.SeasonPass().ExistReceivableReward();
+    (void)record.SeasonPass().IsFinished();
+    record.AddSeasonPassPoint(100);
+    (void)record.ToJsonText();
+    UserData::SetData(nullptr);
+}
+
 void Decode(std::string_view text) {
     std::unique_ptr<UserData> record = UserData::FromJsonText(text);
     if (!record) return;
@@ -169,6 +246,7 @@ void Decode(std::string_view text) {
     Require(*again == *record);
     again->OnLoad();
     Require(again->ToJsonText() == once);
+    RunOperations(std::move(again));
 }
 
 } // namespace

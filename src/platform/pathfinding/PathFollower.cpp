@@ -25,7 +25,7 @@ void PathFollower::SetPath(std::shared_ptr<Path> path) {
 }
 
 Vector2 PathFollower::SteeringTarget() const {
-    if (!path_) return Position();
+    if (!path_ || path_->Points().empty()) return Position();
     return path_->Points()[std::min(waypoint_, path_->Points().size() - 1)].XY();
 }
 
@@ -54,8 +54,11 @@ void PathFollower::FixedUpdate() {
 
 void PathFollower::Advance(float dt) {
     if (!path_ || !canMove_ || reachedEnd_ || !(maxSpeed_ > 0.0f) || !(dt > 0.0f)) return;
+    // The path's points may have been changed since it was set.
     const auto& points = path_->Points();
+    if (points.empty()) return;
     const size_t last = points.size() - 1;
+    waypoint_ = std::min(waypoint_, last);
     const Vector2 position = Position();
     while (waypoint_ < last && (points[waypoint_].XY() - position).Magnitude() <= pickNextWaypointDistance_) {
         ++waypoint_;

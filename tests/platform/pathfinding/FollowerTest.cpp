@@ -53,6 +53,28 @@ TEST_F(FollowerTest, WalksThePathAtItsSpeedAndStopsOnTheLastPoint) {
     EXPECT_FALSE(follower->HasPath());
 }
 
+TEST_F(FollowerTest, APathCutShortWhileFollowedIsWalkedToItsNewEndAndAnEmptiedOneStops) {
+    const auto path = StraightPath();
+    GameObject* walker = GameObject::Create("walker");
+    walker->GetTransform().SetPosition({1.0f, 1.0f, 0.0f});
+    auto* follower = walker->AddComponent<PathFollower>();
+    follower->SetMaxSpeed(2.0f);
+    follower->SetPath(path);
+    Step(90);
+    ASSERT_GE(path->Points().size(), 3u);
+    path->Points().resize(2);
+    Step(120);
+    EXPECT_TRUE(follower->ReachedEndOfPath());
+    EXPECT_EQ(walker->GetTransform().Position().XY(), path->Points()[1].XY());
+
+    follower->SetPath(path);
+    path->Points().clear();
+    const Vector3 before = walker->GetTransform().Position();
+    Step(30);
+    EXPECT_EQ(walker->GetTransform().Position(), before);
+    EXPECT_EQ(follower->SteeringTarget(), before.XY());
+}
+
 TEST_F(FollowerTest, ABodyIsMovedThroughThePhysicsStep) {
     const auto path = StraightPath();
     Rigidbody2D* body = Body("walker", {1.0f, 1.0f}, 0.3f);

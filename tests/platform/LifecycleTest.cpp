@@ -3,6 +3,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Time.h"
 #include "support/EngineTest.h"
 
 using namespace platform;
@@ -123,6 +124,32 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Take(), (Lines{"late.Awake", "late.OnEnable"}));
     Step();
     EXPECT_EQ(Take(), (Lines{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsReadTheFixedClock) {
+    struct Sampler : Component {
+        std::vector<float> fixedDelta, fixedTime, frameDelta, frameTime;
+        void FixedUpdate() override {
+            fixedDelta.push_back(Time::DeltaTime());
+            fixedTime.push_back(Time::ScaledTime());
+        }
+        void Update() override {
+            frameDelta.push_back(Time::DeltaTime());
+            frameTime.push_back(Time::ScaledTime());
+        }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Sampler>();
+    std::vector<float> hookDelta;
+    Subscription sub = Engine::Instance().FixedStep().Subscribe([&](float) { hookDelta.push_back(Time::DeltaTime()); });
+    Time::SetTimeScale(0.5f);
+    Step(1, 0.1f);  // 0.05 s of scaled time: two fixed steps
+    ASSERT_EQ(s->fixedDelta.size(), 2u);
+    for (float d : s->fixedDelta) EXPECT_FLOAT_EQ(d, 0.02f);
+    for (float d : hookDelta) EXPECT_FLOAT_EQ(d, 0.02f);
+    EXPECT_FLOAT_EQ(s->fixedTime[0], 0.02f);
+    EXPECT_FLOAT_EQ(s->fixedTime[1], 0.04f);
+    EXPECT_FLOAT_EQ(s->frameDelta[0], 0.05f) << "the frame's own values are back for Update";
+    EXPECT_FLOAT_EQ(s->frameTime[0], 0.05f);
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {

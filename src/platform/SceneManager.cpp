@@ -36,7 +36,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         }
         return true;
     });
-    Engine::Instance().asyncOperations_.push_back(operation);
+    Engine::Instance().QueueAsyncOperation(operation);
     return operation;
 }
 
@@ -48,7 +48,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
         Engine::Instance().UnloadSceneNow(sceneName);
         return true;
     });
-    Engine::Instance().asyncOperations_.push_back(operation);
+    Engine::Instance().QueueAsyncOperation(operation);
     return operation;
 }
 

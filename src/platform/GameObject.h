@@ -128,6 +128,9 @@ private:
     void RefreshActive();
     void Activate();
     void Deactivate();
+    // Sets active-in-hierarchy on this object and every descendant that follows it, recording them
+    // in depth-first order.
+    void SwitchHierarchy(bool active, std::vector<Ref<GameObject>>& switched);
     bool ParentActive() const;
     void SetSceneRecursive(Scene* scene);
 

@@ -108,6 +108,34 @@ TEST_F(LifecycleTest, HierarchyActivationAndImmediateDestroyOrder) {
     EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 0);
 }
 
+TEST_F(LifecycleTest, HooksSeeTheWholeHierarchyAlreadySwitched) {
+    struct Leaf : Component {};
+    struct Collector : Component {
+        std::vector<size_t> found;
+        std::vector<bool> childActive;
+        void Sample() {
+            found.push_back(GetGameObject().GetComponentsInChildren<Leaf>().size());
+            childActive.push_back(GetTransform().GetChild(0)->GetGameObject().ActiveInHierarchy());
+        }
+        void Awake() override { Sample(); }
+        void OnEnable() override { Sample(); }
+        void OnDisable() override { Sample(); }
+    };
+    GameObject* root = GameObject::Create("root");
+    root->SetActive(false);
+    auto* collector = root->AddComponent<Collector>();
+    GameObject* child = GameObject::Create("child", &root->GetTransform());
+    child->AddComponent<Leaf>();
+    GameObject::Create("grandchild", &child->GetTransform())->AddComponent<Leaf>();
+
+    root->SetActive(true);
+    EXPECT_EQ(collector->found, (std::vector<size_t>{2, 2})) << "Awake and OnEnable find the children's components";
+    EXPECT_EQ(collector->childActive, (std::vector<bool>{true, true}));
+    root->SetActive(false);
+    EXPECT_EQ(collector->found.back(), 0u);
+    EXPECT_FALSE(collector->childActive.back()) << "OnDisable sees the children switched off too";
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     class Spawner : public Component {
     protected:

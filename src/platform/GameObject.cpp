@@ -71,7 +71,8 @@ void GameObject::SwitchHierarchy(bool active, std::vector<Ref<GameObject>>& swit
     switched.emplace_back(this);
     for (auto& child : transform_.children_) {
         if (child->destroying_) continue;
-        const bool follows = active ? child->activeSelf_ && !child->activeInHierarchy_ : child->activeInHierarchy_;
+        const bool follows =
+            active ? child->activeSelf_ && !child->activeInHierarchy_ : child->activeInHierarchy_;
         if (follows) child->SwitchHierarchy(active, switched);
     }
 }

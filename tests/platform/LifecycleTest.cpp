@@ -129,7 +129,8 @@ TEST_F(LifecycleTest, HooksSeeTheWholeHierarchyAlreadySwitched) {
     GameObject::Create("grandchild", &child->GetTransform())->AddComponent<Leaf>();
 
     root->SetActive(true);
-    EXPECT_EQ(collector->found, (std::vector<size_t>{2, 2})) << "Awake and OnEnable find the children's components";
+    EXPECT_EQ(collector->found, (std::vector<size_t>{2, 2}))
+        << "Awake and OnEnable find the children's components";
     EXPECT_EQ(collector->childActive, (std::vector<bool>{true, true}));
     root->SetActive(false);
     EXPECT_EQ(collector->found.back(), 0u);
@@ -168,7 +169,8 @@ TEST_F(LifecycleTest, FixedStepsReadTheFixedClock) {
     };
     auto* s = GameObject::Create("s")->AddComponent<Sampler>();
     std::vector<float> hookDelta;
-    Subscription sub = Engine::Instance().FixedStep().Subscribe([&](float) { hookDelta.push_back(Time::DeltaTime()); });
+    Subscription sub =
+        Engine::Instance().FixedStep().Subscribe([&](float) { hookDelta.push_back(Time::DeltaTime()); });
     Time::SetTimeScale(0.5f);
     Step(1, 0.1f);  // 0.05 s of scaled time: two fixed steps
     ASSERT_EQ(s->fixedDelta.size(), 2u);

@@ -81,6 +81,19 @@ void GameObject::Activate() {
     // The whole subtree reads as active before any hook runs, so an Awake or OnEnable finds its children.
     std::vector<Ref<GameObject>> switched;
     SwitchHierarchy(true, switched);
+    RunActivationHooks(switched);
+}
+
+void GameObject::ActivateTogether(const std::vector<Ref<GameObject>>& roots) {
+    std::vector<Ref<GameObject>> switched;
+    for (const Ref<GameObject>& root : roots) {
+        if (!root || root->destroying_ || root->activeInHierarchy_) continue;
+        if (root->activeSelf_ && root->ParentActive()) root->SwitchHierarchy(true, switched);
+    }
+    RunActivationHooks(switched);
+}
+
+void GameObject::RunActivationHooks(const std::vector<Ref<GameObject>>& switched) {
     for (const Ref<GameObject>& object : switched) {
         if (!object || !object->activeInHierarchy_) continue;  // destroyed or switched off by a hook
         // A hook may destroy components; those added meanwhile wake as they are added.

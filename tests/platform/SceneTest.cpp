@@ -109,6 +109,23 @@ TEST_F(SceneTest, AsyncLoadAskedForInAnUpdateWaitsForTheNextFrame) {
     EXPECT_EQ(SceneManager::GetSceneByName("Game"), nullptr);
 }
 
+TEST_F(SceneTest, AnAwakeFindsTheObjectsOfItsSceneBeforeTheyWake) {
+    struct Target : Component {};
+    struct Seeker : Component {
+        Target* found = nullptr;
+        void Awake() override { found = FindObjectOfType<Target>(); }
+    };
+    SceneManager::RegisterScene("Pair", [](Scene&) {
+        GameObject::Create("Seeker")->AddComponent<Seeker>();
+        GameObject::Create("Target")->AddComponent<Target>();
+    });
+    Scene* pair = SceneManager::LoadScene("Pair", LoadSceneMode::Additive);
+    ASSERT_NE(pair, nullptr);
+    auto roots = pair->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetComponent<Seeker>()->found, roots[1]->GetComponent<Target>());
+}
+
 TEST_F(SceneTest, PersistentObjectsSurviveASingleLoad) {
     GameObject* keeper = GameObject::Create("Keeper");
     GameObject* child = GameObject::Create("KeeperChild", &keeper->GetTransform());

@@ -136,10 +136,16 @@ void Engine::RunFixedSteps() {
     }
 }
 
+void Engine::QueueAsyncOperation(std::shared_ptr<AsyncOperation> operation) {
+    asyncOperations_.push_back({std::move(operation), clock_.frameCount});
+}
+
 void Engine::PollAsyncOperations() {
     const auto pending = asyncOperations_;
-    for (const auto& operation : pending) operation->Poll();
-    std::erase_if(asyncOperations_, [](const auto& o) { return o->IsDone(); });
+    for (const auto& queued : pending) {
+        if (queued.frame < clock_.frameCount) queued.operation->Poll();
+    }
+    std::erase_if(asyncOperations_, [](const auto& q) { return q.operation->IsDone(); });
 }
 
 void Engine::RegisterComponent(Component* component) {

@@ -96,6 +96,8 @@ private:
     bool IsReady(const detail::RoutineState& state, RoutinePhase phase, uint64_t boundary) const;
 
     void RunFixedSteps();
+    // Polled from the frame after the one that queued it, even when queued before this frame's poll.
+    void QueueAsyncOperation(std::shared_ptr<AsyncOperation> operation);
     void PollAsyncOperations();
 
     // Scenes
@@ -111,7 +113,11 @@ private:
     size_t destroyedComponents_ = 0;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // start order
-    std::vector<std::shared_ptr<AsyncOperation>> asyncOperations_;
+    struct QueuedOperation {
+        std::shared_ptr<AsyncOperation> operation;
+        int64_t frame;  // frame that queued it
+    };
+    std::vector<QueuedOperation> asyncOperations_;
     Event<float> fixedStep_;
 
     std::unordered_map<std::string, SceneManager::Builder> sceneBuilders_;

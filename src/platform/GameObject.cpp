@@ -66,40 +66,55 @@ void GameObject::RefreshActive() {
     }
 }
 
-void GameObject::Activate() {
-    activeInHierarchy_ = true;
-    const Ref<GameObject> self(this);
-    // A hook may destroy components; those added meanwhile wake as they are added.
-    for (const Ref<Component>& component : ComponentRefs()) {
-        if (component) component->RunAwakeAndEnable();
-        if (!self || !activeInHierarchy_) return;
+void GameObject::SwitchHierarchy(bool active, std::vector<Ref<GameObject>>& switched) {
+    activeInHierarchy_ = active;
+    switched.emplace_back(this);
+    for (auto& child : transform_.children_) {
+        if (child->destroying_) continue;
+        const bool follows =
+            active ? child->activeSelf_ && !child->activeInHierarchy_ : child->activeInHierarchy_;
+        if (follows) child->SwitchHierarchy(active, switched);
     }
-    std::vector<Ref<GameObject>> children;
-    children.reserve(transform_.children_.size());
-    for (auto& child : transform_.children_) children.emplace_back(child.get());
-    for (auto& child : children) {
-        if (!self || !activeInHierarchy_) return;
-        if (child && child->transform_.parent_ == &transform_ && child->activeSelf_ && !child->activeInHierarchy_) {
-            child->Activate();
+}
+
+void GameObject::Activate() {
+    // The whole subtree reads as active before any hook runs, so an Awake or OnEnable finds its children.
+    std::vector<Ref<GameObject>> switched;
+    SwitchHierarchy(true, switched);
+    RunActivationHooks(switched);
+}
+
+void GameObject::ActivateTogether(const std::vector<Ref<GameObject>>& roots) {
+    std::vector<Ref<GameObject>> switched;
+    for (const Ref<GameObject>& root : roots) {
+        if (!root || root->destroying_ || root->activeInHierarchy_) continue;
+        if (root->activeSelf_ && root->ParentActive()) root->SwitchHierarchy(true, switched);
+    }
+    RunActivationHooks(switched);
+}
+
+void GameObject::RunActivationHooks(const std::vector<Ref<GameObject>>& switched) {
+    for (const Ref<GameObject>& object : switched) {
+        if (!object || !object->activeInHierarchy_) continue;  // destroyed or switched off by a hook
+        // A hook may destroy components; those added meanwhile wake as they are added.
+        for (const Ref<Component>& component : object->ComponentRefs()) {
+            if (component) component->RunAwakeAndEnable();
+            if (!object || !object->activeInHierarchy_) break;
         }
     }
 }
 
 void GameObject::Deactivate() {
-    activeInHierarchy_ = false;
-    const Ref<GameObject> self(this);
-    for (const Ref<Component>& component : ComponentRefs()) {
-        if (!component) continue;
-        component->RunDisable();
-        if (!self || activeInHierarchy_) return;  // destroyed, or activated again by a hook
-        if (component) component->StopAllRoutines();
-    }
-    std::vector<Ref<GameObject>> children;
-    children.reserve(transform_.children_.size());
-    for (auto& child : transform_.children_) children.emplace_back(child.get());
-    for (auto& child : children) {
-        if (!self || activeInHierarchy_) return;
-        if (child && child->transform_.parent_ == &transform_ && child->activeInHierarchy_) child->Deactivate();
+    std::vector<Ref<GameObject>> switched;
+    SwitchHierarchy(false, switched);
+    for (const Ref<GameObject>& object : switched) {
+        if (!object || object->activeInHierarchy_) continue;  // destroyed, or activated again by a hook
+        for (const Ref<Component>& component : object->ComponentRefs()) {
+            if (!component) continue;
+            component->RunDisable();
+            if (!object || object->activeInHierarchy_) break;
+            if (component) component->StopAllRoutines();
+        }
     }
 }
 

@@ -128,6 +128,13 @@ private:
     void RefreshActive();
     void Activate();
     void Deactivate();
+    // Sets active-in-hierarchy on this object and every descendant that follows it, recording them
+    // in depth-first order.
+    void SwitchHierarchy(bool active, std::vector<Ref<GameObject>>& switched);
+    // Switches every root on first and only then runs their hooks, so that an Awake finds the objects
+    // of the whole scene.
+    static void ActivateTogether(const std::vector<Ref<GameObject>>& roots);
+    static void RunActivationHooks(const std::vector<Ref<GameObject>>& switched);
     bool ParentActive() const;
     void SetSceneRecursive(Scene* scene);
 

@@ -36,7 +36,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         }
         return true;
     });
-    Engine::Instance().asyncOperations_.push_back(operation);
+    Engine::Instance().QueueAsyncOperation(operation);
     return operation;
 }
 
@@ -48,7 +48,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
         Engine::Instance().UnloadSceneNow(sceneName);
         return true;
     });
-    Engine::Instance().asyncOperations_.push_back(operation);
+    Engine::Instance().QueueAsyncOperation(operation);
     return operation;
 }
 
@@ -141,9 +141,7 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     std::vector<Ref<GameObject>> roots;
     for (const auto& root : scene->roots_) roots.emplace_back(root.get());
     for (const auto& root : persistentScene_->roots_) roots.emplace_back(root.get());
-    for (const Ref<GameObject>& root : roots) {
-        if (root) root->RefreshActive();
-    }
+    GameObject::ActivateTogether(roots);
     sceneLoaded_.Invoke(*scene);
     if (failure) std::rethrow_exception(failure);
     return scene;

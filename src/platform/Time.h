@@ -5,7 +5,8 @@
 namespace platform {
 
 // The frame loop's clock. Only Engine::Step advances it, so a test or the headless runner drives it
-// exactly. Scaled time stops while the time scale is 0; real time always runs.
+// exactly. Scaled time stops while the time scale is 0; real time always runs. During a fixed step
+// DeltaTime is the fixed step and ScaledTime the fixed clock.
 class Time {
 public:
     static float DeltaTime();

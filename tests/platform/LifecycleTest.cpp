@@ -3,6 +3,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Time.h"
 #include "support/EngineTest.h"
 
 using namespace platform;
@@ -107,6 +108,35 @@ TEST_F(LifecycleTest, HierarchyActivationAndImmediateDestroyOrder) {
     EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 0);
 }
 
+TEST_F(LifecycleTest, HooksSeeTheWholeHierarchyAlreadySwitched) {
+    struct Leaf : Component {};
+    struct Collector : Component {
+        std::vector<size_t> found;
+        std::vector<bool> childActive;
+        void Sample() {
+            found.push_back(GetGameObject().GetComponentsInChildren<Leaf>().size());
+            childActive.push_back(GetTransform().GetChild(0)->GetGameObject().ActiveInHierarchy());
+        }
+        void Awake() override { Sample(); }
+        void OnEnable() override { Sample(); }
+        void OnDisable() override { Sample(); }
+    };
+    GameObject* root = GameObject::Create("root");
+    root->SetActive(false);
+    auto* collector = root->AddComponent<Collector>();
+    GameObject* child = GameObject::Create("child", &root->GetTransform());
+    child->AddComponent<Leaf>();
+    GameObject::Create("grandchild", &child->GetTransform())->AddComponent<Leaf>();
+
+    root->SetActive(true);
+    EXPECT_EQ(collector->found, (std::vector<size_t>{2, 2}))
+        << "Awake and OnEnable find the children's components";
+    EXPECT_EQ(collector->childActive, (std::vector<bool>{true, true}));
+    root->SetActive(false);
+    EXPECT_EQ(collector->found.back(), 0u);
+    EXPECT_FALSE(collector->childActive.back()) << "OnDisable sees the children switched off too";
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     class Spawner : public Component {
     protected:
@@ -123,6 +153,33 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Take(), (Lines{"late.Awake", "late.OnEnable"}));
     Step();
     EXPECT_EQ(Take(), (Lines{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsReadTheFixedClock) {
+    struct Sampler : Component {
+        std::vector<float> fixedDelta, fixedTime, frameDelta, frameTime;
+        void FixedUpdate() override {
+            fixedDelta.push_back(Time::DeltaTime());
+            fixedTime.push_back(Time::ScaledTime());
+        }
+        void Update() override {
+            frameDelta.push_back(Time::DeltaTime());
+            frameTime.push_back(Time::ScaledTime());
+        }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Sampler>();
+    std::vector<float> hookDelta;
+    Subscription sub =
+        Engine::Instance().FixedStep().Subscribe([&](float) { hookDelta.push_back(Time::DeltaTime()); });
+    Time::SetTimeScale(0.5f);
+    Step(1, 0.1f);  // 0.05 s of scaled time: two fixed steps
+    ASSERT_EQ(s->fixedDelta.size(), 2u);
+    for (float d : s->fixedDelta) EXPECT_FLOAT_EQ(d, 0.02f);
+    for (float d : hookDelta) EXPECT_FLOAT_EQ(d, 0.02f);
+    EXPECT_FLOAT_EQ(s->fixedTime[0], 0.02f);
+    EXPECT_FLOAT_EQ(s->fixedTime[1], 0.04f);
+    EXPECT_FLOAT_EQ(s->frameDelta[0], 0.05f) << "the frame's own values are back for Update";
+    EXPECT_FLOAT_EQ(s->frameTime[0], 0.05f);
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {

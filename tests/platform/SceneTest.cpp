@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/Templates.h"
+#include "platform/Time.h"
 #include "support/EngineTest.h"
 
 using namespace platform;
@@ -76,6 +77,53 @@ TEST_F(SceneTest, AsyncLoadCompletesOnALaterFrameAndCanBeAwaited) {
     EXPECT_NE(SceneManager::GetSceneByName("Game"), nullptr);
     EXPECT_TRUE(loader->loaded);
     EXPECT_TRUE(handle.IsDone());
+}
+
+TEST_F(SceneTest, AsyncLoadAskedForInAnUpdateWaitsForTheNextFrame) {
+    class Asker : public Component {
+    public:
+        bool loadedAtLateUpdate = true;
+        std::shared_ptr<AsyncOperation> unload;
+
+    protected:
+        void Update() override {
+            if (Time::FrameCount() == 1) SceneManager::LoadSceneAsync("Game", LoadSceneMode::Additive);
+            if (Time::FrameCount() == 3) unload = SceneManager::UnloadSceneAsync("Game");
+        }
+        void LateUpdate() override {
+            if (Time::FrameCount() == 1) loadedAtLateUpdate = SceneManager::GetSceneByName("Game") != nullptr;
+        }
+    };
+    auto* asker = GameObject::Create("asker")->AddComponent<Asker>();
+    Step();
+    EXPECT_FALSE(asker->loadedAtLateUpdate);
+    EXPECT_EQ(SceneManager::GetSceneByName("Game"), nullptr);
+    Step();
+    EXPECT_NE(SceneManager::GetSceneByName("Game"), nullptr);
+    Step();
+    ASSERT_TRUE(asker->unload);
+    EXPECT_FALSE(asker->unload->IsDone());
+    EXPECT_NE(SceneManager::GetSceneByName("Game"), nullptr);
+    Step();
+    EXPECT_TRUE(asker->unload->IsDone());
+    EXPECT_EQ(SceneManager::GetSceneByName("Game"), nullptr);
+}
+
+TEST_F(SceneTest, AnAwakeFindsTheObjectsOfItsSceneBeforeTheyWake) {
+    struct Target : Component {};
+    struct Seeker : Component {
+        Target* found = nullptr;
+        void Awake() override { found = FindObjectOfType<Target>(); }
+    };
+    SceneManager::RegisterScene("Pair", [](Scene&) {
+        GameObject::Create("Seeker")->AddComponent<Seeker>();
+        GameObject::Create("Target")->AddComponent<Target>();
+    });
+    Scene* pair = SceneManager::LoadScene("Pair", LoadSceneMode::Additive);
+    ASSERT_NE(pair, nullptr);
+    auto roots = pair->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetComponent<Seeker>()->found, roots[1]->GetComponent<Target>());
 }
 
 TEST_F(SceneTest, PersistentObjectsSurviveASingleLoad) {

@@ -36,8 +36,10 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, Transform* pa
         target->roots_.push_back(std::move(object));
         raw->SetSceneRecursive(target);
     }
+    // Its Awake may destroy it at once (a duplicate guard); the caller then gets null, not freed memory.
+    const Ref<GameObject> attached(raw);
     raw->RefreshActive();
-    return raw;
+    return attached.Get();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -51,9 +51,10 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = component.get();
+        // Its Awake may destroy it, or its object, at once; the caller then gets null.
+        const Ref<T> added(component.get());
         AddComponentInternal(std::move(component));
-        return raw;
+        return added.Get();
     }
 
     template <class T>

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
+#include "platform/Templates.h"
 #include "platform/Time.h"
 #include "support/EngineTest.h"
 
@@ -194,6 +195,24 @@ TEST_F(EngineRobustnessTest, SceneRootsWakeWhateverTheirNeighboursDoInAwake) {
                              "hud.OnEnable", "keeper.Awake", "keeper.OnEnable"}));
     ASSERT_EQ(SceneManager::PersistentScene().RootCount(), 1);
     EXPECT_TRUE(SceneManager::PersistentScene().GetRootGameObjects()[0]->ActiveInHierarchy());
+}
+
+TEST_F(EngineRobustnessTest, AnInstanceThatDestroysItselfInAwakeIsReturnedAsNull) {
+    Templates::Register("UI/Test/Duplicate", [](GameObject& root) {
+        root.AddComponent<Hooked>("duplicate")->onAwake = [](Hooked& h) {
+            Object::DestroyImmediate(&h.GetGameObject());
+        };
+    });
+    EXPECT_EQ(Templates::Instantiate("UI/Test/Duplicate", nullptr), nullptr);
+    EXPECT_EQ(Take(), (Lines{"duplicate.Awake", "duplicate.OnDestroy"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 0);
+    Templates::Clear();
+
+    struct SelfDestroying : Component {
+        void Awake() override { Object::DestroyImmediate(&GetGameObject()); }
+    };
+    EXPECT_EQ(GameObject::Create("Duplicate")->AddComponent<SelfDestroying>(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 0);
 }
 
 TEST_F(EngineRobustnessTest, EventOwnerDestroyedByAHandlerWhileRaised) {

@@ -7,11 +7,11 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/Rounding.h"
+
 namespace {
 
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
+using platform::SaturateToInt;
 
 template <class Row> std::optional<std::string> UpText(const Row& row, int enhance) {
     switch (enhance) {
@@ -26,9 +26,9 @@ template <class Row> std::optional<std::string> UpText(const Row& row, int enhan
 
 // Base + Up per level above the first; the last level (max and above) costs twice the one before.
 int EnhancePrice(std::int32_t base, std::int32_t up, std::int32_t max, int enhance) {
-    if (enhance < max) return ClampToInt(base + std::int64_t{up} * (std::int64_t{enhance} - 1));
-    const int beforeLast = ClampToInt(base + std::int64_t{up} * (std::int64_t{max} - 2));
-    return ClampToInt(2 * std::int64_t{beforeLast});
+    if (enhance < max) return SaturateToInt(base + std::int64_t{up} * (std::int64_t{enhance} - 1));
+    const int beforeLast = SaturateToInt(base + std::int64_t{up} * (std::int64_t{max} - 2));
+    return SaturateToInt(2 * std::int64_t{beforeLast});
 }
 
 } // namespace
@@ -44,7 +44,7 @@ int MasterEconomyRules::GetTotalRocketUpgradeValue(MasterRocketUpgradeType type,
         [&](const MasterRocket& rocket) { return rocket.Type() == type && rocket.Level() <= level; });
     for (const MasterRocket& rocket : rockets.value_or(std::vector<MasterRocket>()))
         total += rocket.Value();
-    return ClampToInt(total);
+    return SaturateToInt(total);
 }
 
 int MasterEconomyRules::GetTotalPlayerUpgradeValue(MasterPlayerUpgradeType type) {
@@ -57,7 +57,7 @@ int MasterEconomyRules::GetTotalPlayerUpgradeValue(MasterPlayerUpgradeType type)
         const MasterPlayerSkin skin = MasterData::GetPlayerSkin(id);
         if (skin.ByteBuffer() && skin.Type() == type) total += skin.Value();
     }
-    return ClampToInt(total);
+    return SaturateToInt(total);
 }
 
 std::optional<MasterBuildingStatus>
@@ -166,7 +166,7 @@ int MasterEconomyRules::GetMinPrice(const MasterBuildingStatus& status, int bonu
         if (const auto first = FindBuildingStatus(status.Id(), 1)) {
             const std::int64_t floor =
                 std::max<std::int64_t>(setting.MinPrice(), std::int64_t{first->Price()} + bonus);
-            return ClampToInt(floor +
+            return SaturateToInt(floor +
                               std::int64_t{setting.MinUpgradePrice()} * (std::int64_t{status.Level()} - 1));
         }
     }
@@ -175,7 +175,7 @@ int MasterEconomyRules::GetMinPrice(const MasterBuildingStatus& status, int bonu
 
 int MasterEconomyRules::GetFinalPrice(const MasterBuildingStatus& status, int bonus) {
     if (!status.ByteBuffer()) return 0;
-    return ClampToInt(
+    return SaturateToInt(
         std::max<std::int64_t>(GetMinPrice(status, bonus), std::int64_t{status.Price()} + bonus));
 }
 

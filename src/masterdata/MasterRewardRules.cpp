@@ -11,13 +11,11 @@
 
 namespace {
 
+using platform::SaturateToInt;
+
 using platform::CeilToInt;
 using platform::RoundHalfToEven;
 using platform::TruncateToInt;
-
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
 
 // The amount of a number field scaled by a float factor, in float as the game computes it.
 float Scaled(int amount, float factor) {
@@ -170,16 +168,16 @@ std::vector<ElementInfo> MasterRewardRules::GetStarRewards(const MasterStage& st
     }
     auto addGold = [&] {
         list.emplace_back(MasterElementType::Gold,
-                          Halved(static_cast<float>(ClampToInt(stage.StarGold() * factor))));
+                          Halved(static_cast<float>(SaturateToInt(stage.StarGold() * factor))));
     };
     if (star == 1 || star == 2) {
         addGold();
     } else if (star == 3) {
         if (stage.StarParts() != 0 || stage.StarCore() != 0) {
             if (stage.StarParts() >= 1)
-                list.emplace_back(MasterElementType::Parts, ClampToInt(stage.StarParts() * factor));
+                list.emplace_back(MasterElementType::Parts, SaturateToInt(stage.StarParts() * factor));
             if (stage.StarCore() >= 1)
-                list.emplace_back(MasterElementType::Core, ClampToInt(stage.StarCore() * factor));
+                list.emplace_back(MasterElementType::Core, SaturateToInt(stage.StarCore() * factor));
         } else {
             addGold();
         }

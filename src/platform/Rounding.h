@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // The fixed float-to-int conversions the game relies on. The engine's own conversions are undefined for
@@ -15,5 +17,10 @@ int CeilToInt(float value);
 
 // The value with its fraction dropped (towards zero): 1.9 -> 1, -1.9 -> -1.
 int TruncateToInt(float value);
+
+// A 64-bit sum or product held within the int range.
+constexpr int SaturateToInt(std::int64_t value) {
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
 
 } // namespace platform

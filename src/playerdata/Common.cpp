@@ -10,6 +10,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/Rounding.h"
 #include "platform/TextFormat.h"
 
 namespace {
@@ -59,10 +60,7 @@ bool IsDoubledByAds(MasterElementType type) {
 }
 
 int SaturatingAdd(int a, int b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
+    return platform::SaturateToInt(static_cast<std::int64_t>(a) + b);
 }
 
 struct LockedMessage {

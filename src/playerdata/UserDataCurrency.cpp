@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/Rounding.h"
+
 namespace {
 
 constexpr const char* kRegenerationPlace = "free_time";
@@ -194,8 +196,7 @@ bool UserData::RefreshStarCount() {
     std::int64_t total = 0;
     for (const PlanetInfo& planet : planetInfos)
         total += std::int64_t{planet.es} + planet.ns + planet.hs;
-    const auto counted = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const auto counted = platform::SaturateToInt(total);
     const bool changed = counted != starCount;
     starCount = counted;
     return changed;
@@ -205,8 +206,7 @@ bool UserData::RefreshMedalCount() {
     std::int64_t total = 0;
     for (const PlanetInfo& planet : planetInfos)
         total += planet.mc;
-    const auto counted = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const auto counted = platform::SaturateToInt(total);
     const bool changed = counted != medalCount;
     medalCount = counted;
     return changed;

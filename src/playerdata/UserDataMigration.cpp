@@ -7,6 +7,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "platform/Rounding.h"
+
 // The repair and migration pass: brings records of older versions and records that no longer match
 // the master data up to date. Each step sees the record as the steps before it left it, and a
 // second run changes nothing more.
@@ -30,8 +32,7 @@ constexpr RetiredItem kRetiredItems[] = {
 // Refunds go through 64 bits and stop at the int range: a wallet never wraps to a negative balance.
 void AddClamped(std::int32_t& balance, std::int64_t amount) {
     const std::int64_t sum = static_cast<std::int64_t>(balance) + amount;
-    balance = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    balance = platform::SaturateToInt(sum);
 }
 
 bool IsDeckBuilding(const MasterBuilding& building) {

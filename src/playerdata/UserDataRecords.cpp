@@ -7,14 +7,9 @@
 #include <limits>
 
 #include "platform/TextFormat.h"
+#include "platform/Rounding.h"
 
 namespace {
-
-// Counts come from the save file, so their sums stop at the int range instead of wrapping.
-std::int32_t ClampedToInt(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 // The enum's name, or its number for a value that names no member.
 template <class E> std::string NameOr(const char* name, E value) {
@@ -33,8 +28,9 @@ std::string UserDataRecords::PlayContentsInfo::ToString() const {
     return NameOr(MasterSchema::EnumNameMasterPlayContentsType(type), type);
 }
 
+// Counts come from the save file, so their sums stop at the int range instead of wrapping.
 std::int32_t UserDataRecords::PlanetInfo::TotalStarCount() const {
-    return ClampedToInt(std::int64_t{es} + ns + hs);
+    return platform::SaturateToInt(std::int64_t{es} + ns + hs);
 }
 
 std::int32_t UserDataRecords::PlanetInfo::GetTrophy() const {
@@ -52,7 +48,7 @@ std::int32_t UserDataRecords::PlanetInfo::GetTrophy(const MasterPlanet& master) 
 }
 
 std::int32_t UserDataRecords::StageInfo::TotalMedalCount() const {
-    return ClampedToInt(std::int64_t{cm} + (hc ? 1 : 0));
+    return platform::SaturateToInt(std::int64_t{cm} + (hc ? 1 : 0));
 }
 
 std::string UserDataRecords::StageInfo::ToString() const {

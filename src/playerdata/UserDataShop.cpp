@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "platform/Clock.h"
+#include "platform/Rounding.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr std::int32_t kTutorialComplete = 100;
 // The tutorial that ends the second main stage of the first planet.
 constexpr std::int32_t kTutorialVerudMain2Clear = 23;
 constexpr std::int64_t kFileTimePerSecond = 10'000'000;
-
-std::int32_t ToInt(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 // The first record of a product, made and appended when there is none.
 template <class Info> Info& FindOrAppend(std::vector<Info>& list, const std::string& productId, bool& added) {
@@ -60,7 +56,7 @@ bool UserDataRecords::AdsInfo::IsEnabled() const { return PartnerTime::ServerMs(
 
 std::int32_t UserDataRecords::AdsInfo::RemainsTimeSeconds() const {
     if (IsEnabled()) return 0;
-    return ToInt(nextTimestamp / 1000 - PartnerTime::ServerSeconds());
+    return platform::SaturateToInt(nextTimestamp / 1000 - PartnerTime::ServerSeconds());
 }
 
 void UserDataRecords::AdsInfo::Add() {
@@ -100,7 +96,7 @@ std::int32_t UserDataRecords::TimeSaleInfo::RemainsTimeSeconds() {
     if (!IsEnabled()) return 0;
     const double seconds = static_cast<double>(limitTimestamp - PartnerTime::FileTimeNow()) /
                            static_cast<double>(kFileTimePerSecond);
-    return ToInt(static_cast<std::int64_t>(std::ceil(seconds)));
+    return platform::SaturateToInt(static_cast<std::int64_t>(std::ceil(seconds)));
 }
 
 void UserDataRecords::TimeSaleInfo::OnBrought() {
@@ -122,7 +118,7 @@ std::int32_t UserDataRecords::MembershipInfo::RemainsDay() {
         dailyRewardTimestamp = dayStart;
         if (!IsActive()) return 0;
     }
-    return ToInt((endTimestamp - dayStart) / PartnerTime::DAY_SECONDS);
+    return platform::SaturateToInt((endTimestamp - dayStart) / PartnerTime::DAY_SECONDS);
 }
 
 bool UserDataRecords::MembershipInfo::CanReceiveDailyReward() const {
@@ -249,7 +245,7 @@ bool UserData::IsHourRewardReady(std::int32_t& outRemainSeconds) const {
     if (!ServiceTypeCheck::Check(ServiceType::Monetization)) return false;
     const std::int64_t now = platform::Clock::LocalNowMs();
     if (now >= nextHourRewardTime) return true;
-    outRemainSeconds = ToInt((nextHourRewardTime - now) / 1000);
+    outRemainSeconds = platform::SaturateToInt((nextHourRewardTime - now) / 1000);
     return false;
 }
 
@@ -348,9 +344,7 @@ ResultCode UserData::BuyFuelWithGold(int price, ResultCode (UserData::*credit)(i
         ModifyGold(price, place);
         return credited;
     }
-    counter = static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(counter) + step,
-                                                                 std::numeric_limits<std::int32_t>::min(),
-                                                                 std::numeric_limits<std::int32_t>::max()));
+    counter = platform::SaturateToInt(static_cast<std::int64_t>(counter) + step);
     return ResultCode::Success;
 }
 

@@ -12,13 +12,9 @@
 #include <limits>
 
 #include "platform/Clock.h"
+#include "platform/Rounding.h"
 
 namespace {
-
-std::int32_t Saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 template <class Info, class Match> int IndexOf(const std::vector<Info>& list, Match match) {
     const auto found = std::find_if(list.begin(), list.end(), match);
@@ -363,7 +359,7 @@ std::int32_t UserData::GetTotalHighScore(MasterGameModeType gameMode, MasterDiff
         const StoreType store = GlobalPlatformManager::Instance().store;
         if (store == StoreType::GooglePlayStore || store == StoreType::PortalStore) total /= 1000;
     }
-    return Saturate(total);
+    return platform::SaturateToInt(total);
 }
 
 UserData::StageRewardInfo UserData::GetStageRewardInfo(const std::string& planetId, bool isSpecial,
@@ -407,7 +403,7 @@ std::int32_t UserData::GetStageTotalStar(const std::string& planetId, bool isSpe
     for (const StageRewardInfo& record : stageRewardInfos)
         if (record.id == planetId && record.sp == isSpecial && record.no == number)
             total += record.GetStarCount(master);
-    return Saturate(total);
+    return platform::SaturateToInt(total);
 }
 
 // Expeditions, operations, chapters and contents --------------------------------------------------
@@ -546,9 +542,9 @@ UserData::PlayGameCost UserData::GetPlayGameCost(const GameSetting& gameSetting)
             if (booster.ByteBuffer() && GetBoosterTicketCount(booster.Type()) == 0) gold += booster.Gold();
     }
     if (isPremiumPass) life = hyperCell = 0;
-    cost.life = Saturate(life);
-    cost.hyperCell = Saturate(hyperCell);
-    cost.gold = Saturate(gold);
+    cost.life = platform::SaturateToInt(life);
+    cost.hyperCell = platform::SaturateToInt(hyperCell);
+    cost.gold = platform::SaturateToInt(gold);
     return cost;
 }
 
@@ -594,12 +590,12 @@ ResultCode UserData::PlayGame(const GameSetting& gameSetting) {
     const MasterMobileSetting& mobile = MasterData::MobileSetting();
     if (cost.life > 0) {
         ModifyLife(-cost.life, "play");
-        AddSeasonPassPoint(Saturate(static_cast<std::int64_t>(cost.life) * mobile.SeasonPassPointPerLife()));
+        AddSeasonPassPoint(platform::SaturateToInt(static_cast<std::int64_t>(cost.life) * mobile.SeasonPassPointPerLife()));
     }
     if (cost.hyperCell > 0) {
         ModifyHyperCell(-cost.hyperCell, "play");
         AddSeasonPassPoint(
-            Saturate(static_cast<std::int64_t>(cost.hyperCell) * mobile.SeasonPassPointPerHyperCell()));
+            platform::SaturateToInt(static_cast<std::int64_t>(cost.hyperCell) * mobile.SeasonPassPointPerHyperCell()));
     }
     if (cost.gold > 0) ModifyGold(-cost.gold, "play");
     if (gameSetting.boosters) {
@@ -613,7 +609,7 @@ ResultCode UserData::PlayGame(const GameSetting& gameSetting) {
 void UserData::AddSeasonPassPoint(int amount) {
     std::int64_t added = amount;
     if (seasonPass.isPremium) added *= 2;
-    seasonPass.point = Saturate(seasonPass.point + added);
+    seasonPass.point = platform::SaturateToInt(seasonPass.point + added);
     while (true) {
         const std::int32_t boardId = seasonPass.boardId;
         // In 64 bits: a saved level may already be the largest int.
@@ -621,7 +617,7 @@ void UserData::AddSeasonPassPoint(int amount) {
         const MasterSeasonPass row = MasterData::FindSeasonPass(
             [&](const MasterSeasonPass& r) { return r.Id() == boardId && r.Level() == next; });
         if (!row.ByteBuffer() || seasonPass.point < row.Point()) break;
-        seasonPass.point = Saturate(static_cast<std::int64_t>(seasonPass.point) - row.Point());
+        seasonPass.point = platform::SaturateToInt(static_cast<std::int64_t>(seasonPass.point) - row.Point());
         seasonPass.level = row.Level();
     }
     RefreshSeasonPass();

@@ -10,6 +10,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "platform/Rounding.h"
+
 bool UserData::RefreshTechPoint() {
     const MasterContentsSetting& setting = MasterData::ContentsSetting();
     const std::int64_t levels = std::clamp<std::int64_t>(level, 0, std::max(0, setting.TechPointMaxLevel()));
@@ -21,8 +23,7 @@ bool UserData::RefreshTechPoint() {
         if (master.ByteBuffer() && master.Type() == MasterPlayerUpgradeType::TechPoint)
             total += master.Value();
     }
-    const auto counted = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const auto counted = platform::SaturateToInt(total);
     const bool changed = counted != techPoint;
     techPoint = counted;
     return changed;
@@ -40,8 +41,7 @@ int UserData::GetAvailableTechPoint(int deckIndex) {
         if (unique.size() != deck.list->size()) *deck.list = std::move(unique);
     }
     const std::int64_t spent = std::int64_t{deck.Count()} * MasterData::ContentsSetting().TechPricePoint();
-    return static_cast<int>(std::clamp<std::int64_t>(techPoint - spent, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return platform::SaturateToInt(techPoint - spent);
 }
 
 ResultCode UserData::AddTech(int deckIndex, const std::string& techId) {

@@ -37,19 +37,19 @@ public:
 
 namespace {
 
+std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
+    std::map<std::string, GameScene::ComponentMaker> defaults;
+    defaults["GameManager"] = &GameSceneComponents::MakeManager;
+    defaults["GameCamera"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameCamera>(); };
+    defaults["GameUIManager"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameUIManager>(); };
+    defaults["GameEffector"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameEffector>(); };
+    defaults["GameLandscaper"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameLandscaper>(); };
+    defaults["GamePathFinding"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGamePathFinding>(); };
+    return defaults;
+}
+
 std::map<std::string, GameScene::ComponentMaker>& Makers() {
-    static std::map<std::string, GameScene::ComponentMaker> makers = [] {
-        std::map<std::string, GameScene::ComponentMaker> defaults;
-        defaults["GameManager"] = &GameSceneComponents::MakeManager;
-        defaults["GameCamera"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameCamera>(); };
-        defaults["GameUIManager"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameUIManager>(); };
-        defaults["GameEffector"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameEffector>(); };
-        defaults["GameLandscaper"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameLandscaper>(); };
-        defaults["GamePathFinding"] = [](platform::GameObject& o, const Json&) {
-            o.AddComponent<NullGamePathFinding>();
-        };
-        return defaults;
-    }();
+    static std::map<std::string, GameScene::ComponentMaker> makers = DefaultMakers();
     return makers;
 }
 
@@ -97,6 +97,10 @@ void Build(const Json& node, platform::Transform* parent) {
 }
 
 } // namespace
+
+void GameScene::ResetComponentsForTests() {
+    Makers() = DefaultMakers();
+}
 
 void GameScene::RegisterComponent(const std::string& className, ComponentMaker maker) {
     Makers()[className] = std::move(maker);

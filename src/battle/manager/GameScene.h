@@ -27,6 +27,8 @@ public:
     using ComponentMaker = std::function<void(platform::GameObject& object, const nlohmann::ordered_json& params)>;
 
     static void RegisterComponent(const std::string& className, ComponentMaker maker);
+    // Back to the classes registered at start-up.
+    static void ResetComponentsForTests();
     // Registers the scene with the scene manager; false, with the reason, when the layout is not one.
     static bool Register(std::string* error = nullptr);
     static bool RegisterFromText(std::string_view text, std::string* error = nullptr);

@@ -181,12 +181,13 @@ void StandInStage::Process(float deltaTime) {
     const GameManager* manager = Manager();
     if (manager != nullptr && manager->IsStageTimeStopped) return;
     sequenceTime += deltaTime;
-    const auto* sequence = dynamic_cast<const StandInMonsterSequence*>(sequence_.get());
-    if (sequence == nullptr) return;
-    while (nextSpawn_ < sequence->spawns.size() && sequence->spawns[nextSpawn_].time <= sequenceTime) {
-        spawnedMonsters += sequence->spawns[nextSpawn_].count;
-        ++nextSpawn_;
+    if (const auto* sequence = dynamic_cast<const StandInMonsterSequence*>(sequence_.get())) {
+        while (nextSpawn_ < sequence->spawns.size() && sequence->spawns[nextSpawn_].time <= sequenceTime) {
+            spawnedMonsters += sequence->spawns[nextSpawn_].count;
+            ++nextSpawn_;
+        }
     }
+    if (onProcess) onProcess(deltaTime);
 }
 
 void StandInStage::CreateFinalMonster(std::function<void()> onCreated) {

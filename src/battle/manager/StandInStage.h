@@ -95,6 +95,8 @@ public:
     float sequenceTime = 0.0f;
     // Monsters whose spawn time has come (the battle has no unit factory to make them yet).
     int spawnedMonsters = 0;
+    // Runs at the end of every Process, for stage rules a test plays out.
+    std::function<void(float deltaTime)> onProcess;
 
     const StandInStageLayout& Layout() const { return layout_; }
 

@@ -27,11 +27,18 @@ public:
     }
 };
 
-// Every save reaches the partner's copy, so the bridge counts the saves.
+// Every save reaches the partner's copy, so the bridge counts the saves and notes them in the journal.
 class SaveCounter final : public IPartnerBridge {
 public:
+    explicit SaveCounter(Journal& journal) : journal_(journal) {}
     std::vector<std::string> submitted;
-    void SubmitUserData(const std::string& json) override { submitted.push_back(json); }
+    void SubmitUserData(const std::string& json) override {
+        submitted.push_back(json);
+        journal_.push_back("player.Save");
+    }
+
+private:
+    Journal& journal_;
 };
 
 template <class List> auto Front(const List& list) {
@@ -109,7 +116,7 @@ void BattleTest::SetUp() {
     platform::Clock::SetSource(clock);
     PlayerDataServices::Reset();
     PlayerDataServices::SetText(std::make_unique<KeyText>());
-    auto counter = std::make_unique<SaveCounter>();
+    auto counter = std::make_unique<SaveCounter>(journal);
     saves = &counter->submitted;
     PlayerDataServices::SetPartnerBridge(std::move(counter));
     UserData::SetData(std::make_unique<UserData>());

@@ -10,13 +10,13 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
+#include "battle/manager/HeadlessShell.h"
 #include "battle/manager/IGameStage.h"
+#include "battle/manager/KeyedText.h"
 #include "battle/manager/StandInStage.h"
-#include "foundation/SafeCoroutine.h"
 #include "foundation/ShellServices.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -82,44 +82,6 @@ public:
 
 private:
     std::string path_;
-};
-
-// Texts as their key and arguments, "key(a,b)", so a refusal shows what it was.
-class RunnerText final : public ILocalizedText {
-public:
-    std::string Get(std::string_view key) override { return std::string(key); }
-    std::string Format(std::string_view key, std::span<const platform::FormatArg> args) override {
-        std::string out = std::string(key) + "(";
-        for (size_t i = 0; i < args.size(); ++i) out += (i > 0 ? "," : "") + platform::FormatValue(args[i], "");
-        return out + ")";
-    }
-};
-
-// The application shell's persistent host of safe routines; sounds are printed.
-class RunnerHost final : public ShellServices {
-public:
-    class Host : public platform::Component {};
-    RunnerHost() {
-        auto* object = platform::GameObject::Create("Main");
-        platform::DontDestroyOnLoad(*object);
-        host_ = object->AddComponent<Host>();
-        Install(this);
-    }
-    ~RunnerHost() override { Install(nullptr); }
-    OrvAsset::SafeCoroutine StartSafeCoroutine(platform::Routine routine) override {
-        return OrvAsset::BehaviourExtension::StartSafeCoroutine(host_.Get(), std::move(routine));
-    }
-    OrvAsset::PoolableAudio* PlaySound(const std::string& key, bool) override {
-        Print("sound " + key);
-        return nullptr;
-    }
-    platform::Subscription SubscribeScreenSizeChanged(std::function<void()> handler) override {
-        return screenSizeChanged_.Subscribe(std::move(handler));
-    }
-
-private:
-    platform::Ref<Host> host_;
-    platform::Event<> screenSizeChanged_;
 };
 
 // What a headless player sees of the lobby: every popup or shop means the battle was refused or failed.
@@ -236,7 +198,7 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
     }
     platform::Clock::SetSource(std::make_shared<platform::FakeClock>(kClockUtcMs, 0));
     platform::Random::InitState(options.seed);
-    PlayerDataServices::SetText(std::make_unique<RunnerText>());
+    PlayerDataServices::SetText(std::make_unique<KeyedText>());
 
     std::string error;
     const std::optional<GameSetting> setting = options.BuildSetting(error);
@@ -250,7 +212,7 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
     }
     StandInStage::RegisterTemplates();
 
-    RunnerHost host;
+    HeadlessShell shell([](const std::string& key) { Print("sound " + key); });
     Outcome outcome;
     BattleServices::SetScreen(std::make_unique<BasicSceneScreen>());
     BattleServices::SetLobby(std::make_unique<RunnerLobby>(outcome));

@@ -11,12 +11,10 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
+#include "battle/manager/HeadlessShell.h"
 #include "battle/manager/StandInStage.h"
-#include "foundation/SafeCoroutine.h"
-#include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Storage.h"
 #include "playerdata/UserData.h"
@@ -25,26 +23,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBattleFrames = 10 * 60 * 60;
-
-class BenchShell final : public ShellServices {
-public:
-    class Host : public platform::Component {};
-    BenchShell() {
-        auto* object = platform::GameObject::Create("Main");
-        platform::DontDestroyOnLoad(*object);
-        host_ = object->AddComponent<Host>();
-        Install(this);
-    }
-    ~BenchShell() override { Install(nullptr); }
-    OrvAsset::SafeCoroutine StartSafeCoroutine(platform::Routine routine) override {
-        return OrvAsset::BehaviourExtension::StartSafeCoroutine(host_.Get(), std::move(routine));
-    }
-    OrvAsset::PoolableAudio* PlaySound(const std::string&, bool) override { return nullptr; }
-    platform::Subscription SubscribeScreenSizeChanged(std::function<void()>) override { return {}; }
-
-private:
-    platform::Ref<Host> host_;
-};
 
 // A started battle on the bundled content, landed, with its frame steps on.
 GameManager* StartEmptyBattle() {
@@ -81,7 +59,7 @@ void BM_EmptyBattleTenMinutes(benchmark::State& state) {
             return;
         }
         StandInStage::RegisterTemplates();
-        BenchShell shell;
+        HeadlessShell shell;
         GameManager* manager = StartEmptyBattle();
         if (manager == nullptr) {
             state.SkipWithError("the battle did not start");

@@ -1,95 +1,22 @@
 #include "battle/manager/GameManager.h"
 
-#include <algorithm>
-#include <cctype>
-#include <chrono>
-#include <climits>
 #include <cmath>
-#include <stdexcept>
 
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameSystem.h"
 #include "battle/manager/GameUIManager.h"
+#include "battle/manager/GuardedRoutine.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
-#include "battle/manager/IGameLandscaper.h"
-#include "battle/manager/IGamePathFinding.h"
 #include "battle/manager/IGameStage.h"
-#include "battle/manager/IGameStageGenerator.h"
 #include "battle/manager/IGameTester.h"
 #include "foundation/GlobalLogger.h"
-#include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
 #include "platform/Random.h"
-#include "platform/Templates.h"
-#include "platform/Time.h"
-#include "platform/TextFormat.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/tilemap/StairsTile.h"
-#include "platform/tilemap/Tilemap.h"
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
-
-namespace {
-
-// A step of the start routine that cannot go on; the routine gives the battle up.
-class StartFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Runs a routine and records instead of passing on what it throws, so a waiter learns of the failure.
-platform::Routine Guarded(platform::Routine routine, std::shared_ptr<std::string> failure) {
-    try {
-        co_await std::move(routine);
-    } catch (const std::exception& error) {
-        *failure = error.what();
-    } catch (...) {
-        *failure = "unknown error";
-    }
-}
-
-bool IsBlank(const std::optional<std::string>& text) {
-    if (!text) return true;
-    for (char c : *text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
-}
-
-std::string TemplateName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-platform::Rect Grow(const platform::Rect& rect, float by) {
-    return {rect.x - by, rect.y - by, rect.width + 2.0f * by, rect.height + 2.0f * by};
-}
-
-// The smallest rectangle holding every ground cell of layer 0, grown by one cell: a cell counts when its
-// tile has a collider other than Grid and the wall layer has no stairs on it. Without such a cell the
-// minimum stays above the maximum, so width and height come out negative.
-platform::Rect GeneratedPlayRange(const IGameStage& stage) {
-    std::int64_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
-    const platform::Tilemap* ground = stage.GroundTilemap();
-    const platform::Tilemap* wall = stage.WallTilemap();
-    if (ground != nullptr) {
-        for (const platform::Vector3Int& cell : ground->UsedCells()) {
-            if (cell.z != 0 || ground->GetColliderType(cell) == platform::TileColliderType::Grid) continue;
-            if (wall != nullptr && wall->GetTile<platform::StairsTile>(cell) != nullptr) continue;
-            const OrvAsset::Point point = IGameStage::LocalPositionToPoint(cell.x, cell.y);
-            minX = std::min<std::int64_t>(minX, point.x);
-            minY = std::min<std::int64_t>(minY, point.y);
-            maxX = std::max<std::int64_t>(maxX, point.x);
-            maxY = std::max<std::int64_t>(maxY, point.y);
-        }
-    }
-    return {static_cast<float>(minX - 1), static_cast<float>(minY - 1), static_cast<float>(maxX - minX + 2),
-            static_cast<float>(maxY - minY + 2)};
-}
-
-} // namespace
 
 void GameManager::Start() {
     StartRoutine(StartGame());
@@ -179,8 +106,8 @@ platform::Routine GameManager::StartSteps() {
     OrvAsset::SafeCoroutine creation = CreateStage();
     co_await creation;
     if (!self) co_return;
-    if (!stageCreationFailure->empty()) throw StartFailure(*stageCreationFailure);
-    if (!Stage) throw StartFailure("no stage was created");
+    if (!stageCreationFailure->empty()) throw GameStartFailure(*stageCreationFailure);
+    if (!Stage) throw GameStartFailure("no stage was created");
 
     IGameCamera* camera = gameCamera.Get();
     BattleServices::Shell().SetCamera(camera != nullptr ? camera->UiCamera() : nullptr);
@@ -410,7 +337,6 @@ void GameManager::ResetBattleState(const UserConfig::Data& config) {
     fogOfWarUpdate = false;
     isTimeOverChecked = false;
     tickTime = 0.0f;
-    monsterFusionCheckTime = 0.0f;
 
     ResetAutoGuides();
     check_ac_builder = false;
@@ -448,221 +374,10 @@ platform::Routine GameManager::RunSystemRoutines(bool load) {
         GameSystem* target = system.Get();
         if (target == nullptr) continue;
         running.push_back(OrvAsset::BehaviourExtension::StartSafeCoroutine(
-            target, Guarded(load ? target->LoadRoutine() : target->ReadyRoutine(), failure)));
+            target, GuardedRoutine(load ? target->LoadRoutine() : target->ReadyRoutine(), failure)));
     }
     OrvAsset::SafeCoroutineSet all(std::move(running));
     co_await all;
-    if (!failure->empty()) throw StartFailure(std::string(load ? "a load" : "a ready") + " routine failed: " + *failure);
+    if (!failure->empty()) throw GameStartFailure(std::string(load ? "a load" : "a ready") + " routine failed: " + *failure);
 }
 
-OrvAsset::SafeCoroutine GameManager::CreateStage() {
-    stageCreationFailure = std::make_shared<std::string>();
-    return ShellServices::Main(Guarded(CreateStageRoutine(), stageCreationFailure));
-}
-
-OrvAsset::SafeCoroutine GameManager::GenerateStage(const GameStageGenerationParam& param) {
-    return ShellServices::Main(GenerateStageRoutine(param));
-}
-
-platform::Routine GameManager::CreateStageRoutine() {
-    const platform::Ref<GameManager> self(this);
-    if (GameMode == MasterGameModeType::StrongholdDefense) IsNoResourceFromMonster = true;
-    if (GameMode == MasterGameModeType::DeepExpedition) IsFogOfWarStage = true;
-    if (IGameStage* reference = referenceStage.Get()) platform::Object::Destroy(&reference->GetGameObject());
-    isStageGenerated = false;
-    referenceStagePrefab.clear();
-    referenceStage = nullptr;
-
-    GameStageGenerationParam param;
-    param.seed = LastGameSetting.seed;
-    param.planetId = MasterStage.PlanetId().value_or("");
-    param.gameMode = GameMode;
-    param.phase = 0;
-    bool generated = true;
-    switch (GameMode) {
-    case MasterGameModeType::Expedition:
-        param.stageTime = MasterExpedition.StageTime();
-        param.difficulty = MasterData::GetDifficulty(MasterExpedition, LastGameSetting.gameIndex);
-        param.difficultyStartFactor = MasterExpedition.StartFactor();
-        param.difficultyTimeFactor = MasterExpedition.TimeFactor();
-        param.extraWall = GameStageGenerationExtra{
-            {MasterExpedition.WallExtraMin(), MasterExpedition.WallExtraMax()},
-            {{MasterWallExtraType::Resource, 1.0f}, {MasterWallExtraType::Power, 1.0f}}};
-        break;
-    case MasterGameModeType::DeepExpedition:
-        param.stageTime = MasterDeepExpedition.StageTime();
-        param.difficulty = MasterDeepExpedition.Lv();
-        param.difficultyStartFactor = MasterDeepExpedition.StartFactor();
-        param.difficultyTimeFactor = MasterDeepExpedition.TimeFactor();
-        param.extraWall = GameStageGenerationExtra{
-            {MasterDeepExpedition.WallExtraMin(), MasterDeepExpedition.WallExtraMax()},
-            {{MasterWallExtraType::Gold, 1.0f}, {MasterWallExtraType::Parts, 1.0f}, {MasterWallExtraType::Core, 1.0f}}};
-        break;
-    case MasterGameModeType::StrongholdDefense:
-        param.stageTime = MasterStrongholdDefense.PhaseTime();
-        param.difficulty = MasterStrongholdDefense.Lv();
-        param.difficultyStartFactor = MasterStrongholdDefense.StartFactor();
-        param.difficultyTimeFactor = MasterStrongholdDefense.TimeFactor();
-        param.additionalData = MasterStrongholdDefense;
-        break;
-    case MasterGameModeType::TrojanHorse:
-        param.stageTime = MasterTrojanHorse.StageTime();
-        param.difficulty = MasterTrojanHorse.Lv();
-        param.difficultyStartFactor = MasterTrojanHorse.StartFactor();
-        param.difficultyTimeFactor = MasterTrojanHorse.TimeFactor();
-        param.randomPortal = true;
-        param.makePortalNearSpace = true;
-        break;
-    default: generated = false; break;
-    }
-    if (generated) {
-        OrvAsset::SafeCoroutine generation = GenerateStage(param);
-        co_await generation;
-        if (!self) co_return;
-    } else {
-        CreateAuthoredStage();
-    }
-    IGameStage* stage = Stage.Get();
-    if (stage == nullptr) throw StartFailure("the stage could not be created");
-
-    stage->GetGameObject().SetActive(true);
-    if (PlayContents == MasterPlayContentsType::Main || PlayContents == MasterPlayContentsType::Sub) {
-        const std::string planet = MasterStage.PlanetId().value_or("");
-        const UserData* user = UserData::Data();
-        if (MasterData::GetPlanet(planet).ByteBuffer() != nullptr && user != nullptr) {
-            IsLandingMissionCleared = user->GetStageInfo(planet, MasterStage.IsSpecial(), MasterStage.StageNumber()).lm;
-            if (PlayContents == MasterPlayContentsType::Main && GameMode == MasterGameModeType::Standard &&
-                Difficulty == MasterDifficultyType::Normal) {
-                IsLandingMissionAvailable = !IsBlank(MasterStage.LandingMissionClearRewards()) && !IsLandingMissionCleared;
-            }
-        }
-    }
-    if (IGameLandscaper* landscaper = gameLandscaper.Get()) {
-        co_await landscaper->Ready(*this);
-        if (!self) co_return;
-    }
-    if (IGamePathFinding* pathFinding = gamePathFinding.Get()) {
-        co_await pathFinding->Ready(*this);
-        if (!self) co_return;
-    }
-    if (IGameTester* harness = tester.Get()) {
-        co_await harness->Ready(*this);
-        if (!self) co_return;
-    }
-    RecalculateAllEntities();
-    if (!Stage) throw StartFailure("the stage was lost while it was readied");
-    ComputeStageRanges();
-}
-
-void GameManager::CreateAuthoredStage() {
-    std::string path;
-    const IGameTester* harness = tester.Get();
-    if (harness != nullptr && harness->testMode == IGameTester::TestModeType::CUSTOM_STAGE_TEST) {
-        path = harness->customStageTestSetting.stagePrefab;
-    } else if (harness != nullptr && harness->testMode == IGameTester::TestModeType::BATTLE_TEST) {
-        path = harness->battleTestSetting.stagePrefab;
-    } else {
-        path = BattleServices::Shell().LoadStagePrefab(MasterStage.PlanetId().value_or(""), MasterStage.StageNumber(),
-                                                       MasterStage.IsSpecial());
-    }
-    if (path.empty() || !platform::Templates::Exists(path)) {
-        throw StartFailure("no stage template for planet " + MasterStage.PlanetId().value_or("") + " stage " +
-                           std::to_string(MasterStage.StageNumber()));
-    }
-    referenceStagePrefab = path;
-    platform::GameObject* object = platform::Templates::Instantiate(path, &GetTransform());
-    IGameStage* stage = object != nullptr ? object->GetComponent<IGameStage>() : nullptr;
-    if (stage == nullptr) {
-        if (object != nullptr) platform::Object::Destroy(object);
-        throw StartFailure("the template " + path + " holds no stage");
-    }
-    object->SetName(TemplateName(path));
-    object->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
-    object->GetTransform().SetRotationZ(0.0f);
-    Stage = stage;
-    StageType = stage->type;
-    PlanetId = stage->planetId;
-    PlanetNumber = stage->planetNumber;
-    stage->Initialize(*this);
-}
-
-platform::Routine GameManager::GenerateStageRoutine(GameStageGenerationParam param) {
-    const platform::Ref<GameManager> self(this);
-    isStageGenerated = true;
-    stageGenerationParam = param;
-    const auto started = std::chrono::steady_clock::now();
-
-    struct Pending {
-        bool done = false;
-        bool abandoned = false;
-        platform::Ref<IGameStage> stage;
-    };
-    auto pending = std::make_shared<Pending>();
-    BattleServices::StageGenerator().Generate(param, GetTransform(), [pending](IGameStage* stage) {
-        if (pending->abandoned) {
-            // Too late: the battle was given up meanwhile.
-            if (stage != nullptr) platform::Object::Destroy(&stage->GetGameObject());
-            return;
-        }
-        pending->done = true;
-        pending->stage = stage;
-    });
-    const float deadline = platform::Time::UnscaledTime() + STAGE_GENERATION_TIMEOUT;
-    while (!pending->done) {
-        if (platform::Time::UnscaledTime() >= deadline) {
-            pending->abandoned = true;
-            GlobalLogger::LogError(LogCategory::Game,
-                                   platform::Format("[GameManager] Stage generation gave no stage within {0} s. "
-                                                    "PlanetId : {1}, Seed: {2}",
-                                                    STAGE_GENERATION_TIMEOUT, param.planetId, param.seed));
-            co_return;
-        }
-        co_await platform::NextFrame{};
-        if (!self) {
-            pending->abandoned = true;
-            co_return;
-        }
-    }
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    GlobalLogger::LogAlways(LogCategory::Game,
-                            platform::Format("[GameManager] Stage Generation : {0} Millis. ", static_cast<std::int64_t>(millis)) +
-                                platform::Format("PlanetId : {0}, Seed: {1}", param.planetId, param.seed));
-    IGameStage* reference = pending->stage.Get();
-    if (reference == nullptr) {
-        GlobalLogger::LogError(LogCategory::Game, "[GameManager] Stage generation gave no stage. PlanetId : " +
-                                                      param.planetId);
-        co_return;
-    }
-    referenceStage = reference;
-    reference->GetGameObject().SetActive(false);
-    IGameStage* stage = reference->Copy(GetTransform());
-    if (stage == nullptr) {
-        GlobalLogger::LogError(LogCategory::Game, "[GameManager] The generated stage could not be copied.");
-        co_return;
-    }
-    if (IGameMonsterSequence* sequence = reference->GetMonsterSequence(Difficulty)) {
-        stage->SetMonsterSequence(sequence->Clone());
-    }
-    Stage = stage;
-    StageType = stage->type;
-    PlanetId = stage->planetId;
-    PlanetNumber = stage->planetNumber;
-    stage->Initialize(*this);
-}
-
-void GameManager::ComputeStageRanges() {
-    FieldRange = Stage->Bounds();
-    if (IsBattleTest()) {
-        PlayRange = CameraInnerLimitRange = CameraOuterLimitRange = FieldRange;
-        return;
-    }
-    CameraInnerLimitRange = Grow(FieldRange, STAGE_OUTER_CAMERA_INNER_LIMIT_OFFSET);
-    CameraOuterLimitRange = Grow(FieldRange, STAGE_OUTER_CAMERA_OUTER_LIMIT_OFFSET);
-    if (!isStageGenerated) {
-        PlayRange = {FieldRange.x + STAGE_OUTER_WIDTH_X, FieldRange.y + STAGE_OUTER_WIDTH_Y,
-                     FieldRange.width - 2.0f * STAGE_OUTER_WIDTH_X, FieldRange.height - 2.0f * STAGE_OUTER_WIDTH_Y};
-        return;
-    }
-    PlayRange = GeneratedPlayRange(*Stage);
-}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/manager/GameScene.h"
+#include "battle/manager/KeyedText.h"
 #include "foundation/FileUtility.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
@@ -15,17 +16,6 @@
 #include "playerdata/UserData.h"
 
 namespace {
-
-// Texts show their key and arguments, "key(a,b)".
-class KeyText final : public ILocalizedText {
-public:
-    std::string Get(std::string_view key) override { return std::string(key); }
-    std::string Format(std::string_view key, std::span<const platform::FormatArg> args) override {
-        std::string out = std::string(key) + "(";
-        for (size_t i = 0; i < args.size(); ++i) out += (i > 0 ? "," : "") + platform::FormatValue(args[i], "");
-        return out + ")";
-    }
-};
 
 // Every save reaches the partner's copy, so the bridge counts the saves and notes them in the journal.
 class SaveCounter final : public IPartnerBridge {
@@ -115,7 +105,7 @@ void BattleTest::SetUp() {
     clock = std::make_shared<platform::FakeClock>(kUtcNowMs, kLocalOffsetMs);
     platform::Clock::SetSource(clock);
     PlayerDataServices::Reset();
-    PlayerDataServices::SetText(std::make_unique<KeyText>());
+    PlayerDataServices::SetText(std::make_unique<KeyedText>());
     auto counter = std::make_unique<SaveCounter>(journal);
     saves = &counter->submitted;
     PlayerDataServices::SetPartnerBridge(std::move(counter));

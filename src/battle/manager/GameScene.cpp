@@ -57,8 +57,9 @@ void Fail(const std::string& path, const std::string& what) {
     throw std::runtime_error(path + ": " + what);
 }
 
-// Checks a node and its children before anything is built, so a bad file is refused whole.
-void Check(const Json& node, const std::string& path) {
+// Checks a node and its children before anything is built, so a bad file is refused whole; counts the
+// managers it holds.
+void Check(const Json& node, const std::string& path, int& managers) {
     if (!node.is_object()) Fail(path, "expected object");
     const auto name = node.find("name");
     if (name == node.end() || !name->is_string() || name->get<std::string>().empty()) Fail(path, "needs a name");
@@ -74,11 +75,14 @@ void Check(const Json& node, const std::string& path) {
             const auto type = component.find("class");
             if (type == component.end() || !type->is_string()) Fail(at, "needs a class");
             if (!Makers().contains(type->get<std::string>())) Fail(at, "unknown class " + type->get<std::string>());
+            if (type->get<std::string>() == "GameManager") ++managers;
         }
     }
     if (const auto children = node.find("children"); children != node.end()) {
         if (!children->is_array()) Fail(path + ".children", "expected array");
-        for (size_t i = 0; i < children->size(); ++i) Check((*children)[i], path + ".children[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < children->size(); ++i) {
+            Check((*children)[i], path + ".children[" + std::to_string(i) + "]", managers);
+        }
     }
 }
 
@@ -128,7 +132,10 @@ bool GameScene::RegisterFromText(std::string_view text, std::string* error) {
         if (!layout->is_object()) Fail("scene", "expected object");
         const auto objects = layout->find("objects");
         if (objects == layout->end() || !objects->is_array()) Fail("objects", "expected array");
-        for (size_t i = 0; i < objects->size(); ++i) Check((*objects)[i], "objects[" + std::to_string(i) + "]");
+        // Without its one manager the battle would never start and the cover never lift.
+        int managers = 0;
+        for (size_t i = 0; i < objects->size(); ++i) Check((*objects)[i], "objects[" + std::to_string(i) + "]", managers);
+        if (managers != 1) Fail("objects", "the scene needs one GameManager, not " + std::to_string(managers));
     } catch (const std::exception& failure) {
         if (error != nullptr) *error = failure.what();
         return false;

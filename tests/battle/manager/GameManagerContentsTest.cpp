@@ -65,6 +65,10 @@ TEST_F(BattleTest, BoostersAreLookedUpByType) {
     EXPECT_TRUE(data.IsExist(MasterBoosterType::Resource, booster));
     EXPECT_EQ(booster.Value(), 100);
     EXPECT_FALSE(data.IsExist(MasterBoosterType::Power, booster));
+
+    // A type brought twice counts once, with its first record, instead of stopping the start.
+    setting.boosters->push_back(MasterData::BoosterList()->at(0));
+    EXPECT_EQ(GameBoosterData(setting).CopyMasters()->size(), 2u);
 }
 
 TEST_F(BattleTest, TheStatisticsOfAnIdAreMadeOnceAndKeepTheirFirstKind) {

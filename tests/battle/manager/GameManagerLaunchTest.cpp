@@ -94,6 +94,12 @@ TEST_F(LaunchTest, CheckPlayShowsEachCostRefusalItsOwnWay) {
     }
 }
 
+TEST_F(LaunchTest, CheckPlayWithoutAPlayerRecordRefusesWithADataError) {
+    UserData::SetData(nullptr);
+    EXPECT_FALSE(GameManager::CheckPlay(StageSetting("n01", 2)));
+    EXPECT_THAT(Shown(), ElementsAre("lobby.popup alert error_alert_p1(1000) ui/sfx_error"));
+}
+
 TEST_F(LaunchTest, LaunchWithoutTheContentsRecordFailsWith10001AndLoadsNothing) {
     GameManager::GameSetting setting = StageSetting("n01", 2);
     setting.masterStage = MasterStage();

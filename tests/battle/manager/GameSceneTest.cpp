@@ -28,6 +28,8 @@ TEST_F(BattleTest, ASceneLayoutThatIsNotOneIsRefusedWithItsReason) {
         {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Nope"}]}]}]})",
          "objects[0].children[0].components[0]: unknown class Nope"},
         {R"({"objects": [{"name": "A", "active": 1}]})", "objects[0].active: expected bool"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "GameCamera"}]}]})",
+         "objects: the scene needs one GameManager, not 0"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,16 +1,14 @@
 // The desktop program. Until the game's own subsystems stand, it brings up the platform (data
-// folder, preferences, frame loop) and the master data, reports what it found, and exits.
+// folder, preferences, frame loop) and the master data, and plays one battle headless.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "HeadlessRunner.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
-#include "platform/Engine.h"
-#include "platform/Preferences.h"
 #include "platform/Storage.h"
-#include "platform/Time.h"
 
 namespace {
 
@@ -19,6 +17,8 @@ struct Options {
     std::string contentDir;
     std::string masterData;
     int frames = 60;
+    bool framesGiven = false;
+    HeadlessOptions battle;
     bool help = false;
 };
 
@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "  --master-data FILE  the compiled master data (default: <content>/master/master.bin, else the\n"
     "                      one this build compiled)\n"
     "  --headless          run without a window (the only mode so far)\n"
-    "  --frames N          frames of 1/60 s to run before exiting (default 60)\n"
+    "  --frames N          frames of 1/60 s to run at most\n"
     "  --help              show this text\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -54,6 +54,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             if (!value(options.masterData)) return false;
         } else if (arg == "--headless") {
             // Nothing else exists yet.
+        } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
+            if (read == HeadlessOptions::Parse::Bad) return false;
         } else if (arg == "--frames") {
             std::string text;
             if (!value(text)) return false;
@@ -65,8 +67,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 return false;
             }
             options.frames = static_cast<int>(frames);
+            options.framesGiven = true;
         } else {
-            std::fprintf(stderr, "game: unknown option '%s'\n%s", argv[i], kUsage);
+            std::fprintf(stderr, "game: unknown option '%s'\n%s%s", argv[i], kUsage, HeadlessOptions::kUsage);
             return false;
         }
     }
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) return 2;
     if (options.help) {
         std::fputs(kUsage, stdout);
+        std::fputs(HeadlessOptions::kUsage, stdout);
         return 0;
     }
     if (!options.dataDir.empty()) platform::Storage::SetPersistentDataPath(options.dataDir);
@@ -91,7 +95,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: cannot create the data folder %s\n", dataPath.c_str());
         return 1;
     }
-    platform::Preferences& preferences = platform::Preferences::Shared();
 
     std::string masterPath = options.masterData;
     if (masterPath.empty()) {
@@ -105,20 +108,5 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    platform::Engine& engine = platform::Engine::Instance();
-    for (int i = 0; i < options.frames; ++i) engine.Step(1.0f / 60.0f);
-
-    std::printf("base-defense start-up report\n");
-    std::printf("  data folder:    %s\n", dataPath.c_str());
-    std::printf("  content folder: %s%s\n", contentPath.c_str(),
-                platform::Storage::DirectoryExists(contentPath) ? "" : " (missing)");
-    std::printf("  preferences:    %s\n", preferences.FilePath().c_str());
-    std::printf("  master data:    %s (%zu planets, %zu stages, %zu buildings, %zu monsters, %zu texts)\n",
-                masterPath.c_str(), MasterData::PlanetList()->size(), MasterData::StageList()->size(),
-                MasterData::BuildingList()->size(), MasterData::MonsterList()->size(),
-                MasterData::TextList()->size());
-    std::printf("  frame loop:     %lld frames, %.3f s of game time\n",
-                static_cast<long long>(platform::Time::FrameCount()), platform::Time::ScaledTime());
-    std::printf("  the game itself (title, lobby, battles) is not built yet; nothing more to run\n");
-    return 0;
+    return RunHeadlessBattle(options.battle, !options.dataDir.empty(), options.framesGiven ? options.frames : 0);
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playerdata/GameSetting.h"
+
+// The options of a headless battle: what to launch (as the lobby would fill the launch record), with
+// which seed, and for how long.
+struct HeadlessOptions {
+    enum class Parse { NotMine, Read, Bad };
+
+    static constexpr const char* kUsage =
+        "headless battle (--headless, or wherever no window opens):\n"
+        "  --contents KIND     main, sub, expedition or operation (default main)\n"
+        "  --mode MODE         standard, challenge, endless, expedition, deepexpedition,\n"
+        "                      strongholddefense or trojanhorse (default: the contents' own)\n"
+        "  --difficulty D      easy, normal or hard (default normal)\n"
+        "  --planet ID         the planet of a main or sub stage (default n01)\n"
+        "  --stage N           the stage number (default 2)\n"
+        "  --special           a special stage of the planet\n"
+        "  --expedition A:L    the expedition of area A and level L (default 1:1)\n"
+        "  --operation L       the level of the operation of the mode (default 1)\n"
+        "  --seed N            the launch seed; every generator follows from it (default 0)\n"
+        "  --challenge LIST    challenge modes by name, comma separated (Speed,Revival)\n"
+        "  --booster LIST      boosters by name, comma separated (Resource,Power,Drone)\n"
+        "  --game-index N      the place in an expedition chain (default 0)\n"
+        "  --time-limit S      seconds of battle time to run at most (default 600)\n";
+
+    std::string contents = "main";
+    std::string mode;
+    std::string difficulty = "normal";
+    std::string planet = "n01";
+    int stage = 2;
+    bool special = false;
+    int expeditionArea = 1;
+    int expeditionLevel = 1;
+    int operationLevel = 1;
+    int seed = 0;
+    std::vector<std::string> challenges;
+    std::vector<std::string> boosters;
+    int gameIndex = 0;
+    int timeLimit = 600;
+
+    // Reads the option at argv[i] (and its value, moving i on) when it is one of these.
+    Parse Read(int argc, char** argv, int& i);
+    // The launch record, from the loaded master data; none, with the reason, for a choice it lacks.
+    std::optional<GameSetting> BuildSetting(std::string& error) const;
+};

@@ -1,0 +1,275 @@
+#include "HeadlessRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "battle/manager/BasicSceneScreen.h"
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/GameManager.h"
+#include "battle/manager/GameScene.h"
+#include "battle/manager/HeadlessShell.h"
+#include "battle/manager/IGameStage.h"
+#include "battle/manager/KeyedText.h"
+#include "battle/manager/StandInStage.h"
+#include "foundation/ShellServices.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "playerdata/PlayerDataServices.h"
+#include "playerdata/ResultCode.h"
+#include "playerdata/UserData.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Every run sees the same wall clock: 2024-01-01 00:00 UTC.
+constexpr std::int64_t kClockUtcMs = 1'704'067'200'000;
+
+void Print(const std::string& line) {
+    std::printf("[%5lld] %s\n", static_cast<long long>(platform::Time::FrameCount()), line.c_str());
+}
+
+std::string Fixed(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
+    return text.empty() ? "none" : text;
+}
+
+std::string Describe(const HeadlessOptions& options, const GameSetting& setting) {
+    std::string text = std::string(MasterSchema::EnumNameMasterPlayContentsType(setting.playContents)) + " " +
+                       MasterSchema::EnumNameMasterGameModeType(setting.gameMode) + " " +
+                       MasterSchema::EnumNameMasterDifficultyType(setting.difficulty);
+    switch (setting.playContents) {
+    case MasterPlayContentsType::Expedition:
+        text += ", expedition " + std::to_string(options.expeditionArea) + ":" + std::to_string(options.expeditionLevel) +
+                " game " + std::to_string(setting.gameIndex);
+        break;
+    case MasterPlayContentsType::Operation: text += ", operation level " + std::to_string(options.operationLevel); break;
+    default:
+        text += ", planet " + options.planet + (options.special ? " special stage " : " stage ") +
+                std::to_string(options.stage);
+        break;
+    }
+    return text + ", seed " + std::to_string(setting.seed) + ", challenge modes " + Join(options.challenges) +
+           ", boosters " + Join(options.boosters);
+}
+
+// The folder of a run without a named data folder, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "base-defense-headless-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// What a headless player sees of the lobby: every popup or shop means the battle was refused or failed.
+struct Outcome {
+    bool failed = false;
+};
+
+class RunnerLobby final : public IBattleLobby {
+public:
+    explicit RunnerLobby(Outcome& outcome) : outcome_(outcome) {}
+    void OnLeaveForBattle() override {}
+    void CloseForBattle() override {}
+    void OpenLobbyPage(bool openExpedition) override {
+        Print(std::string("lobby opens") + (openExpedition ? " on the expedition page" : ""));
+    }
+    void EndStageSelectionCover() override {}
+    void OpenOperationStagePopup(MasterOperationContentsType operation) override {
+        Print(std::string("lobby shows the operation ") + MasterSchema::EnumNameMasterOperationContentsType(operation));
+    }
+    void OpenExpeditionStagePopup(int area) override { Print("lobby shows expedition area " + std::to_string(area)); }
+    void OpenCommonPopup(const std::string& title, const std::string& message, const std::string& sound) override {
+        outcome_.failed = true;
+        Print("popup " + title + ": " + message);
+        if (!sound.empty()) ShellServices::Play(sound);
+    }
+
+private:
+    Outcome& outcome_;
+};
+
+class RunnerPlatform final : public IBattlePlatform {
+public:
+    explicit RunnerPlatform(Outcome& outcome) : outcome_(outcome) {}
+    void OpenShopPopup(ShopType tab) override {
+        outcome_.failed = true;
+        Print(std::string("shop opens on ") + (tab == ShopType::Life ? "lives" : tab == ShopType::HyperCell ? "hyper cells" : "currency"));
+    }
+    void SetUserState(const std::string&, const std::string&, int) override {}
+    void SetUserStateGame() override {}
+
+private:
+    Outcome& outcome_;
+};
+
+// The battle's state as the run reports it; a line for every change.
+struct Observed {
+    bool scene = false;
+    bool stage = false;
+    bool active = false;
+    bool landing = false;
+    bool land = false;
+    bool paused = false;
+    int speed = 0;
+    bool timeOver = false;
+    bool finished = false;
+
+    void Report(const GameManager* manager) {
+        const bool sceneNow = platform::SceneManager::GetSceneByName("Game") != nullptr;
+        if (sceneNow != scene) Print(std::string("scene Game ") + (sceneNow ? "loaded" : "unloaded"));
+        scene = sceneNow;
+        if (manager == nullptr) return;
+        const IGameStage* current = manager->Stage.Get();
+        if ((current != nullptr) != stage) Print(current != nullptr ? "stage created" : "stage removed");
+        stage = current != nullptr;
+        if (GameManager::IsActivate && !active && current != nullptr) {
+            const platform::Rect& range = manager->PlayRange;
+            Print(std::string("battle started: ") + MasterSchema::EnumNameMasterStageType(manager->StageType) +
+                  " stage on " + manager->PlanetId + ", time limit " + std::to_string(current->timeLimit) +
+                  " s, play range (" + Fixed(range.x) + ", " + Fixed(range.y) + ", " + Fixed(range.width) + ", " +
+                  Fixed(range.height) + ")");
+        } else if (!GameManager::IsActivate && active) {
+            Print("battle stopped");
+        }
+        active = GameManager::IsActivate;
+        Change(landing, manager->IsLanding, "landing", "landing over");
+        Change(land, manager->IsLand, "landed", "lifted off");
+        Change(paused, manager->IsPaused, "paused", "resumed");
+        Change(timeOver, manager->IsTimeOver(), "time over", "back within the time limit");
+        if (manager->TimeIndex != speed) Print("speed x" + Fixed(manager->GetGameTimeScale()));
+        speed = manager->TimeIndex;
+        if (manager->IsFinished && !finished) {
+            Print(std::string("finished: ") + ResultName(manager->ResultType()));
+        }
+        finished = manager->IsFinished;
+    }
+    static const char* ResultName(GameResultType result) {
+        switch (result) {
+        case GameResultType::Succeeded: return "Succeeded";
+        case GameResultType::Failed: return "Failed";
+        case GameResultType::Surrendered: return "Surrendered";
+        default: return "None";
+        }
+    }
+
+private:
+    static void Change(bool& was, bool now, const char* on, const char* off) {
+        if (now != was) Print(now ? on : off);
+        was = now;
+    }
+};
+
+} // namespace
+
+int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int frameCap) {
+    std::unique_ptr<ScratchFolder> scratch;
+    if (!dataDirGiven) {
+        scratch = std::make_unique<ScratchFolder>();
+        if (scratch->Path().empty()) {
+            std::fprintf(stderr, "game: cannot make a scratch data folder\n");
+            return 1;
+        }
+        platform::Storage::SetPersistentDataPath(scratch->Path());
+        platform::Preferences::ResetShared();
+    }
+    platform::Clock::SetSource(std::make_shared<platform::FakeClock>(kClockUtcMs, 0));
+    platform::Random::InitState(options.seed);
+    PlayerDataServices::SetText(std::make_unique<KeyedText>());
+
+    std::string error;
+    const std::optional<GameSetting> setting = options.BuildSetting(error);
+    if (!setting) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 2;
+    }
+    if (!GameScene::Register(&error)) {
+        std::fprintf(stderr, "game: the battle scene cannot be read: %s\n", error.c_str());
+        return 1;
+    }
+    StandInStage::RegisterTemplates();
+
+    HeadlessShell shell([](const std::string& key) { Print("sound " + key); });
+    Outcome outcome;
+    BattleServices::SetScreen(std::make_unique<BasicSceneScreen>());
+    BattleServices::SetLobby(std::make_unique<RunnerLobby>(outcome));
+    BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome));
+    UserData::Load();
+    const UserData* user = UserData::Data();
+    Print("player level " + std::to_string(user->Level()) + ", gold " + std::to_string(user->Gold()) + ", lives " +
+          std::to_string(user->Life()) + ", hyper cells " + std::to_string(user->HyperCell()));
+    Print("launch " + Describe(options, *setting));
+
+    int code = 0;
+    const char* ending = nullptr;
+    if (!GameManager::CheckPlay(*setting)) {
+        Print("refused");
+        code = 1;
+        ending = "refused";
+    } else {
+        GameManager::Launch(*setting, 0.0f, [&setting](bool accepted) {
+            if (!accepted) return;
+            const ResultCode charged = UserData::Data()->PlayGame(*setting);
+            Print("launch accepted, costs charged: " + std::to_string(static_cast<int>(charged)));
+        }, nullptr);
+    }
+
+    platform::Engine& engine = platform::Engine::Instance();
+    Observed observed;
+    const long long frames = frameCap > 0 ? frameCap : (static_cast<long long>(options.timeLimit) + 120) * 60;
+    for (long long frame = 0; ending == nullptr && frame < frames; ++frame) {
+        if (outcome.failed) {
+            ending = "failed";
+            break;
+        }
+        engine.Step(kFrame);
+        GameManager* manager = platform::FindObjectOfType<GameManager>();
+        observed.Report(manager);
+        if (outcome.failed) continue;
+        if (manager == nullptr) continue;
+        if (manager->IsFinished) {
+            ending = "finished";
+        } else if (GameManager::IsActivate && !manager->IsLand && !manager->IsLanding) {
+            // The landing is the player's next step; the battle has no landing to play yet.
+            Print("waiting for the landing");
+            ending = "waiting for the landing";
+        } else if (GameManager::IsActivate && manager->PlayTime >= static_cast<float>(options.timeLimit)) {
+            ending = "time limit reached";
+        }
+    }
+    if (ending == nullptr) ending = outcome.failed ? "failed" : "did not start in time";
+    if (outcome.failed || std::string(ending) == "did not start in time") code = 1;
+
+    const GameManager* manager = platform::FindObjectOfType<GameManager>();
+    Print(std::string("summary: ") + ending + ", " + std::to_string(platform::Time::FrameCount()) + " frames" +
+          (manager != nullptr ? ", play time " + Fixed(manager->PlayTime) + " s, stage time " +
+                                    Fixed(manager->StageTime) + " s, result " + Observed::ResultName(manager->ResultType())
+                              : std::string()));
+    std::fflush(stdout);
+    platform::Engine::Reset();
+    BattleServices::Reset();
+    return code;
+}

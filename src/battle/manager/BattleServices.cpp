@@ -1,0 +1,98 @@
+#include "battle/manager/BattleServices.h"
+
+#include "battle/manager/BasicSceneScreen.h"
+#include "battle/manager/StandInStage.h"
+#include "platform/Templates.h"
+#include "platform/TextFormat.h"
+
+namespace {
+
+class StandInShell final : public IBattleShell {
+public:
+    bool IsInitialized() override { return true; }
+    void ResetEngineSetting() override {}
+    void SetMultiTouchEnabled(bool) override {}
+    void UnloadUnusedAssets() override {}
+    void SetInteractable(bool) override {}
+    void SetCamera(platform::Camera*) override {}
+    bool ConsumeApplicationPaused() override { return false; }
+    void OpenGamePage() override {}
+    void UnloadGamePage() override {}
+    void StopBGM() override {}
+    void ClearLaunchCaches() override {}
+    void ClearBattleCaches() override {}
+    std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override {
+        std::string path = BattleServices::StagePrefabPath(planetId, stageNumber, isSpecial);
+        return platform::Templates::Exists(path) ? path : std::string();
+    }
+    void SetLanguage(LanguageType) override {}
+    void StartTutorialOnGame(GameManager&, const MasterStage&) override {}
+    void TerminateTutorial() override {}
+    std::vector<std::int32_t> TutorialTypes() override { return {}; }
+};
+
+class StandInLobby final : public IBattleLobby {
+public:
+    void OnLeaveForBattle() override {}
+    void CloseForBattle() override {}
+    void OpenLobbyPage(bool) override {}
+    void EndStageSelectionCover() override {}
+    void OpenOperationStagePopup(MasterOperationContentsType) override {}
+    void OpenExpeditionStagePopup(int) override {}
+    void OpenCommonPopup(const std::string&, const std::string&, const std::string&) override {}
+};
+
+class StandInPlatform final : public IBattlePlatform {
+public:
+    void OpenShopPopup(ShopType) override {}
+    void SetUserState(const std::string&, const std::string&, int) override {}
+    void SetUserStateGame() override {}
+};
+
+template <class Service, class StandIn> std::unique_ptr<Service>& Slot() {
+    static std::unique_ptr<Service> service = std::make_unique<StandIn>();
+    return service;
+}
+
+template <class Service, class StandIn> void Install(std::unique_ptr<Service> service) {
+    Slot<Service, StandIn>() = service ? std::move(service) : std::make_unique<StandIn>();
+}
+
+} // namespace
+
+IBattleShell& BattleServices::Shell() { return *Slot<IBattleShell, StandInShell>(); }
+ISceneScreen& BattleServices::Screen() { return *Slot<ISceneScreen, BasicSceneScreen>(); }
+IBattleLobby& BattleServices::Lobby() { return *Slot<IBattleLobby, StandInLobby>(); }
+IBattlePlatform& BattleServices::Platform() { return *Slot<IBattlePlatform, StandInPlatform>(); }
+IGameStageGenerator& BattleServices::StageGenerator() {
+    return *Slot<IGameStageGenerator, StandInStageGenerator>();
+}
+
+void BattleServices::SetShell(std::unique_ptr<IBattleShell> service) {
+    Install<IBattleShell, StandInShell>(std::move(service));
+}
+void BattleServices::SetScreen(std::unique_ptr<ISceneScreen> service) {
+    Install<ISceneScreen, BasicSceneScreen>(std::move(service));
+}
+void BattleServices::SetLobby(std::unique_ptr<IBattleLobby> service) {
+    Install<IBattleLobby, StandInLobby>(std::move(service));
+}
+void BattleServices::SetPlatform(std::unique_ptr<IBattlePlatform> service) {
+    Install<IBattlePlatform, StandInPlatform>(std::move(service));
+}
+void BattleServices::SetStageGenerator(std::unique_ptr<IGameStageGenerator> service) {
+    Install<IGameStageGenerator, StandInStageGenerator>(std::move(service));
+}
+
+void BattleServices::Reset() {
+    SetShell(nullptr);
+    SetScreen(nullptr);
+    SetLobby(nullptr);
+    SetPlatform(nullptr);
+    SetStageGenerator(nullptr);
+}
+
+std::string BattleServices::StagePrefabPath(const std::string& planetId, int stageNumber, bool isSpecial) {
+    return platform::Format(isSpecial ? "Ingame/Stage/Prefab/{0}/{1}_stage_s{2:00}" : "Ingame/Stage/Prefab/{0}/{1}_stage_{2:00}",
+                            planetId, planetId, stageNumber);
+}

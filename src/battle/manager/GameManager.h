@@ -1,0 +1,624 @@
+#pragma once
+
+#include "battle/manager/GameActorType.h"
+#include "battle/manager/GameBoosterData.h"
+#include "battle/manager/GameChallengeData.h"
+#include "battle/manager/GameDebugSettings.h"
+#include "battle/manager/GameStageGenerationParam.h"
+#include "battle/manager/GameStatisticsData.h"
+#include "battle/manager/GridPointOrder.h"
+#include "foundation/GameResultType.h"
+#include "foundation/MinMaxFloat.h"
+#include "foundation/MinMaxInt.h"
+#include "foundation/Point.h"
+#include "foundation/SafeCoroutine.h"
+#include "masterdata/MasterEnums.h"
+#include "masterdata/MasterStageTables.h"
+#include "playerdata/GameSetting.h"
+#include "playerdata/PlayerDataEnums.h"
+#include "playerdata/UserConfig.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+#include "platform/physics/RaycastHit2D.h"
+#include "platform/ui/Rect.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class Collider2D;
+class Transform;
+} // namespace platform
+namespace OrvAsset {
+template <class T> class Pool;
+}
+class GameBuilding;
+class GameBullet;
+class GameDebris;
+class GameEffect;
+class GameEntity;
+class GameMagic;
+class GameRealPlayer;
+class GameSharedHitEntitySet;
+class GameSkill;
+class GameSystem;
+class GameUIManager;
+class GameUnit;
+class GameWallExtraObject;
+class HelpBubble;
+class IGameCamera;
+class IGameEffector;
+class IGameLandscaper;
+class IGamePathFinding;
+class IGameStage;
+class IGameTester;
+
+// The single controller of the battle scene "Game": it launches a battle from a launch record, runs the
+// start routine that builds the stage, drives the frame loop with its clocks, speeds, pause, tick and end
+// conditions, and leaves or restarts the battle. The class is declared here once with its whole state;
+// its operations are implemented by concern in the GameManager*.cpp files of this folder.
+class GameManager : public platform::Component {
+public:
+    using GameSetting = ::GameSetting;
+    using DebugFilterType = GameDebugFilterType;
+    using DebugFilter = GameDebugFilter;
+    using DebugSettingsData = GameDebugSettingsData;
+    using GizmoSettingsData = GameGizmoSettingsData;
+
+    // Per-phase monster bonuses of the endless mode.
+    struct EndlessModeData {
+        int statIndex = 0;
+        int hp = 0;
+        float hpRatio = 0.0f;
+        int def = 0;
+        int att = 0;
+        float attRatio = 0.0f;
+        int move = 0;
+        float moveRatio = 0.0f;
+        int resist = 0;
+    };
+    // Per-phase monster bonuses of stronghold defense.
+    struct StrongholdDefenseModeData {
+        int statIndex = 0;
+        int hp = 0;
+        float hpRatio = 0.0f;
+        int shield = 0;
+        float shieldRatio = 0.0f;
+        int att = 0;
+        float attRatio = 0.0f;
+        int resist = 0;
+    };
+    struct StrongholdDefenseModeStartResourceData {
+        std::int32_t basic = 0;
+        std::int32_t timeAdd = 0;
+        std::int32_t techAdd = 0;
+        std::int32_t Total() const;
+    };
+
+    // Constants ----------------------------------------------------------------------------------
+
+    static constexpr float EVENT_TICK_TIME = 0.5f;
+    static constexpr float RANGE_STANDARD = 100.0f;
+    static constexpr float RANGE_STANDARD_SQR = 10000.0f;
+    static constexpr float RANGE_STANDARD_LARGE = 200.0f;
+    static constexpr float RANGE_STANDARD_LARGE_SQR = 40000.0f;
+    static constexpr float SELECT_RANGE = 1.0f;
+    static constexpr int STAGE_PLAY_WIDTH = 21;
+    static constexpr int STAGE_MIN_WIDTH = 33;
+    static constexpr int STAGE_HEIGHT = 11;
+    static constexpr float STAGE_OUTER_WIDTH_X = 12.0f;
+    static constexpr float STAGE_OUTER_WIDTH_Y = 8.0f;
+    static constexpr float STAGE_OUTER_CAMERA_INNER_LIMIT_OFFSET = 1.0f;
+    static constexpr float STAGE_OUTER_CAMERA_OUTER_LIMIT_OFFSET = 2.0f;
+    static constexpr float SLOW_TIME = 0.08f;
+    static constexpr float TIME_SLOWDOWN_SPEED = 100.0f;
+    static constexpr float TIME_RESTORE_SPEED = 2.4f;
+    static constexpr int MAX_STAGE_MAGIC_COUNT = 120;
+    static constexpr float FOG_OF_WAR_UPDATE_TIME = 0.25f;
+    static constexpr int FOG_OF_WAR_VIEW_RANGE = 2;
+    static constexpr int BULLET_DEFAULT_POOL_SIZE = 1;
+    static constexpr int BULLET_RAYCAST_RESULT_SIZE = 128;
+    static constexpr float BULLET_MAX_DURATION = 30.0f;
+    static constexpr int HERD_UNIT_SET_SIZE = 3;
+    static constexpr int HERD_UNIT_POOL_SIZE = 16;
+    static constexpr int SMALL_UNIT_POOL_SIZE = 16;
+    static constexpr int LARGE_UNIT_POOL_SIZE = 4;
+    static constexpr float UNIT_CREATION_DEFAULT_NOISE = 0.1f;
+    static constexpr float BUILDING_SIDE_OFFSET = 0.35f;
+    static constexpr float BEHAVIOUR_TARGET_SEARCH_PERIOD_ON_IDLE = 1.0f;
+    static constexpr float BEHAVIOUR_TARGET_SEARCH_PERIOD_ON_MOVE = 1.5f;
+    static constexpr float BEHAVIOUR_TARGET_SEARCH_PERIOD_ON_ATTACK = 5.0f;
+    static constexpr float BEHAVIOUR_TARGET_SEARCH_PERIOD_ON_STUCKED = 5.0f;
+    static constexpr float BEHAVIOUR_MOVE_TOLERANCE = 0.15f;
+    static constexpr float BEHAVIOUR_MOVE_TOLERANCE_SQR = 0.0225f;
+    static constexpr float BEHAVIOUR_MOVE_FACTOR = 1.175f;
+    static constexpr float AI_PATH_WAYPOINT_RANDOM_FACTOR = 0.25f;
+    static constexpr float AI_MELEE_SEARCH_OFFSET = 0.55f;
+    static constexpr float AI_RANGE_SEARCH_OFFSET = -0.75f;
+    static constexpr int AI_RANGE_SEARCH_DETAILS = 16;
+    static constexpr float AI_STUCK_LENGTH_SQR = 0.5625f;
+    static constexpr float MONSTER_FUSION_SIZE = 1.55f;
+    static constexpr float MONSTER_FUSION_CHECK_PERIOD = 1.0f;
+    static constexpr float MONSTER_FUSION_CHECK_RANGE = 3.0f;
+    static constexpr float MONSTER_FUSION_CHECK_RANGE_SQR = 9.0f;
+    static constexpr float ENTITY_LOOK_CHANGE_TIME = 0.25f;
+    static constexpr float BUFF_SKILL_DURATION = 1.0f;
+    static constexpr float MULTI_SHOT_SKILL_RANGE_ADJUST = 0.25f;
+    static constexpr float HP_BAR_SHOW_TIME = 2.0f;
+    static constexpr int LANDMARK_TARGET_COUNT = 3;
+    static constexpr float LANDMARK_KNOCK_BACK_DISTANCE = 2.0f;
+    static constexpr float LANDMARK_KNOCK_BACK_POWER = 300.0f;
+    static constexpr float RAYCAST_OFFSET = 0.1f;
+    static constexpr float RAYCAST_MAX_DISTANCE = 40.0f;
+    static constexpr float PHYSICS_LINEAR_DRAG = 128.0f;
+    static constexpr float PHYSICS_ANGULAR_DRAG = 1024.0f;
+    static constexpr float PHYSICS_MASS_HERD_UNIT = 0.5f;
+    static constexpr float PHYSICS_MASS_SMALL_UNIT = 1.0f;
+    static constexpr float PHYSICS_MASS_LARGE_UNIT = 8.0f;
+    static constexpr float PHYSICS_MASS_MAGIC = 2.0f;
+    static constexpr float PHYSICS_MASS_ETC = 100.0f;
+    static constexpr float PHYSICS_MASS_ON_IDLE = 0.3f;
+    static constexpr float PHYSICS_MASS_ON_MOVE = 3.0f;
+    static constexpr float PHYSICS_MASS_ON_ATTACK = 1.0f;
+    static constexpr float PHYSICS_MASS_ON_SKILL_CASTING = 3.0f;
+    static constexpr float PHYSICS_MASS_ON_RAGE = 0.1f;
+    static constexpr float PHYSICS_KNOCK_BACK_MAX_VELOCITY = 3.5f;
+    static constexpr float PHYSICS_KNOCK_BACK_ATTENUATION = 4.0f;
+    static constexpr float PHYSICS_KNOCK_BACK_REFLECTION = 0.3f;
+    static constexpr float PHYSICS_MASS_ON_DIRECTING = 10.0f;
+    // How long the start routine waits for a stage generation to call back, in seconds of real time,
+    // before it gives the battle up instead of staying covered.
+    static constexpr float STAGE_GENERATION_TIMEOUT = 60.0f;
+    // The error code shown when a battle cannot be launched or started.
+    static constexpr int LAUNCH_ERROR_CODE = 10001;
+
+    const std::array<float, 4> TIME_SCALES{1.0f, 1.5f, 2.0f, 0.5f};
+    static inline const OrvAsset::MinMaxFloat BEHAVIOUR_ATTACK_DELAY_FACTOR{0.0005f, 0.004f};
+
+    // Static state, kept across battles ---------------------------------------------------------
+
+    // True while a battle runs; the per-frame and after-frame steps do nothing while it is false.
+    static inline bool IsActivate = false;
+    // The launch record of the battle being launched or played.
+    static inline GameSetting LastGameSetting;
+    static inline int LAYERMASK_GROUND_WALL = 0;
+    static inline int LAYERMASK_OBJECT = 0;
+    static inline int LAYERMASK_UNIT = 0;
+    static inline int LAYERMASK_BUILDING = 0;
+    static inline int LAYERMASK_BUILDING_OBJECT_GROUND_WALL = 0;
+    static inline int LAYERMASK_ENTITYTARGET = 0;
+    static inline int LAYERMASK_ENTITYTARGET_OBJECT_WALL = 0;
+    static inline int LAYERMASK_ENTITYTARGET_OBJECT_GROUND_WALL = 0;
+    static inline int LAYERMASK_ENTITYTARGET_BUILDING_OBJECT_GROUND_WALL = 0;
+    // The masks and the angle caches have been computed.
+    static inline bool IsInitialized = false;
+    // Shared result buffers of the physics queries: one query sees at most 64 hits.
+    static inline std::array<platform::RaycastHit2D, 64> RaycastResults{};
+    static inline std::array<platform::Collider2D*, 64> RaycastResultColliders{};
+    static inline std::array<float, 360> SinCache{};
+    static inline std::array<float, 360> CosCache{};
+    // Set by Launch, called by the start routine with the manager.
+    static inline std::function<void(GameManager&)> OnStartCallback;
+
+    // Forgets the static state and the selected test harness, as at start-up.
+    static void ResetForTests();
+
+    GameManager();
+    ~GameManager() override;
+
+    // Per-battle state ---------------------------------------------------------------------------
+
+    IGameCamera* GameCamera() const;
+    IGameLandscaper* GameLandscaper() const;
+    IGamePathFinding* GamePathFinding() const;
+    GameUIManager* UIManager() const;
+    IGameEffector* Effector() const;
+    platform::Transform* MagicRoot() const;
+
+    bool IsDebugOn = false;
+    DebugSettingsData DebugSettings;
+    bool IsGizmoOn = false;
+    GizmoSettingsData GizmoSettings;
+    int TimeIndex = 0;
+    bool IsPaused = false;
+    bool IsStageTimeStopped = false;
+    bool IsSlow = false;
+    bool IsFinished = false;
+    bool IsSystemClosed = false;
+    bool IsLanding = false;
+    bool IsLand = false;
+    bool IsInMotherShip = false;
+    bool IsLive = false;
+    bool CanInput = false;
+    // Boss stages: no value until the final monster is asked for, false while it is being created.
+    std::optional<bool> IsFinalMonsterLive;
+    MasterPlayContentsType PlayContents = MasterPlayContentsType::None;
+    MasterDifficultyType Difficulty = MasterDifficultyType::None;
+    MasterGameModeType GameMode = MasterGameModeType::None;
+    MasterStageType StageType = MasterStageType::None;
+    std::string PlanetId;
+    int PlanetNumber = 0;
+    ::MasterStage MasterStage;
+    ::MasterExpedition MasterExpedition;
+    ::MasterDeepExpedition MasterDeepExpedition;
+    ::MasterStrongholdDefense MasterStrongholdDefense;
+    ::MasterTrojanHorse MasterTrojanHorse;
+    int OperationLevel = 0;
+    platform::Ref<IGameStage> Stage;
+    // The generated stage for Expedition and Operation contents, else the authored stage.
+    IGameStage* InformationStage() const;
+    int StageLevel = 0;
+    bool IsPhaseMode = false;
+    float PlayTime = 0.0f;
+    float StageTime = 0.0f;
+    float PhaseTime = 0.0f;
+    float LiveTime = 0.0f;
+    // The whole-second time limit reached by the phase clock in phase modes, else by the stage clock.
+    bool IsTimeOver() const;
+    float RemainTime() const;
+    platform::Rect PlayRange;
+    platform::Rect CameraInnerLimitRange;
+    platform::Rect CameraOuterLimitRange;
+    platform::Rect FieldRange;
+    bool IsFogOfWarStage = false;
+    GameChallengeData ChallengeData;
+    GameBoosterData BoosterData;
+    platform::Ref<GameRealPlayer> Player;
+    // The player and its core entity exist.
+    bool IsPlayerValid() const;
+    std::vector<platform::Ref<GameBuilding>> Landmarks;
+    int PhaseIndex = 0;
+    bool IsTutorialStage = false;
+    bool IsBeginnerGuideAvailable = false;
+    bool IsLandingMissionAvailable = false;
+    bool IsLandingMissionCleared = false;
+    bool IsLandingMission = false;
+    bool IsNoResourceFromMonster = false;
+    float PlayerBulletSlowDown = 0.0f;
+    float MonsterBulletSlowDown = 0.0f;
+    int AllyUnitCount() const { return static_cast<int>(playerUnits.size()); }
+    int AllyBuildingCount() const { return static_cast<int>(playerBuildings.size()); }
+    int EnemyUnitCount() const { return static_cast<int>(monsterUnits.size()); }
+    int TotalKillUnitCount() const;
+    int KillHerdUnitCount = 0;
+    int KillSmallUnitCount = 0;
+    int KillLargeUnitCount = 0;
+    int KillFusionUnitCount = 0;
+    int DestroyedAllyBuildingCount = 0;
+    int DestroyedWallCount = 0;
+    // The pointer's screen position as a world point (z 0).
+    platform::Vector3 TouchPosition() const;
+    bool IsLowSpecModeOn = false;
+    bool IsDisplayHpAlways = false;
+    bool IsDisplayWallHpAlways = false;
+    bool IsDisplayDamage = false;
+    bool IsMonsterPathGuideOn = false;
+    bool IsMissionAlertOn = false;
+    float GameSetting_MonsterFusionTime = 0.0f;
+    float GameSetting_BuildingShieldRecoverDelay = 0.0f;
+    int GameSetting_MinAtt = 0;
+    int GameSetting_MinDelay = 0;
+    int GameSetting_MinRange = 0;
+    float GameSetting_PhysicsToShieldDmgRatio = 0.0f;
+    int GameSetting_MinerDmgCount = 0;
+    float GameSetting_KnockBackDistanceDefault = 0.0f;
+    float GameSetting_KnockBackDistance = 0.0f;
+    int GameSetting_HerdMonsterKillResource = 0;
+    int GameSetting_SmallMonsterKillResource = 0;
+    int GameSetting_LargeMonsterKillResource = 0;
+    int GameStageSetting_BossSkillTime = 0;
+    float GameStageSetting_BossSkillDelayAccel = 0.0f;
+    EndlessModeData EndlessMode() const { return endlessMode; }
+    StrongholdDefenseModeData StrongholdDefenseMode() const { return strongholdDefenseMode; }
+    std::map<std::string, GameStatisticsData> GameStatisticsDataMap;
+    bool IsAutoGuideExist() const { return AutoGuideCount > 0; }
+    int AutoGuideCount = 0;
+    bool AutoGuide_GameSpeed = false;
+    bool AutoGuide_BlockedRoad = false;
+    bool AutoGuide_GameSketch = false;
+    bool IsHelpBubbleExist() const { return !helpBubbles.empty(); }
+
+    // The test harness of a development test run, or null.
+    bool IsTest() const;
+    bool IsBattleTest() const;
+    int TestMode() const;
+    const IGameTester* Tester() const;
+    // Selects the harness the next start routine runs with; null clears it. Development tools only.
+    static void SelectTester(IGameTester* tester);
+
+    // The six battle events; each starts with one listener that does nothing.
+    platform::Event<>& OnLand() { return onLand; }
+    platform::Event<>& OnStartPlay() { return onStartPlay; }
+    platform::Event<GameEntity&>& OnEntityActivated() { return onEntityActivated; }
+    platform::Event<GameEntity&>& OnEntityInvalidated() { return onEntityInvalidated; }
+    platform::Event<GameBuilding&>& OnStartedBuild() { return onStartedBuild; }
+    platform::Event<GameBuilding&>& OnCompletedBuild() { return onCompletedBuild; }
+
+    // Launch -------------------------------------------------------------------------------------
+
+    // True when the battle may be launched; otherwise the reason has been shown.
+    static bool CheckPlay(const GameSetting& setting);
+    // Stores the record, covers the screen and loads the scene "Game". onResult hears true once the
+    // launch is accepted, false on the error path; onStart receives the manager at the start.
+    static void Launch(const GameSetting& setting, float delay, std::function<void(bool)> onResult,
+                       std::function<void(GameManager&)> onStart);
+    // A uniform draw from -2147483647 to 2147483646.
+    static int RandomGameSeed();
+    // Whole minutes from 1970 to today's local midnight, plus level.
+    static int TodayGameSeed(int level);
+
+    // Start routine ------------------------------------------------------------------------------
+
+    OrvAsset::SafeCoroutine CreateStage();
+    OrvAsset::SafeCoroutine GenerateStage(const GameStageGenerationParam& param);
+    void SetInputStage(bool value) { CanInput = value; }
+
+    // Frame loop ---------------------------------------------------------------------------------
+
+    // One frame of the battle with the frame's scaled delta time.
+    void Process(float deltaTime);
+    // The after-frame step of every valid entity.
+    void ProcessLateComponents(float deltaTime);
+    void Pause();
+    void Resume();
+    void RefreshTimeScale();
+    void ClearSlow();
+    void ChangeTime();
+    void ResetTime();
+    void SetStageTimeStop(bool value) { IsStageTimeStopped = value; }
+    void SetSlow(bool value) { IsSlow = value && !IsFinished; }
+    void SlowerTime(bool clamp);
+    void FasterTime(bool clamp);
+    float GetGameTimeScale() const;
+    // The entity registered for a collider, or null.
+    GameEntity* GetEntity(const platform::Collider2D* collider) const;
+
+    // A callback run on every battle tick until it returns false; replaces an earlier one of the same
+    // owner (true then).
+    bool RegisterTickEvent(const void* owner, std::function<bool()> callback);
+    bool UnregisterTickEvent(const void* owner);
+
+    // Phases -------------------------------------------------------------------------------------
+
+    // One phase change, then every system's OnStartNextPhase.
+    void StartNextPhase();
+
+    // Finish -------------------------------------------------------------------------------------
+
+    // Ends the battle once with a result.
+    void OnGameFinished(GameResultType resultType);
+    // The result of the finished battle; None while it runs.
+    GameResultType ResultType() const { return resultType; }
+
+    // Exit and restart ---------------------------------------------------------------------------
+
+    void Exit();
+    void Restart(const GameSetting& setting);
+    void Restart();
+    void ChangeDifficulty(MasterDifficultyType difficulty);
+
+    // Boosters, challenges, statistics and contents levels ---------------------------------------
+
+    GameStatisticsData& GetStatisticData(GameActorType actor, const std::string& id);
+    static std::optional<std::string> GetContentsPlanetId(const GameSetting& setting);
+    static int GetContentsLevel(const GameSetting& setting);
+    static StrongholdDefenseModeStartResourceData GetStrongholdDefenseStartResource();
+
+    // Geometry and random helpers ----------------------------------------------------------------
+
+    // [0, 1], [min, max) and [min, max] from the engine's generator.
+    static float Random();
+    static int Random(int min, int max);
+    static float Random(float min, float max);
+    static platform::Vector3 RandomPosition(platform::Vector3 position, float range);
+    static platform::Vector3 RandomPosition(platform::Vector3 position, float rangeMin, float rangeMax);
+    static platform::Vector3 RandomPositionRect(platform::Vector3 position, float rangeX, float rangeY);
+    static platform::Vector3 RandomPositionRect(platform::Vector3 position, float rangeMinX, float rangeMaxX,
+                                                float rangeMinY, float rangeMaxY);
+    static DirectionType RandomDirection();
+    static platform::Vector2 RotationRatio(platform::Vector2 vector, float ratio);
+    static platform::Vector2 RotationAngle(platform::Vector2 vector, int degrees);
+    static platform::Vector2 RotationAngle(platform::Vector2 vector, float degrees);
+    static float BuffValue(float current, float added);
+    platform::Vector3 AdjustUnitCreationPosition(platform::Vector3 position) const;
+    platform::Vector3 AdjustUnitCreationPosition(OrvAsset::Point point) const;
+    // The cell tests of building and standing.
+    bool CanStandAt(OrvAsset::Point point) const;
+    // The stage's ground rows shrunk by margin, reordered; empty (min above max) without ground.
+    OrvAsset::MinMaxInt GetStageYRange(int margin) const;
+    // The rows an entity whose field covers fieldRect may use for its special attacks.
+    OrvAsset::MinMaxInt GetStageYRange(const platform::Rect& fieldRect, int margin) const;
+    platform::Vector3 ClampPosition(platform::Vector3 position, float margin) const;
+    platform::Vector3 GetTouchPosition(platform::Vector2 screenPoint) const;
+    std::string GetBeginnerGuideElementId() const;
+
+    // Entry points of the outside preparation tool.
+    platform::Routine ReadyForTaker();
+    void SetDataForTaker(const ::MasterStage& master);
+    void SetDataForTaker(IGameStage* stage);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    friend class GameManagerTestAccess;
+    friend class GameSceneComponents;
+    struct TickEvent {
+        const void* owner = nullptr;
+        std::function<bool()> callback;
+    };
+    // The references the scene template sets, as object paths from the scene's roots.
+    struct SceneReferences {
+        std::string gameCamera, gameLandscaper, gamePathFinding, uiManager, effector;
+        std::string unitRoot, buildingRoot, bulletRoot, skillRoot, effectRoot, magicRoot, extraRoot;
+    };
+
+    // Launch and start (GameManagerLaunch.cpp, GameManagerStart.cpp).
+    static DirectionType DirectionFromDraw(float value);
+    static platform::Routine LaunchRoutine(GameSetting setting, float delay, std::function<void(bool)> onResult);
+    static void ShowLaunchError();
+    static void LabelSceneScreen(const GameSetting& setting);
+    platform::Routine StartGame();
+    platform::Routine StartSteps();
+    void InitializeOnce();
+    void CopyMasterSettings();
+    void SetUpTestRun();
+    void ResetBattleState(const UserConfig::Data& config);
+    void ResetAutoGuides();
+    platform::Routine RunSystemRoutines(bool load);
+    platform::Routine CreateStageRoutine();
+    platform::Routine GenerateStageRoutine(GameStageGenerationParam param);
+    void CreateAuthoredStage();
+    void ComputeStageRanges();
+    void FailStart(const std::string& reason);
+    // Frame loop (GameManagerLoop.cpp, GameManagerEndCondition.cpp).
+    void ProcessComponents(float deltaTime);
+    void ProcessSystem(float deltaTime);
+    void ProcessTick(float deltaTime);
+    void RunTickEvents();
+    void CheckEndCondition(float deltaTime);
+    void CheckStageEndCondition(float deltaTime);
+    void CheckFogOfWar(float deltaTime);
+    void CheckPeaceAchievement();
+    void ChangeSpeed(int index);
+    // The registry's share of the start, the frame loop and the clean-up (GameManagerRegistry.cpp).
+    void CreatePoolsOnce();
+    void EnableFrameSteps();
+    void ProcessPlayer(float deltaTime);
+    void ProcessEntities(float deltaTime);
+    void ProcessBullets(float deltaTime);
+    void ProcessDebris(float deltaTime);
+    void CheckMonsterFusion();
+    void TickEntities();
+    void RecalculateAllEntities();
+    void RefreshFogOfWarPoints();
+    void PauseEntities(bool pause);
+    void DeactivateAllEntities();
+    void RemoveAllBullets();
+    void ClearMagicPools();
+    void CleanUpPlayer();
+    // Exit (GameManagerExit.cpp).
+    void CleanUp();
+    static void OpenLobbyAfterBattle();
+    // Calls a hook on every system in list order.
+    template <class F> void ForEachSystem(F&& hook) {
+        const std::vector<platform::Ref<GameSystem>> systems = gameSystems;
+        for (const platform::Ref<GameSystem>& system : systems) {
+            if (GameSystem* target = system.Get()) hook(*target);
+        }
+    }
+
+    static inline platform::Ref<IGameTester> selectedTester;
+
+    SceneReferences sceneReferences;
+    platform::Ref<IGameCamera> gameCamera;
+    platform::Ref<IGameLandscaper> gameLandscaper;
+    platform::Ref<IGamePathFinding> gamePathFinding;
+    platform::Ref<GameUIManager> uiManager;
+    platform::Ref<IGameEffector> effector;
+    platform::Ref<platform::GameObject> unitRoot;
+    platform::Ref<platform::GameObject> buildingRoot;
+    platform::Ref<platform::GameObject> bulletRoot;
+    platform::Ref<platform::GameObject> skillRoot;
+    platform::Ref<platform::GameObject> effectRoot;
+    platform::Ref<platform::GameObject> magicRoot;
+    platform::Ref<platform::GameObject> extraRoot;
+    EndlessModeData endlessMode;
+    StrongholdDefenseModeData strongholdDefenseMode;
+    float timeScale = 0.0f;
+    bool isRestart = false;
+    platform::Ref<IGameTester> tester;
+    std::vector<platform::Ref<GameSystem>> gameSystems;
+    bool isStageGenerated = false;
+    GameStageGenerationParam stageGenerationParam;
+    // The template path of the authored stage.
+    std::string referenceStagePrefab;
+    platform::Ref<IGameStage> referenceStage;
+    std::list<GameEntity*> allEntities;
+    std::map<int, GameEntity*> allEntityMap;
+    std::map<OrvAsset::Point, GameEntity*, GridPointOrder> occupiedPointMap;
+    std::unordered_map<const platform::Collider2D*, GameEntity*> colliderMap;
+    int entityIdSequence = 0;
+    std::map<int, GameUnit*> neutralUnits;
+    std::map<int, GameBuilding*> neutralBuildings;
+    std::map<int, GameMagic*> neutralMagics;
+    std::map<int, GameUnit*> playerUnits;
+    std::map<int, GameBuilding*> playerBuildings;
+    std::map<int, GameMagic*> playerMagics;
+    std::map<int, GameUnit*> monsterUnits;
+    std::map<int, GameBuilding*> monsterBuildings;
+    std::map<int, GameMagic*> monsterMagics;
+    std::list<GameBullet*> allBullets;
+    std::shared_ptr<OrvAsset::Pool<GameSharedHitEntitySet>> sharedHitEntitySetPool;
+    int bulletIdSequence = 0;
+    std::map<std::string, std::shared_ptr<OrvAsset::Pool<GameUnit>>> unitPools;
+    std::map<std::string, std::shared_ptr<OrvAsset::Pool<GameBullet>>> bulletPools;
+    std::map<std::string, std::shared_ptr<OrvAsset::Pool<GameEffect>>> effectPools;
+    std::map<std::string, std::shared_ptr<OrvAsset::Pool<GameMagic>>> magicPools;
+    std::map<int, std::shared_ptr<OrvAsset::Pool<GameSkill>>> skillPools;
+    std::shared_ptr<OrvAsset::Pool<GameBullet>> testBulletPool;
+    std::map<std::pair<std::string, int>, int> playerBuildingCountMap;
+    int playerFusionBuildingCount = 0;
+    std::set<OrvAsset::Point, GridPointOrder> buildBlockedPointSet;
+    std::shared_ptr<OrvAsset::Pool<GameDebris>> debrisPool;
+    std::list<GameDebris*> debrisList;
+    std::map<MasterWallExtraType, std::shared_ptr<OrvAsset::Pool<GameWallExtraObject>>> wallExtraObjectPools;
+    float fogOfWarUpdateTime = 0.0f;
+    bool fogOfWarUpdate = false;
+    std::map<OrvAsset::Point, int, GridPointOrder> fogOfWarData;
+    float monsterFusionCheckTime = 0.0f;
+    bool isTimeOverChecked = false;
+    // In registration order, so the tick runs them in an order that never depends on addresses.
+    std::list<TickEvent> tickEvents;
+    std::unordered_map<const void*, std::list<TickEvent>::iterator> tickEventIndex;
+    std::vector<TickEvent> tickEventActions;
+    float tickTime = 0.0f;
+    std::vector<GameEntity*> sharedEntities;
+    std::list<OrvAsset::Point> sharedPointList;
+    std::set<OrvAsset::Point, GridPointOrder> sharedPointSet;
+    int standardTimeScale = 1;
+    std::map<std::string, HelpBubble*> helpBubbles;
+    bool check_ac_builder = false;
+    bool check_ac_peace = false;
+    int check_build_complete = 0;
+    bool check_ac_fusion = false;
+    std::set<std::string> check_usedBuildings;
+    bool check_signalMagic = false;
+    int check_signal = 0;
+    platform::Event<> onLand;
+    platform::Event<> onStartPlay;
+    platform::Event<GameEntity&> onEntityActivated;
+    platform::Event<GameEntity&> onEntityInvalidated;
+    platform::Event<GameBuilding&> onStartedBuild;
+    platform::Event<GameBuilding&> onCompletedBuild;
+    // The do-nothing listener every event starts with.
+    std::vector<platform::Subscription> silentListeners;
+
+    GameResultType resultType = GameResultType::None;
+    // What stopped the last stage creation; empty when it succeeded.
+    std::shared_ptr<std::string> stageCreationFailure = std::make_shared<std::string>();
+    // The player record in use before a test run put its throwaway copy in place.
+    std::unique_ptr<class UserData> recordBeforeTestRun;
+};
+
+// The text form of a launch record.
+std::string ToString(const GameSetting& setting);

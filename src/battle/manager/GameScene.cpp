@@ -1,0 +1,147 @@
+#include "battle/manager/GameScene.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "battle/manager/GameManager.h"
+#include "battle/manager/GameUIManager.h"
+#include "battle/manager/NullBattleSystems.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/Storage.h"
+
+using Json = nlohmann::ordered_json;
+
+// Sets the manager's scene references from its parameters (object paths from the scene's roots).
+class GameSceneComponents {
+public:
+    static void MakeManager(platform::GameObject& object, const Json& params) {
+        GameManager* manager = object.AddComponent<GameManager>();
+        if (manager == nullptr) return;
+        GameManager::SceneReferences& refs = manager->sceneReferences;
+        const std::pair<const char*, std::string*> fields[] = {
+            {"gameCamera", &refs.gameCamera},       {"gameLandscaper", &refs.gameLandscaper},
+            {"gamePathFinding", &refs.gamePathFinding}, {"uiManager", &refs.uiManager},
+            {"effector", &refs.effector},           {"unitRoot", &refs.unitRoot},
+            {"buildingRoot", &refs.buildingRoot},   {"bulletRoot", &refs.bulletRoot},
+            {"skillRoot", &refs.skillRoot},         {"effectRoot", &refs.effectRoot},
+            {"magicRoot", &refs.magicRoot},         {"extraRoot", &refs.extraRoot},
+        };
+        for (const auto& [key, field] : fields) {
+            const auto found = params.find(key);
+            if (found != params.end() && found->is_string()) *field = found->get<std::string>();
+        }
+    }
+};
+
+namespace {
+
+std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
+    std::map<std::string, GameScene::ComponentMaker> defaults;
+    defaults["GameManager"] = &GameSceneComponents::MakeManager;
+    defaults["GameCamera"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameCamera>(); };
+    defaults["GameUIManager"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameUIManager>(); };
+    defaults["GameEffector"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameEffector>(); };
+    defaults["GameLandscaper"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameLandscaper>(); };
+    defaults["GamePathFinding"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGamePathFinding>(); };
+    return defaults;
+}
+
+std::map<std::string, GameScene::ComponentMaker>& Makers() {
+    static std::map<std::string, GameScene::ComponentMaker> makers = DefaultMakers();
+    return makers;
+}
+
+void Fail(const std::string& path, const std::string& what) {
+    throw std::runtime_error(path + ": " + what);
+}
+
+// Checks a node and its children before anything is built, so a bad file is refused whole; counts the
+// managers it holds.
+void Check(const Json& node, const std::string& path, int& managers) {
+    if (!node.is_object()) Fail(path, "expected object");
+    const auto name = node.find("name");
+    if (name == node.end() || !name->is_string() || name->get<std::string>().empty()) Fail(path, "needs a name");
+    if (const auto active = node.find("active"); active != node.end() && !active->is_boolean()) {
+        Fail(path + ".active", "expected bool");
+    }
+    if (const auto components = node.find("components"); components != node.end()) {
+        if (!components->is_array()) Fail(path + ".components", "expected array");
+        for (size_t i = 0; i < components->size(); ++i) {
+            const Json& component = (*components)[i];
+            const std::string at = path + ".components[" + std::to_string(i) + "]";
+            if (!component.is_object()) Fail(at, "expected object");
+            const auto type = component.find("class");
+            if (type == component.end() || !type->is_string()) Fail(at, "needs a class");
+            if (!Makers().contains(type->get<std::string>())) Fail(at, "unknown class " + type->get<std::string>());
+            if (type->get<std::string>() == "GameManager") ++managers;
+        }
+    }
+    if (const auto children = node.find("children"); children != node.end()) {
+        if (!children->is_array()) Fail(path + ".children", "expected array");
+        for (size_t i = 0; i < children->size(); ++i) {
+            Check((*children)[i], path + ".children[" + std::to_string(i) + "]", managers);
+        }
+    }
+}
+
+void Build(const Json& node, platform::Transform* parent) {
+    platform::GameObject* object = platform::GameObject::Create(node["name"].get<std::string>(), parent);
+    if (const auto active = node.find("active"); active != node.end()) object->SetActive(active->get<bool>());
+    if (const auto components = node.find("components"); components != node.end()) {
+        for (const Json& component : *components) {
+            const auto maker = Makers().find(component["class"].get<std::string>());
+            if (maker != Makers().end()) maker->second(*object, component);
+        }
+    }
+    if (const auto children = node.find("children"); children != node.end()) {
+        for (const Json& child : *children) Build(child, &object->GetTransform());
+    }
+}
+
+} // namespace
+
+void GameScene::ResetComponentsForTests() {
+    Makers() = DefaultMakers();
+}
+
+void GameScene::RegisterComponent(const std::string& className, ComponentMaker maker) {
+    Makers()[className] = std::move(maker);
+}
+
+bool GameScene::Register(std::string* error) {
+    const std::string path = platform::Storage::ApplicationDataPath() + "/scenes/Game.json";
+    const auto bytes = platform::Storage::ReadFile(path);
+    if (!bytes) {
+        if (error != nullptr) *error = path + ": the file cannot be read";
+        return false;
+    }
+    std::string reason;
+    if (RegisterFromText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &reason)) {
+        return true;
+    }
+    if (error != nullptr) *error = path + ": " + reason;
+    return false;
+}
+
+bool GameScene::RegisterFromText(std::string_view text, std::string* error) {
+    auto layout = std::make_shared<Json>();
+    try {
+        *layout = Json::parse(text);
+        if (!layout->is_object()) Fail("scene", "expected object");
+        const auto objects = layout->find("objects");
+        if (objects == layout->end() || !objects->is_array()) Fail("objects", "expected array");
+        // Without its one manager the battle would never start and the cover never lift.
+        int managers = 0;
+        for (size_t i = 0; i < objects->size(); ++i) Check((*objects)[i], "objects[" + std::to_string(i) + "]", managers);
+        if (managers != 1) Fail("objects", "the scene needs one GameManager, not " + std::to_string(managers));
+    } catch (const std::exception& failure) {
+        if (error != nullptr) *error = failure.what();
+        return false;
+    }
+    platform::SceneManager::RegisterScene(std::string(NAME), [layout](platform::Scene&) {
+        for (const Json& node : (*layout)["objects"]) Build(node, nullptr);
+    });
+    return true;
+}

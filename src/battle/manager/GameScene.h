@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+class GameObject;
+}
+
+// The battle scene "Game", authored as JSON (<content>/scenes/Game.json): a tree of named objects, each
+// with components named by class and set up from their parameters.
+//
+//     {"objects": [{"name": "GameManager", "active": true,
+//                   "components": [{"class": "GameManager", "unitRoot": "GameManager/UnitRoot"}],
+//                   "children": [{"name": "UnitRoot"}]}]}
+//
+// The classes the scene may name are registered by name; the battle systems of the subsystems that are
+// not built yet are registered as their null versions, and a subsystem replaces them by registering
+// its own class under the same name.
+class GameScene {
+public:
+    static constexpr std::string_view NAME = "Game";
+
+    using ComponentMaker = std::function<void(platform::GameObject& object, const nlohmann::ordered_json& params)>;
+
+    static void RegisterComponent(const std::string& className, ComponentMaker maker);
+    // Back to the classes registered at start-up.
+    static void ResetComponentsForTests();
+    // Registers the scene with the scene manager; false, with the reason, when the layout is not one.
+    static bool Register(std::string* error = nullptr);
+    static bool RegisterFromText(std::string_view text, std::string* error = nullptr);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "battle/manager/GameSystem.h"
+
+namespace platform {
+class Camera;
+}
+
+// The battle camera system as the manager sees it; the stage subsystem's GameCamera derives from it.
+class IGameCamera : public GameSystem {
+public:
+    // The camera that turns a screen point at depth 0 into a world position; may be null.
+    virtual platform::Camera* BattleCamera() const = 0;
+    // The camera the battle's interface is drawn with; may be null.
+    virtual platform::Camera* UiCamera() const = 0;
+    // Starts the stage-closing camera routine.
+    virtual void CloseAnimation() = 0;
+};

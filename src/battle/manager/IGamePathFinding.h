@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+class GameManager;
+
+// The battle's path finder as the manager sees it.
+class IGamePathFinding : public platform::Component {
+public:
+    // A routine to wait on until the path graphs of the running stage are set up.
+    virtual platform::Routine Ready(GameManager& manager) = 0;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "battle/manager/GameComponent.h"
+#include "foundation/Point.h"
+#include "masterdata/MasterEnums.h"
+#include "platform/ui/Rect.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Tilemap;
+class Transform;
+} // namespace platform
+
+// A stage's wave sequence for one difficulty, as the manager handles it: copied into a generated stage.
+class IGameMonsterSequence {
+public:
+    virtual ~IGameMonsterSequence() = default;
+    // A deep copy.
+    virtual std::unique_ptr<IGameMonsterSequence> Clone() const = 0;
+};
+
+// The running stage as the battle manager sees it. The stage subsystem's GameStage derives from it; the
+// headless runner and the tests use a stand-in. The fields are filled by the stage itself.
+class IGameStage : public GameComponent {
+public:
+    struct ExterminationStageData {
+        bool isAccelerated = false;
+    };
+    struct SpaceBossStageData {
+        bool isSecondPhaseReady = false;
+        bool isSecondPhase = false;
+        float secondPhaseTime = 0.0f;
+    };
+
+    MasterStageType type = MasterStageType::None;
+    std::string planetId;
+    int planetNumber = 0;
+    bool isSpecial = false;
+    int stageNumber = 0;
+    int timeLimit = 0; // whole seconds
+    std::string customBgm;
+    std::string bossMonsterId;
+    ExterminationStageData ExterminationStage;
+    SpaceBossStageData SpaceBossStage;
+
+    // The world bounds of the field.
+    virtual platform::Rect Bounds() const = 0;
+    virtual const std::vector<OrvAsset::Point>& GroundPoints() const = 0;
+    // The tile layers the playable area is read from; the wall layer may be absent.
+    virtual const platform::Tilemap* GroundTilemap() const = 0;
+    virtual const platform::Tilemap* WallTilemap() const = 0;
+    virtual bool IsGroundTile(OrvAsset::Point point) const = 0;
+    virtual bool IsBuildableTile(OrvAsset::Point point) const = 0;
+    virtual bool IsLandingTile(OrvAsset::Point point) const = 0;
+
+    // The stage's per-frame rules; its wave sequence stands still while the stage time is stopped.
+    virtual void Process(float deltaTime) = 0;
+    // True for stage types without a mission.
+    virtual bool IsMissionCompleted() const = 0;
+    virtual bool IsFinalMonsterExist() const = 0;
+    // Calls back once the final monsters exist.
+    virtual void CreateFinalMonster(std::function<void()> onCreated) = 0;
+    virtual void ActivateAllNonRepeatableStageMagics() = 0;
+    // Releases the stage's own objects at the end of a battle.
+    virtual void CleanUp() = 0;
+
+    // The wave sequence of a difficulty, built once and cached; null when the stage has none.
+    virtual IGameMonsterSequence* GetMonsterSequence(MasterDifficultyType difficulty) = 0;
+    virtual void SetMonsterSequence(std::unique_ptr<IGameMonsterSequence> sequence) = 0;
+
+    // A copy of this stage's object under parent, at the origin, named like this one; null on failure.
+    virtual IGameStage* Copy(platform::Transform& parent) const = 0;
+
+    // The grid point of a body of `gridSize` cells at a world position: each coordinate minus
+    // max(size - 1, 0) / 2, rounded half to even.
+    static OrvAsset::Point GetGridPoint(float x, float y, int gridSize);
+    // A tile cell to its grid point.
+    static OrvAsset::Point LocalPositionToPoint(int cellX, int cellY) { return {cellX + 1, cellY + 1}; }
+};

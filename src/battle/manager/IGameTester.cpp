@@ -1,0 +1,14 @@
+#include "battle/manager/IGameTester.h"
+
+const IGameTester::TestSettingData& IGameTester::TestSetting() const {
+    switch (testMode) {
+    case TestModeType::CUSTOM_STAGE_TEST: return customStageTestSetting;
+    case TestModeType::BATTLE_TEST: return battleTestSetting;
+    default: return mainStageTestSetting;
+    }
+}
+
+platform::Routine IGameTester::Ready(GameManager& manager) {
+    (void)manager;
+    co_return;
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/manager/BattleServices.h"
+#include "battle/manager/GameManager.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/MonsterGenTrack.h"
 #include "battle/stage/StageFixture.h"
@@ -114,6 +115,15 @@ protected:
                                      location->type == GameStage::LocationType::Landing;
             if (needsGround && !stage.IsGroundTile(location->point)) {
                 problem("location at " + location->point.ToString() + " is not on ground");
+            }
+            // Units are held inside the play area: the bounds less the outer band.
+            const platform::Vector2 at = stage.GetPosition(*location);
+            const float margin = static_cast<float>(GameStage::GetLocationSize(location->type)) * 0.5f;
+            if (at.x - margin < bounds.x + GameManager::STAGE_OUTER_WIDTH_X ||
+                at.x + margin > bounds.x + bounds.width - GameManager::STAGE_OUTER_WIDTH_X ||
+                at.y - margin < bounds.y + GameManager::STAGE_OUTER_WIDTH_Y ||
+                at.y + margin > bounds.y + bounds.height - GameManager::STAGE_OUTER_WIDTH_Y) {
+                problem("location at " + location->point.ToString() + " is outside the play area");
             }
             if (location->type == GameStage::LocationType::MonsterOut && !portalTags.insert(location->tag).second) {
                 problem("two portals tagged '" + location->tag + "'");
@@ -236,5 +246,5 @@ TEST_F(StageContentTest, TheLayoutsBecomeTemplatesAtTheStagePaths) {
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->type, MasterStageType::Boss);
     EXPECT_EQ(stage->bossMonsterId, "mo_guardian");
-    EXPECT_EQ(stage->Bounds(), (platform::Rect{-22.5f, -12.5f, 45.0f, 25.0f}));
+    EXPECT_EQ(stage->Bounds(), (platform::Rect{-22.5f, -13.5f, 45.0f, 27.0f}));
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/GlobalLogger.h"
 
-// The stage's set-up and run are built with their own issue; until then these keep the battle going
-// without them: no spawns, no missions, no stage magics, no final monsters.
+// The stage's set-up and run are not built yet; until they are, these keep a battle going without them:
+// no spawns, no missions, no stage magics, no final monsters.
 
 void GameStage::OnGenerate(const GameMonsterGenerationData&) {}
 

@@ -83,8 +83,7 @@ struct MagicSignalBehaviour {
     }
 };
 
-// Notes that a signal clip was reached and does nothing else: what a signal should trigger was never
-// given to it.
+// Notes that a signal clip was reached and does nothing else: signals trigger nothing on the stage.
 class MagicSignalMixerBehaviour {
 public:
     struct Input {

@@ -1,10 +1,13 @@
 // The desktop program. Until the game's own subsystems stand, it brings up the platform (data
-// folder, preferences, frame loop) and the master data, reports what it found, and exits.
+// folder, preferences, frame loop) and the master data; with a display it opens the window on the
+// demo scene, otherwise (or with --headless) it reports what it found and exits.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "DemoScene.h"
+#include "DesktopRunner.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
 #include "platform/Engine.h"
@@ -19,6 +22,9 @@ struct Options {
     std::string contentDir;
     std::string masterData;
     int frames = 60;
+    bool framesGiven = false;
+    bool headless = false;
+    DesktopOptions desktop;
     bool help = false;
 };
 
@@ -29,8 +35,10 @@ constexpr const char* kUsage =
     "  --content-dir DIR   folder of the bundled content (default: the source tree's content/)\n"
     "  --master-data FILE  the compiled master data (default: <content>/master/master.bin, else the\n"
     "                      one this build compiled)\n"
-    "  --headless          run without a window (the only mode so far)\n"
-    "  --frames N          frames of 1/60 s to run before exiting (default 60)\n"
+    "  --headless          run without a window (also where no window can be opened)\n"
+    "  --frames N          frames to run before exiting (headless: frames of 1/60 s, default 60;\n"
+    "                      in a window: until it is closed)\n"
+    "%s"
     "  --help              show this text\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -53,7 +61,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--master-data") {
             if (!value(options.masterData)) return false;
         } else if (arg == "--headless") {
-            // Nothing else exists yet.
+            options.headless = true;
+        } else if (auto read = options.desktop.Read(argc, argv, i); read != DesktopOptions::Parse::NotMine) {
+            if (read == DesktopOptions::Parse::Bad) return false;
         } else if (arg == "--frames") {
             std::string text;
             if (!value(text)) return false;
@@ -65,8 +75,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 return false;
             }
             options.frames = static_cast<int>(frames);
+            options.framesGiven = true;
         } else {
-            std::fprintf(stderr, "game: unknown option '%s'\n%s", argv[i], kUsage);
+            std::fprintf(stderr, "game: unknown option '%s'\n", argv[i]);
+            std::fprintf(stderr, kUsage, DesktopOptions::kUsage);
             return false;
         }
     }
@@ -79,7 +91,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     if (options.help) {
-        std::fputs(kUsage, stdout);
+        std::printf(kUsage, DesktopOptions::kUsage);
         return 0;
     }
     if (!options.dataDir.empty()) platform::Storage::SetPersistentDataPath(options.dataDir);
@@ -103,6 +115,18 @@ int main(int argc, char** argv) {
     } catch (const MasterDataError& error) {
         std::fprintf(stderr, "game: the master data %s cannot be loaded: %s\n", masterPath.c_str(), error.what());
         return 1;
+    }
+
+    if (!options.headless) {
+        DemoScene content;  // the live battle takes its place once the battle exists
+        std::string reason;
+        if (auto code = RunDesktop(options.desktop, options.framesGiven ? options.frames : 0, content, reason))
+            return *code;
+        if (!options.desktop.screenshot.empty()) {
+            std::fprintf(stderr, "game: --screenshot needs a window, and none opens: %s\n", reason.c_str());
+            return 1;
+        }
+        std::printf("game: running headless: %s\n", reason.c_str());
     }
 
     platform::Engine& engine = platform::Engine::Instance();

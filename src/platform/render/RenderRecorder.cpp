@@ -30,7 +30,7 @@ std::vector<SpriteDraw> RenderRecorder::Collect() {
         const Transform& t = r->GetTransform();
         draws.push_back({r->GetGameObject().Name(), r->GetSprite() ? r->GetSprite()->Name() : std::string(),
                          t.Position(), t.RotationZ(), t.LossyScale(), r->GetColor(), r->SortingLayerName(),
-                         r->SortingOrder()});
+                         r->SortingOrder(), r->GetSprite()});
     }
     std::stable_sort(draws.begin(), draws.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
         const int la = SortingLayerIndex(a.sortingLayer);

@@ -7,7 +7,7 @@ const char* const DesktopOptions::kUsage =
     "  --window WxH        window size (default 1280x720)\n"
     "  --fullscreen        fill the screen\n"
     "  --fixed-step        steps of 1/60 s as fast as they come, like the headless run\n"
-    "  --screenshot FILE   save the window as a PNG after the last frame (with --frames N: after N)\n";
+    "  --screenshot FILE   save the window as a PNG after --frames N frames (default 1), then exit\n";
 
 std::optional<std::pair<int, int>> DesktopOptions::ParseSize(std::string_view text) {
     const size_t x = text.find('x');

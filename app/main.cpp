@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         DemoScene content;  // the live battle takes its place once the battle exists
         std::string reason;
-        if (auto code = RunDesktop(options.desktop, options.framesGiven ? options.frames : 0, content, reason))
-            return *code;
+        const int frames = options.framesGiven ? options.frames : 0;
+        if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
         if (!options.desktop.screenshot.empty()) {
             std::fprintf(stderr, "game: --screenshot needs a window, and none opens: %s\n", reason.c_str());
             return 1;

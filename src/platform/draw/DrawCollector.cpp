@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Singleton.h"
 #include "platform/Time.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -51,18 +52,12 @@ std::vector<TilemapDraw> CollectTilemaps() {
     return drawn;
 }
 
-// The sorting keys shared by every renderer kind.
-struct SortKey {
-    int layer;
-    int order;
-};
+int LayerOf(const WorldDraw& draw) {
+    return std::visit([](const auto& d) { return RenderRecorder::SortingLayerIndex(d.sortingLayer); }, draw);
+}
 
-SortKey KeyOf(const WorldDraw& draw) {
-    return std::visit(
-        [](const auto& d) {
-            return SortKey{RenderRecorder::SortingLayerIndex(d.sortingLayer), d.sortingOrder};
-        },
-        draw);
+int OrderOf(const WorldDraw& draw) {
+    return std::visit([](const auto& d) { return d.sortingOrder; }, draw);
 }
 
 MeshDraw MeshOf(const MeshRenderer& renderer, const Mesh& mesh) {
@@ -77,7 +72,9 @@ MeshDraw MeshOf(const MeshRenderer& renderer, const Mesh& mesh) {
 
 std::vector<WorldDraw> CollectRenderers() {
     std::vector<WorldDraw> world;
-    for (SpriteDraw& sprite : RenderRecorder::Collect()) world.emplace_back(std::move(sprite));
+    std::vector<SpriteDraw> sprites = RenderRecorder::Collect();
+    world.reserve(sprites.size() + MeshRenderer::Drawn().size() + LineRenderer::Drawn().size());
+    for (SpriteDraw& sprite : sprites) world.emplace_back(std::move(sprite));
     for (const MeshRenderer* renderer : MeshRenderer::Drawn()) {
         const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
         if (filter == nullptr || !filter->SharedMesh()) continue;
@@ -91,13 +88,9 @@ std::vector<WorldDraw> CollectRenderers() {
                                     line->EndColor(), line->Loop(), line->SortingLayerName(),
                                     line->SortingOrder()});
     }
-    // Sprites come sorted already; a stable sort keeps each kind's submission order within a key.
-    std::stable_sort(world.begin(), world.end(), [](const WorldDraw& a, const WorldDraw& b) {
-        const SortKey ka = KeyOf(a);
-        const SortKey kb = KeyOf(b);
-        return ka.layer != kb.layer ? ka.layer < kb.layer : ka.order < kb.order;
-    });
-    return world;
+    if (world.size() == sprites.size()) return world;  // sprites only: sorted already
+    // Each kind's submission order (sprites, meshes, lines) stays within a key.
+    return SortedByLayerAndOrder(std::move(world), LayerOf, OrderOf);
 }
 
 std::vector<ParticleDraw> CollectParticles() {

@@ -68,6 +68,9 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::stri
         SDL_Quit();
         return nullptr;
     }
+    // The software renderer presents through the window system's own framebuffer, not through a
+    // hidden OpenGL context of SDL's: the same pixels on every machine, and no GL driver loaded.
+    if (settings.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto state = std::make_unique<State>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

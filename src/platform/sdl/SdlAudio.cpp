@@ -92,27 +92,22 @@ struct SdlAudio::State {
         return {};
     }
 
+    // A key's samples, read once; a miss (no file, or one that cannot be read: reported) is kept too.
+    template <class T, class Read>
+    T* Cached(std::unordered_map<std::string, T*>& cache, const std::string& key, Read read) {
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+        T* loaded = nullptr;
+        if (const std::string path = FileOf(key); !path.empty()) {
+            loaded = read(path.c_str());
+            if (!loaded) ReportOnce(key, "sound " + path + " cannot be read: " + Mix_GetError());
+        }
+        cache.emplace(key, loaded);
+        return loaded;
+    }
     Mix_Chunk* Chunk(const std::string& key) {
-        if (auto it = chunks.find(key); it != chunks.end()) return it->second;
-        Mix_Chunk* chunk = nullptr;
-        if (const std::string path = FileOf(key); !path.empty()) {
-            chunk = Mix_LoadWAV(path.c_str());
-            if (!chunk) ReportOnce(key, "sound " + path + " cannot be read: " + Mix_GetError());
-        }
-        chunks.emplace(key, chunk);
-        return chunk;
+        return Cached(chunks, key, [](const char* p) { return Mix_LoadWAV(p); });
     }
-
-    Mix_Music* Stream(const std::string& key) {
-        if (auto it = streams.find(key); it != streams.end()) return it->second;
-        Mix_Music* stream = nullptr;
-        if (const std::string path = FileOf(key); !path.empty()) {
-            stream = Mix_LoadMUS(path.c_str());
-            if (!stream) ReportOnce(key, "music " + path + " cannot be read: " + Mix_GetError());
-        }
-        streams.emplace(key, stream);
-        return stream;
-    }
+    Mix_Music* Stream(const std::string& key) { return Cached(streams, key, Mix_LoadMUS); }
 
     AudioClipPtr LoadClip(std::string_view keyView) {
         const std::string key(keyView);

@@ -120,10 +120,11 @@ std::optional<Palette> Palette::Parse(std::string_view json, std::string* error)
     };
     if (!TryFromJsonText(json, record, &read.error)) return fail(read.error);
     if (!read.Color(record.background, "background", palette.background_)) return fail(read.error);
-    for (const auto& [kind, text] : record.tiles.colors) {
+    for (const auto& entry : record.tiles.colors) {
+        const std::string& kind = entry.first;
         platform::Color color;
-        if (!read.Color(text, "tiles.colors." + kind, color)) return fail(read.error);
-        std::erase_if(palette.tileColors_, [&](const KindColor& c) { return c.kind == kind; });
+        if (!read.Color(entry.second, "tiles.colors." + kind, color)) return fail(read.error);
+        std::erase_if(palette.tileColors_, [&kind](const KindColor& c) { return c.kind == kind; });
         palette.tileColors_.push_back({kind, color});
     }
     for (const TileRuleRecord& rule : record.tiles.kinds)

@@ -14,4 +14,4 @@ template <class Owner, class Member> struct JsonField {
         : key(fieldKey), member(fieldMember) {}
 };
 
-} // namespace platform
+}  // namespace platform

@@ -36,7 +36,7 @@ void AddPathLines(std::vector<PathLine>& lines, const std::vector<Point>& path) 
     }
 }
 
-} // namespace
+}  // namespace
 
 void GenerationRun::BuildNeutralWallPaths() {
     neutralWallPaths.clear();

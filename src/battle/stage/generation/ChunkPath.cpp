@@ -15,9 +15,7 @@ namespace {
 constexpr int kWalkAttempts = 50;
 
 // Up, Down, Left, Right: the order every chunk walk and search looks at neighbours in.
-std::array<Point, 4> Neighbours(Point p) {
-    return {p.Up(), p.Down(), p.Left(), p.Right()};
-}
+std::array<Point, 4> Neighbours(Point p) { return {p.Up(), p.Down(), p.Left(), p.Right()}; }
 
 // Whether End can be reached from the chunk without entering Start or Road chunks.
 bool CanReachEnd(const Grid2D<ChunkType>& chunks, Point from, FloodScratch& scratch) {
@@ -42,7 +40,7 @@ bool CanReachEnd(const Grid2D<ChunkType>& chunks, Point from, FloodScratch& scra
     return found;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<Point>> GameStageGenerator::BuildChunkPath(const GameStageGenerationAsset& asset,
                                                                      Grid2D<ChunkType>& chunks,
@@ -97,7 +95,8 @@ std::optional<std::vector<Point>> GameStageGenerator::BuildChunkPath(const GameS
             chunks[chosen] = ChunkType::Road;
         }
         const long long count = static_cast<long long>(path.size());
-        if (count >= static_cast<long long>(minimum) - slackBelow && count <= static_cast<long long>(maximum) + slackAbove)
+        if (count >= static_cast<long long>(minimum) - slackBelow &&
+            count <= static_cast<long long>(maximum) + slackAbove)
             return path;
     }
     return std::nullopt;

@@ -15,16 +15,16 @@ bool SideWithin(int32_t count, int32_t minimumCount, int32_t size, int32_t minim
     return side <= GameStageGenerationAsset::kMaxFieldSide;
 }
 
-} // namespace
+}  // namespace
 
 const char* GameStageGenerationAsset::FirstFieldOutOfRange() const {
     if (!SideWithin(chunkCount.x, 2, chunkSize, 3) || !SideWithin(chunkCount.y, 2, chunkSize, 3))
         return "chunkCount";
     const std::pair<const char*, const OrvAsset::MinMaxInt*> ranges[] = {
-        {"chunkNoiseWhole", &chunkNoiseWhole}, {"chunkNoiseEach", &chunkNoiseEach},
-        {"chunkPathLength", &chunkPathLength}, {"roomSize", &roomSize},
-        {"roomSizeNoise", &roomSizeNoise},     {"roomCount", &roomCount},
-        {"pathBezierPoint", &pathBezierPoint}, {"pathBezierPointNoise", &pathBezierPointNoise},
+        {"chunkNoiseWhole", &chunkNoiseWhole},       {"chunkNoiseEach", &chunkNoiseEach},
+        {"chunkPathLength", &chunkPathLength},       {"roomSize", &roomSize},
+        {"roomSizeNoise", &roomSizeNoise},           {"roomCount", &roomCount},
+        {"pathBezierPoint", &pathBezierPoint},       {"pathBezierPointNoise", &pathBezierPointNoise},
         {"monsterPortalCount", &monsterPortalCount},
     };
     for (const auto& [key, range] : ranges) {

@@ -34,7 +34,8 @@ struct GameStageGenerationAsset {
 
         static constexpr auto JsonFields() {
             using I = ObjectGenerationInfo;
-            return std::make_tuple(platform::JsonField("id", &I::id), platform::JsonField("replaceId", &I::replaceId),
+            return std::make_tuple(platform::JsonField("id", &I::id),
+                                   platform::JsonField("replaceId", &I::replaceId),
                                    platform::JsonField("type", &I::type),
                                    platform::JsonField("createTogether", &I::createTogether),
                                    platform::JsonField("countMultiply", &I::countMultiply));
@@ -87,24 +88,30 @@ struct GameStageGenerationAsset {
 
     static constexpr auto JsonFields() {
         using A = GameStageGenerationAsset;
-        return std::make_tuple(
-            platform::JsonField("planetId", &A::planetId), platform::JsonField("chunkSize", &A::chunkSize),
-            platform::JsonField("chunkNoiseWhole", &A::chunkNoiseWhole),
-            platform::JsonField("chunkNoiseEach", &A::chunkNoiseEach), platform::JsonField("chunkCount", &A::chunkCount),
-            platform::JsonField("chunkPathLength", &A::chunkPathLength), platform::JsonField("roomSize", &A::roomSize),
-            platform::JsonField("roomSizeNoise", &A::roomSizeNoise), platform::JsonField("roomCount", &A::roomCount),
-            platform::JsonField("pathBezierPoint", &A::pathBezierPoint),
-            platform::JsonField("pathBezierPointNoise", &A::pathBezierPointNoise),
-            platform::JsonField("pathBezierShift", &A::pathBezierShift),
-            platform::JsonField("pathBezierShiftNoise", &A::pathBezierShiftNoise),
-            platform::JsonField("pathExpand", &A::pathExpand), platform::JsonField("pathExpandNoise", &A::pathExpandNoise),
-            platform::JsonField("spaceExpand", &A::spaceExpand),
-            platform::JsonField("largeSpaceRemoval", &A::largeSpaceRemoval),
-            platform::JsonField("neutralWallPath", &A::neutralWallPath),
-            platform::JsonField("neutralWallAdd", &A::neutralWallAdd), platform::JsonField("pitOnSpace", &A::pitOnSpace),
-            platform::JsonField("pitOnCorner", &A::pitOnCorner), platform::JsonField("landscapePaint", &A::landscapePaint),
-            platform::JsonField("landscapeWater", &A::landscapeWater),
-            platform::JsonField("monsterPortalCount", &A::monsterPortalCount),
-            platform::JsonField("objectSetList", &A::objectSetList));
+        return std::make_tuple(platform::JsonField("planetId", &A::planetId),
+                               platform::JsonField("chunkSize", &A::chunkSize),
+                               platform::JsonField("chunkNoiseWhole", &A::chunkNoiseWhole),
+                               platform::JsonField("chunkNoiseEach", &A::chunkNoiseEach),
+                               platform::JsonField("chunkCount", &A::chunkCount),
+                               platform::JsonField("chunkPathLength", &A::chunkPathLength),
+                               platform::JsonField("roomSize", &A::roomSize),
+                               platform::JsonField("roomSizeNoise", &A::roomSizeNoise),
+                               platform::JsonField("roomCount", &A::roomCount),
+                               platform::JsonField("pathBezierPoint", &A::pathBezierPoint),
+                               platform::JsonField("pathBezierPointNoise", &A::pathBezierPointNoise),
+                               platform::JsonField("pathBezierShift", &A::pathBezierShift),
+                               platform::JsonField("pathBezierShiftNoise", &A::pathBezierShiftNoise),
+                               platform::JsonField("pathExpand", &A::pathExpand),
+                               platform::JsonField("pathExpandNoise", &A::pathExpandNoise),
+                               platform::JsonField("spaceExpand", &A::spaceExpand),
+                               platform::JsonField("largeSpaceRemoval", &A::largeSpaceRemoval),
+                               platform::JsonField("neutralWallPath", &A::neutralWallPath),
+                               platform::JsonField("neutralWallAdd", &A::neutralWallAdd),
+                               platform::JsonField("pitOnSpace", &A::pitOnSpace),
+                               platform::JsonField("pitOnCorner", &A::pitOnCorner),
+                               platform::JsonField("landscapePaint", &A::landscapePaint),
+                               platform::JsonField("landscapeWater", &A::landscapeWater),
+                               platform::JsonField("monsterPortalCount", &A::monsterPortalCount),
+                               platform::JsonField("objectSetList", &A::objectSetList));
     }
 };

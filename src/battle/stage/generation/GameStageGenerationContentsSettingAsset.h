@@ -11,19 +11,22 @@ struct GameStageGenerationContentsSettingAsset {
     struct DeepExpeditionSetting {
         OrvAsset::MinMaxFloat neutralWallAdd;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("neutralWallAdd", &DeepExpeditionSetting::neutralWallAdd));
+            return std::make_tuple(
+                platform::JsonField("neutralWallAdd", &DeepExpeditionSetting::neutralWallAdd));
         }
     };
     struct StrongholdDefenseSetting {
         OrvAsset::MinMaxInt monsterPortalAdd;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("monsterPortalAdd", &StrongholdDefenseSetting::monsterPortalAdd));
+            return std::make_tuple(
+                platform::JsonField("monsterPortalAdd", &StrongholdDefenseSetting::monsterPortalAdd));
         }
     };
     struct TrojanHorseSetting {
         OrvAsset::MinMaxInt monsterPortalAdd;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("monsterPortalAdd", &TrojanHorseSetting::monsterPortalAdd));
+            return std::make_tuple(
+                platform::JsonField("monsterPortalAdd", &TrojanHorseSetting::monsterPortalAdd));
         }
     };
 

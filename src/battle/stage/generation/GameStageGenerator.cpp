@@ -35,7 +35,8 @@ platform::Routine RunGeneration(std::shared_ptr<RunState> state) {
         try {
             progress = state->run.Advance();
         } catch (const std::exception& error) {
-            GlobalLogger::LogError(LogCategory::Game, "Stage generation of planet " + state->run.param.planetId +
+            GlobalLogger::LogError(LogCategory::Game, "Stage generation of planet " +
+                                                          state->run.param.planetId +
                                                           " failed: " + error.what());
         }
         if (progress == GenerationRun::Progress::Paused) {
@@ -47,7 +48,7 @@ platform::Routine RunGeneration(std::shared_ptr<RunState> state) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void GameStageGenerator::GenerateData(const GameStageGenerationParam& param, DataCallback onGenerate) {
     auto state = std::make_shared<RunState>(param, std::move(onGenerate));

@@ -59,10 +59,9 @@ public:
 
     // A walk over the chunk grid from its Start chunk, or none after 50 rejected walks. The chunks of the
     // returned path stay marked Road.
-    static std::optional<std::vector<OrvAsset::Point>> BuildChunkPath(const GameStageGenerationAsset& asset,
-                                                                      Grid2D<ChunkType>& chunks,
-                                                                      GenerationRandom& rand, int lengthOffset,
-                                                                      FloodScratch& scratch);
+    static std::optional<std::vector<OrvAsset::Point>>
+    BuildChunkPath(const GameStageGenerationAsset& asset, Grid2D<ChunkType>& chunks, GenerationRandom& rand,
+                   int lengthOffset, FloodScratch& scratch);
 
     // Ground tiles along a curved, widened line through the centres of the path's chunks. Cells on the
     // listed neutral-wall lines are collected in neutralWallPositions; either may be null.

@@ -19,7 +19,14 @@ struct GameTileData {
 };
 
 // GroundDown is the face below a ground edge; the landscape rules count it, like None, as background.
-enum class GameLandscapeTileType : std::int32_t { None = 0, Ground = 1, GroundDown = 2, Pit = 3, Wall = 4, Water = 5 };
+enum class GameLandscapeTileType : std::int32_t {
+    None = 0,
+    Ground = 1,
+    GroundDown = 2,
+    Pit = 3,
+    Wall = 4,
+    Water = 5
+};
 
 struct GameLandscapeTileData : GameTileData {
     GameLandscapeTileType type = GameLandscapeTileType::None;
@@ -31,7 +38,13 @@ struct GameLandscapeTileData : GameTileData {
     bool operator==(const GameLandscapeTileData&) const = default;
 };
 
-enum class GameObjectTileType : std::int32_t { None = 0, MonsterPortal = 1, Landing = 2, NeutralWall = 3, Object = 4 };
+enum class GameObjectTileType : std::int32_t {
+    None = 0,
+    MonsterPortal = 1,
+    Landing = 2,
+    NeutralWall = 3,
+    Object = 4
+};
 
 struct GameObjectTileData : GameTileData {
     GameObjectTileType type = GameObjectTileType::None;

@@ -38,7 +38,7 @@ template <class T> std::shared_ptr<const T> ReadRecord(const std::string& path, 
     return record;
 }
 
-} // namespace
+}  // namespace
 
 GenerationResources& GenerationResources::Current() {
     static BundledGenerationResources bundled;
@@ -46,9 +46,7 @@ GenerationResources& GenerationResources::Current() {
     return installed != nullptr ? *installed : bundled;
 }
 
-void GenerationResources::Install(GenerationResources* resources) {
-    InstalledSlot() = resources;
-}
+void GenerationResources::Install(GenerationResources* resources) { InstalledSlot() = resources; }
 
 std::optional<std::string> BundledGenerationResources::FileFor(const std::string& name) {
     if (name.empty()) return std::nullopt;
@@ -79,8 +77,8 @@ BundledGenerationResources::LoadGenerationAsset(const std::string& path) {
 
 std::shared_ptr<const GameStageGenerationContentsSettingAsset> BundledGenerationResources::ContentsSetting() {
     if (!contentsSetting_) {
-        contentsSetting_ = ReadRecord<GameStageGenerationContentsSettingAsset>(kContentsSettingName,
-                                                                               *FileFor(kContentsSettingName));
+        contentsSetting_ = ReadRecord<GameStageGenerationContentsSettingAsset>(
+            kContentsSettingName, *FileFor(kContentsSettingName));
     }
     return *contentsSetting_;
 }

@@ -47,8 +47,7 @@ GenerationRun::Progress GenerationRun::Advance() {
         BuildData();
         stage_ = Stage::Done;
         return Progress::Finished;
-    case Stage::Done:
-        break;
+    case Stage::Done: break;
     }
     return failed_ ? Progress::Failed : Progress::Finished;
 }
@@ -102,13 +101,13 @@ void GenerationRun::ApplyModeAdditions(const GameStageGenerationContentsSettingA
         asset.neutralWallAdd = asset.neutralWallAdd + setting->deepExpeditionSetting.neutralWallAdd;
         break;
     case MasterGameModeType::StrongholdDefense:
-        asset.monsterPortalCount = asset.monsterPortalCount + setting->strongholdDefenseSetting.monsterPortalAdd;
+        asset.monsterPortalCount =
+            asset.monsterPortalCount + setting->strongholdDefenseSetting.monsterPortalAdd;
         break;
     case MasterGameModeType::TrojanHorse:
         asset.monsterPortalCount = asset.monsterPortalCount + setting->trojanHorseSetting.monsterPortalAdd;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

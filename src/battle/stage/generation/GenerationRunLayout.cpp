@@ -39,7 +39,8 @@ void GenerationRun::PlaceChunkCenters() {
     const int base = whole + chunkSize / 2;
     chunkCenters = Grid2D<Point>(cx, cy);
 
-    const float ratio = std::min(static_cast<float>(asset.chunkPathLength.max) / static_cast<float>(cx * cy), 0.75f);
+    const float ratio =
+        std::min(static_cast<float>(asset.chunkPathLength.max) / static_cast<float>(cx * cy), 0.75f);
     const int needX = platform::CeilToInt(ratio * static_cast<float>(w));
     const int needY = platform::CeilToInt(ratio * static_cast<float>(h));
     for (int attempt = 0; attempt < kCentreAttempts; ++attempt) {

@@ -51,7 +51,8 @@ void GenerationRun::PaintLakes(int filledCount) {
     }
 }
 
-void GenerationRun::PaintLakeStroke(Vector2 p0, Vector2 p1, Vector2 p2, GameLandscapeTileType kind, int brush) {
+void GenerationRun::PaintLakeStroke(Vector2 p0, Vector2 p1, Vector2 p2, GameLandscapeTileType kind,
+                                    int brush) {
     if (brush < 1) return;
     const float length = (p1 - p0).Magnitude() + (p2 - p1).Magnitude();
     // Three coinciding points make no curve: the stroke paints its one cell, once.

@@ -24,7 +24,7 @@ int CountGround(const LandscapeTileGrid& tiles, int x0, int y0, int x1, int y1) 
     return count;
 }
 
-} // namespace
+}  // namespace
 
 void GenerationRun::ClearPortal() {
     const Point p = portalPoint;
@@ -69,8 +69,8 @@ void GenerationRun::ExpandSpaces() {
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
             if (!IsGround(landscapeTiles, {x, y})) continue;
-            const std::array<Point, 8> around{Point{x - 1, y - 1}, Point{x, y - 1}, Point{x + 1, y - 1},
-                                              Point{x - 1, y},     Point{x + 1, y}, Point{x - 1, y + 1},
+            const std::array<Point, 8> around{Point{x - 1, y - 1}, Point{x, y - 1},    Point{x + 1, y - 1},
+                                              Point{x - 1, y},     Point{x + 1, y},    Point{x - 1, y + 1},
                                               Point{x, y + 1},     Point{x + 1, y + 1}};
             int ground = 0;
             for (Point p : around) {
@@ -150,7 +150,8 @@ void GenerationRun::RemoveUnreachableGround() {
     while (!queue.Empty()) {
         const Point p = queue.Pop();
         if (!reached.Add(p)) continue;
-        for (Point next : {Point{p.x - 1, p.y}, Point{p.x + 1, p.y}, Point{p.x, p.y - 1}, Point{p.x, p.y + 1}}) {
+        for (Point next :
+             {Point{p.x - 1, p.y}, Point{p.x + 1, p.y}, Point{p.x, p.y - 1}, Point{p.x, p.y + 1}}) {
             if (IsGround(landscapeTiles, next)) queue.Push(next);
         }
     }

@@ -8,10 +8,11 @@ namespace {
 
 bool IsBackground(const LandscapeTileGrid& tiles, Point p) {
     const auto& tile = tiles[p];
-    return !tile || tile->type == GameLandscapeTileType::None || tile->type == GameLandscapeTileType::GroundDown;
+    return !tile || tile->type == GameLandscapeTileType::None ||
+           tile->type == GameLandscapeTileType::GroundDown;
 }
 
-} // namespace
+}  // namespace
 
 void GameStageGenerator::LandscapeAfterProcess(LandscapeTileGrid& tiles, int width, int height) {
     width = std::min(width, tiles.Width());

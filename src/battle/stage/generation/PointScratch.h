@@ -37,11 +37,10 @@ public:
     void Clear();
 
 private:
-    bool Stamped(OrvAsset::Point p) const {
-        return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_;
-    }
+    bool Stamped(OrvAsset::Point p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
     std::size_t Index(OrvAsset::Point p) const {
-        return static_cast<std::size_t>(p.x) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(p.y);
+        return static_cast<std::size_t>(p.x) * static_cast<std::size_t>(height_) +
+               static_cast<std::size_t>(p.y);
     }
 
     int width_ = 0;

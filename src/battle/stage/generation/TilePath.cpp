@@ -18,13 +18,9 @@ Vector2 CellCentre(Point cell) {
     return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f};
 }
 
-Point FloorCell(Vector2 v) {
-    return {platform::FloorToInt(v.x), platform::FloorToInt(v.y)};
-}
+Point FloorCell(Vector2 v) { return {platform::FloorToInt(v.x), platform::FloorToInt(v.y)}; }
 
-int StepTowards(int from, int to) {
-    return from < to ? from + 1 : from - 1;
-}
+int StepTowards(int from, int to) { return from < to ? from + 1 : from - 1; }
 
 Vector2 Quadratic(Vector2 p0, Vector2 p1, Vector2 p2, float t) {
     const float rest = 1.0f - t;
@@ -139,7 +135,8 @@ void SampleCurve(const GameStageGenerationAsset& asset, const Segment& s, Vector
         const bool wall = s.wallLine && cell != s.a && cell != s.b;
         if (i > 0 && cell.x != previous.x && cell.y != previous.y) {
             // Keeps the line 4-connected.
-            const Point corner = rand.NextDouble() > 0.5 ? Point{cell.x, previous.y} : Point{previous.x, cell.y};
+            const Point corner =
+                rand.NextDouble() > 0.5 ? Point{cell.x, previous.y} : Point{previous.x, cell.y};
             writer.Set(corner, wall);
         }
         writer.Set(cell, wall);
@@ -150,7 +147,8 @@ void SampleCurve(const GameStageGenerationAsset& asset, const Segment& s, Vector
 }
 
 void DrawCurve(const GameStageGenerationAsset& asset, const Segment& s, int controlCount, int samples,
-               float baseShift, TilePathWriter& writer, GenerationRandom& rand, std::vector<Vector2>& controls) {
+               float baseShift, TilePathWriter& writer, GenerationRandom& rand,
+               std::vector<Vector2>& controls) {
     const Vector2 start = CellCentre(s.a);
     const Vector2 end = CellCentre(s.b);
     const Vector2 d = end - start;
@@ -173,28 +171,31 @@ void DrawCurve(const GameStageGenerationAsset& asset, const Segment& s, int cont
 
     if (controlCount == 1) {
         const Vector2 p0 = controls[0], p1 = controls[1], p2 = controls[2];
-        SampleCurve(asset, s, u, samples, [&](float t) { return Quadratic(p0, p1, p2, t); }, writer, rand);
+        SampleCurve(
+            asset, s, u, samples, [&](float t) { return Quadratic(p0, p1, p2, t); }, writer, rand);
         return;
     }
     for (std::size_t i = 0; i + 3 < controls.size(); ++i) {
         const Vector2 q0 = controls[i], q1 = controls[i + 1], q2 = controls[i + 2], q3 = controls[i + 3];
-        SampleCurve(asset, s, u, samples, [&](float t) { return Cubic(q0, q1, q2, q3, t); }, writer, rand);
+        SampleCurve(
+            asset, s, u, samples, [&](float t) { return Cubic(q0, q1, q2, q3, t); }, writer, rand);
     }
 }
 
-} // namespace
+}  // namespace
 
 LandscapeTileGrid GameStageGenerator::BuildTilePath(const GameStageGenerationAsset& asset,
                                                     const std::vector<Point>& chunkPath,
                                                     const Grid2D<Point>& chunkCenters, int chunkSize,
                                                     const std::vector<PathLine>* neutralWallPaths,
-                                                    OrderedPointSet* neutralWallPositions, GenerationRandom& rand) {
+                                                    OrderedPointSet* neutralWallPositions,
+                                                    GenerationRandom& rand) {
     LandscapeTileGrid grid(chunkCenters.Width() * chunkSize, chunkCenters.Height() * chunkSize);
 
     int span = chunkSize;
     for (std::size_t k = 1; k < chunkPath.size(); ++k) {
-        const float distance =
-            Vector2::Distance(chunkCenters[chunkPath[k - 1]].ToVector(), chunkCenters[chunkPath[k]].ToVector());
+        const float distance = Vector2::Distance(chunkCenters[chunkPath[k - 1]].ToVector(),
+                                                 chunkCenters[chunkPath[k]].ToVector());
         span = std::max(span, platform::CeilToInt(distance));
     }
     const int samples = 2 * span;

@@ -25,7 +25,7 @@ GenerationRun Paths(std::vector<Point> main, std::vector<Point> extra, float cha
     return run;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ChunkConnectionsTest, NodesPointTowardsTheirNeighbours) {
     struct Case {
@@ -90,7 +90,8 @@ TEST(ChunkConnectionsTest, ANeverChanceStillDrawsTwoDoublesPerLine) {
     run.BuildNeutralWallPaths();
     EXPECT_TRUE(run.neutralWallPaths.empty());
     // The shuffle of the four lines, then two doubles for each.
-    std::vector<Draw> expected{{Draw::Kind::Below, 0, 4}, {Draw::Kind::Below, 0, 3}, {Draw::Kind::Below, 0, 2}};
+    std::vector<Draw> expected{
+        {Draw::Kind::Below, 0, 4}, {Draw::Kind::Below, 0, 3}, {Draw::Kind::Below, 0, 2}};
     expected.insert(expected.end(), 8, Draw{Draw::Kind::Double, 0, 0});
     EXPECT_EQ(trace, expected);
 }

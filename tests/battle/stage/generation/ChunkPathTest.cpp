@@ -25,7 +25,7 @@ GameStageGenerationAsset PathLength(int min, int max) {
     return asset;
 }
 
-} // namespace
+}  // namespace
 
 // The length window: the minimum is raised to 3, the maximum cut to the chunk count - 1 (on 2 x 2, 6..8
 // becomes 6 and 3, swapped to 3..6), then widened by offset / 4 below and offset above.
@@ -53,9 +53,10 @@ TEST(ChunkPathTest, AcceptsWalksWhoseLengthLiesInTheWindow) {
         auto chunks = Chunks(c.columns, c.rows, {0, 0}, c.end);
         GenerationRandom rand(11);
         FloodScratch scratch;
-        const auto path = GameStageGenerator::BuildChunkPath(PathLength(c.minLength, c.maxLength), chunks, rand,
-                                                             c.lengthOffset, scratch);
-        ASSERT_EQ(path.has_value(), c.count.has_value()) << c.columns << "x" << c.rows << " offset " << c.lengthOffset;
+        const auto path = GameStageGenerator::BuildChunkPath(PathLength(c.minLength, c.maxLength), chunks,
+                                                             rand, c.lengthOffset, scratch);
+        ASSERT_EQ(path.has_value(), c.count.has_value())
+            << c.columns << "x" << c.rows << " offset " << c.lengthOffset;
         if (!path) continue;
         EXPECT_EQ(path->size(), *c.count);
         EXPECT_EQ(path->front(), Point(0, 0));

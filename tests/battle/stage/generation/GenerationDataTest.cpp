@@ -87,11 +87,26 @@ TEST(GenerationDataTest, AnAssetOutsideTheLimitsNamesItsField) {
     const Case cases[] = {
         {[](GameStageGenerationAsset&) {}, nullptr},
         {[](GameStageGenerationAsset& a) { a.chunkSize = 100000; }, "chunkCount"},
-        {[](GameStageGenerationAsset& a) { a.chunkCount = {2000, 2}; }, "chunkCount"},
-        {[](GameStageGenerationAsset& a) { a.chunkCount = {-5, -5}; }, nullptr},
-        {[](GameStageGenerationAsset& a) { a.chunkNoiseEach = {0, 2147483647}; }, "chunkNoiseEach"},
-        {[](GameStageGenerationAsset& a) { a.roomSizeNoise = {-5000, 0}; }, "roomSizeNoise"},
-        {[](GameStageGenerationAsset& a) { a.objectSetList = {{{{0, 1 << 20}, {}}}}; }, "objectSetList.count"},
+        {[](GameStageGenerationAsset& a) {
+             a.chunkCount = {2000, 2};
+         },
+         "chunkCount"},
+        {[](GameStageGenerationAsset& a) {
+             a.chunkCount = {-5, -5};
+         },
+         nullptr},
+        {[](GameStageGenerationAsset& a) {
+             a.chunkNoiseEach = {0, 2147483647};
+         },
+         "chunkNoiseEach"},
+        {[](GameStageGenerationAsset& a) {
+             a.roomSizeNoise = {-5000, 0};
+         },
+         "roomSizeNoise"},
+        {[](GameStageGenerationAsset& a) {
+             a.objectSetList = {{{{0, 1 << 20}, {}}}};
+         },
+         "objectSetList.count"},
     };
     for (const Case& c : cases) {
         GameStageGenerationAsset asset;
@@ -104,17 +119,25 @@ TEST(GenerationDataTest, AnAssetOutsideTheLimitsNamesItsField) {
 
 TEST(GenerationDataTest, BundledAssetNamesAreRefusedOutsideTheirAlphabet) {
     const std::pair<const char*, bool> cases[] = {
-        {"stage_generation_n01", true}, {"generation_contents_setting", true}, {"", false},
-        {"../master/planets", false},   {"stage/generation", false},           {"N01", false},
-        {"n01.json", false},            {"n 01", false},                       {"n01\n", false},
+        {"stage_generation_n01", true},
+        {"generation_contents_setting", true},
+        {"", false},
+        {"../master/planets", false},
+        {"stage/generation", false},
+        {"N01", false},
+        {"n01.json", false},
+        {"n 01", false},
+        {"n01\n", false},
     };
-    for (const auto& [name, allowed] : cases) EXPECT_EQ(BundledGenerationResources::FileFor(name).has_value(), allowed) << name;
+    for (const auto& [name, allowed] : cases)
+        EXPECT_EQ(BundledGenerationResources::FileFor(name).has_value(), allowed) << name;
 }
 
 TEST(GenerationDataTest, BundledAssetsAreReadOnceAndBadFilesAreRefusedWithTheReason) {
     TempFolder content;
     std::filesystem::create_directories(content / "stage/generation");
-    WriteRawFile(content / "stage/generation/stage_generation_t1.json", R"({"planetId": "t1", "chunkSize": 6})");
+    WriteRawFile(content / "stage/generation/stage_generation_t1.json",
+                 R"({"planetId": "t1", "chunkSize": 6})");
     WriteRawFile(content / "stage/generation/stage_generation_t2.json", R"({"chunkSize": "six"})");
     platform::Storage::SetApplicationDataPath(content.Path());
     platform::LogCapture log;
@@ -130,7 +153,8 @@ TEST(GenerationDataTest, BundledAssetsAreReadOnceAndBadFilesAreRefusedWithTheRea
     EXPECT_FALSE(resources.LoadGenerationAsset(folder + "stage_generation_t2"));
     EXPECT_TRUE(log.Contains("chunkSize"));
     EXPECT_FALSE(resources.LoadGenerationAsset(folder + "stage_generation_zz"));
-    EXPECT_TRUE(log.Contains("[Resource] Failed to load resource(Ingame/Stage/Data/Generation/stage_generation_zz)."));
+    EXPECT_TRUE(log.Contains(
+        "[Resource] Failed to load resource(Ingame/Stage/Data/Generation/stage_generation_zz)."));
     EXPECT_FALSE(resources.LoadGenerationAsset(folder + "stage_generation_../../master/planets"));
     EXPECT_FALSE(resources.LoadGenerationAsset("Ingame/Stage/Data/Resource/stage_resource_t1"));
     EXPECT_FALSE(resources.ContentsSetting());

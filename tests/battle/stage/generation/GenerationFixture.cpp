@@ -39,7 +39,7 @@ void Mix(uint64_t& hash, int64_t value) {
     }
 }
 
-} // namespace
+}  // namespace
 
 LandscapeTileGrid Landscape(const std::vector<std::string_view>& rows) {
     const int height = static_cast<int>(rows.size());
@@ -115,4 +115,4 @@ int UnreachableGround(const GameStageData& data) {
     return unreachable;
 }
 
-} // namespace generationtest
+}  // namespace generationtest

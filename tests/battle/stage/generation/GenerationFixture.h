@@ -31,7 +31,8 @@ public:
     }
 
     // Registers the asset under the planet's path.
-    std::shared_ptr<GameStageGenerationAsset> Add(const std::string& planetId, GameStageGenerationAsset asset) {
+    std::shared_ptr<GameStageGenerationAsset> Add(const std::string& planetId,
+                                                  GameStageGenerationAsset asset) {
         asset.planetId = planetId;
         auto shared = std::make_shared<GameStageGenerationAsset>(std::move(asset));
         assets[std::string(kGenerationAssetPath) + planetId] = shared;
@@ -73,4 +74,4 @@ uint64_t GridHash(const GameStageData& data);
 // Ground cells the portal cannot reach through side-by-side ground.
 int UnreachableGround(const GameStageData& data);
 
-} // namespace generationtest
+}  // namespace generationtest

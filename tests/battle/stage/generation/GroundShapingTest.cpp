@@ -29,7 +29,7 @@ std::vector<std::string> Rows(const std::vector<std::string_view>& rows) {
     return {rows.begin(), rows.end()};
 }
 
-} // namespace
+}  // namespace
 
 // The pocket of a U fills from the first corner that sees it; cells with more than three ground
 // neighbours draw nothing, the others two doubles each.
@@ -140,8 +140,8 @@ TEST(GroundShapingTest, RimTipsAreRemovedUnlessAnObjectStandsOnThem) {
 }
 
 TEST(GroundShapingTest, AFieldOffCentreMovesWithItsChunkCentresPortalAndPlans) {
-    GenerationRun run = Field({"..........", "..........", "..........", "..........", "####......", "####......"},
-                              {1, 0});
+    GenerationRun run =
+        Field({"..........", "..........", "..........", "..........", "####......", "####......"}, {1, 0});
     run.objectTiles(1, 0) = GameObjectTileData({1, 0}, GameObjectTileType::MonsterPortal);
     run.cx = 2;
     run.cy = 2;
@@ -170,7 +170,8 @@ TEST(GroundShapingTest, AFieldCentredWithinOneCellStays) {
 
 TEST(GroundShapingTest, TheLakeBrushGrowsWithTheWallCount) {
     const std::pair<int, int> cases[] = {{1, 1}, {255, 1}, {256, 2}, {511, 2}, {512, 3}, {1 << 20, 14}};
-    for (const auto& [filled, brush] : cases) EXPECT_EQ(GenerationRun::LakeBrushSize(filled), brush) << filled;
+    for (const auto& [filled, brush] : cases)
+        EXPECT_EQ(GenerationRun::LakeBrushSize(filled), brush) << filled;
 }
 
 TEST(GroundShapingTest, WallFillCountsTheCellsAndLakesPaintOnlyWalls) {
@@ -189,8 +190,8 @@ TEST(GroundShapingTest, WallFillCountsTheCellsAndLakesPaintOnlyWalls) {
 // portal's chunk goes to the next chunk instead.
 TEST(GroundShapingTest, ThePortalGetsAClearingAndNoRoom) {
     for (int seed = 0; seed < 10; ++seed) {
-        GenerationRun run = Field({"...............", "...............", "...............", "..............."},
-                                  {2, 2});
+        GenerationRun run =
+            Field({"...............", "...............", "...............", "..............."}, {2, 2});
         run.rand = GenerationRandom(seed);
         run.objectTiles(2, 2) = GameObjectTileData({2, 2}, GameObjectTileType::MonsterPortal);
         run.objectTiles(1, 1) = GameObjectTileData({1, 1}, GameObjectTileType::Object);
@@ -205,8 +206,9 @@ TEST(GroundShapingTest, ThePortalGetsAClearingAndNoRoom) {
         run.ClearPortal();
         run.AddRooms();
         const auto rows = Picture(run.landscapeTiles);
-        EXPECT_TRUE(rows == Rows({".###...........", ".###...#.......", ".###...........", "..............."}) ||
-                    rows == Rows({".###...........", ".###........#..", ".###...........", "..............."}))
+        EXPECT_TRUE(
+            rows == Rows({".###...........", ".###...#.......", ".###...........", "..............."}) ||
+            rows == Rows({".###...........", ".###........#..", ".###...........", "..............."}))
             << "seed " << seed;
         EXPECT_TRUE(run.objectTiles(2, 2));
         EXPECT_FALSE(run.objectTiles(1, 1));

@@ -43,7 +43,7 @@ int CountGround(const LandscapeTileGrid& grid) {
     return count;
 }
 
-} // namespace
+}  // namespace
 
 // The first segment's rectilinear route from (2, 2) to (7, 2) is widened on both sides at every step;
 // the start cell itself is not part of the route.
@@ -54,8 +54,16 @@ TEST(TilePathTest, TheFirstRectilinearSegmentIsWidenedOnBothSides) {
     const auto grid = GameStageGenerator::BuildTilePath(Straight(), {{0, 0}, {1, 0}}, Centres(7), 5, nullptr,
                                                         nullptr, rand);
     EXPECT_EQ(Picture(grid), (std::vector<std::string>{
-                                 "..........", "..........", "..........", "..........", "..........",
-                                 "..........", "...#####..", "...#####..", "...#####..", "..........",
+                                 "..........",
+                                 "..........",
+                                 "..........",
+                                 "..........",
+                                 "..........",
+                                 "..........",
+                                 "...#####..",
+                                 "...#####..",
+                                 "...#####..",
+                                 "..........",
                              }));
     // Path draws (curve count, shift), the segment's noise and direction, the bend, then four doubles per
     // route cell (noise and test for each side).
@@ -75,11 +83,19 @@ TEST(TilePathTest, OneControlPointWithoutShiftLiesOnTheStart) {
     asset.pathBezierShift = {0.0f, 0.0f};
     asset.pathBezierShiftNoise = {0.0f, 0.0f};
     GenerationRandom rand(5);
-    const auto grid = GameStageGenerator::BuildTilePath(asset, {{0, 0}, {1, 0}}, Centres(7), 5, nullptr, nullptr,
-                                                        rand);
+    const auto grid =
+        GameStageGenerator::BuildTilePath(asset, {{0, 0}, {1, 0}}, Centres(7), 5, nullptr, nullptr, rand);
     EXPECT_EQ(Picture(grid), (std::vector<std::string>{
-                                 "..........", "..........", "..........", "..........", "..........",
-                                 "..........", "..######..", "..######..", "..######..", "..........",
+                                 "..........",
+                                 "..........",
+                                 "..........",
+                                 "..........",
+                                 "..........",
+                                 "..........",
+                                 "..######..",
+                                 "..######..",
+                                 "..######..",
+                                 "..........",
                              }));
 }
 
@@ -93,12 +109,13 @@ TEST(TilePathTest, EveryDiagonalStepAddsOneCornerCell) {
     asset.pathExpandNoise = {-2.0f, -2.0f};
     for (int seed : {1, 2, 3}) {
         GenerationRandom rand(seed);
-        const auto grid = GameStageGenerator::BuildTilePath(asset, {{0, 0}, {1, 1}}, Centres(7), 5, nullptr,
-                                                            nullptr, rand);
+        const auto grid =
+            GameStageGenerator::BuildTilePath(asset, {{0, 0}, {1, 1}}, Centres(7), 5, nullptr, nullptr, rand);
         EXPECT_EQ(CountGround(grid), 11) << "seed " << seed;
         for (int i = 2; i < 7; ++i) {
             EXPECT_TRUE(IsGround(grid, {i, i}));
-            EXPECT_NE(IsGround(grid, {i + 1, i}), IsGround(grid, {i, i + 1})) << "seed " << seed << " step " << i;
+            EXPECT_NE(IsGround(grid, {i + 1, i}), IsGround(grid, {i, i + 1}))
+                << "seed " << seed << " step " << i;
         }
     }
 }
@@ -143,7 +160,8 @@ TEST(TilePathTest, APathOfOneChunkDrawsItsPathValuesAndSetsNothing) {
     GenerationRandom rand(5);
     std::vector<Draw> trace;
     rand.SetTrace(&trace);
-    const auto grid = GameStageGenerator::BuildTilePath(Straight(), {{0, 0}}, Centres(7), 5, nullptr, nullptr, rand);
+    const auto grid =
+        GameStageGenerator::BuildTilePath(Straight(), {{0, 0}}, Centres(7), 5, nullptr, nullptr, rand);
     EXPECT_EQ(grid.Width(), 10);
     EXPECT_EQ(CountGround(grid), 0);
     EXPECT_EQ(trace.size(), 2u);

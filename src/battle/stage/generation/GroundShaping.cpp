@@ -174,37 +174,22 @@ void GenerationRun::RemoveCornerSpots() {
     };
     const auto isCandidate = [&](Point p) { return IsGround(landscapeTiles, p) && !objectTiles[p]; };
 
+    // Walks from a border cell inwards; the first free ground cell met is the outermost one of that line.
     OrderedPointSet cornerSpots;
-    const auto consider = [&](Point p) {
-        if (isCornerSpot(p)) cornerSpots.Add(p);
+    const auto considerFirst = [&](Point from, Point step) {
+        for (Point p = from; landscapeTiles.Contains(p); p = p + step) {
+            if (!isCandidate(p)) continue;
+            if (isCornerSpot(p)) cornerSpots.Add(p);
+            return;
+        }
     };
     for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            if (isCandidate({x, y})) {
-                consider({x, y});
-                break;
-            }
-        }
-        for (int y = h - 1; y >= 0; --y) {
-            if (isCandidate({x, y})) {
-                consider({x, y});
-                break;
-            }
-        }
+        considerFirst({x, 0}, {0, 1});
+        considerFirst({x, h - 1}, {0, -1});
     }
     for (int y = 1; y <= h - 2; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (isCandidate({x, y})) {
-                consider({x, y});
-                break;
-            }
-        }
-        for (int x = w - 1; x >= 0; --x) {
-            if (isCandidate({x, y})) {
-                consider({x, y});
-                break;
-            }
-        }
+        considerFirst({0, y}, {1, 0});
+        considerFirst({w - 1, y}, {-1, 0});
     }
     // The neutral-wall plans of removed tips stay listed.
     for (Point p : cornerSpots.ToList()) {

@@ -36,6 +36,15 @@ GameStageGenerationAsset Straight() {
     return asset;
 }
 
+// One curve point per segment and no sideways shift.
+GameStageGenerationAsset UnshiftedCurve() {
+    GameStageGenerationAsset asset = Straight();
+    asset.pathBezierPoint = {1, 1};
+    asset.pathBezierShift = {0.0f, 0.0f};
+    asset.pathBezierShiftNoise = {0.0f, 0.0f};
+    return asset;
+}
+
 int CountGround(const LandscapeTileGrid& grid) {
     int count = 0;
     for (int x = 0; x < grid.Width(); ++x)
@@ -78,10 +87,7 @@ TEST(TilePathTest, TheFirstRectilinearSegmentIsWidenedOnBothSides) {
 // One control point and no shift: the middle point of the quadratic curve is the start itself, so the
 // curve is the straight line, start cell included.
 TEST(TilePathTest, OneControlPointWithoutShiftLiesOnTheStart) {
-    GameStageGenerationAsset asset = Straight();
-    asset.pathBezierPoint = {1, 1};
-    asset.pathBezierShift = {0.0f, 0.0f};
-    asset.pathBezierShiftNoise = {0.0f, 0.0f};
+    const GameStageGenerationAsset asset = UnshiftedCurve();
     GenerationRandom rand(5);
     const auto grid =
         GameStageGenerator::BuildTilePath(asset, {{0, 0}, {1, 0}}, Centres(7), 5, nullptr, nullptr, rand);
@@ -102,10 +108,7 @@ TEST(TilePathTest, OneControlPointWithoutShiftLiesOnTheStart) {
 // A diagonal curve from (2, 2) to (7, 7) without widening: each diagonal step adds one corner cell, so
 // the line stays 4-connected: 6 diagonal cells and 5 corners.
 TEST(TilePathTest, EveryDiagonalStepAddsOneCornerCell) {
-    GameStageGenerationAsset asset = Straight();
-    asset.pathBezierPoint = {1, 1};
-    asset.pathBezierShift = {0.0f, 0.0f};
-    asset.pathBezierShiftNoise = {0.0f, 0.0f};
+    GameStageGenerationAsset asset = UnshiftedCurve();
     asset.pathExpandNoise = {-2.0f, -2.0f};
     for (int seed : {1, 2, 3}) {
         GenerationRandom rand(seed);

@@ -117,20 +117,27 @@ TEST(GenerationDataTest, AnAssetOutsideTheLimitsNamesItsField) {
     }
 }
 
-TEST(GenerationDataTest, BundledAssetNamesAreRefusedOutsideTheirAlphabet) {
-    const std::pair<const char*, bool> cases[] = {
-        {"stage_generation_n01", true},
-        {"generation_contents_setting", true},
-        {"", false},
-        {"../master/planets", false},
-        {"stage/generation", false},
-        {"N01", false},
-        {"n01.json", false},
-        {"n 01", false},
-        {"n01\n", false},
+TEST(GenerationDataTest, BundledAssetPathsAreRefusedOutsideTheirFoldersAndAlphabet) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ingame/Stage/Data/Generation/stage_generation_n01", "/stage/generation/stage_generation_n01.json"},
+        {"Ingame/Stage/Data/Resource/stage_resource_n01", "/stage/resource/stage_resource_n01.json"},
+        {"Ingame/Stage/Data/Prop/stage_prop_n01_floor", "/stage/prop/stage_prop_n01_floor.json"},
+        {"Ingame/Stage/Data/Generation/", nullptr},
+        {"Ingame/Stage/Data/Generation/../../master/planets", nullptr},
+        {"Ingame/Stage/Data/Generation/stage/generation", nullptr},
+        {"Ingame/Stage/Data/Generation/N01", nullptr},
+        {"Ingame/Stage/Data/Generation/n01.json", nullptr},
+        {"Ingame/Stage/Data/Generation/n 01", nullptr},
+        {"Ingame/Stage/Prefab/n01/n01_stage_01", nullptr},
+        {"stage_generation_n01", nullptr},
     };
-    for (const auto& [name, allowed] : cases)
-        EXPECT_EQ(BundledGenerationResources::FileFor(name).has_value(), allowed) << name;
+    for (const auto& [path, file] : cases) {
+        const auto found = BundledGenerationResources::FileFor(path);
+        ASSERT_EQ(found.has_value(), file != nullptr) << path;
+        if (found) {
+            EXPECT_EQ(*found, platform::Storage::ApplicationDataPath() + file);
+        }
+    }
 }
 
 TEST(GenerationDataTest, BundledAssetsAreReadOnceAndBadFilesAreRefusedWithTheReason) {
@@ -156,7 +163,7 @@ TEST(GenerationDataTest, BundledAssetsAreReadOnceAndBadFilesAreRefusedWithTheRea
     EXPECT_TRUE(log.Contains(
         "[Resource] Failed to load resource(Ingame/Stage/Data/Generation/stage_generation_zz)."));
     EXPECT_FALSE(resources.LoadGenerationAsset(folder + "stage_generation_../../master/planets"));
-    EXPECT_FALSE(resources.LoadGenerationAsset("Ingame/Stage/Data/Resource/stage_resource_t1"));
+    EXPECT_TRUE(log.Contains("Not a bundled stage asset path."));
     EXPECT_FALSE(resources.ContentsSetting());
     platform::Storage::ResetForTests();
 }

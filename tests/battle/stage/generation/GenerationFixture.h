@@ -26,6 +26,14 @@ public:
         auto found = assets.find(path);
         return found == assets.end() ? nullptr : found->second;
     }
+    std::shared_ptr<const GameStageResourceAsset> LoadResourceAsset(const std::string& path) override {
+        requested.push_back(path);
+        return nullptr;
+    }
+    std::shared_ptr<const GameStagePropAsset> LoadPropAsset(const std::string& path) override {
+        requested.push_back(path);
+        return nullptr;
+    }
     std::shared_ptr<const GameStageGenerationContentsSettingAsset> ContentsSetting() override {
         return contentsSetting;
     }

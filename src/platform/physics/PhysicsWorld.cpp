@@ -131,12 +131,16 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::BindToEngine() {
     if (bound_ && *bound_) return;
     // The flag falls when the engine's event lets go of the handler, that is when the engine goes.
+    // The guard is made in place: a temporary copied in would clear the flag as it dies.
     struct Guard {
-        std::shared_ptr<bool> flag;
+        explicit Guard(std::shared_ptr<bool> f) : flag(std::move(f)) {}
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
         ~Guard() { *flag = false; }
+        std::shared_ptr<bool> flag;
     };
     bound_ = std::make_shared<bool>(true);
-    auto guard = std::make_shared<Guard>(Guard{bound_});
+    auto guard = std::make_shared<const Guard>(bound_);
     fixedStep_ = Engine::Instance().FixedStep().Subscribe([this, guard](float dt) { Step(dt); });
 }
 

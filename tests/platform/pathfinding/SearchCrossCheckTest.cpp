@@ -3,6 +3,7 @@
 // case scans a graph, searches, changes tags, re-tests an area and searches again, alternating with
 // a graph of another shape on the same search.
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -41,15 +42,14 @@ protected:
         if (random.Next(4) == 0) grid.graph->SetConnections(GridGraph::Neighbours::Four);
         const float blocked = random.NextFloat() * 0.45f;
         for (int i = 0; i < width * depth; ++i) grid.ground.push_back(random.NextFloat() < blocked ? 0 : 1);
-        GridGraph* graph = grid.graph;
         const Grid* self = &grid;
-        graph->SetGroundTest([graph, self](Vector2 p) {
-            int x = 0;
-            int y = 0;
-            graph->NodeAt(p, x, y);
-            return self->ground[static_cast<size_t>(y * graph->Width() + x)] != 0;
+        grid.graph->SetGroundTest([self, width, depth, size](Vector2 p) {
+            // The graph is centred on the origin.
+            const int x = static_cast<int>(std::floor(p.x / size + static_cast<float>(width) * 0.5f));
+            const int y = static_cast<int>(std::floor(p.y / size + static_cast<float>(depth) * 0.5f));
+            return self->ground[static_cast<size_t>(y * width + x)] != 0;
         });
-        finder->Scan(*graph);
+        finder->Scan(*grid.graph);
         RetagSome(grid, 10);
         return grid;
     }
@@ -93,8 +93,9 @@ protected:
 };
 
 TEST_F(SearchCrossCheckTest, RandomGridsGiveTheSamePathsAsBefore) {
-    const uint64_t expected[] = {0x2c4b728a9f1e0428, 0xafba6f0255a07a08, 0x9ff66355472f7a4d, 0x8da8be114c463e70,
-                                 0x4d7375748db3e22c, 0x7d2f3b8b4dbad2b0, 0xbb97cfc062188b8b, 0x6b9c453aaa414ba6};
+    const uint64_t expected[] = {0x9435e71812e0d863, 0x626e2ca95e61f498, 0x2de6d00e769df936, 0x67c665fb08fe6320,
+                                 0x3cf0af8a4f7d09bc, 0x4b2ce7072e7a9a7f, 0xfa61a294c3790224, 0x0c5f6d6393f490e6,
+                                 0x9fc6406f0526db7d, 0x7ea78eac27f10ee9, 0xf224008ed6d11cec, 0x62f66e086533758c};
     for (size_t c = 0; c < std::size(expected); ++c) {
         random = SeededRandom(static_cast<int32_t>(1000 + c));
         digest = 14695981039346656037ull;

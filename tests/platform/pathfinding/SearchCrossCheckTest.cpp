@@ -73,9 +73,10 @@ protected:
             GridSearch::Costs costs;
             const uint32_t masks[] = {0xFFFFFFFFu, 0xFFFFFFFBu, 0x3u};
             costs.traversableTags = masks[random.Next(3)];
-            if (random.Next(2) == 0) {
-                for (uint32_t& penalty : costs.tagPenalties) penalty = static_cast<uint32_t>(random.Next(3000));
-            }
+            // No penalties, small ones, or large ones (the search then takes its other open list).
+            const int penalties[] = {0, 0, 3000, 200000};
+            const int penaltyLimit = penalties[random.Next(4)];
+            for (uint32_t& penalty : costs.tagPenalties) penalty = static_cast<uint32_t>(random.Next(penaltyLimit));
             std::vector<int> path;
             int reached = -2;
             const bool found = search.Run(*grid.graph, start, goals, costs, path, reached);
@@ -93,9 +94,9 @@ protected:
 };
 
 TEST_F(SearchCrossCheckTest, RandomGridsGiveTheSamePathsAsBefore) {
-    const uint64_t expected[] = {0x9435e71812e0d863, 0x626e2ca95e61f498, 0x2de6d00e769df936, 0x67c665fb08fe6320,
-                                 0x3cf0af8a4f7d09bc, 0x4b2ce7072e7a9a7f, 0xfa61a294c3790224, 0x0c5f6d6393f490e6,
-                                 0x9fc6406f0526db7d, 0x7ea78eac27f10ee9, 0xf224008ed6d11cec, 0x62f66e086533758c};
+    const uint64_t expected[] = {0x3da6bbac6fddfcba, 0x2a3aff37e13e901b, 0x6ac654fcbbabe6e3, 0xa9730b24f817f544,
+                                 0xf2f876c12803ac6e, 0xd5506ba14d99a2d0, 0xac54ab0e9f707acc, 0x8e888afde5ad5720,
+                                 0x5ec56fdee95dc8a9, 0xccdafcbb1fc273c5, 0x30a5a92c8729bdee, 0xbdc008e3b963a692};
     for (size_t c = 0; c < std::size(expected); ++c) {
         random = SeededRandom(static_cast<int32_t>(1000 + c));
         digest = 14695981039346656037ull;

@@ -79,13 +79,14 @@ bool SameCost(const Stage& stage, GridSearch& search) {
     const int goals[] = {stage.goal};
     if (!search.Run(*stage.graph, stage.start, goals, {}, nodes, reached)) return false;
     uint64_t floorCost = 0;
-    const auto floorNodes =
-        benchsupport::TextbookAStar(stage.walkable, stage.width, stage.depth, stage.start, stage.goal, floorCost);
+    const auto floorNodes = benchsupport::TextbookAStar(stage.walkable, stage.width, stage.depth, stage.start,
+                                                        stage.goal, floorCost);
     return !floorNodes.empty() && benchsupport::PathCost(nodes, stage.width) == floorCost;
 }
 
 void SetLabel(benchmark::State& state, const Stage& stage, bool walls) {
-    state.SetLabel(std::to_string(stage.width) + "x" + std::to_string(stage.depth) + (walls ? " walled" : " open"));
+    state.SetLabel(std::to_string(stage.width) + "x" + std::to_string(stage.depth) +
+                   (walls ? " walled" : " open"));
 }
 
 void BM_GridSearch(benchmark::State& state) {

@@ -4,8 +4,8 @@
 // Box2D world with the same bodies and steering, its step, and for each query QueryAABB plus the
 // exact circle test, sorted nearest first.
 
-#include <box2d/box2d.h>
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <array>
@@ -108,7 +108,8 @@ public:
         return Emit(results);
     }
 
-    int CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, std::span<b2Fixture*> results) {
+    int CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                   std::span<b2Fixture*> results) {
         const Vector2 end = origin + direction * distance;
         Gather(Vector2{std::min(origin.x, end.x), std::min(origin.y, end.y)} - Vector2{radius, radius},
                Vector2{std::max(origin.x, end.x), std::max(origin.y, end.y)} + Vector2{radius, radius});
@@ -217,19 +218,20 @@ void BM_BattleFrame(benchmark::State& state) {
         });
         timer.Measured("cast", [&] {
             for (int k = 0; k < kCasts; ++k) {
-                castHits += Physics2D::CircleCast(steering.Target(k * 20, t), kRadius, steering.Tangent(k * 20, t),
-                                                  casts, kCastDistance);
+                castHits += Physics2D::CircleCast(steering.Target(k * 20, t), kRadius,
+                                                  steering.Tangent(k * 20, t), casts, kCastDistance);
             }
         });
         timer.Floor("cast", [&] {
             for (int k = 0; k < kCasts; ++k) {
-                rawCastHits += raw.CircleCast(steering.Target(k * 20, t), kRadius, steering.Tangent(k * 20, t),
-                                              kCastDistance, rawCasts);
+                rawCastHits += raw.CircleCast(steering.Target(k * 20, t), kRadius,
+                                              steering.Tangent(k * 20, t), kCastDistance, rawCasts);
             }
         });
         timer.EndIteration(state);
     }
-    if (fixedSteps != static_cast<int>(state.iterations())) state.SkipWithError("not one fixed step per frame");
+    if (fixedSteps != static_cast<int>(state.iterations()))
+        state.SkipWithError("not one fixed step per frame");
     timer.Report(state);
     const auto perFrame = [](double v) { return benchmark::Counter(v, benchmark::Counter::kAvgIterations); };
     state.counters["hits/overlap"] = perFrame(static_cast<double>(hits) / kOverlaps);

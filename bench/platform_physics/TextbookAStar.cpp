@@ -16,8 +16,8 @@ constexpr uint64_t kDiagonal = 1414;
 
 }  // namespace
 
-std::vector<int> TextbookAStar(const std::vector<uint8_t>& walkable, int width, int depth, int start, int goal,
-                               uint64_t& cost) {
+std::vector<int> TextbookAStar(const std::vector<uint8_t>& walkable, int width, int depth, int start,
+                               int goal, uint64_t& cost) {
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(depth);
     std::vector<uint64_t> g(count, std::numeric_limits<uint64_t>::max());
     std::vector<int> parent(count, -1);
@@ -77,7 +77,8 @@ std::vector<int> TextbookAStar(const std::vector<uint8_t>& walkable, int width, 
 uint64_t PathCost(const std::vector<int>& nodes, int width) {
     uint64_t cost = 0;
     for (size_t i = 1; i < nodes.size(); ++i) {
-        const bool straight = nodes[i] % width == nodes[i - 1] % width || nodes[i] / width == nodes[i - 1] / width;
+        const bool straight =
+            nodes[i] % width == nodes[i - 1] % width || nodes[i] / width == nodes[i - 1] / width;
         cost += straight ? kStraight : kDiagonal;
     }
     return cost;

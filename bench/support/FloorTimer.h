@@ -14,16 +14,12 @@ namespace benchsupport {
 // microseconds per iteration and their ratio ("<piece>_x", measured over floor).
 class FloorTimer {
 public:
-    template <class F>
-    void Measured(const char* piece, F&& work) {
+    template <class F> void Measured(const char* piece, F&& work) {
         const double seconds = Time(work);
         Find(piece).measured += seconds;
         iteration_ += seconds;
     }
-    template <class F>
-    void Floor(const char* piece, F&& work) {
-        Find(piece).floor += Time(work);
-    }
+    template <class F> void Floor(const char* piece, F&& work) { Find(piece).floor += Time(work); }
 
     void EndIteration(benchmark::State& state) {
         state.SetIterationTime(iteration_);
@@ -48,8 +44,7 @@ private:
         double floor = 0.0;
     };
 
-    template <class F>
-    static double Time(F& work) {
+    template <class F> static double Time(F& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

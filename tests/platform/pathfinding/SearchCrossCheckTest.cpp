@@ -57,7 +57,8 @@ protected:
     void RetagSome(const Grid& grid, int percent) {
         for (int y = 0; y < grid.graph->ScannedDepth(); ++y) {
             for (int x = 0; x < grid.graph->ScannedWidth(); ++x) {
-                if (random.Next(100) < percent) grid.graph->SetTag(x, y, static_cast<uint32_t>(random.Next(4)));
+                if (random.Next(100) < percent)
+                    grid.graph->SetTag(x, y, static_cast<uint32_t>(random.Next(4)));
             }
         }
     }
@@ -68,7 +69,9 @@ protected:
             const int start = random.Next(nodes);
             std::vector<int> goals;
             const int kind = random.Next(10);
-            const int goalCount = kind < 6 ? 1 : kind < 9 ? random.Next(2, 6) : 70;  // 70: past the heuristic's limit
+            const int goalCount = kind < 6   ? 1
+                                  : kind < 9 ? random.Next(2, 6)
+                                             : 70;  // 70: past the heuristic's limit
             for (int g = 0; g < goalCount; ++g) goals.push_back(random.Next(-1, nodes + 1));
             GridSearch::Costs costs;
             const uint32_t masks[] = {0xFFFFFFFFu, 0xFFFFFFFBu, 0x3u};
@@ -76,7 +79,8 @@ protected:
             // No penalties, small ones, or large ones (the search then takes its other open list).
             const int penalties[] = {0, 0, 3000, 200000};
             const int penaltyLimit = penalties[random.Next(4)];
-            for (uint32_t& penalty : costs.tagPenalties) penalty = static_cast<uint32_t>(random.Next(penaltyLimit));
+            for (uint32_t& penalty : costs.tagPenalties)
+                penalty = static_cast<uint32_t>(random.Next(penaltyLimit));
             std::vector<int> path;
             int reached = -2;
             const bool found = search.Run(*grid.graph, start, goals, costs, path, reached);
@@ -94,9 +98,10 @@ protected:
 };
 
 TEST_F(SearchCrossCheckTest, RandomGridsGiveTheSamePathsAsBefore) {
-    const uint64_t expected[] = {0x3da6bbac6fddfcba, 0x2a3aff37e13e901b, 0x6ac654fcbbabe6e3, 0xa9730b24f817f544,
-                                 0xf2f876c12803ac6e, 0xd5506ba14d99a2d0, 0xac54ab0e9f707acc, 0x8e888afde5ad5720,
-                                 0x5ec56fdee95dc8a9, 0xccdafcbb1fc273c5, 0x30a5a92c8729bdee, 0xbdc008e3b963a692};
+    const uint64_t expected[] = {0x3da6bbac6fddfcba, 0x2a3aff37e13e901b, 0x6ac654fcbbabe6e3,
+                                 0xa9730b24f817f544, 0xf2f876c12803ac6e, 0xd5506ba14d99a2d0,
+                                 0xac54ab0e9f707acc, 0x8e888afde5ad5720, 0x5ec56fdee95dc8a9,
+                                 0xccdafcbb1fc273c5, 0x30a5a92c8729bdee, 0xbdc008e3b963a692};
     for (size_t c = 0; c < std::size(expected); ++c) {
         random = SeededRandom(static_cast<int32_t>(1000 + c));
         digest = 14695981039346656037ull;

@@ -160,10 +160,12 @@ TEST_F(BodyTest, FixedStepListenersThatQueryDoNotMakeTheWorldSkipSteps) {
             ++queries;
         };
         Subscription subscription;
-        if (listener == Listener::BeforeTheBind) subscription = Engine::Instance().FixedStep().Subscribe(query);
+        if (listener == Listener::BeforeTheBind)
+            subscription = Engine::Instance().FixedStep().Subscribe(query);
         Rigidbody2D* body = Body("body", {0.0f, 0.0f}, 0.5f);
         body->SetVelocity({1.0f, 0.0f});
-        if (listener == Listener::AfterTheBind) subscription = Engine::Instance().FixedStep().Subscribe(query);
+        if (listener == Listener::AfterTheBind)
+            subscription = Engine::Instance().FixedStep().Subscribe(query);
 
         Step(60);  // one second of frames: 50 fixed steps
         EXPECT_NEAR(body->GetTransform().Position().x, 1.0f, 1e-4f);

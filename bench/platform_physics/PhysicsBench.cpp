@@ -159,8 +159,13 @@ private:
     }
     int Emit(std::span<b2Fixture*> results) {
         const size_t count = std::min(results.size(), hits_.size());
-        std::partial_sort(hits_.begin(), hits_.begin() + static_cast<ptrdiff_t>(count), hits_.end(),
-                          [](const Hit& a, const Hit& b) { return a.key < b.key; });
+        auto before = [](const Hit& a, const Hit& b) { return a.key < b.key; };
+        if (count == hits_.size()) {
+            std::sort(hits_.begin(), hits_.end(), before);
+        } else {
+            std::partial_sort(hits_.begin(), hits_.begin() + static_cast<ptrdiff_t>(count), hits_.end(),
+                              before);
+        }
         for (size_t i = 0; i < count; ++i) results[i] = hits_[i].fixture;
         return static_cast<int>(count);
     }
@@ -180,8 +185,9 @@ void BM_BattleFrame(benchmark::State& state) {
     for (int i = 0; i < kBodies; ++i) {
         GameObject* unit = GameObject::Create("unit");
         unit->GetTransform().SetPosition(steering.Target(i, 0.0f));
-        unit->AddComponent<CircleCollider2D>(kRadius);
+        // The body first, as the floor makes them, so that Box2D lays out both worlds alike.
         bodies.push_back(unit->AddComponent<Rigidbody2D>());
+        unit->AddComponent<CircleCollider2D>(kRadius);
     }
     RawWorld raw(steering);
     int fixedSteps = 0;

@@ -20,7 +20,7 @@ constexpr uint64_t kMaxBucketWindow = (1u << 16) - 1;
 struct GridSearch::Setup {
     const uint8_t* grid;  // the graph's padded cells
     uint64_t traversable;
-    const uint32_t* penalties;
+    const uint32_t* penalties;  // null when every penalty is 0
     int start;
     int stride;
     int width;
@@ -98,7 +98,7 @@ bool GridSearch::Run(const GridGraph& graph, int start, std::span<const int> goa
     const uint32_t maxPenalty = *std::max_element(costs.tagPenalties.begin(), costs.tagPenalties.end());
     const Setup setup{graph.cells_.data(),
                       costs.traversableTags,
-                      costs.tagPenalties.data(),
+                      maxPenalty != 0 ? costs.tagPenalties.data() : nullptr,
                       pad(start),
                       stride,
                       width,
@@ -128,18 +128,19 @@ bool GridSearch::Run(const GridGraph& graph, int start, std::span<const int> goa
     return Dispatch(setup, open, path, reachedGoal);
 }
 
+// The plain search, one goal and no tag penalty, is the common one: it gets its own copy.
 template <class OpenList>
 bool GridSearch::Dispatch(const Setup& setup, OpenList& open, std::vector<int>& path, int& reachedGoal) {
-    const bool one = setup.useHeuristic && goalAt_.size() == 1;
+    const bool plain = setup.useHeuristic && goalAt_.size() == 1 && setup.penalties == nullptr;
     if (setup.eight) {
-        return one ? Search<OpenList, true, true>(setup, open, path, reachedGoal)
-                   : Search<OpenList, true, false>(setup, open, path, reachedGoal);
+        return plain ? Search<OpenList, true, true>(setup, open, path, reachedGoal)
+                     : Search<OpenList, true, false>(setup, open, path, reachedGoal);
     }
-    return one ? Search<OpenList, false, true>(setup, open, path, reachedGoal)
-               : Search<OpenList, false, false>(setup, open, path, reachedGoal);
+    return plain ? Search<OpenList, false, true>(setup, open, path, reachedGoal)
+                 : Search<OpenList, false, false>(setup, open, path, reachedGoal);
 }
 
-template <class OpenList, bool kEight, bool kOneGoal>
+template <class OpenList, bool kEight, bool kPlain>
 bool GridSearch::Search(const Setup& setup, OpenList& open, std::vector<int>& path, int& reachedGoal) {
     const int stride = setup.stride;
     const uint8_t* const grid = setup.grid;
@@ -169,7 +170,7 @@ bool GridSearch::Search(const Setup& setup, OpenList& open, std::vector<int>& pa
     const int goalY = goals[0].y;
     const int goalCell = goalY * stride + goalX;
     auto heuristic = [&](int x, int y) -> uint64_t {
-        if constexpr (kOneGoal) {
+        if constexpr (kPlain) {
             return distance(goalX - x, goalY - y);
         } else {
             if (goalCount == 0) return 0;
@@ -193,7 +194,7 @@ bool GridSearch::Search(const Setup& setup, OpenList& open, std::vector<int>& pa
         here.stamp = closedStamp;
 
         const bool reached =
-            kOneGoal ? current == goalCell : goalMark_[static_cast<size_t>(current)] == openStamp;
+            kPlain ? current == goalCell : goalMark_[static_cast<size_t>(current)] == openStamp;
         if (reached) {
             reachedGoal = goalOf_[static_cast<size_t>(current)];
             for (int n = current; n >= 0; n = cells[n].parent) {
@@ -203,13 +204,17 @@ bool GridSearch::Search(const Setup& setup, OpenList& open, std::vector<int>& pa
             return true;
         }
 
-        const uint64_t g = here.g;
+        const uint64_t straightReach = here.g + straight;
+        const uint64_t diagonalReach = here.g + diagonal;
         const int y = current / stride;
         const int x = current - y * stride;
-        auto relax = [&](int next, int nx, int ny, uint64_t stepCost) __attribute__((always_inline)) {
+        auto relax = [&](int next, int nx, int ny, uint64_t reach) __attribute__((always_inline)) {
             Cell& there = cells[next];
             if (there.stamp == closedStamp) return;
-            const uint64_t cost = g + stepCost + penalties[grid[next]];
+            uint64_t cost = reach;
+            if constexpr (!kPlain) {
+                if (penalties != nullptr) cost += penalties[grid[next]];
+            }
             if (there.stamp == openStamp && cost >= there.g) return;
             there = {cost, current, openStamp};
             const uint64_t h = heuristic(nx, ny);
@@ -221,19 +226,19 @@ bool GridSearch::Search(const Setup& setup, OpenList& open, std::vector<int>& pa
         const bool right = passable(current + 1);
         const bool down = passable(current - stride);
         const bool left = passable(current - 1);
-        if (up) relax(current + stride, x, y + 1, straight);
-        if (right) relax(current + 1, x + 1, y, straight);
-        if (down) relax(current - stride, x, y - 1, straight);
-        if (left) relax(current - 1, x - 1, y, straight);
+        if (up) relax(current + stride, x, y + 1, straightReach);
+        if (right) relax(current + 1, x + 1, y, straightReach);
+        if (down) relax(current - stride, x, y - 1, straightReach);
+        if (left) relax(current - 1, x - 1, y, straightReach);
         if constexpr (kEight) {
             if (right && up && passable(current + 1 + stride))
-                relax(current + 1 + stride, x + 1, y + 1, diagonal);
+                relax(current + 1 + stride, x + 1, y + 1, diagonalReach);
             if (right && down && passable(current + 1 - stride))
-                relax(current + 1 - stride, x + 1, y - 1, diagonal);
+                relax(current + 1 - stride, x + 1, y - 1, diagonalReach);
             if (left && down && passable(current - 1 - stride))
-                relax(current - 1 - stride, x - 1, y - 1, diagonal);
+                relax(current - 1 - stride, x - 1, y - 1, diagonalReach);
             if (left && up && passable(current - 1 + stride))
-                relax(current - 1 + stride, x - 1, y + 1, diagonal);
+                relax(current - 1 + stride, x - 1, y + 1, diagonalReach);
         }
     }
     return false;

@@ -8,18 +8,18 @@
 
 namespace benchsupport {
 
-// Times pieces of measured work and their floors (the least a job of that kind costs) in the same
+// Times measured tasks and their floors (the least a job of that kind costs) in the same
 // iterations, so that drift and noise fall on both alike. The benchmark runs on manual time: an
-// iteration's time is its measured work alone. Report adds, per piece, the measured and the floor
-// microseconds per iteration and their ratio ("<piece>_x", measured over floor).
+// iteration's time is its measured work alone. Report adds, per task, the measured and the floor
+// microseconds per iteration and their ratio ("<task>_x", measured over floor).
 class FloorTimer {
 public:
-    template <class F> void Measured(const char* piece, F&& work) {
+    template <class F> void Measured(const char* task, F&& work) {
         const double seconds = Time(work);
-        Find(piece).measured += seconds;
+        Find(task).measured += seconds;
         iteration_ += seconds;
     }
-    template <class F> void Floor(const char* piece, F&& work) { Find(piece).floor += Time(work); }
+    template <class F> void Floor(const char* task, F&& work) { Find(task).floor += Time(work); }
 
     void EndIteration(benchmark::State& state) {
         state.SetIterationTime(iteration_);
@@ -29,16 +29,16 @@ public:
     void Report(benchmark::State& state) const {
         const double iterations = static_cast<double>(state.iterations());
         if (iterations == 0.0) return;
-        for (const Piece& piece : pieces_) {
-            const std::string prefix = piece.name.empty() ? "" : piece.name + "_";
-            if (!piece.name.empty()) state.counters[prefix + "us"] = piece.measured * 1e6 / iterations;
-            state.counters[prefix + "floor_us"] = piece.floor * 1e6 / iterations;
-            if (piece.floor > 0.0) state.counters[prefix + "x"] = piece.measured / piece.floor;
+        for (const Task& task : tasks_) {
+            const std::string prefix = task.name.empty() ? "" : task.name + "_";
+            if (!task.name.empty()) state.counters[prefix + "us"] = task.measured * 1e6 / iterations;
+            state.counters[prefix + "floor_us"] = task.floor * 1e6 / iterations;
+            if (task.floor > 0.0) state.counters[prefix + "x"] = task.measured / task.floor;
         }
     }
 
 private:
-    struct Piece {
+    struct Task {
         std::string name;
         double measured = 0.0;
         double floor = 0.0;
@@ -50,15 +50,15 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
-    Piece& Find(const char* name) {
-        for (Piece& piece : pieces_) {
-            if (piece.name == name) return piece;
+    Task& Find(const char* name) {
+        for (Task& task : tasks_) {
+            if (task.name == name) return task;
         }
-        pieces_.push_back({name});
-        return pieces_.back();
+        tasks_.push_back({name});
+        return tasks_.back();
     }
 
-    std::vector<Piece> pieces_;
+    std::vector<Task> tasks_;
     double iteration_ = 0.0;
 };
 

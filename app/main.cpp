@@ -1,10 +1,13 @@
 // The desktop program. Until the game's own subsystems stand, it brings up the platform (data
-// folder, preferences, frame loop) and the master data, and plays one battle headless.
+// folder, preferences, frame loop) and the master data; with a display it opens the window on the
+// demo scene, otherwise (or with --headless) it plays one battle headless.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "DemoScene.h"
+#include "DesktopRunner.h"
 #include "HeadlessRunner.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
@@ -18,7 +21,9 @@ struct Options {
     std::string masterData;
     int frames = 60;
     bool framesGiven = false;
+    bool headless = false;
     HeadlessOptions battle;
+    DesktopOptions desktop;
     bool help = false;
 };
 
@@ -29,8 +34,10 @@ constexpr const char* kUsage =
     "  --content-dir DIR   folder of the bundled content (default: the source tree's content/)\n"
     "  --master-data FILE  the compiled master data (default: <content>/master/master.bin, else the\n"
     "                      one this build compiled)\n"
-    "  --headless          run without a window (the only mode so far)\n"
-    "  --frames N          frames of 1/60 s to run at most\n"
+    "  --headless          run without a window (also where no window can be opened)\n"
+    "  --frames N          frames to run at most (headless: frames of 1/60 s, until the battle\n"
+    "                      ends; in a window: until it is closed)\n"
+    "%s"
     "  --help              show this text\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -53,9 +60,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--master-data") {
             if (!value(options.masterData)) return false;
         } else if (arg == "--headless") {
-            // Nothing else exists yet.
+            options.headless = true;
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
+        } else if (auto read = options.desktop.Read(argc, argv, i); read != DesktopOptions::Parse::NotMine) {
+            if (read == DesktopOptions::Parse::Bad) return false;
         } else if (arg == "--frames") {
             std::string text;
             if (!value(text)) return false;
@@ -69,7 +78,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.frames = static_cast<int>(frames);
             options.framesGiven = true;
         } else {
-            std::fprintf(stderr, "game: unknown option '%s'\n%s%s", argv[i], kUsage, HeadlessOptions::kUsage);
+            std::fprintf(stderr, "game: unknown option '%s'\n", argv[i]);
+            std::fprintf(stderr, kUsage, DesktopOptions::kUsage);
+            std::fputs(HeadlessOptions::kUsage, stderr);
             return false;
         }
     }
@@ -82,7 +93,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     if (options.help) {
-        std::fputs(kUsage, stdout);
+        std::printf(kUsage, DesktopOptions::kUsage);
         std::fputs(HeadlessOptions::kUsage, stdout);
         return 0;
     }
@@ -106,6 +117,18 @@ int main(int argc, char** argv) {
     } catch (const MasterDataError& error) {
         std::fprintf(stderr, "game: the master data %s cannot be loaded: %s\n", masterPath.c_str(), error.what());
         return 1;
+    }
+
+    if (!options.headless) {
+        DemoScene content;  // the live battle takes its place once the battle shows in the window
+        std::string reason;
+        const int frames = options.framesGiven ? options.frames : 0;
+        if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
+        if (!options.desktop.screenshot.empty()) {
+            std::fprintf(stderr, "game: --screenshot needs a window, and none opens: %s\n", reason.c_str());
+            return 1;
+        }
+        std::printf("game: running headless: %s\n", reason.c_str());
     }
 
     return RunHeadlessBattle(options.battle, !options.dataDir.empty(), options.framesGiven ? options.frames : 0);

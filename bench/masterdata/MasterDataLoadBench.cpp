@@ -1,12 +1,17 @@
 // Loading master data in place from its zero-copy buffer, side by side with parsing the same
-// content from JSON text and indexing it by key (what a JSON-based loader would have to do).
+// content from JSON text and indexing it by key (what a JSON-based loader would have to do). The
+// generated buffer's load is measured beside its floor, the verifier alone (which every load must
+// run before anything is replaced), and the file read beside one read of the whole file.
 #include "masterdata/MasterData.h"
 
 #include "platform/Log.h"
+#include "support/FloorTimer.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -164,7 +169,44 @@ void BM_ParseBundledJson(benchmark::State& state) {
 }
 
 void BM_LoadGeneratedBuffer100k(benchmark::State& state) {
-    LoadBuffer(state, GeneratedContent().buffer);
+    platform::LogCapture quiet;
+    const std::vector<std::uint8_t>& bytes = GeneratedContent().buffer;
+    benchsupport::FloorTimer timer;
+    for (auto _ : state) {
+        std::vector<std::uint8_t> copy = bytes;
+        timer.Measured("", [&] { MasterData::Load(std::move(copy)); });
+        timer.Floor("", [&] {
+            flatbuffers::Verifier verifier(bytes.data(), bytes.size());
+            benchmark::DoNotOptimize(MasterSchema::VerifyMasterBuffer(verifier));
+        });
+        timer.EndIteration(state);
+        quiet.Clear();
+    }
+    timer.Report(state);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// The generated buffer as a file, read back through MasterData::ReadFile; the floor is one read of
+// the whole file into memory made ready for it.
+void BM_ReadGeneratedFile100k(benchmark::State& state) {
+    const std::vector<std::uint8_t>& bytes = GeneratedContent().buffer;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "bench-master.bin";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::vector<std::uint8_t> into(bytes.size());
+    benchsupport::FloorTimer timer;
+    for (auto _ : state) {
+        timer.Measured("", [&] { benchmark::DoNotOptimize(MasterData::ReadFile(path).size()); });
+        timer.Floor("", [&] {
+            std::FILE* file = std::fopen(path.c_str(), "rb");
+            benchmark::DoNotOptimize(std::fread(into.data(), 1, into.size(), file));
+            std::fclose(file);
+        });
+        timer.EndIteration(state);
+    }
+    timer.Report(state);
+    std::filesystem::remove(path);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
 void BM_ParseGeneratedJson100k(benchmark::State& state) {
@@ -198,7 +240,8 @@ void BM_GetMonsterById(benchmark::State& state) {
 
 BENCHMARK(BM_LoadBundledBuffer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseBundledJson)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadGeneratedBuffer100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGeneratedBuffer100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGeneratedFile100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseGeneratedJson100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMonsterFields);
 BENCHMARK(BM_GetMonsterById);

@@ -1,35 +1,49 @@
-// Path requests on a 60 x 40 grid with walls: the time from request to answer, one per frame and a
-// hundred per frame, and the cost of a full scan.
+// Path search on 60 x 40 and 240 x 160 grids, walled and open, each beside its floor: the textbook A*
+// (TextbookAStar) on the same grid. Measured: the search alone (GridSearch), a request from asking to
+// answer, a hundred requests in one frame, and a full scan.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "TextbookAStar.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Singleton.h"
 #include "platform/pathfinding/PathFinder.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
+#include "support/FloorTimer.h"
 
 using namespace platform;
+using benchsupport::FloorTimer;
 
 namespace {
 
-constexpr int kWidth = 60;
-constexpr int kDepth = 40;
+// Node (x, y) is centred on (x, y). With walls: a wall across the stage every 10 nodes, each with a
+// gap of 3 nodes, alternately at the top and the bottom, so that a corner-to-corner path zigzags
+// through nearly every node (the search's worst case); without: an open field.
+struct Stage {
+    PathFinder* finder = nullptr;
+    const GridGraph* graph = nullptr;
+    int width = 0;
+    int depth = 0;
+    std::vector<uint8_t> walkable;  // the textbook's grid
+    int start = 0;
+    int goal = 0;
+};
 
-// Node (x, y) is centred on (x, y). With walls: five walls across the stage, each with one gap,
-// alternately at the top and the bottom, so that a corner-to-corner path zigzags through nearly
-// every node (the search's worst case); without: an open field.
-PathFinder* BuildStage(bool walls) {
+Stage BuildStage(int width, bool walls) {
     Engine::Reset();
     SingletonRegistry::ResetAll();
+    Stage stage;
+    stage.width = width;
+    stage.depth = width * 2 / 3;
     LayerMask::SetLayerName(9, "Wall");
-    for (int w = 1; walls && w <= 5; ++w) {
-        const int x = w * 10;
-        for (int y = 0; y < kDepth; ++y) {
-            const bool gap = (w % 2 == 1) ? y >= kDepth - 3 : y < 3;
+    for (int x = 10; walls && x < width; x += 10) {
+        for (int y = 0; y < stage.depth; ++y) {
+            const bool gap = (x / 10 % 2 == 1) ? y >= stage.depth - 3 : y < 3;
             if (gap) continue;
             GameObject* wall = GameObject::Create("wall");
             wall->SetLayer(9);
@@ -37,54 +51,128 @@ PathFinder* BuildStage(bool walls) {
             wall->AddComponent<CircleCollider2D>(0.45f);
         }
     }
-    auto* finder = GameObject::Create("Pathfinding")->AddComponent<PathFinder>();
-    GridGraph* graph = finder->AddGridGraph("Real");
-    graph->SetCenter({(kWidth - 1) * 0.5f, (kDepth - 1) * 0.5f});
-    graph->SetDimensions(kWidth, kDepth, 1.0f);
+    stage.finder = GameObject::Create("Pathfinding")->AddComponent<PathFinder>();
+    GridGraph* graph = stage.finder->AddGridGraph("Real");
+    graph->SetCenter({(width - 1) * 0.5f, (stage.depth - 1) * 0.5f});
+    graph->SetDimensions(width, stage.depth, 1.0f);
     graph->Collision().mask = LayerMask::GetMask("Wall");
-    finder->Scan();
-    return finder;
+    stage.finder->Scan();
+    stage.graph = graph;
+    for (int y = 0; y < stage.depth; ++y) {
+        for (int x = 0; x < width; ++x) stage.walkable.push_back(graph->IsWalkable(x, y) ? 1 : 0);
+    }
+    stage.start = 1 * width + 1;
+    stage.goal = (stage.depth - 2) * width + width - 2;
+    return stage;
 }
 
-PathRequest CornerToCorner(int& answered) {
+void TextbookSearch(const Stage& stage) {
+    uint64_t cost = 0;
+    benchmark::DoNotOptimize(
+        benchsupport::TextbookAStar(stage.walkable, stage.width, stage.depth, stage.start, stage.goal, cost));
+}
+
+// Both searches find a path of the same, least cost.
+bool SameCost(const Stage& stage, GridSearch& search) {
+    std::vector<int> nodes;
+    int reached = -1;
+    const int goals[] = {stage.goal};
+    if (!search.Run(*stage.graph, stage.start, goals, {}, nodes, reached)) return false;
+    uint64_t floorCost = 0;
+    const auto floorNodes = benchsupport::TextbookAStar(stage.walkable, stage.width, stage.depth, stage.start,
+                                                        stage.goal, floorCost);
+    return !floorNodes.empty() && benchsupport::PathCost(nodes, stage.width) == floorCost;
+}
+
+void SetLabel(benchmark::State& state, const Stage& stage, bool walls) {
+    state.SetLabel(std::to_string(stage.width) + "x" + std::to_string(stage.depth) +
+                   (walls ? " walled" : " open"));
+}
+
+void BM_GridSearch(benchmark::State& state) {
+    const bool walls = state.range(1) != 0;
+    const Stage stage = BuildStage(static_cast<int>(state.range(0)), walls);
+    GridSearch search;
+    if (!SameCost(stage, search)) state.SkipWithError("the searches disagree");
+    const int goals[] = {stage.goal};
+    std::vector<int> nodes;
+    FloorTimer timer;
+    for (auto _ : state) {
+        timer.Measured("", [&] {
+            int reached = -1;
+            benchmark::DoNotOptimize(search.Run(*stage.graph, stage.start, goals, {}, nodes, reached));
+        });
+        timer.Floor("", [&] { TextbookSearch(stage); });
+        timer.EndIteration(state);
+    }
+    timer.Report(state);
+    SetLabel(state, stage, walls);
+    Engine::Reset();
+}
+BENCHMARK(BM_GridSearch)
+    ->ArgNames({"width", "walls"})
+    ->ArgsProduct({{60, 240}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+PathRequest CornerToCorner(const Stage& stage, int& answered) {
     PathRequest request;
     request.start = {1.0f, 1.0f};
-    request.targets = {{kWidth - 2.0f, kDepth - 2.0f}};
+    request.targets = {{stage.width - 2.0f, stage.depth - 2.0f}};
     request.callback = [&answered](const std::shared_ptr<Path>& path) {
         if (!path->Failed()) ++answered;
     };
     return request;
 }
 
-void BM_PathRequest60x40(benchmark::State& state) {
-    PathFinder* finder = BuildStage(state.range(0) != 0);
+void BM_PathRequest(benchmark::State& state) {
+    const bool walls = state.range(1) != 0;
+    const Stage stage = BuildStage(static_cast<int>(state.range(0)), walls);
     int answered = 0;
+    FloorTimer timer;
     for (auto _ : state) {
-        finder->StartPath(CornerToCorner(answered));
-        Engine::Instance().Step(0.0f);  // a frame without a physics step: the request is answered
+        timer.Measured("", [&] {
+            stage.finder->StartPath(CornerToCorner(stage, answered));
+            Engine::Instance().Step(0.0f);  // a frame without a physics step: the request is answered
+        });
+        timer.Floor("", [&] { TextbookSearch(stage); });
+        timer.EndIteration(state);
     }
     if (answered != static_cast<int>(state.iterations())) state.SkipWithError("a request failed");
-    state.SetItemsProcessed(state.iterations());
+    timer.Report(state);
+    SetLabel(state, stage, walls);
     Engine::Reset();
 }
-BENCHMARK(BM_PathRequest60x40)->ArgName("walls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathRequest)
+    ->ArgNames({"width", "walls"})
+    ->ArgsProduct({{60, 240}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_HundredPathRequestsPerFrame60x40(benchmark::State& state) {
-    PathFinder* finder = BuildStage(true);
+    const Stage stage = BuildStage(60, true);
     int answered = 0;
+    FloorTimer timer;
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) finder->StartPath(CornerToCorner(answered));
-        Engine::Instance().Step(0.0f);
+        timer.Measured("", [&] {
+            for (int i = 0; i < 100; ++i) stage.finder->StartPath(CornerToCorner(stage, answered));
+            Engine::Instance().Step(0.0f);
+        });
+        timer.Floor("", [&] {
+            for (int i = 0; i < 100; ++i) TextbookSearch(stage);
+        });
+        timer.EndIteration(state);
     }
     if (answered != 100 * static_cast<int>(state.iterations())) state.SkipWithError("a request failed");
+    timer.Report(state);
     state.SetItemsProcessed(100 * state.iterations());
     Engine::Reset();
 }
-BENCHMARK(BM_HundredPathRequestsPerFrame60x40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredPathRequestsPerFrame60x40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FullScan60x40(benchmark::State& state) {
-    PathFinder* finder = BuildStage(true);
-    for (auto _ : state) finder->Scan();
+    const Stage stage = BuildStage(60, true);
+    for (auto _ : state) stage.finder->Scan();
     Engine::Reset();
 }
 BENCHMARK(BM_FullScan60x40)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
+#include "platform/JsonField.h"
 #include "platform/Random.h"
 
 namespace OrvAsset {
@@ -28,8 +31,13 @@ struct MinMaxFloat {
     // min + (max - min) * the generator's next double in [0, 1), narrowed to float; the shared generator when
     // none is given.
     float Random(platform::SeededRandom* generator) const {
-        if (generator == nullptr) return random();
-        const float t = static_cast<float>(generator->NextDouble());
+        return generator == nullptr ? random() : Random(*generator);
+    }
+    // Any generator with NextDouble() in [0, 1).
+    template <class G>
+    requires requires(G& g) { { g.NextDouble() } -> std::convertible_to<double>; }
+    float Random(G& generator) const {
+        const float t = static_cast<float>(generator.NextDouble());
         const float span = range() * t;
         return min + span;
     }
@@ -61,6 +69,11 @@ struct MinMaxFloat {
     }
     // IEEE comparison: a NaN end is never equal.
     constexpr bool operator==(const MinMaxFloat&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(platform::JsonField("min", &MinMaxFloat::min),
+                               platform::JsonField("max", &MinMaxFloat::max));
+    }
 
     // Unlike ==, a NaN end equals a NaN end here, so that Equals and GetHashCode agree.
     template <class T> bool Equals(const T& other) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "foundation/WrappingMath.h"
+#include "platform/JsonField.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 
@@ -29,8 +32,12 @@ struct MinMaxInt {
     int32_t random() const { return platform::Random::Range(min, InclusiveEnd()); }
     // [min, max] from the given generator; the shared one when none is given.
     int32_t Random(platform::SeededRandom* generator) const {
-        return generator == nullptr ? random() : generator->Next(min, InclusiveEnd());
+        return generator == nullptr ? random() : Random(*generator);
     }
+    // Any generator with Next(min, maxExclusive).
+    template <class G>
+    requires requires(G& g, int32_t a) { { g.Next(a, a) } -> std::convertible_to<int32_t>; }
+    int32_t Random(G& generator) const { return generator.Next(min, InclusiveEnd()); }
 
     int32_t Value(float ratio) const {
         const float product = static_cast<float>(range()) * ratio;
@@ -64,6 +71,11 @@ struct MinMaxInt {
         return {Wrapping::ShiftLeft(a.min, n), Wrapping::ShiftLeft(a.max, n)};
     }
     constexpr bool operator==(const MinMaxInt&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(platform::JsonField("min", &MinMaxInt::min),
+                               platform::JsonField("max", &MinMaxInt::max));
+    }
 
     template <class T> constexpr bool Equals(const T& other) const {
         if constexpr (std::is_same_v<T, MinMaxInt>) {

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "foundation/WrappingMath.h"
+#include "platform/JsonField.h"
 #include "platform/Vector2.h"
 #include "platform/Vector4.h"
 
@@ -62,6 +64,10 @@ struct Point {
         return {Wrapping::ShiftLeft(a.x, n), Wrapping::ShiftLeft(a.y, n)};
     }
     constexpr bool operator==(const Point&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(platform::JsonField("x", &Point::x), platform::JsonField("y", &Point::y));
+    }
 
     // Only another point can be equal, whatever numbers the other value holds.
     template <class T> constexpr bool Equals(const T& other) const {

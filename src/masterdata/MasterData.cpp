@@ -5,8 +5,8 @@
 
 #include "platform/Log.h"
 
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -116,7 +116,7 @@ std::shared_ptr<std::vector<Row>> ReadRows(const Master& root, int (Master::*len
     auto list = std::make_shared<std::vector<Row>>();
     list->reserve(static_cast<std::size_t>(n));
     for (int j = 0; j < n; ++j) {
-        if (std::optional<Row> row = (root.*at)(j)) list->push_back(*row);
+        if (std::optional<Row> row = (root.*at)(j)) list->push_back(std::move(*row));
     }
     return list;
 }
@@ -143,7 +143,8 @@ void LoadStringKeyed(const Master& root, int (Master::*length)() const, RowAt<Ro
                                                                          std::to_string(j) + " of table " +
                                                                          table + " has no key");
         }
-        if (!map->emplace(*key, row).second) {
+        // try_emplace leaves the key alone when it is already there, for the message.
+        if (!map->try_emplace(std::move(*key), row).second) {
             throw MasterDataError(MasterDataError::Kind::DuplicateKey,
                                   std::string("master data: table ") + table + " holds the key \"" + *key +
                                       "\" twice (row " + std::to_string(j) + ")");
@@ -336,8 +337,21 @@ std::vector<std::uint8_t> MasterData::ReadFile(const std::filesystem::path& path
     }
     // A read error part-way may throw out of the stream library instead of setting badbit.
     try {
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
+        // One read of the size the file reports, then whatever it holds beyond that (a file that
+        // grew meanwhile, or one that reports no size).
+        std::vector<std::uint8_t> bytes;
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size > 0 && size <= bytes.max_size()) {
+            bytes.resize(static_cast<std::size_t>(size));
+            file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(file.gcount()));
+        }
+        char chunk[64 * 1024];
+        while (file.good()) {
+            file.read(chunk, sizeof chunk);
+            bytes.insert(bytes.end(), chunk, chunk + file.gcount());
+        }
         if (!file.bad()) return bytes;
     } catch (const std::ios_base::failure&) {
     }

@@ -23,6 +23,8 @@ public:
 
     GameObject& GetGameObject() const { return *gameObject_; }
     Transform& GetTransform() const;
+    // The object's layer, kept here by the object so that hot paths need not reach the object.
+    int ObjectLayer() const { return objectLayer_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -59,6 +61,7 @@ private:
     void RunDestroy();
 
     GameObject* gameObject_ = nullptr;
+    int objectLayer_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableApplied_ = false;

@@ -120,9 +120,15 @@ void GameObject::Deactivate() {
     }
 }
 
+void GameObject::SetLayer(int layer) {
+    layer_ = layer;
+    for (const auto& component : components_) component->objectLayer_ = layer;
+}
+
 void GameObject::AddComponentInternal(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->objectLayer_ = layer_;
     raw->SetName(Name());
     components_.push_back(std::move(component));
     Engine::Instance().RegisterComponent(raw);

@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonField.h"
+
 // Records with named fields stored as JSON: save file, preferences, parameter records, authored assets.
 // Their bytes are a file format, so writing is compact, keys come in declaration order, and the same
 // record always gives the same text.
@@ -67,14 +69,6 @@ namespace platform {
 class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-template <class Owner, class Member> struct JsonField {
-    std::string_view key;
-    Member Owner::*member;
-
-    constexpr JsonField(std::string_view fieldKey, Member Owner::*fieldMember)
-        : key(fieldKey), member(fieldMember) {}
 };
 
 template <class T>

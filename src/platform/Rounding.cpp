@@ -36,6 +36,10 @@ int CeilToInt(float value) {
     return ClampToInt(std::ceil(static_cast<double>(value)));
 }
 
+int FloorToInt(float value) {
+    return ClampToInt(std::floor(static_cast<double>(value)));
+}
+
 int TruncateToInt(float value) {
     return ClampToInt(std::trunc(static_cast<double>(value)));
 }

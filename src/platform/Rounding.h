@@ -15,6 +15,9 @@ int RoundHalfToEven(double value);
 // Smallest integer not below the value: 1.2 -> 2, -1.2 -> -1.
 int CeilToInt(float value);
 
+// Largest integer not above the value: 1.8 -> 1, -1.2 -> -2.
+int FloorToInt(float value);
+
 // The value with its fraction dropped (towards zero): 1.9 -> 1, -1.9 -> -1.
 int TruncateToInt(float value);
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <tuple>
+
+#include "platform/JsonField.h"
 
 namespace platform {
 
@@ -32,10 +35,26 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(JsonField("x", &Vector2::x), JsonField("y", &Vector2::y));
+    }
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tuple>
+
+#include "platform/JsonField.h"
 #include "platform/Vector3.h"
 
 namespace platform {
@@ -25,6 +28,10 @@ struct Vector2Int {
     constexpr Vector2Int() = default;
     constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
     constexpr bool operator==(const Vector2Int&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(JsonField("x", &Vector2Int::x), JsonField("y", &Vector2Int::y));
+    }
 };
 
 // Also a tilemap cell: x, y and the layer z.
@@ -39,4 +46,4 @@ struct Vector3Int {
     constexpr bool operator==(const Vector3Int&) const = default;
 };
 
-} // namespace platform
+}  // namespace platform

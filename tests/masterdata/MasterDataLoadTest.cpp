@@ -2,6 +2,7 @@
 #include "masterdata/MasterFixture.h"
 
 #include "platform/Log.h"
+#include "platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +175,21 @@ TEST_F(MasterDataLoadTest, LoadFileReadsTheBufferAndReportsAMissingFile) {
         EXPECT_THROW(MasterData::LoadFile("/proc/self/mem"), MasterDataError);
     }
     EXPECT_FALSE(MasterData::IsLoaded());
+}
+
+// The file is read in one go at the size it reports; a file that reports none (as the kernel's
+// own files do) is still read to its end.
+TEST_F(MasterDataLoadTest, ReadFileGivesEveryByteWhateverSizeTheFileReports) {
+    TempFolder folder;
+    std::string bytes(300 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    WriteRawFile(folder / "master.bin", bytes);
+    WriteRawFile(folder / "empty.bin", "");
+    const std::vector<std::uint8_t> read = MasterData::ReadFile(folder / "master.bin");
+    EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
+    EXPECT_TRUE(MasterData::ReadFile(folder / "empty.bin").empty());
+    if (std::filesystem::exists("/proc/self/status")) {
+        ASSERT_EQ(std::filesystem::file_size("/proc/self/status"), 0u);
+        EXPECT_FALSE(MasterData::ReadFile("/proc/self/status").empty());
+    }
 }

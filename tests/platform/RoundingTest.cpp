@@ -62,26 +62,29 @@ TEST(RoundingTest, RoundHalfToEvenDoubleAtTheIntLimits) {
         EXPECT_EQ(RoundHalfToEven(c.value), c.expected) << c.value;
 }
 
-TEST(RoundingTest, CeilAndTruncate) {
+TEST(RoundingTest, CeilFloorAndTruncate) {
     struct Case {
         float value;
         int ceil;
+        int floor;
         int truncated;
     };
     const Case cases[] = {
-        {1.2f, 2, 1},
-        {-1.2f, -1, -1},
-        {1.9f, 2, 1},
-        {-1.9f, -1, -1},
-        {-0.5f, 0, 0},
-        {3.0f, 3, 3},
-        {kNaN, 0, 0},
-        {3e9f, INT_MAX, INT_MAX},
-        {-3e9f, INT_MIN, INT_MIN},
-        {kInf, INT_MAX, INT_MAX},
+        {1.2f, 2, 1, 1},
+        {-1.2f, -1, -2, -1},
+        {1.9f, 2, 1, 1},
+        {-1.9f, -1, -2, -1},
+        {-0.5f, 0, -1, 0},
+        {3.0f, 3, 3, 3},
+        {kNaN, 0, 0, 0},
+        {3e9f, INT_MAX, INT_MAX, INT_MAX},
+        {-3e9f, INT_MIN, INT_MIN, INT_MIN},
+        {kInf, INT_MAX, INT_MAX, INT_MAX},
+        {-kInf, INT_MIN, INT_MIN, INT_MIN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CeilToInt(c.value), c.ceil) << c.value;
+        EXPECT_EQ(FloorToInt(c.value), c.floor) << c.value;
         EXPECT_EQ(TruncateToInt(c.value), c.truncated) << c.value;
     }
 }

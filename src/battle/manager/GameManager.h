@@ -4,7 +4,7 @@
 #include "battle/manager/GameBoosterData.h"
 #include "battle/manager/GameChallengeData.h"
 #include "battle/manager/GameDebugSettings.h"
-#include "battle/manager/GameStageGenerationParam.h"
+#include "battle/stage/generation/GameStageGenerationParam.h"
 #include "battle/manager/GameStatisticsData.h"
 #include "battle/manager/GridPointOrder.h"
 #include "foundation/GameResultType.h"

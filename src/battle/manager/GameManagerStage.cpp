@@ -103,14 +103,14 @@ platform::Routine GameManager::CreateStageRoutine() {
     case MasterGameModeType::Expedition:
         TakeDifficulty(param, MasterExpedition, MasterExpedition.StageTime(),
                        MasterData::GetDifficulty(MasterExpedition, LastGameSetting.gameIndex));
-        param.extraWall = GameStageGenerationExtra{{MasterExpedition.WallExtraMin(), MasterExpedition.WallExtraMax()},
-                                                   {{W::Resource, 1.0f}, {W::Power, 1.0f}}};
+        param.extraWall = GameStageGenerationExtra<W>{{MasterExpedition.WallExtraMin(), MasterExpedition.WallExtraMax()},
+                                                      {{{W::Resource, 1.0f}, {W::Power, 1.0f}}}};
         break;
     case MasterGameModeType::DeepExpedition:
         TakeDifficulty(param, MasterDeepExpedition, MasterDeepExpedition.StageTime(), MasterDeepExpedition.Lv());
         param.extraWall =
-            GameStageGenerationExtra{{MasterDeepExpedition.WallExtraMin(), MasterDeepExpedition.WallExtraMax()},
-                                     {{W::Gold, 1.0f}, {W::Parts, 1.0f}, {W::Core, 1.0f}}};
+            GameStageGenerationExtra<W>{{MasterDeepExpedition.WallExtraMin(), MasterDeepExpedition.WallExtraMax()},
+                                        {{{W::Gold, 1.0f}, {W::Parts, 1.0f}, {W::Core, 1.0f}}}};
         break;
     case MasterGameModeType::StrongholdDefense:
         TakeDifficulty(param, MasterStrongholdDefense, MasterStrongholdDefense.PhaseTime(), MasterStrongholdDefense.Lv());

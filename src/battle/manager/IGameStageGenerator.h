@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/manager/GameStageGenerationParam.h"
+#include "battle/stage/generation/GameStageGenerationParam.h"
 
 #include <functional>
 

@@ -1,6 +1,8 @@
 #include "battle/stage/GamePathFinding.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "battle/stage/GameStage.h"
 #include "platform/tilemap/Tilemap.h"
@@ -18,8 +20,8 @@ bool IsGridCell(const platform::Tilemap* tilemap, platform::Vector3Int cell) {
 } // namespace
 
 platform::Mesh GamePathFinding::GenerateMesh(const GameStage& stage) const {
-    platform::Mesh mesh;
-    mesh.name = stage.GetGameObject().Name() + "Mesh";
+    std::vector<platform::Vector3> vertices;
+    std::vector<int> triangles;
     const platform::Tilemap* ground = stage.GroundTilemap();
     const auto& blocked = stage.BlockedTilemaps();
     const platform::BoundsInt cells = stage.CellBounds();
@@ -32,19 +34,22 @@ platform::Mesh GamePathFinding::GenerateMesh(const GameStage& stage) const {
                                    return IsGridCell(map.Get(), cell);
                                });
             if (!taken) continue;
-            const int first = static_cast<int>(mesh.vertices.size());
+            const int first = static_cast<int>(vertices.size());
             const float left = static_cast<float>(x) + 0.5f + s;
             const float right = static_cast<float>(x) + 1.5f - s;
             const float bottom = static_cast<float>(y) + 0.5f + s;
             const float top = static_cast<float>(y) + 1.5f - s;
             for (const float depth : {-z, z}) {
-                mesh.vertices.push_back({left, bottom, depth});
-                mesh.vertices.push_back({right, bottom, depth});
-                mesh.vertices.push_back({left, top, depth});
-                mesh.vertices.push_back({right, top, depth});
+                vertices.push_back({left, bottom, depth});
+                vertices.push_back({right, bottom, depth});
+                vertices.push_back({left, top, depth});
+                vertices.push_back({right, top, depth});
             }
-            for (const int corner : BOX_TRIANGLES) mesh.triangles.push_back(first + corner);
+            for (const int corner : BOX_TRIANGLES) triangles.push_back(first + corner);
         }
     }
+    platform::Mesh mesh(stage.GetGameObject().Name() + "Mesh");
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetTriangles(std::move(triangles));
     return mesh;
 }

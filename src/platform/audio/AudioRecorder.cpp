@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 struct Log {
     std::vector<AudioEvent> events;
+    AudioOutput::Sink sink;
 };
 std::vector<AudioEvent>& Events() {
     return Singleton<Log>::Instance().events;
@@ -21,6 +22,22 @@ void AudioRecorder::Add(AudioEvent event) {
 }
 void AudioRecorder::Clear() {
     platform::Events().clear();
+}
+
+void AudioOutput::Send(AudioEvent event) {
+    if (const auto& sink = Singleton<Log>::Instance().sink) {
+        sink(event);
+    } else {
+        AudioRecorder::Add(std::move(event));
+    }
+}
+
+void AudioOutput::Install(Sink sink) {
+    Singleton<Log>::Instance().sink = std::move(sink);
+}
+
+bool AudioOutput::Installed() {
+    return static_cast<bool>(Singleton<Log>::Instance().sink);
 }
 
 } // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/Object.h"
 
 namespace platform {
 
@@ -14,6 +17,7 @@ struct AudioEvent {
     bool loop = false;
     float delay = 0.0f;
     float time = 0.0f; // the play position at the event
+    ObjectHandle handle; // the source itself, so a back end can follow it
 };
 
 // The null audio back end: keeps what the sources did instead of playing it.
@@ -22,6 +26,16 @@ public:
     static const std::vector<AudioEvent>& Events();
     static void Add(AudioEvent event);
     static void Clear();
+};
+
+// Where the sources' events go: to the installed back end, else to the recorder.
+class AudioOutput {
+public:
+    using Sink = std::function<void(const AudioEvent&)>;
+    static void Send(AudioEvent event);
+    // An empty sink gives the events back to the recorder.
+    static void Install(Sink sink);
+    static bool Installed();
 };
 
 } // namespace platform

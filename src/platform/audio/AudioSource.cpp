@@ -9,8 +9,8 @@
 namespace platform {
 
 void AudioSource::Record(const char* what) {
-    AudioRecorder::Add(
-        {GetGameObject().Name(), clip_ ? clip_->Key() : std::string(), what, volume_, loop_, delay_, time_});
+    AudioOutput::Send({GetGameObject().Name(), clip_ ? clip_->Key() : std::string(), what, volume_, loop_,
+                       delay_, time_, Handle()});
 }
 
 void AudioSource::Play() {

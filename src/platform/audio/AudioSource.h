@@ -27,6 +27,7 @@ public:
     // True from Play (a delayed start included) until stopped or the end of a clip that does not
     // loop; false while paused.
     bool IsPlaying() const { return playing_ && !paused_; }
+    bool IsPaused() const { return playing_ && paused_; }
     // The play position in seconds.
     float Time() const { return time_; }
     void SetTime(float seconds) { time_ = seconds < 0.0f ? 0.0f : seconds; }

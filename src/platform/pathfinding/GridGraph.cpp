@@ -52,11 +52,18 @@ void GridGraph::Commit(const Layout& layout, std::vector<uint8_t> walkable) {
     layout_ = layout;
     walkable_ = std::move(walkable);
     tags_.assign(walkable_.size(), 0);
+    cells_.assign(static_cast<size_t>(layout.width + 2) * static_cast<size_t>(layout.depth + 2),
+                  kBlockedCell);
+    for (int y = 0; y < layout.depth; ++y) {
+        for (int x = 0; x < layout.width; ++x) RefreshCell(x, y);
+    }
     scanned_ = true;
 }
 
 void GridGraph::SetTag(int x, int y, uint32_t tag) {
-    if (Contains(x, y) && tag < 32) tags_[NodeIndex(x, y)] = static_cast<uint8_t>(tag);
+    if (!Contains(x, y) || tag >= 32) return;
+    tags_[NodeIndex(x, y)] = static_cast<uint8_t>(tag);
+    RefreshCell(x, y);
 }
 
 Vector2 GridGraph::NodePosition(int x, int y) const {
@@ -133,6 +140,7 @@ void GridGraph::UpdateArea(Vector2 min, Vector2 max, bool updatePhysics, int tag
             const size_t i = NodeIndex(x, y);
             if (updatePhysics) walkable_[i] = TestNode(NodePosition(x, y), n) ? 1 : 0;
             if (tag >= 0 && tag < 32) tags_[i] = static_cast<uint8_t>(tag);
+            RefreshCell(x, y);
         }
     }
 }

@@ -78,6 +78,14 @@ private:
     size_t NodeIndex(int x, int y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(layout_.width) + static_cast<size_t>(x);
     }
+    size_t CellIndex(int x, int y) const {
+        return static_cast<size_t>(y + 1) * static_cast<size_t>(layout_.width + 2) +
+               static_cast<size_t>(x + 1);
+    }
+    void RefreshCell(int x, int y) {
+        const size_t i = NodeIndex(x, y);
+        cells_[CellIndex(x, y)] = walkable_[i] != 0 ? tags_[i] : kBlockedCell;
+    }
     // The settings as a layout, or false with the reason when they cannot be scanned.
     bool PlanLayout(Layout& layout, std::string& error) const;
     bool TestNode(Vector2 center, float nodeSize) const;
@@ -98,6 +106,11 @@ private:
     Layout layout_;
     std::vector<uint8_t> walkable_;
     std::vector<uint8_t> tags_;
+    // The nodes as the search reads them, kept in step with walkable_ and tags_: padded by one
+    // blocked node on every side (row by row, width + 2 to a row), each the node's tag when it is
+    // walkable and kBlockedCell when not, so that one shift of the traversable tags tests both.
+    static constexpr uint8_t kBlockedCell = 32;
+    std::vector<uint8_t> cells_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/pathfinding/GridSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -12,22 +13,56 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxGoalsForHeuristic = 64;  // beyond this the search runs as Dijkstra
-
-struct Step {
-    int dx;
-    int dy;
-    bool diagonal;
-};
-constexpr Step kSteps[] = {{0, 1, false}, {1, 0, false}, {0, -1, false}, {-1, 0, false},
-                           {1, 1, true},  {1, -1, true}, {-1, -1, true}, {-1, 1, true}};
-
-bool Later(const auto& a, const auto& b) {
-    if (a.f != b.f) return a.f > b.f;
-    if (a.h != b.h) return a.h > b.h;
-    return a.node > b.node;
-}
+constexpr uint64_t kMaxBucketWindow = (1u << 16) - 1;
 
 }  // namespace
+
+struct GridSearch::Setup {
+    const uint8_t* grid;  // the graph's padded cells
+    uint64_t traversable;
+    const uint32_t* penalties;  // null when every penalty is 0
+    int start;
+    int stride;
+    int width;
+    uint64_t straight;
+    uint64_t diagonal;
+    bool eight;
+    bool useHeuristic;
+};
+
+// The bucket list's tie key: the remaining estimate above the cell's bits.
+struct GridSearch::BucketEntries {
+    BucketOpenList& list;
+    uint64_t window;
+    int cellBits;
+    void Reset(uint64_t f, uint64_t h, int cell) {
+        list.Reset(window, f, (h << cellBits) | static_cast<uint64_t>(cell));
+    }
+    bool Empty() const { return list.Empty(); }
+    void Push(uint64_t f, uint64_t h, int cell) {
+        list.Push(f, (h << cellBits) | static_cast<uint64_t>(cell));
+    }
+    int Pop() { return static_cast<int>(list.Pop() & ((uint64_t{1} << cellBits) - 1)); }
+};
+
+struct GridSearch::HeapEntries {
+    HeapOpenList& list;
+    void Reset(uint64_t f, uint64_t h, int cell) { list.Reset(f, h, static_cast<uint32_t>(cell)); }
+    bool Empty() const { return list.Empty(); }
+    void Push(uint64_t f, uint64_t h, int cell) { list.Push(f, h, static_cast<uint32_t>(cell)); }
+    int Pop() { return static_cast<int>(list.Pop()); }
+};
+
+void GridSearch::NextStamps() {
+    if (closedStamp_ >= std::numeric_limits<uint32_t>::max() - 2) {
+        // Wrapped: forget every old mark.
+        for (Cell& cell : cells_) cell.stamp = 0;
+        std::fill(goalMark_.begin(), goalMark_.end(), 0);
+        closedStamp_ = 1;
+    }
+    openStamp_ = closedStamp_ + 1;
+    closedStamp_ = openStamp_ + 1;
+}
 
 bool GridSearch::Run(const GridGraph& graph, int start, std::span<const int> goals, const Costs& costs,
                      std::vector<int>& path, int& reachedGoal) {
@@ -38,117 +73,172 @@ bool GridSearch::Run(const GridGraph& graph, int start, std::span<const int> goa
     const int count = graph.NodeCount();
     if (start < 0 || start >= count || goals.empty()) return false;
 
-    // The buffers use a grid padded by one unpassable node on every side, so that neighbours
-    // need no bounds test: padded index = (y + 1) × (width + 2) + x + 1.
     const int stride = width + 2;
     const size_t padded = static_cast<size_t>(stride) * static_cast<size_t>(depth + 2);
-    // A graph of another shape may need the same size, but its border cells lie elsewhere.
-    if (g_.size() != padded || stride_ != stride) {
-        stride_ = stride;
-        g_.assign(padded, 0);
-        parent_.assign(padded, -1);
-        seen_.assign(padded, 0);
-        closed_.assign(padded, 0);
-        goalOf_.assign(padded, -1);
-        goalMark_.assign(padded, 0);
-        pass_.assign(padded, 0);
-        search_ = 0;
+    if (cells_.size() < padded) {
+        cells_.resize(padded, Cell{0, -1, 0});
+        goalMark_.resize(padded, 0);
+        goalOf_.resize(padded, -1);
     }
-    if (++search_ == 0) {
-        // Wrapped: forget every old mark.
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(closed_.begin(), closed_.end(), 0);
-        std::fill(goalMark_.begin(), goalMark_.end(), 0);
-        search_ = 1;
-    }
+    NextStamps();
+
     auto pad = [stride, width](int node) { return (node / width + 1) * stride + node % width + 1; };
-    for (int y = 0; y < depth; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const size_t i = graph.NodeIndex(x, y);
-            pass_[static_cast<size_t>((y + 1) * stride + x + 1)] =
-                graph.walkable_[i] != 0 && ((costs.traversableTags >> graph.tags_[i]) & 1u) != 0;
-        }
-    }
-
-    const uint64_t straight = static_cast<uint64_t>(std::llround(1000.0 * graph.layout_.nodeSize));
-    const uint64_t diagonal = static_cast<uint64_t>(std::llround(1414.0 * graph.layout_.nodeSize));
-    const bool eight = graph.Connections() == GridGraph::Neighbours::Eight;
-
-    std::vector<int>& goalNodes = goalNodes_;
-    goalNodes.clear();
+    goalAt_.clear();
     for (size_t i = 0; i < goals.size(); ++i) {
         if (goals[i] < 0 || goals[i] >= count) continue;
-        const size_t node = static_cast<size_t>(pad(goals[i]));
-        if (goalMark_[node] != search_) {
-            goalMark_[node] = search_;
-            goalOf_[node] = static_cast<int>(i);
-            goalNodes.push_back(static_cast<int>(node));
-        }
+        const int cell = pad(goals[i]);
+        const size_t c = static_cast<size_t>(cell);
+        if (goalMark_[c] == openStamp_) continue;
+        goalMark_[c] = openStamp_;
+        goalOf_[c] = static_cast<int>(i);
+        goalAt_.push_back({cell % stride, cell / stride});
     }
-    if (goalNodes.empty()) return false;
-    const bool useHeuristic = goalNodes.size() <= kMaxGoalsForHeuristic;
+    if (goalAt_.empty()) return false;
 
-    auto heuristic = [&](int node) -> uint64_t {
-        if (!useHeuristic) return 0;
-        const int x = node % stride;
-        const int y = node / stride;
-        uint64_t best = std::numeric_limits<uint64_t>::max();
-        for (int goal : goalNodes) {
-            const uint64_t dx = static_cast<uint64_t>(std::abs(goal % stride - x));
-            const uint64_t dy = static_cast<uint64_t>(std::abs(goal / stride - y));
-            const uint64_t lo = std::min(dx, dy);
-            const uint64_t hi = std::max(dx, dy);
-            const uint64_t h = eight ? straight * (hi - lo) + diagonal * lo : straight * (dx + dy);
-            best = std::min(best, h);
+    const uint32_t maxPenalty = *std::max_element(costs.tagPenalties.begin(), costs.tagPenalties.end());
+    const Setup setup{graph.cells_.data(),
+                      costs.traversableTags,
+                      maxPenalty != 0 ? costs.tagPenalties.data() : nullptr,
+                      pad(start),
+                      stride,
+                      width,
+                      static_cast<uint64_t>(std::llround(1000.0 * graph.layout_.nodeSize)),
+                      static_cast<uint64_t>(std::llround(1414.0 * graph.layout_.nodeSize)),
+                      graph.Connections() == GridGraph::Neighbours::Eight,
+                      goalAt_.size() <= kMaxGoalsForHeuristic};
+
+    // The bucket list needs every step to cost something and every step's cost (with its penalty)
+    // and every change of the estimate along a step bounded, and the estimate to fit above the
+    // cell's bits. The octile estimate moves by at most a step's own cost as long as a diagonal
+    // costs between one and two straight steps; then an entry's f lies between the f of the node
+    // it came from and that plus two steps and a penalty.
+    const uint64_t step = setup.eight ? setup.diagonal : setup.straight;
+    const int cellBits = std::bit_width(padded);
+    const uint64_t span = static_cast<uint64_t>(width) + static_cast<uint64_t>(depth) + 4;
+    const uint64_t room = (uint64_t{1} << (64 - cellBits)) - 1;
+    const bool consistent = !setup.useHeuristic || !setup.eight ||
+                            (setup.straight <= setup.diagonal && setup.diagonal <= 2 * setup.straight);
+    const bool fits = !setup.useHeuristic || step <= room / span;
+    if (setup.straight >= 1 && consistent && fits && step <= kMaxBucketWindow &&
+        maxPenalty <= kMaxBucketWindow && 2 * step + maxPenalty <= kMaxBucketWindow) {
+        BucketEntries open{buckets_, 2 * step + maxPenalty, cellBits};
+        return Dispatch(setup, open, path, reachedGoal);
+    }
+    HeapEntries open{heap_};
+    return Dispatch(setup, open, path, reachedGoal);
+}
+
+// The plain search, one goal and no tag penalty, is the common one: it gets its own copy.
+template <class OpenList>
+bool GridSearch::Dispatch(const Setup& setup, OpenList& open, std::vector<int>& path, int& reachedGoal) {
+    const bool plain = setup.useHeuristic && goalAt_.size() == 1 && setup.penalties == nullptr;
+    if (setup.eight) {
+        return plain ? Search<OpenList, true, true>(setup, open, path, reachedGoal)
+                     : Search<OpenList, true, false>(setup, open, path, reachedGoal);
+    }
+    return plain ? Search<OpenList, false, true>(setup, open, path, reachedGoal)
+                 : Search<OpenList, false, false>(setup, open, path, reachedGoal);
+}
+
+template <class OpenList, bool kEight, bool kPlain>
+bool GridSearch::Search(const Setup& setup, OpenList& open, std::vector<int>& path, int& reachedGoal) {
+    const int stride = setup.stride;
+    const uint8_t* const grid = setup.grid;
+    // Cells hold a tag below 32 or the blocked mark 32, whose bit is never set here.
+    const uint64_t traversable = setup.traversable;
+    auto passable = [grid, traversable](int cell) { return ((traversable >> grid[cell]) & 1u) != 0; };
+    const uint32_t* const penalties = setup.penalties;
+    const uint64_t straight = setup.straight;
+    const uint64_t diagonal = setup.diagonal;
+    const uint32_t openStamp = openStamp_;
+    const uint32_t closedStamp = closedStamp_;
+    Cell* const cells = cells_.data();
+    const Goal* const goals = goalAt_.data();
+    const size_t goalCount = setup.useHeuristic ? goalAt_.size() : 0;
+
+    auto distance = [&](int dx, int dy) -> uint64_t {
+        const uint64_t ax = static_cast<uint64_t>(std::abs(dx));
+        const uint64_t ay = static_cast<uint64_t>(std::abs(dy));
+        if constexpr (kEight) {
+            const uint64_t lo = std::min(ax, ay);
+            return straight * (std::max(ax, ay) - lo) + diagonal * lo;
+        } else {
+            return straight * (ax + ay);
         }
-        return best;
     };
-    auto later = [](const Open& a, const Open& b) { return Later(a, b); };
+    const int goalX = goals[0].x;
+    const int goalY = goals[0].y;
+    const int goalCell = goalY * stride + goalX;
+    auto heuristic = [&](int x, int y) -> uint64_t {
+        if constexpr (kPlain) {
+            return distance(goalX - x, goalY - y);
+        } else {
+            if (goalCount == 0) return 0;
+            uint64_t best = std::numeric_limits<uint64_t>::max();
+            for (size_t i = 0; i < goalCount; ++i)
+                best = std::min(best, distance(goals[i].x - x, goals[i].y - y));
+            return best;
+        }
+    };
 
-    const int first = pad(start);
-    open_.clear();
-    g_[static_cast<size_t>(first)] = 0;
-    parent_[static_cast<size_t>(first)] = -1;
-    seen_[static_cast<size_t>(first)] = search_;
-    const uint64_t h0 = heuristic(first);
-    open_.push_back({h0, h0, first});
+    const int first = setup.start;
+    cells[first] = {0, -1, openStamp};
+    const uint64_t h0 = heuristic(first % stride, first / stride);
+    open.Reset(h0, h0, first);
 
-    while (!open_.empty()) {
-        std::pop_heap(open_.begin(), open_.end(), later);
-        const Open current = open_.back();
-        open_.pop_back();
-        const size_t ci = static_cast<size_t>(current.node);
-        if (closed_[ci] == search_) continue;
-        if (current.f - current.h != g_[ci]) continue;  // a stale entry: the node was reached cheaper
-        closed_[ci] = search_;
+    while (!open.Empty()) {
+        const int current = open.Pop();
+        Cell& here = cells[current];
+        // A node's later entries are costlier, so it was expanded through its first one.
+        if (here.stamp == closedStamp) continue;
+        here.stamp = closedStamp;
 
-        if (goalMark_[ci] == search_) {
-            reachedGoal = goalOf_[ci];
-            for (int n = current.node; n >= 0; n = parent_[static_cast<size_t>(n)]) {
-                path.push_back((n / stride - 1) * width + n % stride - 1);
+        const bool reached =
+            kPlain ? current == goalCell : goalMark_[static_cast<size_t>(current)] == openStamp;
+        if (reached) {
+            reachedGoal = goalOf_[static_cast<size_t>(current)];
+            for (int n = current; n >= 0; n = cells[n].parent) {
+                path.push_back((n / stride - 1) * setup.width + n % stride - 1);
             }
             std::reverse(path.begin(), path.end());
             return true;
         }
 
-        for (const Step& s : kSteps) {
-            if (s.diagonal && (!eight || !pass_[ci + static_cast<size_t>(s.dx)] ||
-                               !pass_[static_cast<size_t>(current.node + s.dy * stride)])) {
-                continue;
+        const uint64_t straightReach = here.g + straight;
+        const uint64_t diagonalReach = here.g + diagonal;
+        const int y = current / stride;
+        const int x = current - y * stride;
+        auto relax = [&](int next, int nx, int ny, uint64_t reach) __attribute__((always_inline)) {
+            Cell& there = cells[next];
+            if (there.stamp == closedStamp) return;
+            uint64_t cost = reach;
+            if constexpr (!kPlain) {
+                if (penalties != nullptr) cost += penalties[grid[next]];
             }
-            const size_t ni = static_cast<size_t>(current.node + s.dx + s.dy * stride);
-            if (!pass_[ni] || closed_[ni] == search_) continue;
-            const uint64_t cost =
-                g_[ci] + (s.diagonal ? diagonal : straight) +
-                costs.tagPenalties[graph.tags_[static_cast<size_t>(
-                    (static_cast<int>(ni) / stride - 1) * width + static_cast<int>(ni) % stride - 1)]];
-            if (seen_[ni] == search_ && cost >= g_[ni]) continue;
-            seen_[ni] = search_;
-            g_[ni] = cost;
-            parent_[ni] = current.node;
-            const uint64_t h = heuristic(static_cast<int>(ni));
-            open_.push_back({cost + h, h, static_cast<int>(ni)});
-            std::push_heap(open_.begin(), open_.end(), later);
+            if (there.stamp == openStamp && cost >= there.g) return;
+            there = {cost, current, openStamp};
+            const uint64_t h = heuristic(nx, ny);
+            open.Push(cost + h, h, next);
+        };
+        // The neighbours in a fixed order: up, right, down, left, then the diagonals, each only
+        // past two open sides so that no blocked corner is cut.
+        const bool up = passable(current + stride);
+        const bool right = passable(current + 1);
+        const bool down = passable(current - stride);
+        const bool left = passable(current - 1);
+        if (up) relax(current + stride, x, y + 1, straightReach);
+        if (right) relax(current + 1, x + 1, y, straightReach);
+        if (down) relax(current - stride, x, y - 1, straightReach);
+        if (left) relax(current - 1, x - 1, y, straightReach);
+        if constexpr (kEight) {
+            if (right && up && passable(current + 1 + stride))
+                relax(current + 1 + stride, x + 1, y + 1, diagonalReach);
+            if (right && down && passable(current + 1 - stride))
+                relax(current + 1 - stride, x + 1, y - 1, diagonalReach);
+            if (left && down && passable(current - 1 - stride))
+                relax(current - 1 - stride, x - 1, y - 1, diagonalReach);
+            if (left && up && passable(current - 1 + stride))
+                relax(current - 1 + stride, x - 1, y + 1, diagonalReach);
         }
     }
     return false;

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/pathfinding/OpenList.h"
+
 namespace platform {
 
 class GridGraph;
@@ -16,6 +18,9 @@ class GridGraph;
 // neighbours) distance to the nearest goal, so the first goal taken off the open list is the
 // cheapest to reach. The open list orders by estimated total, then by remaining estimate, then by
 // node index, so equal paths always resolve the same way.
+//
+// Nothing proportional to the grid is done per search: the graph keeps the padded cells the search
+// reads, and the search's own marks are stamped with a number that changes at every search.
 class GridSearch {
 public:
     struct Costs {
@@ -29,23 +34,35 @@ public:
              std::vector<int>& path, int& reachedGoal);
 
 private:
-    struct Open {
-        uint64_t f;
-        uint64_t h;
-        int node;
+    // Per padded cell. stamp is openStamp_ once the cell is reached in this search (g and parent are
+    // then this search's), closedStamp_ once it is expanded; anything else means not yet reached.
+    struct Cell {
+        uint64_t g;
+        int32_t parent;
+        uint32_t stamp;
     };
+    struct Goal {
+        int x;
+        int y;
+    };
+    struct Setup;
+    struct BucketEntries;
+    struct HeapEntries;
 
-    std::vector<uint64_t> g_;
-    std::vector<int> parent_;
-    std::vector<uint32_t> seen_;    // search number that last touched the node
-    std::vector<uint32_t> closed_;  // search number that closed the node
-    std::vector<int> goalOf_;       // for the current search: the goal's position, or -1
-    std::vector<uint32_t> goalMark_;
-    std::vector<uint8_t> pass_;  // walkable and of a traversable tag, for the current search
-    std::vector<int> goalNodes_;
-    std::vector<Open> open_;
-    uint32_t search_ = 0;
-    int stride_ = 0;
+    void NextStamps();
+    template <class OpenList>
+    bool Dispatch(const Setup& setup, OpenList& open, std::vector<int>& path, int& reachedGoal);
+    template <class OpenList, bool kEight, bool kOneGoal>
+    bool Search(const Setup& setup, OpenList& open, std::vector<int>& path, int& reachedGoal);
+
+    std::vector<Cell> cells_;
+    std::vector<uint32_t> goalMark_;  // openStamp_ where a cell is a goal of this search
+    std::vector<int> goalOf_;         // for those cells: the goal's position
+    std::vector<Goal> goalAt_;        // the goal cells' padded coordinates
+    BucketOpenList buckets_;          // the open list of nearly every search
+    HeapOpenList heap_;               // of the rest (see Run)
+    uint32_t openStamp_ = 0;
+    uint32_t closedStamp_ = 1;
 };
 
 }  // namespace platform

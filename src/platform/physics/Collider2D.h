@@ -60,6 +60,7 @@ private:
     b2Body* staticBody_ = nullptr;  // owned by the world: carries the collider when no body does
     b2Fixture* fixture_ = nullptr;
     Vector2 localOffset_;  // shape centre in the carrying body's frame
+    float radius_ = 0.0f;  // ShapeRadius() as the fixture was last built, for the queries
     Vector2 syncedPosition_;
     size_t worldSlot_ = SIZE_MAX;
     bool isTrigger_ = false;

@@ -74,18 +74,6 @@ bool Sweep(Vector2 origin, Vector2 direction, float maxDistance, Vector2 center,
     return t <= maxDistance;
 }
 
-class GatherCallback final : public b2QueryCallback {
-public:
-    explicit GatherCallback(std::vector<Collider2D*>& out) : out_(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer));
-        return true;
-    }
-
-private:
-    std::vector<Collider2D*>& out_;
-};
-
 template <class F> class AnyCallback final : public b2QueryCallback {
 public:
     explicit AnyCallback(F test) : test_(std::move(test)) {}
@@ -131,12 +119,16 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::BindToEngine() {
     if (bound_ && *bound_) return;
     // The flag falls when the engine's event lets go of the handler, that is when the engine goes.
+    // The guard is made in place: a temporary copied in would clear the flag as it dies.
     struct Guard {
-        std::shared_ptr<bool> flag;
+        explicit Guard(std::shared_ptr<bool> f) : flag(std::move(f)) {}
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
         ~Guard() { *flag = false; }
+        std::shared_ptr<bool> flag;
     };
     bound_ = std::make_shared<bool>(true);
-    auto guard = std::make_shared<Guard>(Guard{bound_});
+    auto guard = std::make_shared<const Guard>(bound_);
     fixedStep_ = Engine::Instance().FixedStep().Subscribe([this, guard](float dt) { Step(dt); });
 }
 
@@ -274,7 +266,8 @@ void PhysicsWorld::CreateFixture(Collider2D& collider) {
     if (!carrier) return;
     b2CircleShape shape;
     shape.m_p = ToB2(collider.localOffset_);
-    shape.m_radius = std::max(collider.ShapeRadius(), kMinFixtureRadius);
+    collider.radius_ = collider.ShapeRadius();
+    shape.m_radius = std::max(collider.radius_, kMinFixtureRadius);
     const PhysicsMaterial2D material = collider.body_ ? collider.body_->material_ : PhysicsMaterial2D{};
     b2FixtureDef def;
     def.shape = &shape;
@@ -395,41 +388,79 @@ void PhysicsWorld::WriteBack(Rigidbody2D& body) {
 
 // Queries
 
-void PhysicsWorld::Gather(Vector2 lower, Vector2 upper, int layerMask) {
-    gathered_.clear();
+// The exact tests read the circle from Box2D's own fixture, body and shape, and read the collider
+// itself (its layer) only for the shapes that pass, since reaching every gathered collider's
+// memory is what a query costs beyond Box2D's. The tree walk only gathers the fixtures, so that
+// the loop over them can fetch several at once.
+template <class Visit> void PhysicsWorld::Query(Vector2 lower, Vector2 upper, Visit&& visit) {
     candidates_.clear();
+    hits_.clear();
+    fixtures_.clear();
     if (!Finite(lower) || !Finite(upper)) return;
-    GatherCallback callback(gathered_);
+    class Callback final : public b2QueryCallback {
+    public:
+        explicit Callback(std::vector<b2Fixture*>& out) : out_(out) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            out_.push_back(fixture);
+            return true;
+        }
+
+    private:
+        std::vector<b2Fixture*>& out_;
+    };
+    Callback callback(fixtures_);
     b2AABB box;
     box.lowerBound = ToB2(lower);
     box.upperBound = ToB2(upper);
     world_->QueryAABB(&callback, box);
-    std::erase_if(gathered_, [layerMask](const Collider2D* c) {
-        return !LayerMask::Contains(layerMask, c->GetGameObject().Layer());
-    });
+    for (b2Fixture* fixture : fixtures_) {
+        auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+        const auto& shape = static_cast<const b2CircleShape&>(*fixture->GetShape());
+        const b2Transform& pose = fixture->GetBody()->GetTransform();
+        const bool centred = shape.m_p.x == 0.0f && shape.m_p.y == 0.0f;
+        const Vector2 center = FromB2(centred ? pose.p : b2Mul(pose, shape.m_p));
+        // The fixture's radius is the collider's unless that is below what Box2D takes.
+        const float radius = shape.m_radius > kMinFixtureRadius ? shape.m_radius : collider->radius_;
+        visit(Circle{collider, center, radius});
+    }
+}
+
+bool PhysicsWorld::InMask(const Collider2D& collider, int layerMask) {
+    return LayerMask::Contains(layerMask, collider.ObjectLayer());
+}
+
+void PhysicsWorld::Keep(Collider2D* collider, float key) { candidates_.push_back({collider, key, 0}); }
+
+void PhysicsWorld::Keep(Collider2D* collider, float key, const RaycastHit2D& hit) {
+    candidates_.push_back({collider, key, hits_.size()});
+    hits_.push_back(hit);
+}
+
+size_t PhysicsWorld::Rank(size_t capacity) {
+    const size_t count = std::min(capacity, candidates_.size());
+    // Equal distances, rare, go by creation order.
+    auto before = [](const Candidate& a, const Candidate& b) {
+        return a.key != b.key ? a.key < b.key : a.collider->InstanceId() < b.collider->InstanceId();
+    };
+    // Queries mostly keep all they find, a handful: a plain sort is quicker there than a heap.
+    if (count == candidates_.size()) {
+        std::sort(candidates_.begin(), candidates_.end(), before);
+    } else {
+        std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<ptrdiff_t>(count),
+                          candidates_.end(), before);
+    }
+    return count;
 }
 
 int PhysicsWorld::Emit(std::span<Collider2D*> results) {
-    const size_t count = std::min(results.size(), candidates_.size());
-    auto before = [](const Candidate& a, const Candidate& b) {
-        return a.key != b.key ? a.key < b.key : a.order < b.order;
-    };
-    std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<ptrdiff_t>(count),
-                      candidates_.end(), before);
+    const size_t count = Rank(results.size());
     for (size_t i = 0; i < count; ++i) results[i] = candidates_[i].collider;
-    candidates_.clear();
     return static_cast<int>(count);
 }
 
 int PhysicsWorld::Emit(std::span<RaycastHit2D> results) {
-    const size_t count = std::min(results.size(), candidates_.size());
-    auto before = [](const Candidate& a, const Candidate& b) {
-        return a.key != b.key ? a.key < b.key : a.order < b.order;
-    };
-    std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<ptrdiff_t>(count),
-                      candidates_.end(), before);
-    for (size_t i = 0; i < count; ++i) results[i] = candidates_[i].hit;
-    candidates_.clear();
+    const size_t count = Rank(results.size());
+    for (size_t i = 0; i < count; ++i) results[i] = hits_[candidates_[i].hit];
     return static_cast<int>(count);
 }
 
@@ -440,12 +471,11 @@ int PhysicsWorld::OverlapPoint(Vector2 point, std::span<Collider2D*> results, in
 int PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> results, int layerMask) {
     if (results.empty() || !Finite(center)) return 0;
     if (!(radius > 0.0f)) radius = 0.0f;
-    Gather(center - Vector2{radius, radius}, center + Vector2{radius, radius}, layerMask);
-    for (Collider2D* c : gathered_) {
-        const float d2 = (c->WorldCenter() - center).SqrMagnitude();
-        const float reach = radius + c->ShapeRadius();
-        if (d2 < reach * reach) candidates_.push_back({c, d2, c->InstanceId(), {}});
-    }
+    Query(center - Vector2{radius, radius}, center + Vector2{radius, radius}, [&](const Circle& circle) {
+        const float d2 = (circle.center - center).SqrMagnitude();
+        const float reach = radius + circle.radius;
+        if (d2 < reach * reach && InMask(*circle.collider, layerMask)) Keep(circle.collider, d2);
+    });
     return Emit(results);
 }
 
@@ -458,17 +488,15 @@ int PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, s
     const float c = std::abs(std::cos(radians));
     const float s = std::abs(std::sin(radians));
     const Vector2 extent{c * hx + s * hy, s * hx + c * hy};
-    Gather(center - extent, center + extent, layerMask);
-    for (Collider2D* collider : gathered_) {
-        const Vector2 local = Rotate(collider->WorldCenter() - center, -radians);
+    Query(center - extent, center + extent, [&](const Circle& circle) {
+        const Vector2 local = Rotate(circle.center - center, -radians);
         const Vector2 nearest{std::clamp(local.x, -hx, hx), std::clamp(local.y, -hy, hy)};
         const bool inside = std::abs(local.x) < hx && std::abs(local.y) < hy;
-        const float r = collider->ShapeRadius();
-        if (inside || (local - nearest).SqrMagnitude() < r * r) {
-            candidates_.push_back(
-                {collider, (collider->WorldCenter() - center).SqrMagnitude(), collider->InstanceId(), {}});
+        if ((inside || (local - nearest).SqrMagnitude() < circle.radius * circle.radius) &&
+            InMask(*circle.collider, layerMask)) {
+            Keep(circle.collider, (circle.center - center).SqrMagnitude());
         }
-    }
+    });
     return Emit(results);
 }
 
@@ -476,13 +504,13 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, std::span<Collider
     if (collider.world_ != this || results.empty()) return 0;
     const Vector2 center = collider.WorldCenter();
     const float radius = collider.ShapeRadius();
-    Gather(center - Vector2{radius, radius}, center + Vector2{radius, radius}, layerMask);
-    for (Collider2D* c : gathered_) {
-        if (c == &collider || (collider.body_ && c->body_ == collider.body_)) continue;
-        const float d2 = (c->WorldCenter() - center).SqrMagnitude();
-        const float reach = radius + c->ShapeRadius();
-        if (d2 < reach * reach) candidates_.push_back({c, d2, c->InstanceId(), {}});
-    }
+    Query(center - Vector2{radius, radius}, center + Vector2{radius, radius}, [&](const Circle& circle) {
+        const Collider2D* c = circle.collider;
+        const float d2 = (circle.center - center).SqrMagnitude();
+        const float reach = radius + circle.radius;
+        if (!(d2 < reach * reach) || c == &collider || (collider.body_ && c->body_ == collider.body_)) return;
+        if (InMask(*c, layerMask)) Keep(circle.collider, d2);
+    });
     return Emit(results);
 }
 
@@ -490,7 +518,7 @@ bool PhysicsWorld::AnyOverlapCircle(Vector2 center, float radius, int layerMask)
     if (!Finite(center)) return false;
     if (!(radius > 0.0f)) radius = 0.0f;
     AnyCallback callback([center, radius, layerMask](const Collider2D* c) {
-        if (!LayerMask::Contains(layerMask, c->GetGameObject().Layer())) return false;
+        if (!LayerMask::Contains(layerMask, c->ObjectLayer())) return false;
         const float reach = radius + c->ShapeRadius();
         return (c->WorldCenter() - center).SqrMagnitude() < reach * reach;
     });
@@ -507,29 +535,27 @@ int PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
     distance = ClampDistance(distance);
     const Vector2 dir = UnitOrZero(direction);
     const Vector2 end = origin + dir * distance;
-    Gather({std::min(origin.x, end.x), std::min(origin.y, end.y)},
-           {std::max(origin.x, end.x), std::max(origin.y, end.y)}, layerMask);
-    for (Collider2D* c : gathered_) {
-        const Vector2 center = c->WorldCenter();
-        const float radius = c->ShapeRadius();
-        float t = 0.0f;
-        bool inside = false;
-        if (!Sweep(origin, dir, distance, center, radius, t, inside)) continue;
-        RaycastHit2D hit;
-        hit.collider = c;
-        hit.distance = t;
-        hit.fraction = distance > 0.0f ? t / distance : 0.0f;
-        if (inside) {
-            hit.point = origin;
-            const Vector2 away = origin - center;
-            hit.normal = away.SqrMagnitude() > 1e-12f ? UnitOrZero(away) : -dir;
-        } else {
-            hit.point = origin + dir * t;
-            hit.normal = radius > 0.0f ? (hit.point - center) / radius : -dir;
-        }
-        hit.centroid = hit.point;
-        candidates_.push_back({c, t, c->InstanceId(), hit});
-    }
+    Query({std::min(origin.x, end.x), std::min(origin.y, end.y)},
+          {std::max(origin.x, end.x), std::max(origin.y, end.y)}, [&](const Circle& circle) {
+              float t = 0.0f;
+              bool inside = false;
+              if (!Sweep(origin, dir, distance, circle.center, circle.radius, t, inside)) return;
+              if (!InMask(*circle.collider, layerMask)) return;
+              RaycastHit2D hit;
+              hit.collider = circle.collider;
+              hit.distance = t;
+              hit.fraction = distance > 0.0f ? t / distance : 0.0f;
+              if (inside) {
+                  hit.point = origin;
+                  const Vector2 away = origin - circle.center;
+                  hit.normal = away.SqrMagnitude() > 1e-12f ? UnitOrZero(away) : -dir;
+              } else {
+                  hit.point = origin + dir * t;
+                  hit.normal = circle.radius > 0.0f ? (hit.point - circle.center) / circle.radius : -dir;
+              }
+              hit.centroid = hit.point;
+              Keep(circle.collider, t, hit);
+          });
     return Emit(results);
 }
 
@@ -540,26 +566,25 @@ int PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, fl
     distance = ClampDistance(distance);
     const Vector2 dir = UnitOrZero(direction);
     const Vector2 end = origin + dir * distance;
-    Gather(Vector2{std::min(origin.x, end.x), std::min(origin.y, end.y)} - Vector2{radius, radius},
-           Vector2{std::max(origin.x, end.x), std::max(origin.y, end.y)} + Vector2{radius, radius},
-           layerMask);
-    for (Collider2D* c : gathered_) {
-        if (exclude && (c == exclude || (exclude->body_ && c->body_ == exclude->body_))) continue;
-        const Vector2 center = c->WorldCenter();
-        const float own = c->ShapeRadius();
-        float t = 0.0f;
-        bool inside = false;
-        if (!Sweep(origin, dir, distance, center, radius + own, t, inside)) continue;
-        RaycastHit2D hit;
-        hit.collider = c;
-        hit.distance = t;
-        hit.fraction = distance > 0.0f ? t / distance : 0.0f;
-        hit.centroid = origin + dir * t;
-        const Vector2 away = hit.centroid - center;
-        hit.normal = away.SqrMagnitude() > 1e-12f ? UnitOrZero(away) : -dir;
-        hit.point = center + hit.normal * own;
-        candidates_.push_back({c, t, c->InstanceId(), hit});
-    }
+    Query(Vector2{std::min(origin.x, end.x), std::min(origin.y, end.y)} - Vector2{radius, radius},
+          Vector2{std::max(origin.x, end.x), std::max(origin.y, end.y)} + Vector2{radius, radius},
+          [&](const Circle& circle) {
+              const Collider2D* c = circle.collider;
+              float t = 0.0f;
+              bool inside = false;
+              if (!Sweep(origin, dir, distance, circle.center, radius + circle.radius, t, inside)) return;
+              if (exclude && (c == exclude || (exclude->body_ && c->body_ == exclude->body_))) return;
+              if (!InMask(*c, layerMask)) return;
+              RaycastHit2D hit;
+              hit.collider = circle.collider;
+              hit.distance = t;
+              hit.fraction = distance > 0.0f ? t / distance : 0.0f;
+              hit.centroid = origin + dir * t;
+              const Vector2 away = hit.centroid - circle.center;
+              hit.normal = away.SqrMagnitude() > 1e-12f ? UnitOrZero(away) : -dir;
+              hit.point = circle.center + hit.normal * circle.radius;
+              Keep(circle.collider, t, hit);
+          });
     return Emit(results);
 }
 

@@ -11,6 +11,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace platform {
 
@@ -67,11 +68,17 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
+    // A fixture's circle as the world has it, and its collider.
+    struct Circle {
+        Collider2D* collider;
+        Vector2 center;
+        float radius;
+    };
+    // A collider a query keeps, with its sort key and, for casts, its hit in hits_.
     struct Candidate {
         Collider2D* collider;
         float key;
-        int64_t order;
-        RaycastHit2D hit;
+        size_t hit;
     };
 
     void BindToEngine();
@@ -93,16 +100,23 @@ private:
     void Teleport(Rigidbody2D& body, Vector2 position, float degrees);
     void WriteBack(Rigidbody2D& body);
 
-    // Fills candidates_ with the colliders whose fat boxes touch the box and whose layer is in the mask.
-    void Gather(Vector2 lower, Vector2 upper, int layerMask);
+    // Empties candidates_ and hits_, then hands visit the circle of every fixture whose fat box
+    // touches the box; visit makes the exact test and then the layer test (InMask).
+    template <class Visit> void Query(Vector2 lower, Vector2 upper, Visit&& visit);
+    static bool InMask(const Collider2D& collider, int layerMask);
+    void Keep(Collider2D* collider, float key);
+    void Keep(Collider2D* collider, float key, const RaycastHit2D& hit);
+    // Sorts the candidates nearest first and cuts them at the buffer.
+    size_t Rank(size_t capacity);
     int Emit(std::span<Collider2D*> results);
     int Emit(std::span<RaycastHit2D> results);
 
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
-    std::vector<Collider2D*> gathered_;
+    std::vector<b2Fixture*> fixtures_;
     std::vector<Candidate> candidates_;
+    std::vector<RaycastHit2D> hits_;
     Subscription fixedStep_;
     std::shared_ptr<bool> bound_;
 };

@@ -5,21 +5,33 @@
 #include <vector>
 
 #include "platform/Color.h"
-#include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
 namespace platform {
 
-// Geometry built at run time: vertex positions with optional texture coordinates and colours (one per
-// vertex when given), and a triangle list of three vertex indices per triangle.
-struct Mesh {
-    std::string name;
-    std::vector<Vector3> vertices;
-    std::vector<Vector2> uv;
-    std::vector<Color> colors;
-    std::vector<int> triangles;
+// Triangles over vertices in the mesh's own space, with an optional colour per vertex (white when
+// the colours do not match the vertices one for one).
+class Mesh {
+public:
+    explicit Mesh(std::string name = {}) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+
+    const std::vector<Vector3>& Vertices() const { return vertices_; }
+    void SetVertices(std::vector<Vector3> vertices) { vertices_ = std::move(vertices); }
+    // Three vertex indices per triangle.
+    const std::vector<int>& Triangles() const { return triangles_; }
+    void SetTriangles(std::vector<int> triangles) { triangles_ = std::move(triangles); }
+    const std::vector<Color>& Colors() const { return colors_; }
+    void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
+    void Clear();
+
+private:
+    std::string name_;
+    std::vector<Vector3> vertices_;
+    std::vector<int> triangles_;
+    std::vector<Color> colors_;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;
 
-} // namespace platform
+}  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/EnabledList.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -32,11 +33,17 @@ void ParticleSystem::StopSelf() {
     playing_ = false;
 }
 
+const std::vector<ParticleSystem*>& ParticleSystem::Drawn() {
+    return EnabledList<ParticleSystem>::Items();
+}
+
 void ParticleSystem::OnEnable() {
+    EnabledList<ParticleSystem>::Add(this);
     if (playOnAwake_) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
+    EnabledList<ParticleSystem>::Remove(this);
     playing_ = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace platform {
@@ -23,6 +25,9 @@ public:
     float Time() const { return time_; }
     // How often Play was called on this system, for tests and the back ends.
     int PlayCount() const { return playCount_; }
+
+    // The systems enabled on active objects, in the order they became so.
+    static const std::vector<ParticleSystem*>& Drawn();
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform {
@@ -26,18 +27,16 @@ int RenderRecorder::SortingLayerIndex(const std::string& layer) {
 
 std::vector<SpriteDraw> RenderRecorder::Collect() {
     std::vector<SpriteDraw> draws;
+    draws.reserve(SpriteRenderer::Drawn().size());
     for (SpriteRenderer* r : SpriteRenderer::Drawn()) {
         const Transform& t = r->GetTransform();
         draws.push_back({r->GetGameObject().Name(), r->GetSprite() ? r->GetSprite()->Name() : std::string(),
                          t.Position(), t.RotationZ(), t.LossyScale(), r->GetColor(), r->SortingLayerName(),
-                         r->SortingOrder()});
+                         r->SortingOrder(), r->GetSprite()});
     }
-    std::stable_sort(draws.begin(), draws.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
-        const int la = SortingLayerIndex(a.sortingLayer);
-        const int lb = SortingLayerIndex(b.sortingLayer);
-        return la != lb ? la < lb : a.sortingOrder < b.sortingOrder;
-    });
-    return draws;
+    return SortedByLayerAndOrder(
+        std::move(draws), [](const SpriteDraw& d) { return SortingLayerIndex(d.sortingLayer); },
+        [](const SpriteDraw& d) { return d.sortingOrder; });
 }
 
 } // namespace platform

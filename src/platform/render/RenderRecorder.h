@@ -5,6 +5,7 @@
 
 #include "platform/Color.h"
 #include "platform/Vector3.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ struct SpriteDraw {
     Color color;
     std::string sortingLayer;
     int sortingOrder = 0;
+    SpritePtr asset;    // size, pivot and texture of the sprite; null without one
 };
 
 // The null render back end: lists what would be drawn instead of drawing it. The desktop back end

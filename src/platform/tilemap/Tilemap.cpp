@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/EnabledList.h"
 #include "platform/GameObject.h"
 #include "platform/tilemap/Grid.h"
 
@@ -18,6 +19,20 @@ size_t Tilemap::CellHash::operator()(const Vector3Int& v) const {
 
 Tilemap::Tilemap() = default;
 Tilemap::~Tilemap() = default;
+
+const std::vector<Tilemap*>& Tilemap::Drawn() { return EnabledList<Tilemap>::Items(); }
+void Tilemap::OnEnable() { EnabledList<Tilemap>::Add(this); }
+void Tilemap::OnDisable() { EnabledList<Tilemap>::Remove(this); }
+
+void Tilemap::SetTintColor(Color tint) {
+    tint_ = tint;
+    ++revision_;
+}
+
+void Tilemap::SetTileAnchor(Vector3 anchor) {
+    tileAnchor_ = anchor;
+    ++revision_;
+}
 
 Tilemap::Cell* Tilemap::Find(Vector3Int cell) {
     auto it = cells_.find(cell);
@@ -58,6 +73,7 @@ void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<const TileBase> tile) {
     std::shared_ptr<const TileBase> old = existing ? existing->tile : nullptr;
     if (old == tile) return;
     bounds_.reset();
+    ++revision_;
     if (!tile) {
         cells_.erase(cell);
     } else {
@@ -73,6 +89,7 @@ void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<const TileBase> tile) {
 
 void Tilemap::ClearAllTiles() {
     cells_.clear();
+    ++revision_;
     bounds_.reset();
 }
 
@@ -134,7 +151,10 @@ Color Tilemap::GetColor(Vector3Int cell) const {
 
 void Tilemap::SetColor(Vector3Int cell, Color color) {
     Cell* c = Find(cell);
-    if (c && !HasFlag(c->flags, TileFlags::LockColor)) c->color = color;
+    if (c && !HasFlag(c->flags, TileFlags::LockColor)) {
+        c->color = color;
+        ++revision_;
+    }
 }
 
 Matrix4x4 Tilemap::GetTransformMatrix(Vector3Int cell) const {
@@ -145,7 +165,10 @@ Matrix4x4 Tilemap::GetTransformMatrix(Vector3Int cell) const {
 
 void Tilemap::SetTransformMatrix(Vector3Int cell, const Matrix4x4& transform) {
     Cell* c = Find(cell);
-    if (c && !HasFlag(c->flags, TileFlags::LockTransform)) c->transform = transform;
+    if (c && !HasFlag(c->flags, TileFlags::LockTransform)) {
+        c->transform = transform;
+        ++revision_;
+    }
 }
 
 TileFlags Tilemap::GetTileFlags(Vector3Int cell) const {
@@ -154,15 +177,24 @@ TileFlags Tilemap::GetTileFlags(Vector3Int cell) const {
 }
 
 void Tilemap::SetTileFlags(Vector3Int cell, TileFlags flags) {
-    if (Cell* c = Find(cell)) c->flags = flags & TileFlags::LockAll;
+    if (Cell* c = Find(cell)) {
+        c->flags = flags & TileFlags::LockAll;
+        ++revision_;
+    }
 }
 
 void Tilemap::AddTileFlags(Vector3Int cell, TileFlags flags) {
-    if (Cell* c = Find(cell)) c->flags = (c->flags | flags) & TileFlags::LockAll;
+    if (Cell* c = Find(cell)) {
+        c->flags = (c->flags | flags) & TileFlags::LockAll;
+        ++revision_;
+    }
 }
 
 void Tilemap::RemoveTileFlags(Vector3Int cell, TileFlags flags) {
-    if (Cell* c = Find(cell)) c->flags = c->flags & ~flags;
+    if (Cell* c = Find(cell)) {
+        c->flags = c->flags & ~flags;
+        ++revision_;
+    }
 }
 
 bool Tilemap::GetTileAnimationData(Vector3Int cell, TileAnimationData& data) const {
@@ -173,11 +205,15 @@ bool Tilemap::GetTileAnimationData(Vector3Int cell, TileAnimationData& data) con
 }
 
 void Tilemap::RefreshTile(Vector3Int cell) {
-    if (Cell* c = Find(cell)) Compute(cell, *c);
+    if (Cell* c = Find(cell)) {
+        Compute(cell, *c);
+        ++revision_;
+    }
 }
 
 void Tilemap::RefreshAllTiles() {
     for (auto& [position, cell] : cells_) Compute(position, cell);
+    ++revision_;
 }
 
 Grid* Tilemap::LayoutGrid() const { return GetGameObject().GetComponentInParent<Grid>(true); }

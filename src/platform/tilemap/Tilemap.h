@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -72,10 +73,17 @@ public:
 
     // Where a tile sits within its cell, as a fraction of the cell size ((0.5, 0.5, 0): centred).
     Vector3 TileAnchor() const { return tileAnchor_; }
-    void SetTileAnchor(Vector3 anchor) { tileAnchor_ = anchor; }
+    void SetTileAnchor(Vector3 anchor);
     // Multiplies every cell's colour.
     Color TintColor() const { return tint_; }
-    void SetTintColor(Color tint) { tint_ = tint; }
+    void SetTintColor(Color tint);
+
+    // Counts every change of what the tilemap shows (tiles, cell colours and transforms, flags, tint,
+    // anchor, refreshes), so a back end that keeps a picture of it knows when to draw it again.
+    uint64_t Revision() const { return revision_; }
+
+    // The tilemaps enabled on active objects, in the order they became so.
+    static const std::vector<Tilemap*>& Drawn();
 
     // The Grid on this object or the nearest one above; null when there is none (cells are then one
     // unit square).
@@ -87,6 +95,10 @@ public:
     // The tile anchor's point of the cell.
     Vector3 GetCellCenterLocal(Vector3Int cell) const;
     Vector3 GetCellCenterWorld(Vector3Int cell) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Cell {
@@ -112,6 +124,7 @@ private:
     mutable std::optional<BoundsInt> bounds_;  // worked out when asked for after a change
     Vector3 tileAnchor_{0.5f, 0.5f, 0.0f};
     Color tint_ = Color::White();
+    uint64_t revision_ = 0;
 };
 
 }  // namespace platform

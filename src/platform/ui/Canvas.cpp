@@ -2,9 +2,14 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
+
+void Canvas::Awake() {
+    RectTransform::Of(GetGameObject());
+}
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {

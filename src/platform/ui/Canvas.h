@@ -22,6 +22,8 @@ public:
     void Refresh();
 
 protected:
+    // A canvas is an element too: its children anchor to its rectangle.
+    void Awake() override;
     void OnEnable() override { Refresh(); }
     void LateUpdate() override { Refresh(); }
 

@@ -9,4 +9,9 @@ void Image::SetNativeSize() {
     GetRectTransform().SetSizeDelta(sprite_->Size() * (100.0f / sprite_->PixelsPerUnit()));
 }
 
+void Image::SetFillAmount(float amount) {
+    // The comparisons are false for NaN, which lands on 0.
+    fillAmount_ = amount >= 0.0f ? (amount <= 1.0f ? amount : 1.0f) : 0.0f;
+}
+
 } // namespace platform

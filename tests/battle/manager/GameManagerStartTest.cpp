@@ -177,8 +177,9 @@ TEST_F(BattleTest, GeneratedStagesGetTheirParametersByGameMode) {
         EXPECT_EQ(param.extraWall.has_value(), !c.extraTypes.empty()) << label;
         if (param.extraWall) {
             std::vector<MasterWallExtraType> types;
-            for (const auto& entry : param.extraWall->types) {
-                types.push_back(entry.type);
+            ASSERT_TRUE(param.extraWall->values.has_value()) << label;
+            for (const auto& entry : *param.extraWall->values) {
+                types.push_back(entry.value);
                 EXPECT_EQ(entry.weight, 1.0f);
             }
             EXPECT_EQ(types, c.extraTypes) << label;

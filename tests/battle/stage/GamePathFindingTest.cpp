@@ -272,17 +272,17 @@ TEST_F(GamePathFindingTest, TheObstacleMeshHasABoxForEveryBlockedCell) {
     pathFinding->sizeOffset = 0.1f;
     pathFinding->zOffset = 0.5f;
     const platform::Mesh mesh = pathFinding->GenerateMesh(*stage);
-    EXPECT_EQ(mesh.name, "stageMesh");
+    EXPECT_EQ(mesh.Name(), "stageMesh");
     // The border (24 x 16 ring), the water cell and the wall cell.
     const size_t boxes = 2 * 24 + 2 * 14 + 2;
-    ASSERT_EQ(mesh.vertices.size(), boxes * 8);
-    ASSERT_EQ(mesh.triangles.size(), boxes * 36);
+    ASSERT_EQ(mesh.Vertices().size(), boxes * 8);
+    ASSERT_EQ(mesh.Triangles().size(), boxes * 36);
     // The first box is the border's lowest-left cell (-1, -1).
-    EXPECT_EQ(mesh.vertices[0], (platform::Vector3{-0.4f, -0.4f, -0.5f}));
-    EXPECT_EQ(mesh.vertices[3], (platform::Vector3{0.4f, 0.4f, -0.5f}));
-    EXPECT_EQ(mesh.vertices[7], (platform::Vector3{0.4f, 0.4f, 0.5f}));
-    const std::vector<int> first(mesh.triangles.begin(), mesh.triangles.begin() + 36);
+    EXPECT_EQ(mesh.Vertices()[0], (platform::Vector3{-0.4f, -0.4f, -0.5f}));
+    EXPECT_EQ(mesh.Vertices()[3], (platform::Vector3{0.4f, 0.4f, -0.5f}));
+    EXPECT_EQ(mesh.Vertices()[7], (platform::Vector3{0.4f, 0.4f, 0.5f}));
+    const std::vector<int> first(mesh.Triangles().begin(), mesh.Triangles().begin() + 36);
     EXPECT_EQ(first, (std::vector<int>{0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6, 2, 0, 6, 0, 4, 6,
                                        1, 3, 5, 3, 7, 5, 3, 2, 7, 2, 6, 7, 0, 1, 4, 1, 5, 4}));
-    EXPECT_EQ(mesh.triangles[36], 8) << "each box numbers its own vertices";
+    EXPECT_EQ(mesh.Triangles()[36], 8) << "each box numbers its own vertices";
 }

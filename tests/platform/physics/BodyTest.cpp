@@ -145,6 +145,35 @@ TEST_F(BodyTest, ResettingTheWorldLeavesLiveComponentsOutOfIt) {
     EXPECT_NEAR(again->GetTransform().Position().x, 0.02f, 1e-6f);
 }
 
+// Listeners of the fixed step that query physics, subscribed before the world binds to the engine or
+// after it, must not make the world drop or repeat a step. Each case runs on a new engine, which the
+// surviving world binds to once.
+TEST_F(BodyTest, FixedStepListenersThatQueryDoNotMakeTheWorldSkipSteps) {
+    enum class Listener { None, BeforeTheBind, AfterTheBind };
+    for (const Listener listener : {Listener::None, Listener::BeforeTheBind, Listener::AfterTheBind}) {
+        SCOPED_TRACE(static_cast<int>(listener));
+        Engine::Reset();
+        int queries = 0;
+        auto query = [&queries](float) {
+            std::array<Collider2D*, 1> buffer{};
+            Physics2D::OverlapPoint({0.0f, 0.0f}, buffer);
+            ++queries;
+        };
+        Subscription subscription;
+        if (listener == Listener::BeforeTheBind)
+            subscription = Engine::Instance().FixedStep().Subscribe(query);
+        Rigidbody2D* body = Body("body", {0.0f, 0.0f}, 0.5f);
+        body->SetVelocity({1.0f, 0.0f});
+        if (listener == Listener::AfterTheBind)
+            subscription = Engine::Instance().FixedStep().Subscribe(query);
+
+        Step(60);  // one second of frames: 50 fixed steps
+        EXPECT_NEAR(body->GetTransform().Position().x, 1.0f, 1e-4f);
+        EXPECT_EQ(Engine::Instance().FixedStep().Count(), listener == Listener::None ? 1u : 2u);
+        EXPECT_EQ(queries, listener == Listener::None ? 0 : 50);
+    }
+}
+
 TEST_F(BodyTest, TheSameSceneGivesTheSameMotion) {
     const std::vector<Vector2> first = Crowd();
     Engine::Reset();

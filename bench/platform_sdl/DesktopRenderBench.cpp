@@ -1,0 +1,183 @@
+// The desktop renderer on a heavy synthetic scene: 400 monsters, 150 buildings and 300 bullets as flat
+// shapes, a 60 x 40 tilemap, a line, a few bursts and a HUD of labels, at 1280 x 720 on SDL's software
+// renderer in a private X server. Target: a frame (collect, draw, present) under 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/draw/DrawCollector.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/tilemap/Grid.h"
+#include "platform/tilemap/Tile.h"
+#include "platform/tilemap/Tilemap.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/VirtualDisplay.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWidth = 60;
+constexpr int kHeight = 40;
+constexpr const char* kMonsters[] = {"mo_slime", "mo_brute", "mo_spitter", "mo_crawler"};
+constexpr const char* kBuildings[] = {"bd_cannon", "bd_laser", "bd_missile", "ne_normalwall"};
+
+struct HeavyScene {
+    std::vector<Transform*> movers;
+    std::vector<Text*> labels;
+    Tilemap* tilemap = nullptr;
+
+    HeavyScene() {
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        // The whole 60 x 40 map in view, as in a zoomed-out battle.
+        eye->AddComponent<Camera>()->SetOrthographicSize(21.0f);
+        eye->GetTransform().SetPosition({30, 20, -10});
+
+        GameObject* grid = GameObject::Create("Grid");
+        grid->AddComponent<Grid>();
+        tilemap = GameObject::Create("Ground", &grid->GetTransform())->AddComponent<Tilemap>();
+        auto ground = std::make_shared<Tile>("ground");
+        ground->sprite = "ground_0";
+        auto water = std::make_shared<Tile>("water");
+        water->sprite = "water_0";
+        auto wall = std::make_shared<Tile>("wall");
+        wall->sprite = "wall_0";
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const bool edge = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
+                const bool pond = (x - 30) * (x - 30) + (y - 20) * (y - 20) < 40;
+                tilemap->SetTile({x, y, 0}, edge ? wall : pond ? water : ground);
+            }
+        }
+        auto add = [this](const char* id, float x, float y, bool moves) {
+            GameObject* o = GameObject::Create(id);
+            o->AddComponent<SpriteRenderer>();
+            o->GetTransform().SetPosition({x, y, 0});
+            if (moves) movers.push_back(&o->GetTransform());
+        };
+        for (int i = 0; i < 150; ++i)
+            add(kBuildings[i % 4], float(5 + (i * 7) % 50), float(5 + (i * 3) % 30), false);
+        for (int i = 0; i < 400; ++i)
+            add(kMonsters[i % 4], float(2 + (i * 13) % 56), float(2 + (i * 5) % 36), true);
+        for (int i = 0; i < 300; ++i)
+            add("bt_cannon", float(3 + (i * 11) % 54), float(3 + (i * 17) % 34), true);
+
+        auto* laser = GameObject::Create("laser")->AddComponent<LineRenderer>();
+        laser->SetPositions({{10, 10, 0}, {40, 30, 0}});
+        laser->SetStartWidth(0.1f);
+        laser->SetEndWidth(0.1f);
+        for (int i = 0; i < 10; ++i)
+            GameObject::Create("hit")->AddComponent<ParticleSystem>()->GetTransform().SetPosition(
+                {float(i * 5), 20, 0});
+
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({1280, 720});
+        canvas->AddComponent<Canvas>();
+        for (int i = 0; i < 12; ++i) {
+            auto* text = GameObject::Create("label", &canvas->GetTransform())->AddComponent<Text>();
+            RectTransform& r = text->GetRectTransform();
+            r.SetAnchorMin({0, 1});
+            r.SetAnchorMax({0, 1});
+            r.SetPivot({0, 1});
+            r.SetAnchoredPosition({10.0f + 210.0f * float(i % 6), -10.0f - 30.0f * float(i / 6)});
+            r.SetSizeDelta({200, 28});
+            text->SetFontSize(18);
+            text->SetText("Resource <color=#FFD27A>" + std::to_string(i * 100) + "</color>");
+            labels.push_back(text);
+        }
+    }
+
+    // What changes between two frames of a battle: everything that moves moves, one label counts.
+    void Advance(int frame) {
+        for (size_t i = 0; i < movers.size(); ++i) {
+            Vector3 p = movers[i]->Position();
+            p.x += 0.05f * std::cos(float(i + frame) * 0.1f);
+            p.y += 0.05f * std::sin(float(i + frame) * 0.1f);
+            movers[i]->SetPosition(p);
+        }
+        labels[0]->SetText("Time " + std::to_string(frame / 60));
+    }
+};
+
+std::unique_ptr<sdl::Desktop> OpenWindow(benchmark::State& state) {
+    auto& display = testsupport::VirtualDisplay::Shared();
+    if (!display.Ready()) {
+        state.SkipWithError(display.Error().c_str());
+        return nullptr;
+    }
+    sdl::WindowSettings settings;
+    settings.software = true;
+    settings.vsync = false;
+    settings.audio = false;
+    std::string reason;
+    auto desktop = sdl::Desktop::Open(settings, reason);
+    if (!desktop) state.SkipWithError(reason.c_str());
+    return desktop;
+}
+
+void BM_HeavyFrame(benchmark::State& state) {
+    Engine::Reset();
+    auto desktop = OpenWindow(state);
+    if (!desktop) return;
+    HeavyScene scene;
+    Engine::Instance().Step(1.0f / 60.0f);
+    sdl::TextCache& text = desktop->Renderer().Text();
+    text.ResetCounts();
+    int frame = 0;
+    for (auto _ : state) {
+        scene.Advance(++frame);
+        desktop->Draw(DrawCollector::Collect());
+        desktop->Present();
+    }
+    const double lookups = double(text.Hits() + text.Misses());
+    state.counters["text_hit_rate"] = lookups > 0 ? double(text.Hits()) / lookups : 0.0;
+    state.counters["tilemap_redraws"] = desktop->Renderer().Tilemaps().Redraws();
+    desktop.reset();
+    Engine::Reset();
+}
+BENCHMARK(BM_HeavyFrame)->Unit(benchmark::kMillisecond);
+
+// The null back end's share of a frame: listing the records.
+void BM_HeavyCollect(benchmark::State& state) {
+    Engine::Reset();
+    HeavyScene scene;
+    Engine::Instance().Step(1.0f / 60.0f);
+    for (auto _ : state) benchmark::DoNotOptimize(DrawCollector::Collect());
+    Engine::Reset();
+}
+BENCHMARK(BM_HeavyCollect)->Unit(benchmark::kMicrosecond);
+
+// A changed cell: the whole 60 x 40 picture is drawn again.
+void BM_TilemapRedraw(benchmark::State& state) {
+    Engine::Reset();
+    auto desktop = OpenWindow(state);
+    if (!desktop) return;
+    HeavyScene scene;
+    Engine::Instance().Step(1.0f / 60.0f);
+    int frame = 0;
+    for (auto _ : state) {
+        scene.tilemap->SetTileAnchor({0.5f, 0.5f, float(++frame % 2)});
+        desktop->Draw(DrawCollector::Collect());
+    }
+    desktop.reset();
+    Engine::Reset();
+}
+BENCHMARK(BM_TilemapRedraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

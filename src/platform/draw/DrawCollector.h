@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/draw/DrawList.h"
+
+namespace platform {
+
+class Tilemap;
+
+// The null render back end for a whole frame: lists what the scene would draw now. A desktop back end
+// draws the same list.
+class DrawCollector {
+public:
+    static DrawList Collect();
+
+    // Every cell of the tilemap: far layers (high z) first, each from its top row down, each row from
+    // the left.
+    static std::vector<TileDraw> Tiles(const Tilemap& tilemap);
+    static TileDraw Tile(const Tilemap& tilemap, Vector3Int cell);
+
+    // The camera filters come from whoever owns them (the battle camera); none without a source.
+    using FilterSource = std::function<std::vector<FilterDraw>()>;
+    static void SetFilterSource(FilterSource source);
+};
+
+}  // namespace platform

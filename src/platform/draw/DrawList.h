@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Vector3.h"
+#include "platform/Vector4.h"
+#include "platform/render/RenderRecorder.h"
+#include "platform/render/Sprite.h"
+#include "platform/tilemap/BoundsInt.h"
+#include "platform/tilemap/TileData.h"
+
+namespace platform {
+
+class Tilemap;
+
+// What one cell of a tilemap shows now.
+struct TileDraw {
+    Vector3Int cell;
+    std::string sprite;  // the animation's current sprite for an animated cell
+    Color color;         // the cell's colour times the tilemap's tint
+    float rotationZ = 0.0f;
+    TileColliderType colliderType = TileColliderType::None;
+    bool animated = false;
+};
+
+// A tilemap as a whole: where its cells lie in the world and which revision of it this is. The
+// cells are read through DrawCollector::Tiles, only by a back end whose picture of it is stale.
+struct TilemapDraw {
+    std::string object;
+    const Tilemap* tilemap = nullptr;  // valid until the next frame step
+    int64_t id = 0;                    // the tilemap's instance id
+    uint64_t revision = 0;
+    Vector3 origin;  // world point of the lower-left corner of cell (0, 0)
+    Vector2 axisX;   // world step from one cell to the next along x
+    Vector2 axisY;
+    BoundsInt bounds;
+};
+
+struct MeshDraw {
+    std::string object;
+    std::vector<Vector2> vertices;  // world
+    std::vector<int> triangles;
+    std::vector<Color> colors;  // one per vertex, or empty
+    std::string sortingLayer;
+    int sortingOrder = 0;
+};
+
+struct LineDraw {
+    std::string object;
+    std::vector<Vector3> points;  // world
+    float startWidth = 0.0f;
+    float endWidth = 0.0f;
+    Color startColor;
+    Color endColor;
+    bool loop = false;
+    std::string sortingLayer;
+    int sortingOrder = 0;
+};
+
+// A playing particle system, drawn as a small burst around its position.
+struct ParticleDraw {
+    std::string object;
+    Vector3 position;
+    float time = 0.0f;  // seconds since it started
+    float scale = 1.0f;
+};
+
+using WorldDraw = std::variant<SpriteDraw, MeshDraw, LineDraw>;
+
+// An interface graphic in screen pixels (origin at the bottom left).
+struct GraphicDraw {
+    enum class Kind { Solid, Image, RawImage, Text };
+    Kind kind = Kind::Solid;
+    std::string object;
+    std::array<Vector2, 4> corners;  // bottom left, top left, top right, bottom right
+    Color color;                     // with the alpha of the canvas groups above
+    SpritePtr sprite;                // Image
+    TexturePtr texture;              // RawImage
+    float fill = 1.0f;               // the share of the width drawn, from the left
+    std::string text;                // Text, with its markup
+    float fontSize = 0.0f;           // pixels
+};
+
+// A camera filter over the world pass. Grayscale (amount 0..1) and Color (a colour multiplied in)
+// change the colours drawn; the other kinds are listed for the record and not drawn.
+struct FilterDraw {
+    enum class Kind { Grayscale, Color, Other };
+    Kind kind = Kind::Other;
+    std::string name;
+    float amount = 0.0f;
+    Color color = Color::White();
+};
+
+struct CameraDraw {
+    bool found = false;
+    Vector3 position;
+    float orthographicSize = 5.0f;
+};
+
+// One frame of drawing, as the null back end lists it and a real one draws it: the world pass
+// through the main camera (tilemaps in the order they became enabled, then the renderers by sorting
+// layer, order and submission, then particles), then the canvases in screen space.
+struct DrawList {
+    CameraDraw camera;
+    std::vector<TilemapDraw> tilemaps;
+    std::vector<WorldDraw> world;
+    std::vector<ParticleDraw> particles;
+    std::vector<GraphicDraw> canvas;
+    std::vector<FilterDraw> filters;
+};
+
+}  // namespace platform

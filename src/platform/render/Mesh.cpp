@@ -1,0 +1,11 @@
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+void Mesh::Clear() {
+    vertices_.clear();
+    triangles_.clear();
+    colors_.clear();
+}
+
+}  // namespace platform

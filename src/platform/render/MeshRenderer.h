@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+// Draws the mesh of the MeshFilter on its object at the object's world pose.
+class MeshRenderer : public Renderer {
+public:
+    static const std::vector<MeshRenderer*>& Drawn();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,174 @@
+#include "platform/sdl/Desktop.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Screen.h"
+
+namespace platform::sdl {
+
+namespace {
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::string Failure(const std::string& what) {
+    std::string message = what + ": " + SDL_GetError();
+    Log::Error(message);
+    return message;
+}
+
+}  // namespace
+
+struct Desktop::State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool vsync = false;
+    std::string rendererName;
+    SdlInput input;
+    std::unique_ptr<SdlRenderer> drawer;
+    std::unique_ptr<SdlAudio> audio;
+
+    ~State() {
+        audio.reset();
+        drawer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+    }
+
+    // The screen and the input follow the drawable's size.
+    void SyncSize() {
+        int drawableW = 0, drawableH = 0, windowW = 0, windowH = 0;
+        SDL_GetRendererOutputSize(renderer, &drawableW, &drawableH);
+        SDL_GetWindowSize(window, &windowW, &windowH);
+        input.SetOutput(windowW, windowH, drawableW, drawableH);
+        Screen::SetResolution(drawableW, drawableH);
+    }
+};
+
+std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::string& reason) {
+    if (!HasDisplay()) {
+        reason = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        reason = Failure("SDL video does not start");
+        SDL_Quit();
+        return nullptr;
+    }
+    // The software renderer presents through the window system's own framebuffer, not through a
+    // hidden OpenGL context of SDL's: the same pixels on every machine, and no GL driver loaded.
+    if (settings.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    auto state = std::make_unique<State>();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    state->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     settings.width, settings.height, flags);
+    if (!state->window) {
+        reason = Failure("the window cannot be made");
+        return nullptr;
+    }
+    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!settings.software) {
+        state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (!state->renderer) Log::Warning(std::string("no accelerated renderer: ") + SDL_GetError());
+    }
+    if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!state->renderer) {
+        reason = Failure("no renderer can be made");
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(state->renderer, &info);
+    state->rendererName = info.name ? info.name : "";
+    state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
+
+    const std::string content = Storage::ApplicationDataPath();
+    state->drawer =
+        std::make_unique<SdlRenderer>(state->renderer, Palette::Load(), content, FontSet::ConfiguredPaths());
+    if (settings.audio) {
+        std::string audioReason;
+        state->audio = SdlAudio::Open(content, audioReason);
+        if (!state->audio) Log::Warning(audioReason + "; sound is recorded, not played");
+    }
+    state->SyncSize();
+    return std::unique_ptr<Desktop>(new Desktop(std::move(state)));
+}
+
+Desktop::Desktop(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Desktop::~Desktop() = default;
+
+bool Desktop::PollEvents() {
+    bool close = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (state_->input.Handle(event)) continue;
+        if (event.type == SDL_QUIT) {
+            close = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) state_->SyncSize();
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) close = true;
+        }
+    }
+    return close;
+}
+
+void Desktop::Draw(const DrawList& list) { state_->drawer->Draw(list); }
+
+bool Desktop::SaveScreenshot(const std::string& path, std::string* error) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(state_->renderer, &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool saved =
+        surface != nullptr && SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                   surface->pixels, surface->pitch) == 0;
+    if (saved) {
+        // The window's own alpha means nothing: the picture is opaque.
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+        }
+        saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    }
+    if (!saved) {
+        const std::string message = Failure("the screenshot " + path + " cannot be saved");
+        if (error) *error = message;
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return saved;
+}
+
+void Desktop::Present() { SDL_RenderPresent(state_->renderer); }
+
+bool Desktop::HasVSync() const { return state_->vsync; }
+int Desktop::Width() const { return Screen::Width(); }
+int Desktop::Height() const { return Screen::Height(); }
+const std::string& Desktop::RendererName() const { return state_->rendererName; }
+SdlRenderer& Desktop::Renderer() { return *state_->drawer; }
+SdlAudio* Desktop::Audio() { return state_->audio.get(); }
+
+double Desktop::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+void Desktop::SleepUntil(double seconds) {
+    // Sleep for most of the wait, then spin the last millisecond: SDL_Delay is coarse.
+    for (double left = seconds - Now(); left > 0.0; left = seconds - Now()) {
+        if (left > 0.002) {
+            SDL_Delay(Uint32((left - 0.001) * 1000.0));
+        }
+    }
+}
+
+}  // namespace platform::sdl

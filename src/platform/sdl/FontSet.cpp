@@ -1,0 +1,79 @@
+#include "platform/sdl/FontSet.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include "platform/JsonRecord.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct FontsRecord {
+    std::string font = kSystemFont;
+    std::vector<std::string> fallbacks;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(JsonField("font", &FontsRecord::font),
+                               JsonField("fallbacks", &FontsRecord::fallbacks));
+    }
+};
+
+std::string Resolve(const std::string& path) {
+    return path.empty() || path.front() == '/' ? path : Storage::ApplicationDataPath() + "/" + path;
+}
+
+}  // namespace
+
+std::vector<std::string> FontSet::ConfiguredPaths() {
+    const std::string file = Storage::ApplicationDataPath() + "/desktop/fonts.json";
+    FontsRecord record;
+    if (const auto bytes = Storage::ReadFile(file)) {
+        std::string error;
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        if (!TryFromJsonText(text, record, &error)) Log::Error("fonts " + file + ": " + error);
+    } else {
+        Log::Warning("fonts " + file + " not found: the system's DejaVu Sans is used");
+    }
+    std::vector<std::string> paths{Resolve(record.font)};
+    for (const std::string& path : record.fallbacks) paths.push_back(Resolve(path));
+    return paths;
+}
+
+FontSet::FontSet(std::vector<std::string> paths) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("SDL_ttf does not start: ") + TTF_GetError() +
+                   "; text uses the built-in font");
+        return;
+    }
+    ready_ = true;
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        if (TTF_Font* font = TTF_OpenFont(path.c_str(), 14)) {
+            path_ = path;
+            sizes_[14] = font;
+            return;
+        }
+        Log::Warning("font " + path + " cannot be opened: " + TTF_GetError());
+    }
+    Log::Error("no font file opens: text uses the built-in font");
+}
+
+FontSet::~FontSet() {
+    for (auto& [size, font] : sizes_) TTF_CloseFont(font);
+    if (ready_) TTF_Quit();
+}
+
+TTF_Font* FontSet::At(int pixelSize) {
+    if (path_.empty()) return nullptr;
+    pixelSize = pixelSize < 1 ? 1 : (pixelSize > 512 ? 512 : pixelSize);
+    if (auto it = sizes_.find(pixelSize); it != sizes_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
+    if (!font) Log::Warning("font " + path_ + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    sizes_[pixelSize] = font;
+    return font;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "platform/draw/DrawList.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/Palette.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TilemapCache.h"
+
+namespace platform::sdl {
+
+// Draws a frame's draw list on an SDL renderer: the background, the world pass through the camera
+// (tilemaps, renderers, particle bursts; the colour filters applied), then the canvases in screen
+// space. Sprites without art are flat shapes in their id's colour with the id written small when it
+// fits; tiles without art take their kind's colour from the palette.
+class SdlRenderer {
+public:
+    // Art is read from <content>/sprites, fonts from the configured paths.
+    SdlRenderer(SDL_Renderer* renderer, Palette palette, const std::string& contentPath,
+                std::vector<std::string> fontPaths);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Draw(const DrawList& list);
+
+    const Palette& GetPalette() const { return palette_; }
+    TextCache& Text() { return text_; }
+    TilemapCache& Tilemaps() { return tilemaps_; }
+    const FontSet& Fonts() const { return fonts_; }
+    Painter& GetPainter() { return painter_; }
+
+private:
+    void DrawWorld(const DrawList& list, const WorldView& view);
+    void DrawSprite(const SpriteDraw& sprite, const WorldView& view, const ColorFilter& filter);
+    void DrawShape(const SpriteDraw& sprite, const EntityStyle& style, std::string_view id,
+                   const WorldView& view, const ColorFilter& filter);
+    void DrawMesh(const MeshDraw& mesh, const WorldView& view, const ColorFilter& filter);
+    void DrawLine(const LineDraw& line, const WorldView& view, const ColorFilter& filter);
+    void DrawParticles(const ParticleDraw& particles, const WorldView& view, const ColorFilter& filter);
+    void DrawGraphic(const GraphicDraw& graphic, float height);
+    void DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoint, 4>& corners);
+
+    SDL_Renderer* renderer_;
+    Palette palette_;
+    Painter painter_;
+    TextureCache art_;
+    FontSet fonts_;
+    TextCache text_;
+    TilemapCache tilemaps_;
+};
+
+}  // namespace platform::sdl

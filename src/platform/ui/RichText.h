@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Color.h"
+
+namespace platform {
+
+// A stretch of text in one colour.
+struct TextRun {
+    std::string text;
+    Color color;
+    bool operator==(const TextRun&) const = default;
+};
+using TextLine = std::vector<TextRun>;
+
+// The markup that the game writes into its texts: "<color=#RRGGBB>" (also #RGB, #RRGGBBAA or a
+// colour name) up to "</color>", nested; "<b>", "<i>" and "<size=n>" with their end tags are
+// dropped. Anything else in angle brackets is text.
+class RichText {
+public:
+    // The text split at line breaks into runs of one colour each. A tag's colour replaces the base
+    // colour, its alpha multiplied by the base alpha so that a faded label fades whole.
+    static std::vector<TextLine> Parse(std::string_view text, Color base);
+    // The text without its tags.
+    static std::string Plain(std::string_view text);
+    // A tag's colour value: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name.
+    static std::optional<Color> ParseColor(std::string_view value);
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GenerationFixture.h"
+#include "battle/stage/generation/GameStageGenerator.h"
+
+using namespace generationtest;
+
+TEST(LandscapeAfterProcessTest, SolidAreasGetAFaceAndWaterKeepsAwayFromTheBackground) {
+    struct Case {
+        std::vector<std::string_view> before;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        // A one-cell gap between two solid cells fills with water.
+        {{"#", ".", "#"}, {"#", "~", "#"}},
+        // Below a lower edge: a face.
+        {{"#", "."}, {"#", "v"}},
+        // A face turns the water above it and beside it into wall.
+        {{"~#", ".."}, {"w#", "vv"}},
+        {{"##", "~."}, {"##", "wv"}},
+        // Water beside the background, with no solid cell above that background.
+        {{"~.."}, {"w.."}},
+        // None and GroundDown tiles count as background; Pit and Wall as solid.
+        {{"pw", "nv"}, {"pw", "vv"}},
+        // Water between solid cells stays.
+        {{"www", "w~w", "www"}, {"www", "w~w", "www"}},
+    };
+    for (const Case& c : cases) {
+        LandscapeTileGrid grid = Landscape(c.before);
+        GameStageGenerator::LandscapeAfterProcess(grid, grid.Width(), grid.Height());
+        EXPECT_EQ(Picture(grid), c.after);
+    }
+}
+
+TEST(LandscapeAfterProcessTest, NewFacesTakeTheirOwnCellAsPosition) {
+    LandscapeTileGrid grid = Landscape({"#", "."});
+    GameStageGenerator::LandscapeAfterProcess(grid, 1, 2);
+    ASSERT_TRUE(grid(0, 0));
+    EXPECT_EQ(grid(0, 0)->position, OrvAsset::Point(0, 0));
+}

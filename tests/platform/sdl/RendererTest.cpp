@@ -1,0 +1,277 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ContentFolder.h"
+#include "platform/GameObject.h"
+#include "platform/draw/DrawCollector.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/sdl/Palette.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/tilemap/Grid.h"
+#include "platform/tilemap/Tile.h"
+#include "platform/tilemap/Tilemap.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineTest.h"
+#include "support/VirtualDisplay.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kPalette = R"({
+  "background": "#102030",
+  "tiles": {"colors": {"ground": "#40A040", "wall": "#808080"},
+            "kinds": [{"kind": "ground", "sprites": ["ground"]}]},
+  "entities": [{"prefix": "bd_", "shape": "quad", "size": 1.0}],
+  "marks": {"label": "#FFFFFF"}
+})";
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Rgb Of(Color c) {
+    const SDL_Color s = sdl::ToSdl(c);
+    return {s.r, s.g, s.b};
+}
+
+// A saved screenshot, read back.
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (loaded) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool Loaded() const { return surface_ != nullptr; }
+    int Width() const { return surface_->w; }
+    int Height() const { return surface_->h; }
+    // x from the left, y from the top.
+    Rgb At(int x, int y) const {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                            y * surface_->pitch);
+        const uint32_t p = row[x];
+        return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+    }
+    // Every pixel of the rectangle, its edges left out by `inset`, has the colour.
+    ::testing::AssertionResult Filled(int x0, int y0, int x1, int y1, Rgb color, int inset = 2) const {
+        for (int y = y0 + inset; y < y1 - inset; ++y) {
+            for (int x = x0 + inset; x < x1 - inset; ++x) {
+                if (!(At(x, y) == color))
+                    return ::testing::AssertionFailure()
+                           << "pixel (" << x << ", " << y << ") is " << At(x, y);
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+class RendererTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto& display = testsupport::VirtualDisplay::Shared();
+        ASSERT_TRUE(display.Ready()) << display.Error();
+        content_ = std::make_unique<sdltest::ContentFolder>();
+        content_->Write("desktop/palette.json", kPalette);
+        content_->Write("desktop/fonts.json",
+                        R"({"font": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})");
+        content_->WritePng("sprites/white.png", 8, 0xFFFFFFFFu);
+        sdl::WindowSettings settings;
+        settings.software = true;
+        settings.vsync = false;
+        settings.audio = false;
+        std::string reason;
+        desktop_ = sdl::Desktop::Open(settings, reason);
+        ASSERT_TRUE(desktop_) << reason;
+        shot_ = content_->Path() + "/shot.png";
+    }
+    void TearDown() override {
+        desktop_.reset();
+        content_.reset();
+        EngineTest::TearDown();
+    }
+
+    // The fixture scene: a camera at the origin showing 5 units above and below the centre, so one
+    // unit is 72 pixels of the 1280 x 720 window and the world origin is pixel (640, 360).
+    void BuildScene() {
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+
+        auto* quad = GameObject::Create("red")->AddComponent<SpriteRenderer>();
+        auto texture = std::make_shared<Texture>("white", 8, 8);
+        quad->SetSprite(std::make_shared<Sprite>("white", texture, Vector2{100, 100}));
+        quad->SetColor({1, 0, 0, 1});
+        quad->GetTransform().SetPosition({2, 1, 0});
+
+        GameObject::Create("bd_fixture")
+            ->AddComponent<SpriteRenderer>()
+            ->GetTransform()
+            .SetPosition({-2, 1, 0});
+
+        GameObject* grid = GameObject::Create("Grid");
+        grid->AddComponent<Grid>();
+        tilemap_ = GameObject::Create("Ground", &grid->GetTransform())->AddComponent<Tilemap>();
+        auto ground = std::make_shared<Tile>("ground");
+        ground->sprite = "ground_0";
+        for (int x = -4; x < 0; ++x) tilemap_->SetTile({x, -3, 0}, ground);
+
+        auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+        line->SetPositions({{-4, 3, 0}, {4, 3, 0}});
+        line->SetStartWidth(0.2f);
+        line->SetEndWidth(0.2f);
+        line->SetStartColor({0, 0, 1, 1});
+        line->SetEndColor({0, 0, 1, 1});
+
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        text_ = Element<Text>(*canvas, "label", {900, 40}, {300, 60});
+        text_->SetText("Fixture <color=#FF0000>red</color>");
+        text_->SetFontSize(32);
+        auto* gauge = Element<Image>(*canvas, "gauge", {900, 200}, {200, 40});
+        gauge->SetColor({0, 1, 0, 1});
+        gauge->SetType(Image::Type::Filled);
+        gauge->SetFillAmount(0.5f);
+    }
+
+    // An element at a screen position (bottom left, origin at the bottom left) and size.
+    template <class T> T* Element(GameObject& canvas, const char* name, Vector2 at, Vector2 size) {
+        auto* graphic = GameObject::Create(name, &canvas.GetTransform())->AddComponent<T>();
+        RectTransform& rect = graphic->GetRectTransform();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        return graphic;
+    }
+
+    std::unique_ptr<Picture> Render() {
+        Step();
+        desktop_->Draw(DrawCollector::Collect());
+        std::string error;
+        EXPECT_TRUE(desktop_->SaveScreenshot(shot_, &error)) << error;
+        desktop_->Present();
+        auto picture = std::make_unique<Picture>(shot_);
+        EXPECT_TRUE(picture->Loaded());
+        return picture;
+    }
+
+    std::unique_ptr<sdltest::ContentFolder> content_;
+    std::unique_ptr<sdl::Desktop> desktop_;
+    std::string shot_;
+    Tilemap* tilemap_ = nullptr;
+    Text* text_ = nullptr;
+};
+
+TEST_F(RendererTest, FixtureSceneLandsOnTheComputedScreenRectangles) {
+    BuildScene();
+    const auto picture = Render();
+    ASSERT_TRUE(picture->Loaded());
+    ASSERT_EQ(picture->Width(), 1280);
+    ASSERT_EQ(picture->Height(), 720);
+    const Rgb background{0x10, 0x20, 0x30};
+
+    // The tinted white sprite: one unit round (2, 1) is x 748..820, y 252..324.
+    EXPECT_TRUE(picture->Filled(748, 252, 820, 324, {255, 0, 0}));
+    EXPECT_EQ(picture->At(745, 288), background);
+    EXPECT_EQ(picture->At(823, 288), background);
+    // No art: the building is a quad in its id's colour round (-2, 1), its id written in the middle.
+    EXPECT_TRUE(picture->Filled(460, 252, 532, 270, Of(sdl::Palette::IdColor("bd_fixture"))));
+    // The tile row, cells x -4..-1 at y -3: x 352..640, y 504..576, in the ground colour.
+    EXPECT_TRUE(picture->Filled(352, 504, 640, 576, {0x40, 0xA0, 0x40}));
+    EXPECT_EQ(picture->At(644, 540), background);
+    // The line at y 3 (pixel row 144), 0.2 units (14.4 pixels) wide, from x -4 to 4.
+    EXPECT_TRUE(picture->Filled(360, 138, 920, 150, {0, 0, 255}, 0));
+    EXPECT_EQ(picture->At(640, 128), background);
+    // The gauge fills the left half of x 900..1100, y 480..520.
+    EXPECT_TRUE(picture->Filled(900, 480, 1000, 520, {0, 255, 0}));
+    EXPECT_TRUE(picture->Filled(1000, 480, 1100, 520, background));
+    // The label: glyphs inside x 900..1200, y 620..680, some of them red; nothing round it.
+    int lit = 0, red = 0;
+    for (int y = 620; y < 680; ++y) {
+        for (int x = 900; x < 1200; ++x) {
+            const Rgb c = picture->At(x, y);
+            lit += c.r > 200 && c.g > 200 && c.b > 200;
+            red += c.r > 200 && c.g < 60 && c.b < 60;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_GT(red, 50);
+    EXPECT_TRUE(picture->Filled(880, 600, 1220, 620, background, 0));
+    EXPECT_TRUE(picture->Filled(880, 680, 1220, 700, background, 0));
+    for (auto [x, y] : {std::pair{5, 5}, {1275, 715}, {640, 650}, {100, 400}})
+        EXPECT_EQ(picture->At(x, y), background) << x << ", " << y;
+}
+
+TEST_F(RendererTest, StaticTilemapIsDrawnOnceAndAgainOnlyAfterACellChanges) {
+    BuildScene();
+    sdl::TilemapCache& cache = desktop_->Renderer().Tilemaps();
+    Render();
+    Render();
+    EXPECT_EQ(cache.Redraws(), 1);
+    tilemap_->SetColor({-4, -3, 0}, {1, 0, 0, 1});  // the tile locks its colour: nothing changes
+    tilemap_->RemoveTileFlags({-4, -3, 0}, TileFlags::LockColor);
+    tilemap_->SetColor({-4, -3, 0}, {0, 0, 0, 1});
+    const auto picture = Render();
+    EXPECT_EQ(cache.Redraws(), 2);
+    EXPECT_TRUE(picture->Filled(352, 504, 424, 576, {0, 0, 0}));
+    EXPECT_TRUE(picture->Filled(424, 504, 640, 576, {0x40, 0xA0, 0x40}));
+}
+
+TEST_F(RendererTest, GrayscaleAndColourFiltersChangeTheWorldButNotTheInterface) {
+    BuildScene();
+    DrawCollector::SetFilterSource([] {
+        return std::vector<FilterDraw>{{FilterDraw::Kind::Grayscale, "grayscale", 1.0f, {}},
+                                       {FilterDraw::Kind::Other, "glow", 1.0f, {}}};
+    });
+    auto picture = Render();
+    const int luma = int(std::lround(0.299 * 255));
+    EXPECT_TRUE(picture->Filled(748, 252, 820, 324, {luma, luma, luma}));
+    EXPECT_TRUE(picture->Filled(900, 480, 1000, 520, {0, 255, 0}));
+
+    DrawCollector::SetFilterSource([] {
+        return std::vector<FilterDraw>{{FilterDraw::Kind::Color, "color", 0.0f, {0.5f, 1.0f, 1.0f, 1.0f}}};
+    });
+    picture = Render();
+    EXPECT_TRUE(picture->Filled(748, 252, 820, 324, {128, 0, 0}));
+    DrawCollector::SetFilterSource(nullptr);
+}
+
+TEST_F(RendererTest, RepeatedTextComesFromTheCacheWhateverItsColour) {
+    BuildScene();
+    sdl::TextCache& text = desktop_->Renderer().Text();
+    Render();
+    const uint64_t misses = text.Misses();
+    text_->SetColor({0.2f, 0.9f, 0.9f, 0.5f});
+    Render();
+    Render();
+    EXPECT_EQ(text.Misses(), misses);
+    EXPECT_GT(text.Hits(), 0u);
+}
+
+}  // namespace

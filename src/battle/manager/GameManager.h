@@ -464,7 +464,8 @@ private:
     friend class GameSceneComponents;
     struct TickEvent {
         const void* owner = nullptr;
-        std::function<bool()> callback;
+        // Shared with the tick's snapshot, so a callback's captured state lasts from tick to tick.
+        std::shared_ptr<std::function<bool()>> callback;
     };
     // The references the scene template sets, as object paths from the scene's roots.
     struct SceneReferences {

@@ -115,6 +115,19 @@ TEST_F(EndConditionTest, ABossStageIsWonOnlyOnceItsFinalMonsterCameAndWasBeaten)
     EXPECT_EQ(manager->ResultType(), Result::Succeeded);
 }
 
+TEST_F(EndConditionTest, ARestartedBossStageAsksForItsFinalMonsterAgain) {
+    manager->StageType = Type::Boss;
+    manager->StageTime = limit;
+    StandInStageLayout layout = stage->Layout();
+    layout.finalMonster = true;
+    stage->Configure(layout);
+    Check();
+    ASSERT_EQ(manager->IsFinalMonsterLive, std::optional<bool>(true));
+    manager->Restart();
+    ASSERT_TRUE(StepUntil([] { return GameManager::IsActivate; }));
+    EXPECT_FALSE(manager->IsFinalMonsterLive.has_value()) << "the last battle's final monster does not count";
+}
+
 TEST_F(EndConditionTest, ABossStageWithoutFinalMonsterIsWonAtTimeOver) {
     manager->StageType = Type::Boss;
     manager->StageTime = limit;

@@ -113,19 +113,11 @@ TEST_F(EndConditionTest, ABossStageIsWonOnlyOnceItsFinalMonsterCameAndWasBeaten)
     GameManagerTestAccess::ClearMonsters(*manager);
     Check();
     EXPECT_EQ(manager->ResultType(), Result::Succeeded);
-}
 
-TEST_F(EndConditionTest, ARestartedBossStageAsksForItsFinalMonsterAgain) {
-    manager->StageType = Type::Boss;
-    manager->StageTime = limit;
-    StandInStageLayout layout = stage->Layout();
-    layout.finalMonster = true;
-    stage->Configure(layout);
-    Check();
-    ASSERT_EQ(manager->IsFinalMonsterLive, std::optional<bool>(true));
+    // Played again, the stage asks for its final monster anew.
     manager->Restart();
     ASSERT_TRUE(StepUntil([] { return GameManager::IsActivate; }));
-    EXPECT_FALSE(manager->IsFinalMonsterLive.has_value()) << "the last battle's final monster does not count";
+    EXPECT_FALSE(manager->IsFinalMonsterLive.has_value());
 }
 
 TEST_F(EndConditionTest, ABossStageWithoutFinalMonsterIsWonAtTimeOver) {

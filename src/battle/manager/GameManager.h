@@ -545,7 +545,8 @@ private:
     platform::Ref<platform::GameObject> extraRoot;
     EndlessModeData endlessMode;
     StrongholdDefenseModeData strongholdDefenseMode;
-    float timeScale = 0.0f;
+    // 1 from the start, so the first start's reset does not stop the engine's clock while the systems load.
+    float timeScale = 1.0f;
     bool isRestart = false;
     platform::Ref<IGameTester> tester;
     std::vector<platform::Ref<GameSystem>> gameSystems;

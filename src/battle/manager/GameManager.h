@@ -464,7 +464,8 @@ private:
     friend class GameSceneComponents;
     struct TickEvent {
         const void* owner = nullptr;
-        std::function<bool()> callback;
+        // Shared with the tick's snapshot, so a callback's captured state lasts from tick to tick.
+        std::shared_ptr<std::function<bool()>> callback;
     };
     // The references the scene template sets, as object paths from the scene's roots.
     struct SceneReferences {
@@ -544,7 +545,8 @@ private:
     platform::Ref<platform::GameObject> extraRoot;
     EndlessModeData endlessMode;
     StrongholdDefenseModeData strongholdDefenseMode;
-    float timeScale = 0.0f;
+    // 1 from the start, so the first start's reset does not stop the engine's clock while the systems load.
+    float timeScale = 1.0f;
     bool isRestart = false;
     platform::Ref<IGameTester> tester;
     std::vector<platform::Ref<GameSystem>> gameSystems;

@@ -166,6 +166,18 @@ TEST_F(FrameLoopTest, TickCallbacksRunEachTickUntilTheyReturnFalseAndMayChangeTh
     EXPECT_FALSE(manager->UnregisterTickEvent(&calls)) << "a null callback is dropped";
 }
 
+TEST_F(FrameLoopTest, ATickCallbackKeepsItsOwnStateFromTickToTick) {
+    // The callback counts in its own captured state, as a closure does: each tick must call the
+    // registered callback itself, not a fresh copy of it.
+    manager->RegisterTickEvent(this, [calls = 0]() mutable { return ++calls < 3; });
+    int ticks = 0;
+    while (ticks < 10 && GameManagerTestAccess::HasTickEvent(*manager, this)) {
+        GameManagerTestAccess::ProcessSystem(*manager, GameManager::EVENT_TICK_TIME);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 3) << "dropped when its third call returns false";
+}
+
 TEST_F(FrameLoopTest, RegisteringATickCallbackTwiceKeepsOnlyTheSecond) {
     std::vector<int> calls;
     EXPECT_FALSE(manager->RegisterTickEvent(this, [&calls] {

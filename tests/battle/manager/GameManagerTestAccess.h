@@ -10,6 +10,9 @@ public:
     static void ClearMonsters(GameManager& manager) { manager.monsterUnits.clear(); }
     static void Occupy(GameManager& manager, OrvAsset::Point point) { manager.occupiedPointMap[point] = nullptr; }
     static float TickTime(const GameManager& manager) { return manager.tickTime; }
+    static bool HasTickEvent(const GameManager& manager, const void* owner) {
+        return manager.tickEventIndex.contains(owner);
+    }
     static float TimeScale(const GameManager& manager) { return manager.timeScale; }
     static void SetTimeScale(GameManager& manager, float value) { manager.timeScale = value; }
     static bool IsRestart(const GameManager& manager) { return manager.isRestart; }

@@ -65,7 +65,7 @@ public:
     // Set by the title page after a successful partner login.
     static inline bool loginSuc = false;
     // Set by the lobby when the partner reports a preloaded reward video.
-    static inline bool tovADSuc = false;
+    static inline bool partnerADSuc = false;
     // The partner's login answer, kept for the title page.
     static inline PartnerUserInfo serverData;
 

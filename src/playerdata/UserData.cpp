@@ -244,6 +244,9 @@ std::string UserData::ToJsonText() const {
 std::unique_ptr<UserData> UserData::FromJsonText(std::string_view text, std::string* error) {
     try {
         auto record = std::make_unique<UserData>();
+        // Only a text that holds the older saves' technology list moves it into deck 0; without the key
+        // (partner copies, hand-made files) the decks stay as saved.
+        record->techInfos.reset();
         platform::FromJsonText(text, *record);
         return record;
     } catch (const std::exception& failure) {

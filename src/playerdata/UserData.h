@@ -108,7 +108,8 @@ public:
 
     // The record's JSON: compact, keys in declaration order.
     std::string ToJsonText() const;
-    // Decodes a record: a new player's record with every key of the text read over it. Anything
+    // Decodes a record: a new player's record with every key of the text read over it, except that a
+    // text without "techInfos" reads it as null (there is no older technology list to move). Anything
     // that is not a JSON object of the record gives none, with the reason in error.
     static std::unique_ptr<UserData> FromJsonText(std::string_view text, std::string* error = nullptr);
 

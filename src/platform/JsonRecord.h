@@ -58,7 +58,9 @@
 //   3.5, out-of-range values and anything not a number are errors;
 // - a float member takes any number within float range;
 // - vectors and maps are replaced as a whole; nested records are read into the value already held.
-// Errors throw JsonError naming the key path, e.g. "buildings[3].lv: expected integer, got string".
+// Errors throw JsonError naming the key path and the reason, e.g. "buildings[3].lv: expected integer, got
+// string", or the byte where the text stops being JSON; they never quote a value or a piece of the text,
+// since a save's text is the player's data and errors are logged.
 // Text nested deeper than 512 levels is refused as malformed. Parsing an object looks each key up among
 // the keys before it, so a single map with many thousands of keys reads slowly (see bench/platform).
 

@@ -215,18 +215,18 @@ TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
         const char* message;
     } cases[] = {
         {R"({"buildings":[{},{},{},{"lv":"x"}]})", "buildings[3].lv: expected integer, got string"},
-        {R"({"tiny":128})", "tiny: integer 128 out of range [-128, 127]"},
-        {R"({"byte":-1})", "byte: integer -1 out of range [0, 255]"},
-        {R"({"big":9223372036854775808})", "big: integer 9223372036854775808 out of range"},
-        {R"({"big":9223372036854775808.0})", "big: integer 9.223372036854776e+18 out of range"},
-        {R"({"huge":18446744073709551616.0})", "huge: integer 1.8446744073709552e+19 out of range"},
-        {R"({"kind":3.5})", "kind: expected integer, got 3.5"},
+        {R"({"tiny":128})", "tiny: integer out of range [-128, 127]"},
+        {R"({"byte":-1})", "byte: integer out of range [0, 255]"},
+        {R"({"big":9223372036854775808})", "big: integer out of range"},
+        {R"({"big":9223372036854775808.0})", "big: integer out of range"},
+        {R"({"huge":18446744073709551616.0})", "huge: integer out of range"},
+        {R"({"kind":3.5})", "kind: expected integer, got fraction"},
         {R"({"kind":null})", "kind: expected integer, got null"},
-        {R"({"kind":256})", "kind: integer 256 out of range [0, 255]"},
-        {R"({"flag":1})", "flag: expected boolean, got 1"},
-        {R"({"ratio":1e39})", "ratio: number 1e+39 out of float range"},
+        {R"({"kind":256})", "kind: integer out of range [0, 255]"},
+        {R"({"flag":1})", "flag: expected boolean, got integer"},
+        {R"({"ratio":1e39})", "ratio: number out of float range"},
         {R"({"ratio":"0.5"})", "ratio: expected number, got string"},
-        {R"({"name":5})", "name: expected string, got 5"},
+        {R"({"name":5})", "name: expected string, got integer"},
         {R"({"switches":{}})", "switches: expected array, got object"},
         {R"({"main":[]})", "main: expected object, got array"},
         {R"({"byId":{"7":{},"x":{}}})", "byId.x: expected integer key"},
@@ -239,10 +239,14 @@ TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
         {R"({"pos":[1,"a"]})", "pos: [json.exception.type_error.302]"},
         {R"([1])", "(root): expected object, got array"},
         {R"(null)", "(root): expected object, got null"},
-        {R"({"lv":)", "malformed JSON"},
-        {R"()", "malformed JSON"},
-        {R"({"a":1} x)", "malformed JSON"},
-        {"{\"name\":\"\xff\"}", "malformed JSON"},
+        {R"({"lv":)", "malformed JSON at byte 7: syntax error while parsing value - unexpected end of input"},
+        {R"()", "malformed JSON at byte 1: syntax error while parsing value - unexpected end of input"},
+        {R"({"a":1} x)", "malformed JSON at byte 9: syntax error while parsing value - invalid literal"},
+        {"{\"name\":\"\xff\"}", "malformed JSON at byte 10: syntax error while parsing value - invalid "
+                                "string: ill-formed UTF-8 byte"},
+        {R"({"name":"secret)", "malformed JSON at byte 16: syntax error while parsing value - invalid "
+                               "string: missing closing quote"},
+        {R"({"big":1e999})", "malformed JSON: a number too large for a double"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -252,6 +256,8 @@ TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
             ADD_FAILURE() << "no error";
         } catch (const JsonError& error) {
             EXPECT_EQ(std::string_view(error.what()).find(c.message), 0u) << error.what();
+            EXPECT_EQ(std::string_view(error.what()).find("secret"), std::string_view::npos)
+                << "no piece of the text is quoted";
         }
 
         e = FilledRecord();

@@ -110,6 +110,7 @@ TEST_F(UserDataSaveTest, AnUnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
         Enciphered("[1,2]"),    // JSON, not a record
         Enciphered("null"),     // decodes to nothing
         Enciphered(R"({"gold":"many"})"),
+        Enciphered(R"({"gold":5,"userName":"c2VjcmV0)"), // cut inside a string
     };
     for (const std::string& damaged : cases) {
         std::filesystem::remove(DataFile("ud.bad"));
@@ -125,6 +126,7 @@ TEST_F(UserDataSaveTest, AnUnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] Can't read user data \"ud\""));
         EXPECT_TRUE(log.Contains("[Data] Loaded the backup copy \"ud_b\"."));
         EXPECT_FALSE(log.Contains("Create new one"));
+        EXPECT_FALSE(log.Contains("c2VjcmV0")) << "the reason and the position, never the save's text";
         UserData::SetData(nullptr);
     }
 }

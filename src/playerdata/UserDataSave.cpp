@@ -55,10 +55,13 @@ struct SaveFile {
     std::string error;
 };
 
+// This program writes only valid UTF-8, so text that is not is a damaged file (a flipped bit can rename a
+// key and silently reset its field): the JSON reader refuses it, where repaired text would be taken.
 SaveFile ReadSave(std::string_view name) {
     SaveFile file;
     try {
-        const std::optional<std::string> text = FileUtility::Read(SavePath(name), UserData::UseEncryption());
+        const std::optional<std::string> text =
+            FileUtility::ReadExact(SavePath(name), UserData::UseEncryption());
         if (!text) return file;
         file.record = UserData::FromJsonText(*text, &file.error);
     } catch (const std::exception& failure) {

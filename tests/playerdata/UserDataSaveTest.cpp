@@ -103,14 +103,19 @@ TEST_F(UserDataSaveTest, TheFirstStartCreatesSavesAndRepairsANewRecord) {
 
 TEST_F(UserDataSaveTest, AnUnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
     const std::string cases[] = {
-        "garbage",              // not whole cipher blocks
-        std::string(32, 'x'),   // whole blocks that do not decipher
-        "",                     // empty
-        Enciphered("not json"), // deciphers, is no JSON
-        Enciphered("[1,2]"),    // JSON, not a record
-        Enciphered("null"),     // decodes to nothing
+        "garbage",               // not whole cipher blocks
+        std::string(32, 'x'),    // whole blocks that do not decipher
+        "",                      // empty
+        Enciphered("not json"),  // deciphers, is no JSON
+        Enciphered("[1,2]"),     // JSON, not a record
+        Enciphered("null"),      // decodes to nothing
         Enciphered(R"({"gold":"many"})"),
-        Enciphered(R"({"gold":5,"userName":"c2VjcmV0)"), // cut inside a string
+        Enciphered(R"({"gold":12,"userName":"c2VjcmV0)"),  // cut inside a string
+        // Not UTF-8, which this program never writes; each would otherwise read with fields reset.
+        Enciphered("{\"gold\":12,\"userName\":\"ab\xff\"}"),      // inside a string
+        Enciphered("{\"gold\":12,\"lev\xf5l\":1}"),               // inside a key
+        Enciphered("{\"gold\":12,\"userId\":\"\xed\xa0\x80\"}"),  // an encoded surrogate
+        Enciphered("{\"gold\":12,\"userId\":\"\xec\xa7"),         // cut inside a character
     };
     for (const std::string& damaged : cases) {
         std::filesystem::remove(DataFile("ud.bad"));

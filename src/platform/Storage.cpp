@@ -30,6 +30,7 @@ struct Paths {
     std::optional<std::string> applicationOverride;
     // The persistent folder is created once per distinct path, not on every call.
     std::string createdPersistent;
+    bool failMoves = false;
 };
 
 Paths& State() {
@@ -218,11 +219,31 @@ bool Storage::RemoveFile(const std::string& path) {
 }
 
 bool Storage::MoveFile(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        Log::Error("storage: cannot move " + from + " to " + to + ": " + ErrnoText(errno));
+    const int error = State().failMoves ? EIO : ::rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
+    if (error != 0) {
+        Log::Error("storage: cannot move " + from + " to " + to + ": " + ErrnoText(error));
         return false;
     }
     return true;
+}
+
+std::optional<std::string> Storage::MoveAside(const std::string& path) {
+    // Anything at a name takes it: a folder would make the rename fail, a file or a link would be replaced.
+    // A name that cannot be looked at is tried, and then the rename reports why.
+    const auto taken = [](const std::string& candidate) {
+        std::error_code ec;
+        const fs::file_type type = fs::symlink_status(candidate, ec).type();
+        return type != fs::file_type::not_found && type != fs::file_type::none;
+    };
+    std::string aside = path + ".bad";
+    for (int n = 1; taken(aside); ++n)
+        aside = path + ".bad." + std::to_string(n);
+    if (!MoveFile(path, aside)) return std::nullopt;
+    return aside;
+}
+
+void Storage::SetMovesFailForTests(bool fail) {
+    State().failMoves = fail;
 }
 
 bool Storage::CreateDirectories(const std::string& path) {

@@ -42,6 +42,12 @@ public:
     static bool RemoveFile(const std::string& path);
     // Renames over the target when one exists. Failures are logged.
     static bool MoveFile(const std::string& from, const std::string& to);
+    // Keeps a file that cannot be read out of the way of the next write: renames it to "<path>.bad", or
+    // the first of "<path>.bad.1", "<path>.bad.2", ... where nothing is, so an older one is never replaced.
+    // The name it is kept under, or nothing when it could not be moved (logged).
+    static std::optional<std::string> MoveAside(const std::string& path);
+    // Makes every move fail, as on a damaged or read-only folder (ResetForTests also ends it).
+    static void SetMovesFailForTests(bool fail);
     // True when the folder exists afterwards.
     static bool CreateDirectories(const std::string& path);
 

@@ -71,15 +71,42 @@ SaveFile ReadSave(std::string_view name) {
     return file;
 }
 
-// Keeps an unreadable save for whoever may still recover it: "ud" becomes "ud.bad" (then "ud.bad.1"...).
-void MoveAside(std::string_view name) {
+// An unreadable save that could not be kept aside. Nothing is saved while it is still there: a save
+// would write over the only copy of what it held.
+std::optional<std::string>& UnkeptSave() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+bool IsSavingBlocked() {
+    const std::optional<std::string>& path = UnkeptSave();
+    return path && (platform::Storage::FileExists(*path) || platform::Storage::DirectoryExists(*path));
+}
+
+// Keeps an unreadable save for whoever may still recover it: "ud" becomes "ud.bad" (or the first free
+// "ud.bad.1", ...). False, with saving blocked, when it could not be moved.
+bool KeepAside(std::string_view name) {
     const std::string path = SavePath(name);
-    std::string target = path + ".bad";
-    for (int n = 1; platform::Storage::FileExists(target); ++n)
-        target = path + ".bad." + std::to_string(n);
-    if (platform::Storage::MoveFile(path, target))
-        LogData("The unreadable save \"" + std::string(name) + "\" was kept as \"" +
-                target.substr(target.rfind('/') + 1) + "\".");
+    const std::optional<std::string> aside = platform::Storage::MoveAside(path);
+    if (!aside) {
+        UnkeptSave() = path;
+        LogDataError("The unreadable save \"" + std::string(name) +
+                     "\" could not be kept aside: nothing is loaded or saved while it is there.");
+        return false;
+    }
+    LogData("The unreadable save \"" + std::string(name) + "\" was kept as \"" +
+            aside->substr(aside->rfind('/') + 1) + "\".");
+    return true;
+}
+
+// True unless the file is unreadable and could not be kept aside.
+bool KeepAsideIfUnreadable(std::string_view name, const SaveFile& file) {
+    return file.state != SaveFile::State::Unreadable || KeepAside(name);
+}
+
+void LogIfUnreadable(std::string_view name, const SaveFile& file) {
+    if (file.state == SaveFile::State::Unreadable)
+        LogDataError("Can't read user data \"" + std::string(name) + "\": " + Shortened(file.error));
 }
 
 void Submit(const std::string& json) {
@@ -162,18 +189,17 @@ std::optional<std::string> PartnerCopyProblem(std::string_view json) {
 
 void UserData::Load() {
     LogData("Load.");
+    UnkeptSave().reset();
     SaveFile main = ReadSave(DATA_FILE_NAME);
     if (main.state == SaveFile::State::Read) {
         SetData(std::move(main.record));
     } else {
-        if (main.state == SaveFile::State::Unreadable)
-            LogDataError("Can't read user data \"" + std::string(DATA_FILE_NAME) +
-                         "\": " + Shortened(main.error));
+        LogIfUnreadable(DATA_FILE_NAME, main);
         SaveFile backup = ReadSave(DATA_BACKUP_FILE_NAME);
-        if (backup.state == SaveFile::State::Unreadable)
-            LogDataError("Can't read user data \"" + std::string(DATA_BACKUP_FILE_NAME) +
-                         "\": " + Shortened(backup.error));
-        if (main.state == SaveFile::State::Unreadable) MoveAside(DATA_FILE_NAME);
+        LogIfUnreadable(DATA_BACKUP_FILE_NAME, backup);
+        bool kept = KeepAsideIfUnreadable(DATA_FILE_NAME, main);
+        kept = KeepAsideIfUnreadable(DATA_BACKUP_FILE_NAME, backup) && kept;
+        if (!kept) return;
 
         if (backup.state == SaveFile::State::Read) {
             LogData("Loaded the backup copy \"" + std::string(DATA_BACKUP_FILE_NAME) + "\".");
@@ -181,14 +207,11 @@ void UserData::Load() {
         } else if (backup.state == SaveFile::State::Missing && main.state == SaveFile::State::Missing) {
             SetData(std::make_unique<UserData>());
             Save();
-        } else {
-            if (backup.state == SaveFile::State::Unreadable) MoveAside(DATA_BACKUP_FILE_NAME);
+        } else if (!Data()) {
             // A reload keeps the record in memory; only a first start begins anew.
-            if (!Data()) {
-                SetData(std::make_unique<UserData>());
-                Save();
-                LogDataError("Fatal error. Can't parse user data. Create new one.");
-            }
+            SetData(std::make_unique<UserData>());
+            Save();
+            LogDataError("Fatal error. Can't parse user data. Create new one.");
         }
     }
     UserData& record = *Data();
@@ -201,6 +224,10 @@ void UserData::Save() {
     LogData("Save.");
     const UserData* record = Data();
     if (!record) return;
+    if (IsSavingBlocked()) {
+        LogDataError("Save refused: an unreadable save could not be kept aside and would be written over.");
+        return;
+    }
     try {
         LogData("Save. User ID: " + record->userId);
         const std::string json = record->ToJsonText();
@@ -218,6 +245,11 @@ void UserData::SubmitUserData() {
 void UserData::Check(std::function<void()> onEnd) {
     LogData("Check.");
     if (!Data()) Load();
+    if (!Data()) {
+        // Load kept nothing (an unreadable save that could not be moved aside); it logged why.
+        if (onEnd) onEnd();
+        return;
+    }
     IGameService& service = PlayerDataServices::GameService();
     Data()->userId = service.GameServiceUserId();
     if (!service.IsGameServiceLogined()) {
@@ -276,8 +308,12 @@ bool UserData::WriteToSDKData(std::string_view json) {
         return false;
     }
     record->OnLoad();
-    if (main.state == SaveFile::State::Unreadable) MoveAside(DATA_FILE_NAME);
-    if (backup.state == SaveFile::State::Unreadable) MoveAside(DATA_BACKUP_FILE_NAME);
+    bool kept = KeepAsideIfUnreadable(DATA_FILE_NAME, main);
+    kept = KeepAsideIfUnreadable(DATA_BACKUP_FILE_NAME, backup) && kept;
+    if (!kept) {
+        LogDataError("The partner's copy of the save is not written: it would replace an unreadable save.");
+        return false;
+    }
     try {
         if (WriteSave(record->ToJsonText())) {
             LogData("The partner's copy of the save was written.");

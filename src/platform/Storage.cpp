@@ -130,6 +130,28 @@ void Storage::SetApplicationDataPath(const std::string& path) {
     State().applicationOverride = WithoutTrailingSlash(path);
 }
 
+std::optional<std::string> Storage::ContentFile(std::string_view key, std::string_view extension) {
+    const auto refuse = [&](std::string_view reason) -> std::optional<std::string> {
+        Log::Error("content: the key '" + std::string(key) + "' is refused: " + std::string(reason));
+        return std::nullopt;
+    };
+    if (key.find('\0') != std::string_view::npos) return refuse("it holds a NUL");
+    const fs::path keyPath(key);
+    if (keyPath.is_absolute()) return refuse("it is absolute");
+    for (const fs::path& name : keyPath)
+        if (name == "..") return refuse("it holds \"..\"");
+    const fs::path folder = ApplicationDataPath();
+    const fs::path file = folder / (std::string(key) + std::string(extension));
+    // Links inside the content folder may point anywhere; what counts is where the file really is.
+    std::error_code ec;
+    const fs::path realFolder = fs::weakly_canonical(folder, ec);
+    const fs::path realFile = ec ? fs::path() : fs::weakly_canonical(file, ec);
+    if (ec) return refuse("it cannot be resolved");
+    const fs::path inside = realFile.lexically_relative(realFolder);
+    if (inside.empty() || *inside.begin() == "..") return refuse("it leads outside the content folder");
+    return file.string();
+}
+
 void Storage::ResetForTests() {
     State() = Paths{};
 }

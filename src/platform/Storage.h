@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,11 @@ public:
     // content folder of the source tree the program was built from.
     static std::string ApplicationDataPath();
     static void SetApplicationDataPath(const std::string& path);
+    // The file of a content key plus its extension ("stages/n01_01", ".json"), under the content folder.
+    // Keys come from authored files, so one that could reach outside the folder is refused (logged as an
+    // error): an absolute key, one with a ".." name or a NUL, or one that leads out once links are resolved.
+    // Every asset loader goes through this one check.
+    static std::optional<std::string> ContentFile(std::string_view key, std::string_view extension);
 
     static void ResetForTests();
 

@@ -35,10 +35,10 @@
 //
 // JsonFields() must be constexpr: duplicate keys are refused at compile time.
 //
-// Member types: bool, integers, float, double, std::string, enums (as their underlying integer),
-// std::optional (null when empty), std::vector, std::map keyed by std::string, an integer or an enum
-// (a JSON object with the keys as decimal text), nested records, nlohmann::ordered_json (kept as is), and
-// any type with ADL free functions
+// Member types: bool, integers, float, double, std::string (an empty one is unset and written as null),
+// enums (as their underlying integer), std::optional (null when empty), std::vector, std::map keyed by
+// std::string, an integer or an enum (a JSON object with the keys as decimal text), nested records,
+// nlohmann::ordered_json (kept as is), and any type with ADL free functions
 //     nlohmann::ordered_json ToJsonValue(const T&);
 //     void FromJsonValue(const nlohmann::ordered_json&, T&);   // may throw JsonError
 // which take precedence over everything else.
@@ -179,6 +179,18 @@ inline Json::object_t::Container& ObjectEntries(Json& object) {
     return object.get_ref<Json::object_t&>();
 }
 
+template <class T> Json WriteValue(const T& value);
+
+// A record's text field that holds nothing is unset, and an unset reference is null in the files this
+// writes (saves, the partner's copy, preferences); a field that must tell "" from unset is a
+// std::optional<std::string>. List elements and map values are written as they are.
+template <class T> Json WriteField(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (value.empty()) return Json(nullptr);
+    }
+    return WriteValue(value);
+}
+
 template <class T> Json WriteValue(const T& value) {
     if constexpr (CustomJson<T>) {
         return ToJsonValue(value);
@@ -189,7 +201,7 @@ template <class T> Json WriteValue(const T& value) {
         entries.reserve(std::tuple_size_v<decltype(T::JsonFields())>);
         std::apply(
             [&](const auto&... field) {
-                (entries.emplace_back(field.key, WriteValue(value.*field.member)), ...);
+                (entries.emplace_back(field.key, WriteField(value.*field.member)), ...);
             },
             T::JsonFields());
         return object;

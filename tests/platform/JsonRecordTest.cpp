@@ -132,6 +132,30 @@ TEST(JsonRecordTest, WritesCompactTextInDeclarationOrder) {
               R"({"r":0.1,"w":1.0,"o":null,"names":{"-1":"y","2":"z","10":"x"}})");
 }
 
+TEST(JsonRecordTest, AnUnsetTextFieldIsWrittenAsNullAndReadBackLikeAnEmptyOne) {
+    struct Texts {
+        std::string unset;
+        std::string set = "x";
+        std::optional<std::string> empty = "";
+        std::optional<std::string> none;
+        std::vector<std::string> list{""};
+        std::map<std::string, std::string> map{{"", ""}};
+        bool operator==(const Texts&) const = default;
+        static constexpr auto JsonFields() {
+            return std::make_tuple(JsonField("unset", &Texts::unset), JsonField("set", &Texts::set),
+                                   JsonField("empty", &Texts::empty), JsonField("none", &Texts::none),
+                                   JsonField("list", &Texts::list), JsonField("map", &Texts::map));
+        }
+    };
+    const std::string text = R"({"unset":null,"set":"x","empty":"","none":null,"list":[""],"map":{"":""}})";
+    EXPECT_EQ(platform::ToJsonText(Texts{}), text) << "only a record's own text fields";
+    EXPECT_EQ(platform::FromJsonText<Texts>(text), Texts{});
+    Texts read;
+    platform::FromJsonText(R"({"unset":"","set":null})", read);
+    EXPECT_EQ(read.unset, "");
+    EXPECT_EQ(read.set, "");
+}
+
 TEST(JsonRecordTest, FloatsUseShortestRoundTripText) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     const struct {

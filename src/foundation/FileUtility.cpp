@@ -11,8 +11,10 @@
 
 namespace {
 
-// The build's key (GAME_SAVE_KEY); the application's configuration may set another at start-up.
-constexpr std::string_view kDefaultAesKey = GAME_SAVE_KEY;
+// The build's key (GAME_SAVE_KEY, given as its character codes); the application's configuration may set
+// another at start-up.
+constexpr char kDefaultAesKeyBytes[] = {GAME_SAVE_KEY_BYTES};
+constexpr std::string_view kDefaultAesKey(kDefaultAesKeyBytes, sizeof kDefaultAesKeyBytes);
 static_assert(kDefaultAesKey.size() == FileUtility::AES_KEY_LENGTH, "the save key has 16 characters");
 
 struct State {

@@ -83,6 +83,38 @@ std::string PathText(const JsonPath* path) {
 
 } // namespace
 
+void AppendJson(TextSink& out, const Json& json) {
+    out.Put(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// Printable ASCII without quote or backslash is copied as it is; anything else (escapes, other bytes,
+// invalid UTF-8) is left to the library, so the bytes stay its own.
+void AppendText(TextSink& out, std::string_view text) {
+    char* const start = out.Room(text.size() + 2);
+    char* at = start;
+    *at++ = '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+            AppendJson(out, Json(text));
+            return;
+        }
+        *at++ = c;
+    }
+    *at++ = '"';
+    out.Advance(static_cast<std::size_t>(at - start));
+}
+
+void AppendSigned(TextSink& out, std::int64_t value) {
+    char* const start = out.Room(24);
+    out.Advance(static_cast<std::size_t>(std::to_chars(start, start + 24, value).ptr - start));
+}
+
+void AppendUnsigned(TextSink& out, std::uint64_t value) {
+    char* const start = out.Room(24);
+    out.Advance(static_cast<std::size_t>(std::to_chars(start, start + 24, value).ptr - start));
+}
+
 void ThrowAt(const JsonPath* path, std::string_view message) {
     std::string text = PathText(path);
     text += ": ";

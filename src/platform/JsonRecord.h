@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <cstddef>
@@ -238,6 +239,116 @@ template <class T> Json WriteValue(const T& value) {
     }
 }
 
+// Writing straight to text, with the bytes the tree's compact dump would give: no tree is built. The
+// sink grows its string and writes into it, with none of the per-character bookkeeping of append.
+class TextSink {
+public:
+    explicit TextSink(std::string& out) : out_(out), size_(out.size()) {}
+    ~TextSink() { out_.resize(size_); }
+    TextSink(const TextSink&) = delete;
+    TextSink& operator=(const TextSink&) = delete;
+
+    // Room for n more characters at the end; Advance(n) takes what was written there.
+    char* Room(std::size_t n) {
+        if (size_ + n > out_.size()) out_.resize(std::max(size_ + n, 2 * out_.size() + 256));
+        return out_.data() + size_;
+    }
+    void Advance(std::size_t n) { size_ += n; }
+    void Put(char c) {
+        *Room(1) = c;
+        ++size_;
+    }
+    void Put(std::string_view text) {
+        std::char_traits<char>::copy(Room(text.size()), text.data(), text.size());
+        size_ += text.size();
+    }
+
+private:
+    std::string& out_;
+    std::size_t size_;
+};
+
+void AppendJson(TextSink& out, const Json& json);
+void AppendText(TextSink& out, std::string_view text);
+void AppendSigned(TextSink& out, std::int64_t value);
+void AppendUnsigned(TextSink& out, std::uint64_t value);
+
+template <class T> void WriteText(const T& value, TextSink& out);
+
+template <class T> void WriteFieldText(const T& value, TextSink& out) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (value.empty()) {
+            out.Put("null");
+            return;
+        }
+    }
+    WriteText(value, out);
+}
+
+template <class T> void WriteText(const T& value, TextSink& out) {
+    if constexpr (CustomJson<T>) {
+        AppendJson(out, ToJsonValue(value));
+    } else if constexpr (JsonRecord<T>) {
+        static_assert(HasUniqueKeys<T>(), "a record declares the same JSON key twice");
+        out.Put('{');
+        bool first = true;
+        const auto field = [&](const auto& one) {
+            if (!first) out.Put(',');
+            first = false;
+            AppendText(out, one.key);
+            out.Put(':');
+            WriteFieldText(value.*one.member, out);
+        };
+        std::apply([&](const auto&... fields) { (field(fields), ...); }, T::JsonFields());
+        out.Put('}');
+    } else if constexpr (std::is_same_v<T, Json>) {
+        AppendJson(out, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out.Put(value ? std::string_view("true") : std::string_view("false"));
+    } else if constexpr (Integer<T>) {
+        if constexpr (std::is_signed_v<T>)
+            AppendSigned(out, value);
+        else
+            AppendUnsigned(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendText(out, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendJson(out, FloatToJson(value));
+    } else if constexpr (std::is_same_v<T, double>) {
+        AppendJson(out, DoubleToJson(value));
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteText(static_cast<std::underlying_type_t<T>>(value), out);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value)
+            WriteText(*value, out);
+        else
+            out.Put("null");
+    } else if constexpr (IsVector<T>::value) {
+        out.Put('[');
+        bool first = true;
+        for (const typename T::value_type& element : value) {
+            if (!first) out.Put(',');
+            first = false;
+            WriteText(element, out);
+        }
+        out.Put(']');
+    } else if constexpr (IsMap<T>::value) {
+        out.Put('{');
+        bool first = true;
+        for (const auto& [key, element] : value) {
+            if (!first) out.Put(',');
+            first = false;
+            AppendText(out, MapKeyText(key));
+            out.Put(':');
+            WriteText(element, out);
+        }
+        out.Put('}');
+    } else {
+        static_assert(UnsupportedType<T>,
+                      "type has no JSON form: add JsonFields() or ToJsonValue/FromJsonValue");
+    }
+}
+
 template <class T> void ReadValue(const Json& json, T& out, const JsonPath* path);
 
 template <class Record, class Owner, class Member>
@@ -327,9 +438,18 @@ template <class T> nlohmann::ordered_json ToJson(const T& value) {
     return detail::WriteValue(value);
 }
 
-// Compact, keys in declaration order.
+// Compact, keys in declaration order: the bytes of ToJson(value)'s compact dump, written without the tree.
 template <class T> std::string ToJsonText(const T& value) {
-    return ToJson(value).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // The last text's length as a start, so a large record is written without growing its buffer.
+    static std::size_t lastSize = 0;
+    std::string text;
+    text.reserve(lastSize + lastSize / 8);
+    {
+        detail::TextSink sink(text);
+        detail::WriteText(value, sink);
+    }
+    lastSize = text.size();
+    return text;
 }
 
 // On error `out` may be partly read; TryFromJsonText leaves it untouched instead.

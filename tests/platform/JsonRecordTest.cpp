@@ -114,6 +114,22 @@ TEST(JsonRecordTest, RoundTripsEveryMemberKindWithTheSameBytes) {
     EXPECT_EQ(back.extra.dump(), R"({"z":1,"a":[true,null,{"q":"r"}]})");
 }
 
+TEST(JsonRecordTest, TheTextIsTheCompactDumpOfTheTree) {
+    const auto dump = [](const auto& value) {
+        return platform::ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    Everything e = FilledRecord();
+    EXPECT_EQ(platform::ToJsonText(e), dump(e));
+    for (const char* name : {"plain", "", "tab\there", "quote \" and \\", "\x01\x1f\x7f", "Läufer 한",
+                             "bad \xff\xfe end", "cut \xec\xa7", "\xed\xa0\x80 surrogate"}) {
+        e.name = name;
+        e.buildings[0].id = name;
+        e.counts = {{name, 1}};
+        EXPECT_EQ(platform::ToJsonText(e), dump(e)) << name;
+    }
+    EXPECT_EQ(platform::ToJsonText(Everything{}), dump(Everything{}));
+}
+
 TEST(JsonRecordTest, WritesCompactTextInDeclarationOrder) {
     EXPECT_EQ(platform::ToJsonText(BuildingInfo{"b7", 3, {1, 2}, Kind::C}),
               R"({"id":"b7","lv":3,"m":[1,2],"k":2})");

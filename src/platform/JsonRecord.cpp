@@ -242,4 +242,13 @@ Json ParseText(std::string_view text) {
     }
 }
 
+void CheckLimits(std::string_view text, const JsonLimits& limits) {
+    try {
+        JsonCursor in(text, &limits);
+        in.Skip();
+    } catch (const JsonFastMiss&) {
+        // Not JSON the cursor takes: the tree says what is wrong with it.
+    }
+}
+
 } // namespace platform::detail

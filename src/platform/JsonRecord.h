@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <charconv>
 #include <concepts>
 #include <cstddef>
@@ -18,6 +20,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/JsonCursor.h"
+#include "platform/JsonError.h"
 
 // Records with named fields stored as JSON: save file, preferences, parameter records, authored assets.
 // Their bytes are a file format, so writing is compact, keys come in declaration order, and the same
@@ -62,15 +67,13 @@
 // Errors throw JsonError naming the key path and the reason, e.g. "buildings[3].lv: expected integer, got
 // string", or the byte where the text stops being JSON; they never quote a value or a piece of the text,
 // since a save's text is the player's data and errors are logged.
-// Text nested deeper than 512 levels is refused as malformed. Parsing an object looks each key up among
-// the keys before it, so a single map with many thousands of keys reads slowly (see bench/platform).
+// Text nested deeper than 512 levels is refused as malformed.
+// FromJsonText reads straight from the text (JsonCursor) and builds no tree; only where that gives up (a
+// key given twice, any error) does it read the library's tree of the text, so results and errors are
+// the tree's. The tree's parse looks each key of an object up among the keys before it, so a text that
+// falls back with one map of many thousands of keys reads slowly (see bench/platform).
 
 namespace platform {
-
-class JsonError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 template <class Owner, class Member> struct JsonField {
     std::string_view key;
@@ -432,6 +435,149 @@ template <class T> void ReadValue(const Json& json, T& out, const JsonPath* path
     }
 }
 
+
+// Reading straight from the text. Whatever it reads, reading the library's tree of the same text would
+// read too, into the same values; where that is not sure (a key given twice, an error of any kind) it
+// gives up with JsonFastMiss and the caller reads the tree instead, so every result and every error is
+// the tree's.
+template <class T> void FastRead(JsonCursor& in, T& out);
+
+template <JsonRecord T> struct FastFields {
+    static constexpr auto kFields = T::JsonFields();
+    static constexpr std::size_t kCount = std::tuple_size_v<decltype(kFields)>;
+    using Reader = void (*)(JsonCursor&, T&);
+
+    template <std::size_t I> static void ReadOne(JsonCursor& in, T& out) {
+        FastRead(in, out.*(std::get<I>(kFields).member));
+    }
+    template <std::size_t... I> static constexpr auto Keys(std::index_sequence<I...>) {
+        return std::array<std::string_view, kCount>{std::get<I>(kFields).key...};
+    }
+    template <std::size_t... I> static constexpr auto Readers(std::index_sequence<I...>) {
+        return std::array<Reader, kCount>{&ReadOne<I>...};
+    }
+    static constexpr auto kKeys = Keys(std::make_index_sequence<kCount>{});
+    static constexpr auto kReaders = Readers(std::make_index_sequence<kCount>{});
+
+    // Files hold the keys in declaration order, so the one after the last found is tried first.
+    static std::size_t Find(std::string_view key, std::size_t hint) {
+        if (hint < kCount && kKeys[hint] == key) return hint;
+        for (std::size_t i = 0; i < kCount; ++i)
+            if (kKeys[i] == key) return i;
+        return kCount;
+    }
+};
+
+template <class T> nlohmann::ordered_json FastTree(JsonCursor& in) {
+    const std::string_view span = in.SkipSpan();
+    return Json::parse(span.begin(), span.end());
+}
+
+template <class T> void FastRead(JsonCursor& in, T& out) {
+    if constexpr (CustomJson<T>) {
+        ReadValue(FastTree<T>(in), out, nullptr);
+    } else if constexpr (JsonRecord<T>) {
+        using Fields = FastFields<T>;
+        if (in.TakeNull()) {
+            out = T{};
+            return;
+        }
+        in.BeginObject();
+        std::bitset<Fields::kCount> seen;
+        std::size_t hint = 0;
+        std::string_view key;
+        while (in.NextKey(key)) {
+            const std::size_t index = Fields::Find(key, hint);
+            if (index == Fields::kCount) {
+                in.Skip();
+                continue;
+            }
+            // The tree keeps only the last of a key given twice.
+            if (seen.test(index)) JsonCursor::Miss();
+            seen.set(index);
+            Fields::kReaders[index](in, out);
+            hint = index + 1;
+        }
+    } else if constexpr (std::is_same_v<T, Json>) {
+        out = FastTree<T>(in);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!in.TakeBool(out)) JsonCursor::Miss();
+    } else if constexpr (Integer<T>) {
+        const char c = in.Peek();
+        if (c != '-' && (c < '0' || c > '9')) JsonCursor::Miss();
+        if constexpr (std::is_signed_v<T>)
+            out = static_cast<T>(ReadSigned(in.Number(), std::numeric_limits<T>::min(),
+                                            std::numeric_limits<T>::max(), nullptr));
+        else
+            out = static_cast<T>(ReadUnsigned(in.Number(), std::numeric_limits<T>::max(), nullptr));
+    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        if (in.TakeNull()) {
+            out = 0;
+            return;
+        }
+        const char c = in.Peek();
+        if (c != '-' && (c < '0' || c > '9')) JsonCursor::Miss();
+        if constexpr (std::is_same_v<T, float>)
+            out = ReadFloat(in.Number(), nullptr);
+        else
+            out = ReadDouble(in.Number(), nullptr);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (in.TakeNull())
+            out.clear();
+        else
+            in.String(out);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        FastRead(in, raw);
+        out = static_cast<T>(raw);
+    } else if constexpr (IsOptional<T>::value) {
+        if (in.TakeNull()) {
+            out.reset();
+            return;
+        }
+        if (!out) out.emplace();
+        FastRead(in, *out);
+    } else if constexpr (IsVector<T>::value) {
+        out.clear();
+        if (in.TakeNull()) return;
+        in.BeginArray();
+        while (in.NextElement()) {
+            typename T::value_type element{};
+            FastRead(in, element);
+            out.push_back(std::move(element));
+        }
+    } else if constexpr (IsMap<T>::value) {
+        static_assert(MapKey<typename T::key_type>, "map keys must be std::string, an integer or an enum");
+        out.clear();
+        if (in.TakeNull()) return;
+        in.BeginObject();
+        std::string_view keyText;
+        while (in.NextKey(keyText)) {
+            auto key = ParseMapKey<typename T::key_type>(keyText, nullptr);
+            typename T::mapped_type element{};
+            FastRead(in, element);
+            out.insert_or_assign(std::move(key), std::move(element));
+        }
+    } else {
+        static_assert(UnsupportedType<T>,
+                      "type has no JSON form: add JsonFields() or ToJsonValue/FromJsonValue");
+    }
+}
+
+// Reads the whole text into out, or gives up (JsonFastMiss, or a JsonError of a conversion).
+template <class T> void FastReadText(std::string_view text, T& out, const JsonLimits* limits) {
+    JsonCursor in(text, limits);
+    if constexpr (JsonRecord<T> && !CustomJson<T>) {
+        if (in.Peek() != '{') JsonCursor::Miss();
+    }
+    FastRead(in, out);
+    in.End();
+}
+
+// Checks the text against the limits alone, where reading it straight gave up: JsonLimitError when it
+// passes one; text that is not JSON is left to the tree.
+void CheckLimits(std::string_view text, const JsonLimits& limits);
+
 } // namespace detail
 
 template <class T> nlohmann::ordered_json ToJson(const T& value) {
@@ -460,21 +606,36 @@ template <class T> void FromJson(const nlohmann::ordered_json& json, T& out) {
     detail::ReadValue(json, out, nullptr);
 }
 
-template <class T> void FromJsonText(std::string_view text, T& out) {
+// As FromJson of the text's tree, mostly without building the tree. With limits, text that passes one
+// is refused with JsonLimitError, checked in the same pass.
+template <class T> void FromJsonText(std::string_view text, T& out, const JsonLimits* limits = nullptr) {
+    T held = out;
+    try {
+        detail::FastReadText(text, out, limits);
+        return;
+    } catch (const JsonLimitError&) {
+        throw;
+    } catch (const detail::JsonFastMiss&) {
+    } catch (const JsonError&) {
+    }
+    out = std::move(held);
+    if (limits) detail::CheckLimits(text, *limits);
     FromJson(detail::ParseText(text), out);
 }
 
-template <class T> T FromJsonText(std::string_view text) {
+template <class T> T FromJsonText(std::string_view text, const JsonLimits* limits = nullptr) {
     T out{};
-    FromJsonText(text, out);
+    FromJsonText(text, out, limits);
     return out;
 }
 
 // Reads into a copy of `out` and only then replaces it, so a failed read changes nothing.
-template <class T> bool TryFromJsonText(std::string_view text, T& out, std::string* error = nullptr) {
+template <class T>
+bool TryFromJsonText(std::string_view text, T& out, std::string* error = nullptr,
+                     const JsonLimits* limits = nullptr) {
     try {
         T read = out;
-        FromJsonText(text, read);
+        FromJsonText(text, read, limits);
         out = std::move(read);
         return true;
     } catch (const JsonError& failure) {

@@ -308,6 +308,99 @@ TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
     }
 }
 
+// Reading straight from the text must give what reading the library's tree gives, or give up and leave
+// the tree to it; the texts marked straight must not need the tree.
+TEST(JsonRecordTest, ReadingStraightFromTheTextGivesWhatTheTreeGives) {
+    const std::string full = platform::ToJsonText(FilledRecord());
+    const struct {
+        std::string text;
+        bool straight;
+    } cases[] = {
+        {full, true},
+        {" \t\r\n" + full + " \n", true},
+        {"\xEF\xBB\xBF" + full, true},
+        {R"({"name":"a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\u20ac\ud83d\ude00\u0000"})", true},
+        {"{\"name\":\"\xF0\x9F\x98\x80 \xE2\x82\xAC \xC3\xA9\"}", true},
+        {R"({"huge":18446744073709551615,"big":-9223372036854775808,"tiny":-0,"ratio":-0.0})", true},
+        {R"({"ratio":1e-400,"precise":2.5E+3,"big":1e3,"byte":2.0})", true},
+        {R"({"big":18446744073709551616.0})", false},
+        {R"({"precise":18446744073709551616})", true},
+        {R"({"unknown":{"a":[1,2.5,"x",null,true,{"b":[]}]},"flag":true})", true},
+        {R"({"main":null,"spare":null,"maybe":null,"none":"","switches":null})", true},
+        {R"({"spare":{"lv":4},"main":{"id":"m","unknown":1}})", true},
+        {R"({"counts":{"a":1,"a":2},"byId":{"3":{"id":"x"},"-1":{}}})", true},
+        {R"({"extra":{"z":1,"a":[true,null,{"q":"r"}],"z":2},"pos":[1,2]})", true},
+        {R"({"main":{"id":"first"},"main":{"lv":7}})", false},
+        {R"({"flag":true,"flag":"x"})", false},
+        {R"({"flag":1})", false},
+        {R"({"tiny":300})", false},
+        {R"({"name":"\ud800"})", false},
+        {"{\"name\":\"\xC0\xAF\"}", false},
+        {"{\"name\":\"\xF4\x90\x80\x80\"}", false},
+        {R"({"lv":01})", false},
+        {R"({"a":1,})", false},
+        {R"({"a":1} x)", false},
+        {R"([])", false},
+        {"", false},
+        {std::string(513, '[') + std::string(513, ']'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        Everything tree = FilledRecord();
+        std::string treeError;
+        try {
+            platform::FromJson(platform::detail::ParseText(c.text), tree);
+        } catch (const JsonError& error) {
+            treeError = error.what();
+        }
+        Everything straight = FilledRecord();
+        bool read = true;
+        try {
+            platform::detail::FastReadText(c.text, straight, nullptr);
+        } catch (const platform::detail::JsonFastMiss&) {
+            read = false;
+        } catch (const JsonError&) {
+            read = false;
+        }
+        EXPECT_EQ(read, c.straight);
+        if (read) {
+            EXPECT_EQ(treeError, "");
+            EXPECT_EQ(straight, tree);
+            EXPECT_EQ(straight.extra.dump(), tree.extra.dump());
+        }
+        Everything both = FilledRecord();
+        std::string error;
+        EXPECT_EQ(platform::TryFromJsonText(c.text, both, &error), treeError.empty());
+        EXPECT_EQ(error, treeError);
+        if (treeError.empty()) EXPECT_EQ(both, tree);
+    }
+}
+
+TEST(JsonRecordTest, LimitsAreCheckedInTheSamePass) {
+    const platform::JsonLimits limits{3, 2, 3};
+    const struct {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {R"({"switches":[true,false,true]})", ""},
+        {R"({"switches":[true,false,true,false]})", "a list holds more than 3 entries"},
+        {R"({"flag":true,"name":"x","maybe":1})", "an object holds more than 2 keys"},
+        {R"({"u":{"v":{"w":{}}}})", "nested deeper than 3 levels"},
+        {R"({"u":{"v":[]}})", ""},
+        // A key given twice sends the text to the tree, which is held to the limits as well.
+        {R"({"main":{"id":"a"},"main":{"m":[1,2,3,4]}})", "a list holds more than 3 entries"},
+        {R"({"switches":[1,2,3,4],"flag":"no"})", "a list holds more than 3 entries"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Everything e;
+        std::string error;
+        const bool read = platform::TryFromJsonText(c.text, e, &error, &limits);
+        EXPECT_EQ(error, c.problem);
+        EXPECT_EQ(read, std::string_view(c.problem).empty());
+    }
+}
+
 TEST(JsonRecordTest, RefusesNestingDeepEnoughToExhaustTheStack) {
     auto nested = [](int depth) {
         return R"({"name":"[[[","extra":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";

@@ -111,7 +111,9 @@ public:
     // Decodes a record: a new player's record with every key of the text read over it, except that a
     // text without "techInfos" reads it as null (there is no older technology list to move). Anything
     // that is not a JSON object of the record gives none, with the reason in error.
-    static std::unique_ptr<UserData> FromJsonText(std::string_view text, std::string* error = nullptr);
+    // With limits, outside text that passes one is refused in the same pass.
+    static std::unique_ptr<UserData> FromJsonText(std::string_view text, std::string* error = nullptr,
+                                                  const platform::JsonLimits* limits = nullptr);
 
     // Reading -----------------------------------------------------------------------------------
 

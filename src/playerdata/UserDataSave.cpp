@@ -6,8 +6,6 @@
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
 #include <vector>
 
@@ -120,70 +118,9 @@ bool WriteSave(const std::string& json) {
                               json, UserData::UseEncryption());
 }
 
-// Counts the entries of every array, the keys of every object and the nesting depth while the text
-// is parsed, and stops the parse at the first bound passed.
-class PartnerCopyBounds final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    std::string problem;
-
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool start_object(std::size_t) override { return Open(false); }
-    bool key(string_t&) override {
-        if (++levels.back().entries <= kMaxPartnerObjectKeys) return true;
-        problem = "an object holds more than " + std::to_string(kMaxPartnerObjectKeys) + " keys";
-        return false;
-    }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(true); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-        problem = "malformed JSON at byte " + std::to_string(position);
-        return false;
-    }
-
-private:
-    struct Level {
-        bool isArray;
-        std::size_t entries; // of an array; the keys of an object
-    };
-
-    bool Value() {
-        if (levels.empty() || !levels.back().isArray) return true;
-        if (++levels.back().entries <= kMaxPartnerListEntries) return true;
-        problem = "a list holds more than " + std::to_string(kMaxPartnerListEntries) + " entries";
-        return false;
-    }
-    bool Open(bool isArray) {
-        if (!Value()) return false;
-        if (levels.size() >= kMaxPartnerDepth) {
-            problem = "nested deeper than " + std::to_string(kMaxPartnerDepth) + " levels";
-            return false;
-        }
-        levels.push_back({isArray, 0});
-        return true;
-    }
-    bool Close() {
-        levels.pop_back();
-        return true;
-    }
-
-    std::vector<Level> levels;
-};
-
-// Why the partner's copy cannot be taken, or nothing.
-std::optional<std::string> PartnerCopyProblem(std::string_view json) {
-    if (json.size() > kMaxPartnerCopyBytes) return std::to_string(json.size()) + " bytes is too large";
-    PartnerCopyBounds bounds;
-    if (!nlohmann::json::sax_parse(json, &bounds))
-        return bounds.problem.empty() ? "malformed JSON" : bounds.problem;
-    return std::nullopt;
-}
+// The bounds of the partner's copy, checked while it is read.
+constexpr platform::JsonLimits kPartnerCopyLimits{kMaxPartnerListEntries, kMaxPartnerObjectKeys,
+                                                  kMaxPartnerDepth};
 
 } // namespace
 
@@ -297,12 +234,13 @@ bool UserData::WriteToSDKData(std::string_view json) {
         LogData("The partner's copy of the save is not written: this device has a save.");
         return false;
     }
-    if (const auto problem = PartnerCopyProblem(json)) {
-        LogDataError("The partner's copy of the save is refused: " + *problem);
+    if (json.size() > kMaxPartnerCopyBytes) {
+        LogDataError("The partner's copy of the save is refused: " + std::to_string(json.size()) +
+                     " bytes is too large");
         return false;
     }
     std::string error;
-    std::unique_ptr<UserData> record = FromJsonText(json, &error);
+    std::unique_ptr<UserData> record = FromJsonText(json, &error, &kPartnerCopyLimits);
     if (!record) {
         LogDataError("The partner's copy of the save is refused: " + Shortened(error));
         return false;

@@ -3,7 +3,8 @@
 // keys so that most inputs reach the field readers and the repairs, or the two save files and a
 // partner's copy on disk for the load fallback. Whatever decodes must repair, re-encode and decode back
 // to the same record, and a second repair must change nothing; then the economy operations run on the
-// record's own saved ids, indexes and clocks. On disk, the partner's copy never replaces a readable
+// record's own saved ids, indexes and clocks, and reading straight from the text must give what the
+// library's tree gives. On disk, the partner's copy never replaces a readable
 // save, a load takes "ud", else "ud_b", an unreadable save is never lost, and what a save writes loads
 // back.
 #include "foundation/FileUtility.h"
@@ -244,7 +245,29 @@ void RunOperations(std::unique_ptr<UserData> owned) {
     UserData::SetData(nullptr);
 }
 
+// Reading straight from the text gives the record that reading the library's tree gives, whenever it
+// does not give up.
+void RequireStraightReadIsTheTrees(std::string_view text) {
+    const UserData fresh;
+    UserData straight = fresh;
+    try {
+        platform::detail::FastReadText(text, straight, nullptr);
+    } catch (const platform::detail::JsonFastMiss&) {
+        return;
+    } catch (const platform::JsonError&) {
+        return;
+    }
+    UserData tree = fresh;
+    try {
+        platform::FromJson(platform::detail::ParseText(text), tree);
+    } catch (const platform::JsonError&) {
+        std::abort();
+    }
+    Require(straight == tree);
+}
+
 void Decode(std::string_view text) {
+    RequireStraightReadIsTheTrees(text);
     std::unique_ptr<UserData> record = UserData::FromJsonText(text);
     if (!record) return;
     record->OnLoad();

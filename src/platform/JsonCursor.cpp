@@ -92,10 +92,12 @@ void JsonCursor::BeginObject() {
     Open();
 }
 
-bool JsonCursor::NextKey(std::string_view& key) {
+// Past the separator before the next member of the innermost container, counted; false, with the
+// container closed, at its end.
+bool JsonCursor::NextMember(char close) {
     Level& level = levels_.back();
     const char c = Peek();
-    if (c == '}') {
+    if (c == close) {
         ++at_;
         Close();
         return false;
@@ -103,12 +105,17 @@ bool JsonCursor::NextKey(std::string_view& key) {
     if (!level.first) {
         if (c != ',') Miss();
         ++at_;
-        Peek();
     }
     level.first = false;
-    if (limits_ && ++level.count > limits_->maxKeys)
+    ++level.count;
+    return true;
+}
+
+bool JsonCursor::NextKey(std::string_view& key) {
+    if (!NextMember('}')) return false;
+    if (limits_ && levels_.back().count > limits_->maxKeys)
         Exceeded("an object holds more than " + std::to_string(limits_->maxKeys) + " keys");
-    if (at_ >= text_.size() || text_[at_] != '"') Miss();
+    if (Peek() != '"') Miss();
     if (!StringToken(keyScratch_, key)) key = keyScratch_;
     Expect(':');
     return true;
@@ -120,19 +127,8 @@ void JsonCursor::BeginArray() {
 }
 
 bool JsonCursor::NextElement() {
-    Level& level = levels_.back();
-    const char c = Peek();
-    if (c == ']') {
-        ++at_;
-        Close();
-        return false;
-    }
-    if (!level.first) {
-        if (c != ',') Miss();
-        ++at_;
-    }
-    level.first = false;
-    if (limits_ && ++level.count > limits_->maxEntries)
+    if (!NextMember(']')) return false;
+    if (limits_ && levels_.back().count > limits_->maxEntries)
         Exceeded("a list holds more than " + std::to_string(limits_->maxEntries) + " entries");
     return true;
 }

@@ -40,7 +40,7 @@ public:
     void String(std::string& out);
     // The next value, which must be a number, as the library's tree would hold it.
     nlohmann::ordered_json Number();
-    // Objects and arrays. NextKey reads the separator and the key (the view lives until the next call)
+    // Objects and arrays. NextKey reads the separator and the key (the view lives until the cursor reads on)
     // and false at the end of the object; NextElement likewise for arrays.
     void BeginObject();
     bool NextKey(std::string_view& key);
@@ -61,6 +61,7 @@ private:
     void SkipWhitespace();
     void Open();
     void Close();
+    bool NextMember(char close);
     void Expect(char c);
     void Literal(std::string_view word);
     // The string token at the cursor: true when it held no escape (then out is untouched and view set).

@@ -468,14 +468,15 @@ template <JsonRecord T> struct FastFields {
     }
 };
 
-template <class T> nlohmann::ordered_json FastTree(JsonCursor& in) {
+// The tree of the next value, for members read from a tree.
+inline Json FastTree(JsonCursor& in) {
     const std::string_view span = in.SkipSpan();
     return Json::parse(span.begin(), span.end());
 }
 
 template <class T> void FastRead(JsonCursor& in, T& out) {
     if constexpr (CustomJson<T>) {
-        ReadValue(FastTree<T>(in), out, nullptr);
+        ReadValue(FastTree(in), out, nullptr);
     } else if constexpr (JsonRecord<T>) {
         using Fields = FastFields<T>;
         if (in.TakeNull()) {
@@ -499,7 +500,7 @@ template <class T> void FastRead(JsonCursor& in, T& out) {
             hint = index + 1;
         }
     } else if constexpr (std::is_same_v<T, Json>) {
-        out = FastTree<T>(in);
+        out = FastTree(in);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!in.TakeBool(out)) JsonCursor::Miss();
     } else if constexpr (Integer<T>) {

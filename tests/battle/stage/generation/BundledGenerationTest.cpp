@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -172,30 +174,106 @@ TEST_F(BundledGenerationTest, EveryFieldFitsTheSmallestCandidateCanvas) {
     }
 }
 
-// A thousand seeds per bundled asset: each run calls back with data, every ground cell is reachable from
-// the portal, and the field keeps its asset's size.
-TEST_F(BundledGenerationTest, AThousandSeedsEachGiveAConnectedFieldOfTheAssetsSize) {
-    for (const char* planet : kBundledPlanets) {
-        int failures = 0;
-        int disconnected = 0;
-        int wrongSize = 0;
-        for (int seed = 0; seed < 1000; ++seed) {
-            GenerationRun run(Param(planet, seed * 7919 - 3000000));
-            if (RunToEnd(run) != GenerationRun::Progress::Finished) {
-                ++failures;
-                continue;
-            }
-            auto data = run.TakeData();
-            if (!data) {
-                ++failures;
-                continue;
-            }
-            if (UnreachableGround(*data) > 0) ++disconnected;
-            if (data->Width() != run.cx * run.chunkSize || data->Height() != run.cy * run.chunkSize)
-                ++wrongSize;
+namespace {
+
+struct SweepFaults {
+    int failures = 0;
+    int wrongSize = 0;
+    int disconnected = 0;
+    int portalCutOff = 0;
+    int walledIn = 0;
+    int noLanding = 0;
+    int portalCount = 0;
+    int strayObject = 0;
+
+    bool operator==(const SweepFaults&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SweepFaults& f) {
+    return out << "failures " << f.failures << ", wrong size " << f.wrongSize << ", disconnected "
+               << f.disconnected << ", portal cut off " << f.portalCutOff << ", walled in " << f.walledIn
+               << ", no landing " << f.noLanding << ", portal count " << f.portalCount << ", stray object "
+               << f.strayObject;
+}
+
+// What a generated field promises, counted over seeds: the run ends with data of its asset's size; all
+// ground and pits hang together; no neutral wall or blocking object cuts it: every portal reaches every
+// landing point over ground and pits, and some landing point over ground alone; the portals number
+// within the asset's range; every object is one of the asset's, facing a line only when it is a toward
+// object.
+SweepFaults Sweep(GameStageGenerationParam param, int seeds, const OrvAsset::MinMaxInt& portals) {
+    SweepFaults faults;
+    for (int seed = 0; seed < seeds; ++seed) {
+        param.seed = seed * 7919 - 3000000;
+        GenerationRun run(param);
+        auto data = RunToEnd(run) == GenerationRun::Progress::Finished ? run.TakeData() : nullptr;
+        if (!data) {
+            ++faults.failures;
+            continue;
         }
-        EXPECT_EQ(failures, 0) << planet;
-        EXPECT_EQ(disconnected, 0) << planet;
-        EXPECT_EQ(wrongSize, 0) << planet;
+        if (data->Width() != run.cx * run.chunkSize || data->Height() != run.cy * run.chunkSize)
+            ++faults.wrongSize;
+        if (UnreachableGround(*data) > 0) ++faults.disconnected;
+        const auto portalCells = CellsWith(data->objectTiles, GameObjectTileType::MonsterPortal);
+        const auto landings = CellsWith(data->objectTiles, GameObjectTileType::Landing);
+        if (landings.empty()) ++faults.noLanding;
+        // Extra portals may run out of chunks, never beyond the drawn count.
+        if (portalCells.empty() || static_cast<int>(portalCells.size()) > portals.max) ++faults.portalCount;
+        for (OrvAsset::Point portal : portalCells) {
+            const auto overPits = Reachable(*data, portal, true);
+            const auto overGround = Reachable(*data, portal, false);
+            bool all = true, any = false;
+            for (OrvAsset::Point landing : landings) {
+                all = all && overPits[landing];
+                any = any || overGround[landing];
+            }
+            if (!all) ++faults.portalCutOff;
+            if (!any) ++faults.walledIn;
+        }
+        std::map<std::string, GameStageGenerationAsset::ObjectGenerationType> types;
+        for (const auto& set : *run.asset.objectSetList) {
+            for (const auto& info : *set.infos) types[info.id] = info.type;
+        }
+        for (OrvAsset::Point cell : CellsWith(data->objectTiles, GameObjectTileType::Object)) {
+            const GameObjectTileData& object = *data->objectTiles[cell];
+            const auto type = types.find(object.id);
+            const bool facing = type != types.end() &&
+                                type->second == GameStageGenerationAsset::ObjectGenerationType::TowardPath;
+            if (type == types.end() || facing != (object.direction != DirectionType::None))
+                ++faults.strayObject;
+        }
+    }
+    return faults;
+}
+
+OrvAsset::MinMaxInt PortalRange(const char* planet, int add) {
+    BundledGenerationResources resources;
+    auto asset =
+        resources.LoadGenerationAsset(std::string(GenerationResources::kGenerationAssetPath) + planet);
+    return {asset->monsterPortalCount.min, asset->monsterPortalCount.max + add};
+}
+
+}  // namespace
+
+TEST_F(BundledGenerationTest, AThousandSeedsEachGiveAFieldThatKeepsItsPromises) {
+    for (const char* planet : kBundledPlanets) {
+        EXPECT_EQ(Sweep(Param(planet, 0), 1000, PortalRange(planet, 0)), SweepFaults{}) << planet;
+    }
+}
+
+// The run's options move and open the portals, add more of them and give walls extra kinds.
+TEST_F(BundledGenerationTest, TheRunsOptionsKeepThePromisesToo) {
+    GameStageGenerationParam param;
+    param.randomPortal = true;
+    param.makePortalNearSpace = true;
+    param.gameMode = MasterGameModeType::TrojanHorse;
+    GameStageGenerationExtra<MasterWallExtraType> extra;
+    extra.count = {1, 3};
+    extra.values = std::vector<WeightValue<MasterWallExtraType>>{{MasterWallExtraType::Gold, 1.0f},
+                                                                 {MasterWallExtraType::Power, 2.0f}};
+    param.extraWall = extra;
+    for (const char* planet : kBundledPlanets) {
+        param.planetId = planet;
+        EXPECT_EQ(Sweep(param, 200, PortalRange(planet, 2)), SweepFaults{}) << planet;
     }
 }

@@ -10,9 +10,11 @@
 
 #include "GenerationFixture.h"
 #include "battle/stage/generation/GenerationResources.h"
+#include "battle/stage/generation/StageProps.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
 #include "platform/Storage.h"
+#include "platform/tilemap/ObjectTile.h"
 #include "platform/tilemap/StageLayout.h"
 #include "platform/tilemap/Tilemap.h"
 #include "support/EngineTest.h"
@@ -152,6 +154,70 @@ TEST_F(BundledGenerationTest, EveryBundledAssetIsUsableContent) {
                 }
             }
         }
+    }
+}
+
+// What stage assembly paints a planet's fields with: a tile for every landscape kind, the neutral wall,
+// and every field object of the planet's sets in each facing; props whose names their lookups find, by
+// keys the resource asset keeps unique.
+TEST_F(BundledGenerationTest, EveryPlanetsResourceAndPropAssetsCoverWhatItsFieldsHold) {
+    BundledGenerationResources resources;
+    for (const char* planet : kBundledPlanets) {
+        SCOPED_TRACE(planet);
+        auto asset =
+            resources.LoadGenerationAsset(std::string(GenerationResources::kGenerationAssetPath) + planet);
+        auto resource =
+            resources.LoadResourceAsset(std::string(GenerationResources::kResourceAssetPath) + planet);
+        ASSERT_TRUE(asset && resource);
+        EXPECT_EQ(resource->planetId, planet);
+        EXPECT_GE(resource->LandCount(), 1);
+        EXPECT_GE(resource->PitCount(), 1);
+        EXPECT_FALSE(resource->downTiles.empty());
+        EXPECT_GE(resource->WallCount(), 1);
+        EXPECT_TRUE(resource->emptyTile);
+
+        std::set<std::string> objectIds;
+        bool neutralWall = false;
+        for (const auto& tile : resource->objTiles) {
+            if (const auto* object = dynamic_cast<const platform::ObjectTile*>(tile.get()))
+                objectIds.insert(object->m_Item.id);
+            neutralWall = neutralWall || tile->Name().find("normalwall") != std::string::npos;
+        }
+        EXPECT_TRUE(neutralWall);
+        for (const auto& set : *asset->objectSetList) {
+            for (const auto& info : *set.infos) {
+                for (const char* facing : {"", "_u", "_d", "_l", "_r"})
+                    EXPECT_TRUE(objectIds.count(info.id + facing)) << info.id + facing;
+            }
+        }
+
+        std::set<std::string> tiles, grass, props;
+        for (const auto& tile : resource->decoTiles)
+            EXPECT_TRUE(tiles.insert(tile->Name()).second) << tile->Name();
+        for (const auto& path : resource->decoPrefabs)
+            EXPECT_TRUE(grass.insert(std::string(StageProps::TemplateName(path))).second) << path;
+        for (const auto& path : resource->propPrefabs)
+            EXPECT_TRUE(props.insert(std::string(StageProps::PropKey(path))).second) << path;
+
+        const auto assets = StageProps::Load(planet);
+        ASSERT_TRUE(assets);
+        for (const auto* propAsset : {assets->floor.get(), assets->ground.get()}) {
+            for (const auto& prop : propAsset->props) {
+                const auto& lookup = prop.type == GameStagePropAsset::PropType::Prop    ? props
+                                     : prop.type == GameStagePropAsset::PropType::Grass ? grass
+                                                                                        : tiles;
+                EXPECT_TRUE(lookup.count(prop.name)) << prop.name;
+                EXPECT_GE(prop.placeArea.x, 1);
+                EXPECT_GE(prop.placeArea.y, 1);
+                EXPECT_GE(prop.size.x, 1);
+                EXPECT_GE(prop.size.y, 1);
+                EXPECT_GE(prop.height, 1);
+                EXPECT_TRUE(prop.probability >= 0.0f && prop.probability <= 1.0f) << prop.name;
+            }
+        }
+        // Prop templates stand on rock only: the ground pass would only reserve their cells.
+        for (const auto& prop : assets->ground->props)
+            EXPECT_NE(prop.type, GameStagePropAsset::PropType::Prop);
     }
 }
 

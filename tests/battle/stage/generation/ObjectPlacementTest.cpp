@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "GenerationFixture.h"
@@ -118,6 +121,24 @@ TEST(ObjectPlacementTest, ASetsTotalIsSharedOutAmongItsInfos) {
         EXPECT_EQ(trace[2], (Draw{Draw::Kind::Range, 0, 7}));
         EXPECT_EQ(trace.size(), 3u + (a + b > 1 ? static_cast<std::size_t>(a + b - 1) : 0u));
     }
+}
+
+// Kept as drawn: a total of 0 gives the first info a share from [-1, 0], and the last one what is left.
+TEST(ObjectPlacementTest, ASetTotalOfZeroMayLendTheLastInfoOne) {
+    std::set<std::pair<int, int>> outcomes;
+    for (int seed = 0; seed < 40; ++seed) {
+        GenerationRun run = FieldRun(kStrip);
+        run.rand = GenerationRandom(seed);
+        run.asset.objectSetList = {
+            Set(0, {MakeInfo(kFlatObject, Type::OnPath), MakeInfo(kBlockingObject, Type::OnPath)})};
+        ObjectPlacement placement(run);
+        placement.BuildObjectList();
+        const int flat = placement.objectCountMap[kFlatObject];
+        const int blocking = placement.objectCountMap[kBlockingObject];
+        outcomes.insert({std::min(flat, blocking), std::max(flat, blocking)});
+        EXPECT_EQ(placement.objectList.size(), static_cast<std::size_t>(std::max(flat, blocking)));
+    }
+    EXPECT_EQ(outcomes, (std::set<std::pair<int, int>>{{0, 0}, {-1, 1}}));
 }
 
 TEST(ObjectPlacementTest, AnInfoWithoutAFieldObjectRecordIsLeftOutAndNeverAReplacement) {

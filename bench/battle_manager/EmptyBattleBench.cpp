@@ -11,6 +11,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
 #include "battle/manager/HeadlessShell.h"
 #include "battle/manager/StandInStage.h"
 #include "masterdata/MasterData.h"
@@ -54,7 +55,7 @@ void BM_EmptyBattleTenMinutes(benchmark::State& state) {
         GameManager::ResetForTests();
         // The engine's reset forgets its scenes and templates.
         std::string error;
-        if (!GameScene::Register(&error)) {
+        if (!GameScene::Register(&error) || !GameTemplates::RegisterBundled(&error)) {
             state.SkipWithError(error.c_str());
             return;
         }

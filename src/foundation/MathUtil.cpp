@@ -1,5 +1,6 @@
 #include "foundation/MathUtil.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -31,6 +32,11 @@ bool IsApproximatelyZero(float value) {
 }
 
 } // namespace
+
+bool MathUtil::Approximately(float a, float b) {
+    const float larger = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) < std::max(1e-6f * larger, 8.0f * std::numeric_limits<float>::denorm_min());
+}
 
 MathUtil::TimeSpan MathUtil::EpochTimeSpan() {
     return FromMillis(platform::Clock::UtcNowMs());

@@ -44,6 +44,10 @@ public:
         return min <= value && value <= max;
     }
 
+    // Equal within max(1e-6 x the larger magnitude, 8 x the smallest positive float), as the engine's
+    // approximate float comparison sees it.
+    static bool Approximately(float a, float b);
+
     static int32_t ManhattanDistance(Point a, Point b) { return GetManhattanDistance(a.x, a.y, b.x, b.y); }
     static float ManhattanDistance(platform::Vector2 a, platform::Vector2 b);
     static int32_t GetManhattanDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

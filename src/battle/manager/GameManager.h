@@ -808,6 +808,8 @@ private:
                                  platform::Transform* linePosition, int index, GameEntity* target,
                                  platform::Vector2 targetPosition, platform::Vector2 endPosition, bool noFeedback,
                                  const BulletConfigure& onConfigure);
+    // The id itself for items and fusion buildings ("plain"), else the id and two-digit level ("_03").
+    static std::string BuildingTemplateId(const std::string& id, int level, bool plain);
     GameBuilding* InstantiateBuilding(TeamType team, const std::string& templateId, platform::Transform* parent,
                                       platform::Vector3 position);
     void AfterSkillAdded(GameEntity& entity, IGameSkill& skill);

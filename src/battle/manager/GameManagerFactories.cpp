@@ -213,6 +213,10 @@ GameUnit* GameManager::CreateUnit(const MasterMonster& master, bool isShield, bo
 
 // Buildings --------------------------------------------------------------------------------------------------
 
+std::string GameManager::BuildingTemplateId(const std::string& id, int level, bool plain) {
+    return plain ? id : platform::Format("{0}_{1:00}", id, level);
+}
+
 GameBuilding* GameManager::InstantiateBuilding(TeamType team, const std::string& templateId,
                                                platform::Transform* parent, platform::Vector3 position) {
     const IBattleShell::Template maker = BattleServices::Shell().LoadBuildingPrefab(static_cast<int>(team), templateId);
@@ -235,9 +239,8 @@ GameBuilding* GameManager::CreateBuilding(const MasterBuildingStatus& status, co
                                           bool isBluePrint, bool isUpgrade, platform::Vector3 position, bool isAirDrop,
                                           int upgradeStartHp, int upgradeStartShield) {
     if (status.ByteBuffer() == nullptr) return nullptr;
-    const std::string id = status.Id().value_or("");
-    const bool plain = status.IsItem() || status.Type() == MasterBuildingType::Fusion;
-    const std::string templateId = plain ? id : platform::Format("{0}_{1:00}", id, status.Level());
+    const std::string templateId = BuildingTemplateId(status.Id().value_or(""), status.Level(),
+                                                      status.IsItem() || status.Type() == MasterBuildingType::Fusion);
     GameBuilding* building = InstantiateBuilding(TeamType::Player, templateId, TransformOf(buildingRoot), position);
     if (building == nullptr) return nullptr;
     building->Configure(status, bonus, enhance, renovationInfos, isBluePrint, isUpgrade, isAirDrop, upgradeStartHp,

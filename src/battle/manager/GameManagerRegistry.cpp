@@ -165,7 +165,7 @@ void GameManager::OnDieEntity(GameEntity& entity, bool isSuicide) {
         if (player != nullptr && player->CoreEntity() == building) {
             OnDiePlayer();
         } else {
-            if (IsPlayerValid()) player->OnDieBuilding(*building);
+            if (player != nullptr) player->OnDieBuilding(*building);
             if (!building->IsBluePrint) {
                 if (!building->NoDebris()) CreateDebris(at, building->gridPoint);
                 ++DestroyedAllyBuildingCount;

@@ -43,6 +43,7 @@ public:
     platform::Routine ReadyRoutine() override { return Step("ReadyRoutine"); }
     void OnGameStart() override { Note("OnGameStart"); }
     void OnAfterTutorialCheck() override { Note("OnAfterTutorialCheck"); }
+    void OnDiePlayer() override { Note("OnDiePlayer"); }
     void OnGamePreFinished(GameResultType result) override {
         Note("OnGamePreFinished " + std::to_string(static_cast<int>(result)));
     }

@@ -1,6 +1,5 @@
 #include "battle/entities/GameEffect.h"
 
-#include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 
 void GameEffect::Initialize(GameManager& manager, const std::string& effectId) {
@@ -9,18 +8,11 @@ void GameEffect::Initialize(GameManager& manager, const std::string& effectId) {
 }
 
 void GameEffect::Activate(GameEntity& entity) {
-    host = &entity;
-    EntityId = entity.EntityId;
-    IsValid = true;
-    isUsing = true;
-    GetGameObject().SetActive(true);
+    Attach(entity);
 }
 
 void GameEffect::Deactivate() {
-    if (!isUsing) return;
-    isUsing = false;
-    IsValid = false;
-    host = nullptr;
+    if (!Detach()) return;
     if (GameManager* manager = Manager()) manager->OnDeactivateEffect(*this);
-    EntityId = -1;
+    Forget();
 }

@@ -12,20 +12,13 @@ void IGameSkill::Initialize(GameManager& manager, const std::string& json, const
 }
 
 void IGameSkill::Activate(GameEntity& entity) {
-    host = &entity;
-    EntityId = entity.EntityId;
-    IsValid = true;
-    isUsing = true;
-    GetGameObject().SetActive(true);
+    Attach(entity);
 }
 
 void IGameSkill::Deactivate() {
-    if (!isUsing) return;
-    isUsing = false;
-    IsValid = false;
-    host = nullptr;
+    if (!Detach()) return;
     if (GameManager* manager = Manager()) manager->OnDeactivateSkill(*this);
-    EntityId = -1;
+    Forget();
 }
 
 std::string IGameSkill::ReadSkillId(const std::string& json) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "battle/manager/GameComponent.h"
-#include "foundation/Poolable.h"
-#include "platform/Ref.h"
+#include "battle/entities/GameEntityBehaviour.h"
 #include "playerdata/StatusBonusData.h"
 
 #include <string>
@@ -12,13 +10,12 @@ class GameEntity;
 // A skill as the battle manager and the entities see it: a pooled component set up once from its JSON
 // text and bonus, attached to an entity at each hand-out, and returned when it ends. The skills subsystem
 // derives its skills from this class; the base attaches, lasts and detaches and does nothing else.
-class IGameSkill : public GameComponent, public OrvAsset::Poolable {
+class IGameSkill : public GameEntityBehaviour {
 public:
-    // The host's id when the skill was added; -1 while unattached.
-    int EntityId = -1;
     // The "id" of the skill's JSON text.
     std::string SkillId;
 
+    using GameComponent::Initialize;
     // Once per pooled copy: keeps the manager, the text and the bonus.
     virtual void Initialize(GameManager& manager, const std::string& skillJson, const StatusBonusData& bonus);
     // Attaches the skill to the entity and starts it.
@@ -31,10 +28,8 @@ public:
     // Ends the skill and hands it back to the manager.
     virtual void Deactivate();
 
-    bool IsUsing() const override { return isUsing; }
     const std::string& SkillJson() const { return skillJson; }
     const StatusBonusData& Bonus() const { return bonus; }
-    GameEntity* Host() const { return host.Get(); }
 
     // The "id" member of a skill text; empty when the text is not an object with a string "id".
     static std::string ReadSkillId(const std::string& skillJson);
@@ -42,6 +37,4 @@ public:
 protected:
     std::string skillJson;
     StatusBonusData bonus;
-    platform::Ref<GameEntity> host;
-    bool isUsing = false;
 };

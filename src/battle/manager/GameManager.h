@@ -800,6 +800,8 @@ private:
     void ClearBossAfterBlast(GameUnit& boss);
     // Factories (GameManagerFactories.cpp, GameManagerTemplates.h).
     void ReportTemplateError(const std::string& key, const std::string& what);
+    // The next copy of a pool as a T; a copy of another class is reported once and gives none.
+    template <class T, class Base> T* NextOf(OrvAsset::Pool<Base>* pool, const std::string& key);
     OrvAsset::Pool<GameBullet>* FindBulletPool(const std::string& bulletId);
     OrvAsset::Pool<GameEffect>* FindEffectPool(const std::string& effectId);
     OrvAsset::Pool<IGameMagic>* FindMagicPool(const std::string& magicId);

@@ -81,6 +81,13 @@ std::shared_ptr<OrvAsset::Pool<T>> MakePool(IBattleShell::Template maker, platfo
     return pool;
 }
 
+// The pool of a key, made on the first request; a key without one stays without one.
+template <class Map, class Make> auto* PoolOf(Map& pools, const typename Map::key_type& key, Make&& make) {
+    auto found = pools.find(key);
+    if (found == pools.end()) found = pools.emplace(key, make()).first;
+    return found->second.get();
+}
+
 } // namespace
 
 // Pools -------------------------------------------------------------------------------------------------------
@@ -113,40 +120,32 @@ void GameManager::ClearMagicPools() {
 }
 
 OrvAsset::Pool<GameBullet>* GameManager::FindBulletPool(const std::string& bulletId) {
-    auto found = bulletPools.find(bulletId);
-    if (found == bulletPools.end()) {
+    return PoolOf(bulletPools, bulletId, [&] {
         auto pool = MakePool<GameBullet>(
             BattleServices::Shell().LoadBulletPrefab(bulletId), TransformOf(bulletRoot), BULLET_DEFAULT_POOL_SIZE,
             [this](GameBullet& bullet) { bullet.Initialize(*this); },
-            [this, &bulletId](const std::string& what) { ReportTemplateError("bullet " + bulletId, what); });
+            [&](const std::string& what) { ReportTemplateError("bullet " + bulletId, what); });
         // A bullet id without a template fires the test bullet.
-        found = bulletPools.emplace(bulletId, pool ? pool : testBulletPool).first;
-    }
-    return found->second.get();
+        return pool ? pool : testBulletPool;
+    });
 }
 
 OrvAsset::Pool<GameEffect>* GameManager::FindEffectPool(const std::string& effectId) {
-    auto found = effectPools.find(effectId);
-    if (found == effectPools.end()) {
-        auto pool = MakePool<GameEffect>(
+    return PoolOf(effectPools, effectId, [&] {
+        return MakePool<GameEffect>(
             BattleServices::Shell().LoadEffectPrefab(effectId), TransformOf(effectRoot), 1,
             [this, effectId](GameEffect& effect) { effect.Initialize(*this, effectId); },
-            [this, &effectId](const std::string& what) { ReportTemplateError("effect " + effectId, what); });
-        found = effectPools.emplace(effectId, std::move(pool)).first;
-    }
-    return found->second.get();
+            [&](const std::string& what) { ReportTemplateError("effect " + effectId, what); });
+    });
 }
 
 OrvAsset::Pool<IGameMagic>* GameManager::FindMagicPool(const std::string& magicId) {
-    auto found = magicPools.find(magicId);
-    if (found == magicPools.end()) {
-        auto pool = MakePool<IGameMagic>(
+    return PoolOf(magicPools, magicId, [&] {
+        return MakePool<IGameMagic>(
             BattleServices::Shell().LoadMagicPrefab(magicId), TransformOf(magicRoot), 1,
             [this](IGameMagic& magic) { magic.Initialize(*this); },
-            [this, &magicId](const std::string& what) { ReportTemplateError("magic " + magicId, what); });
-        found = magicPools.emplace(magicId, std::move(pool)).first;
-    }
-    return found->second.get();
+            [&](const std::string& what) { ReportTemplateError("magic " + magicId, what); });
+    });
 }
 
 OrvAsset::Pool<IGameSkill>* GameManager::FindSkillPool(const std::string& skillJson, const StatusBonusData& bonus) {
@@ -167,15 +166,13 @@ OrvAsset::Pool<IGameSkill>* GameManager::FindSkillPool(const std::string& skillJ
 // Units ------------------------------------------------------------------------------------------------------
 
 GameUnit* GameManager::GetNextUnit(TeamType team, const std::string& id, MasterUnitType unitType) {
-    auto found = unitPools.find(id);
-    if (found == unitPools.end()) {
-        auto pool = MakePool<GameUnit>(
+    OrvAsset::Pool<GameUnit>* pool = PoolOf(unitPools, id, [&] {
+        return MakePool<GameUnit>(
             BattleServices::Shell().LoadUnitPrefab(static_cast<int>(team), id), TransformOf(unitRoot),
             FirstUnitPoolSize(unitType, IsTest()), [this](GameUnit& unit) { unit.Initialize(*this); },
-            [this, &id](const std::string& what) { ReportTemplateError("unit " + id, what); });
-        found = unitPools.emplace(id, std::move(pool)).first;
-    }
-    return found->second ? found->second->GetNext() : nullptr;
+            [&](const std::string& what) { ReportTemplateError("unit " + id, what); });
+    });
+    return pool != nullptr ? pool->GetNext() : nullptr;
 }
 
 GameUnit* GameManager::CreateUnit(const MasterMonster& master, bool isShield, platform::Vector3 position,
@@ -396,17 +393,15 @@ IGameWallExtraObject* GameManager::CreateWallExtraObject(GameEntity* entity) {
     if (entity == nullptr || !entity->IsValid) return nullptr;
     const MasterWallExtraType type = entity->WallExtraType();
     if (type == MasterWallExtraType::None) return nullptr;
-    auto found = wallExtraObjectPools.find(type);
-    if (found == wallExtraObjectPools.end()) {
-        auto pool = MakePool<IGameWallExtraObject>(
+    OrvAsset::Pool<IGameWallExtraObject>* pool = PoolOf(wallExtraObjectPools, type, [&] {
+        return MakePool<IGameWallExtraObject>(
             BattleServices::Shell().LoadWallExtraObjectPrefab(type), TransformOf(extraRoot), 1,
             [](IGameWallExtraObject& extra) { extra.Initialize(); },
-            [this, type](const std::string& what) {
+            [&](const std::string& what) {
                 ReportTemplateError(std::string("wall extra ") + MasterSchema::EnumNameMasterWallExtraType(type), what);
             });
-        found = wallExtraObjectPools.emplace(type, std::move(pool)).first;
-    }
-    IGameWallExtraObject* extra = found->second ? found->second->GetNext() : nullptr;
+    });
+    IGameWallExtraObject* extra = pool != nullptr ? pool->GetNext() : nullptr;
     if (extra == nullptr) return nullptr;
     platform::Transform* display = entity->displayRoot.Get();
     platform::Transform& transform = extra->GetTransform();

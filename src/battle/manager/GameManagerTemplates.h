@@ -10,18 +10,21 @@
 #include "battle/manager/GameManager.h"
 #include "foundation/Pool.h"
 
+template <class T, class Base>
+T* GameManager::NextOf(OrvAsset::Pool<Base>* pool, const std::string& key) {
+    Base* next = pool != nullptr ? pool->GetNext() : nullptr;
+    T* typed = dynamic_cast<T*>(next);
+    if (typed == nullptr && next != nullptr) ReportTemplateError(key, "is not of the requested class");
+    return typed;
+}
+
 template <class T>
 T* GameManager::AddSkill(GameEntity* entity, const std::string& skillJson, const StatusBonusData& bonus,
                          std::type_identity_t<std::function<void(T&)>> onConfigure,
                          std::type_identity_t<std::function<void(T&)>> onAdded) {
     if (skillJson.empty() || !CanHost(entity)) return nullptr;
-    OrvAsset::Pool<IGameSkill>* pool = FindSkillPool(skillJson, bonus);
-    IGameSkill* next = pool != nullptr ? pool->GetNext() : nullptr;
-    T* skill = dynamic_cast<T*>(next);
-    if (skill == nullptr) {
-        if (next != nullptr) ReportTemplateError("skill " + skillJson, "is not of the requested skill class");
-        return nullptr;
-    }
+    T* skill = NextOf<T>(FindSkillPool(skillJson, bonus), "skill " + skillJson);
+    if (skill == nullptr) return nullptr;
     entity->AddSkill(*skill);
     if (onConfigure) onConfigure(*skill);
     skill->Activate(*entity);
@@ -50,13 +53,8 @@ T* GameManager::AddEffect(GameEntity* entity, const std::string& effectId,
                           std::type_identity_t<std::function<void(T&)>> onConfigure,
                           std::type_identity_t<std::function<void(T&)>> onAdded) {
     if (effectId.empty() || !CanHost(entity)) return nullptr;
-    OrvAsset::Pool<GameEffect>* pool = FindEffectPool(effectId);
-    GameEffect* next = pool != nullptr ? pool->GetNext() : nullptr;
-    T* effect = dynamic_cast<T*>(next);
-    if (effect == nullptr) {
-        if (next != nullptr) ReportTemplateError("effect " + effectId, "is not of the requested effect class");
-        return nullptr;
-    }
+    T* effect = NextOf<T>(FindEffectPool(effectId), "effect " + effectId);
+    if (effect == nullptr) return nullptr;
     entity->AddEffect(*effect);
     if (onConfigure) onConfigure(*effect);
     effect->Activate(*entity);
@@ -84,13 +82,8 @@ template <class T>
 T* GameManager::CreateMagic(TeamType team, platform::Vector3 position, const std::string& magicId,
                             std::type_identity_t<std::function<void(T&)>> onConfigure) {
     if (magicId.empty()) return nullptr;
-    OrvAsset::Pool<IGameMagic>* pool = FindMagicPool(magicId);
-    IGameMagic* next = pool != nullptr ? pool->GetNext() : nullptr;
-    T* magic = dynamic_cast<T*>(next);
-    if (magic == nullptr) {
-        if (next != nullptr) ReportTemplateError("magic " + magicId, "is not of the requested magic class");
-        return nullptr;
-    }
+    T* magic = NextOf<T>(FindMagicPool(magicId), "magic " + magicId);
+    if (magic == nullptr) return nullptr;
     platform::Transform& transform = magic->GetTransform();
     transform.SetPosition({position.x, position.y, 0.0f});
     transform.SetRotationZ(0.0f);

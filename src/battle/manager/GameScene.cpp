@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "battle/entities/GameBullet.h"
+#include "battle/manager/ContentFile.h"
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/NullBattleSystems.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
-#include "platform/Storage.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -131,18 +131,7 @@ void GameScene::FillObject(const nlohmann::ordered_json& node, platform::GameObj
 }
 
 bool GameScene::Register(std::string* error) {
-    const std::string path = platform::Storage::ApplicationDataPath() + "/scenes/Game.json";
-    const auto bytes = platform::Storage::ReadFile(path);
-    if (!bytes) {
-        if (error != nullptr) *error = path + ": the file cannot be read";
-        return false;
-    }
-    std::string reason;
-    if (RegisterFromText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &reason)) {
-        return true;
-    }
-    if (error != nullptr) *error = path + ": " + reason;
-    return false;
+    return RegisterContentFile("scenes/Game.json", &GameScene::RegisterFromText, error);
 }
 
 bool GameScene::RegisterFromText(std::string_view text, std::string* error) {

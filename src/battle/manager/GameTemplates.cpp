@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "platform/GameObject.h"
-#include "platform/Storage.h"
 
 namespace {
 
@@ -84,18 +84,7 @@ void GameTemplates::Clear() {
 }
 
 bool GameTemplates::RegisterBundled(std::string* error) {
-    const std::string path = platform::Storage::ApplicationDataPath() + "/battle/templates.json";
-    const auto bytes = platform::Storage::ReadFile(path);
-    if (!bytes) {
-        if (error != nullptr) *error = path + ": the file cannot be read";
-        return false;
-    }
-    std::string reason;
-    if (RegisterFromText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &reason)) {
-        return true;
-    }
-    if (error != nullptr) *error = path + ": " + reason;
-    return false;
+    return RegisterContentFile("battle/templates.json", &GameTemplates::RegisterFromText, error);
 }
 
 bool GameTemplates::RegisterFromText(std::string_view text, std::string* error) {

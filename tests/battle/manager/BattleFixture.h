@@ -22,6 +22,7 @@
 #include "foundation/FakeShell.h"
 #include "platform/Clock.h"
 #include "platform/TempFolder.h"
+#include "playerdata/AchievementType.h"
 #include "playerdata/PlayerDataServices.h"
 
 // Everything the fakes saw, in order, as "who.what args".
@@ -183,6 +184,18 @@ public:
 
 private:
     Journal& journal_;
+};
+
+// The game service, keeping the achievements it is told to unlock.
+class RecordingGameService final : public IGameService {
+public:
+    std::vector<AchievementType> unlocked;
+    std::string GameServiceUserId() override { return {}; }
+    bool IsGameServiceLogined() override { return false; }
+    void LoadFromCloud(EndCallback onEnd, bool) override { onEnd({}); }
+    void SaveIfLatest(bool, EndCallback onEnd) override { onEnd({}); }
+    void UnlockAchievement(AchievementType type) override { unlocked.push_back(type); }
+    void UpdateAchievements() override {}
 };
 
 // A generator that records its inputs and, unless told not to answer, builds a stand-in stage from

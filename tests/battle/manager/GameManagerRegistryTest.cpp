@@ -14,17 +14,6 @@ using Access = GameManagerTestAccess;
 
 namespace {
 
-class RecordingGameService final : public IGameService {
-public:
-    std::vector<AchievementType> unlocked;
-    std::string GameServiceUserId() override { return {}; }
-    bool IsGameServiceLogined() override { return false; }
-    void LoadFromCloud(EndCallback onEnd, bool) override { onEnd({}); }
-    void SaveIfLatest(bool, EndCallback onEnd) override { onEnd({}); }
-    void UnlockAchievement(AchievementType type) override { unlocked.push_back(type); }
-    void UpdateAchievements() override {}
-};
-
 class RegistryTest : public EntityTest {
 protected:
     void SetUp() override {

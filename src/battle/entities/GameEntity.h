@@ -247,6 +247,7 @@ public:
     bool IsImmortal() const { return baseProperty.hp < 1 || property.isImmortal; }
     bool IsSpecialProductAdded() const { return !SpecialProduct.empty(); }
     bool IsStopped() const { return StopTime > 0.0f; }
+    using GameEntityTypes::GetTargetTeam;
     TeamType GetTargetTeam() const { return GameEntityTypes::GetTargetTeam(Team); }
     bool IsEnemy(const GameEntity& target) const;
     // The entity exists and is valid; tick callbacks of its skills and effects end once it is false.

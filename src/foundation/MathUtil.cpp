@@ -81,20 +81,6 @@ float MathUtil::Snap(float value, float snap) {
     return rounded * snap;
 }
 
-bool MathUtil::CheckDistance(float distanceSqr, float range, float rangeSqr, float radius1, float radius1Sqr,
-                             float radius2, float radius2Sqr) {
-    const float squares1 = rangeSqr + radius1Sqr;
-    const float squares = squares1 + radius2Sqr;
-    const float radii = radius1 * radius2;
-    const float range1 = range * radius1;
-    const float range2 = range * radius2;
-    const float ranges = range1 + range2;
-    const float cross = radii + ranges;
-    const float doubled = cross * 2.0f;
-    const float limit = squares + doubled;
-    return distanceSqr <= limit;
-}
-
 int32_t MathUtil::Repeat(int32_t value, int32_t length) {
     if (length == 0) return value;
     if (length == -1) return 0;

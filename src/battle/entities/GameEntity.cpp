@@ -59,6 +59,8 @@ GameEntity::GameEntity() {
 GameEntity::~GameEntity() = default;
 
 void GameEntity::ResetEvents() {
+    // Nothing but the silent listeners left: nothing to drop.
+    if (!silentListeners.empty() && onInvalidateEntity.Count() == 1 && onDieEntity.Count() == 1) return;
     silentListeners.clear();
     onInvalidateEntity.Clear();
     onDieEntity.Clear();

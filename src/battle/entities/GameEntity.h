@@ -106,6 +106,25 @@ public:
     GameEntity();
     ~GameEntity() override;
 
+    // What the target searches read of every candidate, kept together so a search touches few cache lines.
+
+    // Given by the registry at activation; -1 while not registered.
+    int EntityId = -1;
+    TeamType Team = TeamType::None;
+    bool IsCreating = false;
+    bool IsDirecting = false;
+    bool IsBluePrint = false;
+    bool IsDead = false;
+    bool IsTargetExcepted = false;
+    bool isRage = false;
+    bool IsRanged = false;
+    platform::Vector2 position;
+    float radius = 0.0f; // world units, authored
+    float RadiusSqr = 0.0f;
+    float RealRange = 0.0f; // world units
+    float RealRangeSqr = 0.0f;
+    OrvAsset::Point fogOfWarPoint = OrvAsset::Point::min;
+
     // Authored fields ------------------------------------------------------------------------------------
 
     std::string idTag;
@@ -115,7 +134,6 @@ public:
     std::vector<platform::Ref<platform::Collider2D>> subColliders;
     // The collider that makes the entity findable as a target.
     platform::Ref<platform::Collider2D> targetCollider;
-    float radius = 0.0f; // world units
     int gridSize = 1;
     float massMultiplier = 1.0f;
     platform::Ref<platform::Transform> displayRoot;
@@ -127,12 +145,9 @@ public:
 
     // Identity and configuration -------------------------------------------------------------------------
 
-    // Given by the registry at activation; -1 while not registered.
-    int EntityId = -1;
     std::string Id;
     int Level = 0;
     int Enhance = 0;
-    TeamType Team = TeamType::None;
     MasterAttackType AttType = MasterAttackType::None;
     TargetModeType TargetMode = TargetModeType::None;
     bool TargetRageMonsterFirst = false;
@@ -154,10 +169,6 @@ public:
 
     // Derived ----------------------------------------------------------------------------------------------
 
-    bool IsRanged = false;
-    float RealRange = 0.0f; // world units
-    float RealRangeSqr = 0.0f;
-    float RadiusSqr = 0.0f;
     Property baseProperty;
     Property property;
     int lastHpMax = -1;
@@ -165,9 +176,7 @@ public:
 
     // Position ---------------------------------------------------------------------------------------------
 
-    platform::Vector2 position;
     OrvAsset::Point gridPoint = OrvAsset::Point::min;
-    OrvAsset::Point fogOfWarPoint = OrvAsset::Point::min;
     bool fogOfWarView = false;
     platform::Vector2 moveDelta{1.0f, 0.0f};
     bool IsFieldLimited = false;
@@ -180,18 +189,12 @@ public:
 
     // State flags ------------------------------------------------------------------------------------------
 
-    bool IsCreating = false;
-    bool IsDirecting = false;
-    bool IsBluePrint = false;
     bool IsAirDrop = false;
     bool IsBuilding = false;
     float BuildRatio = 0.0f;
     bool IsLookLeft = false;
-    bool IsDead = false;
     bool isAngry = false;
-    bool isRage = false;
     bool IsStucked = false;
-    bool IsTargetExcepted = false;
     bool isActivated = false;
     bool isColliderOn = false;
     bool colliderFirstSet = false;

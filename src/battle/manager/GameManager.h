@@ -6,6 +6,7 @@
 #include "battle/manager/GameChallengeData.h"
 #include "battle/manager/GameDebugSettings.h"
 #include "battle/manager/GameStageGenerationParam.h"
+#include "battle/manager/EntityTeamMap.h"
 #include "battle/manager/GameStatisticsData.h"
 #include "battle/manager/GridPointOrder.h"
 #include "foundation/GameResultType.h"
@@ -791,6 +792,12 @@ private:
     void UnregisterEntity(GameEntity& entity);
     void ForgetEntity(int entityId, const GameEntity* entity);
     void PurgeDestroyedEntities();
+    // Calls the action on each of the nine team maps.
+    template <class F> void ForEachTeamMap(F&& action) {
+        action(neutralUnits), action(playerUnits), action(monsterUnits);
+        action(neutralBuildings), action(playerBuildings), action(monsterBuildings);
+        action(neutralMagics), action(playerMagics), action(monsterMagics);
+    }
     void AddToTeamMap(GameEntity& entity);
     void RemoveFromTeamMap(const GameEntity& entity);
     void CountPlayerBuilding(const GameBuilding& building, int delta);
@@ -819,8 +826,8 @@ private:
     static bool CanHost(const GameEntity* entity);
     // Queries (GameManagerQueries.cpp).
     bool PassesFog(const GameEntity& entity) const;
-    template <class F> void WalkTargets(TargetModeType targetMode, TeamType targetTeam, bool exceptImmortal,
-                                        F&& visit) const;
+    // Walks the team's units, then (modes None, Melee, Range) its buildings and magics.
+    template <class F> void WalkTargets(TargetModeType targetMode, TeamType targetTeam, F&& visit) const;
     GameEntity* FrontTarget(const GameEntity* asker, platform::Vector2 origin, platform::Vector2 direction,
                             std::optional<TeamType> team, bool includeAllElement, float maxDistance) const;
     EntityList& FrontTargets(const GameEntity* asker, platform::Vector2 origin, platform::Vector2 direction,
@@ -830,7 +837,8 @@ private:
                   bool includeAllElement, float maxDistance) const;
     std::vector<platform::Vector3>* SearchRing(platform::Vector3 end, float radius, SearchPointsSet& pointsSet,
                                                const IGameStage& stage, bool avoidBlocked) const;
-    void Log(DebugFilterType kind, const GameEntity* entity, const std::string& line) const;
+    // The line is only made when it is written.
+    void Log(DebugFilterType kind, const GameEntity* entity, const std::function<std::string()>& line) const;
     // Exit (GameManagerExit.cpp).
     void CleanUp();
     static void OpenLobbyAfterBattle();
@@ -871,18 +879,19 @@ private:
     std::list<platform::Ref<GameEntity>> allEntities;
     std::map<int, platform::Ref<GameEntity>> allEntityMap;
     std::map<OrvAsset::Point, platform::Ref<GameEntity>, GridPointOrder> occupiedPointMap;
-    // Keyed by the collider's instance id (its creation order), so no walk ever follows addresses.
-    std::map<std::int64_t, platform::Ref<GameEntity>> colliderMap;
+    // Keyed by the collider's instance id and only looked up (the purge of destroyed entities, the one
+    // walk, does not depend on its order).
+    std::unordered_map<std::int64_t, platform::Ref<GameEntity>> colliderMap;
     int entityIdSequence = 0;
-    std::map<int, platform::Ref<GameUnit>> neutralUnits;
-    std::map<int, platform::Ref<GameBuilding>> neutralBuildings;
-    std::map<int, platform::Ref<IGameMagic>> neutralMagics;
-    std::map<int, platform::Ref<GameUnit>> playerUnits;
-    std::map<int, platform::Ref<GameBuilding>> playerBuildings;
-    std::map<int, platform::Ref<IGameMagic>> playerMagics;
-    std::map<int, platform::Ref<GameUnit>> monsterUnits;
-    std::map<int, platform::Ref<GameBuilding>> monsterBuildings;
-    std::map<int, platform::Ref<IGameMagic>> monsterMagics;
+    EntityTeamMap<GameUnit> neutralUnits;
+    EntityTeamMap<GameBuilding> neutralBuildings;
+    EntityTeamMap<IGameMagic> neutralMagics;
+    EntityTeamMap<GameUnit> playerUnits;
+    EntityTeamMap<GameBuilding> playerBuildings;
+    EntityTeamMap<IGameMagic> playerMagics;
+    EntityTeamMap<GameUnit> monsterUnits;
+    EntityTeamMap<GameBuilding> monsterBuildings;
+    EntityTeamMap<IGameMagic> monsterMagics;
     std::list<platform::Ref<GameBullet>> allBullets;
     std::shared_ptr<OrvAsset::ClassicPool<GameSharedHitEntitySet>> sharedHitEntitySetPool;
     int bulletIdSequence = 0;

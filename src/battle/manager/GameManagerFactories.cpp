@@ -369,22 +369,24 @@ bool GameManager::CanHost(const GameEntity* entity) {
 
 void GameManager::AfterSkillAdded(GameEntity& entity, IGameSkill& skill) {
     entity.RecalculateProperty();
-    Log(DebugFilterType::Skill, &entity, "[Game] Skill activated. Skill : " + skill.SkillJson());
+    Log(DebugFilterType::Skill, &entity, [&] { return "[Game] Skill activated. Skill : " + skill.SkillJson(); });
 }
 
 void GameManager::AfterEffectAdded(GameEntity& entity, GameEffect& effect) {
     entity.RecalculateProperty();
-    Log(DebugFilterType::Effect, &entity, "[Game] Effect activated. Effect : " + effect.EffectId);
+    Log(DebugFilterType::Effect, &entity, [&] { return "[Game] Effect activated. Effect : " + effect.EffectId; });
 }
 
 void GameManager::OnDeactivateSkill(IGameSkill& skill) {
-    Log(DebugFilterType::Skill, GetEntity(skill.EntityId), "[Game] Skill deactivated. Skill : " + skill.SkillJson());
+    Log(DebugFilterType::Skill, GetEntity(skill.EntityId),
+        [&] { return "[Game] Skill deactivated. Skill : " + skill.SkillJson(); });
     if (platform::Transform* root = TransformOf(skillRoot)) skill.GetTransform().SetParent(root);
     UnregisterTickEvent(&skill);
 }
 
 void GameManager::OnDeactivateEffect(GameEffect& effect) {
-    Log(DebugFilterType::Effect, GetEntity(effect.EntityId), "[Game] Effect deactivated. Effect : " + effect.EffectId);
+    Log(DebugFilterType::Effect, GetEntity(effect.EntityId),
+        [&] { return "[Game] Effect deactivated. Effect : " + effect.EffectId; });
     if (platform::Transform* root = TransformOf(effectRoot)) effect.GetTransform().SetParent(root);
     UnregisterTickEvent(&effect);
 }

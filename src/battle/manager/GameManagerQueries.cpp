@@ -38,6 +38,11 @@ float SqrDistance(platform::Vector2 a, platform::Vector2 b) {
     return (a - b).SqrMagnitude();
 }
 
+// A candidate of the mode, and mortal when immortal ones are excepted.
+bool IsCandidate(const GameEntity& entity, TargetModeType mode, bool exceptImmortal) {
+    return MatchesMode(entity, mode) && !(exceptImmortal && entity.IsImmortal());
+}
+
 bool InsideField(const platform::Rect& rect, platform::Vector2 at) {
     return at.x >= rect.XMin() && at.x < rect.XMax() && at.y >= rect.YMin() && at.y < rect.YMax();
 }
@@ -77,13 +82,9 @@ bool GameManager::PassesFog(const GameEntity& entity) const {
     return found != fogOfWarData.end() && found->second != 0;
 }
 
-template <class F>
-void GameManager::WalkTargets(TargetModeType targetMode, TeamType targetTeam, bool exceptImmortal,
-                              F&& visit) const {
+template <class F> void GameManager::WalkTargets(TargetModeType targetMode, TeamType targetTeam, F&& visit) const {
     const auto offer = [&](GameEntity* entity) {
-        if (entity == nullptr || !MatchesMode(*entity, targetMode)) return;
-        if (exceptImmortal && entity->IsImmortal()) return;
-        visit(*entity);
+        if (entity != nullptr) visit(*entity);
     };
     const auto walk = [&](const auto& units, const auto& buildings, const auto& magics) {
         for (const auto& [id, unit] : units) offer(unit.Get());
@@ -102,8 +103,9 @@ void GameManager::ForEachTargets(TargetModeType targetMode, TeamType targetTeam,
                                  const std::function<void(GameEntity&)>& action) const {
     if (!action) return;
     EntityList candidates;
-    WalkTargets(targetMode, targetTeam, exceptImmortal,
-                [&candidates](GameEntity& entity) { candidates.emplace_back(&entity); });
+    WalkTargets(targetMode, targetTeam, [&](GameEntity& entity) {
+        if (IsCandidate(entity, targetMode, exceptImmortal)) candidates.emplace_back(&entity);
+    });
     for (const platform::Ref<GameEntity>& candidate : candidates) {
         if (GameEntity* entity = candidate.Get()) action(*entity);
     }
@@ -118,10 +120,12 @@ GameEntity* GameManager::FindTarget(int entityId, platform::Vector2 position, Ta
     float bestDistance = FLT_MAX;
     GameEntity* best = nullptr;
     bool raging = false;
-    WalkTargets(targetMode, targetTeam, exceptImmortal, [&](GameEntity& candidate) {
-        if (!candidate.IsValid || !candidate.CanBeTarget() || candidate.EntityId == entityId) return;
-        if (!PassesFog(candidate)) return;
+    WalkTargets(targetMode, targetTeam, [&](GameEntity& candidate) {
+        // Cheap tests first: the range test turns most candidates away before the others run.
+        if (!candidate.IsValid || candidate.EntityId == entityId) return;
         if (rangeCheckEntity != nullptr && !CheckRange(*rangeCheckEntity, candidate)) return;
+        if (!IsCandidate(candidate, targetMode, exceptImmortal)) return;
+        if (!PassesFog(candidate) || !candidate.CanBeTarget()) return;
         // As good as the best so far when equal or better, so ties go to the later candidate.
         bool asGood;
         float distance = 0.0f;
@@ -169,9 +173,11 @@ GameEntity* GameManager::FindClosestTarget(const GameEntity* entity, platform::V
     GameEntity* best = nullptr;
     float bestDistance = FLT_MAX;
     // Mode None walks the team's units, buildings and magics without a mode filter.
-    WalkTargets(TargetModeType::None, targetTeam, exceptImmortal, [&](GameEntity& candidate) {
-        if (!candidate.IsValid || !candidate.CanBeTarget() || candidate.EntityId == askerId) return;
+    WalkTargets(TargetModeType::None, targetTeam, [&](GameEntity& candidate) {
+        if (!candidate.IsValid || candidate.EntityId == askerId) return;
         if (rangeCheckEntity != nullptr && !CheckRange(*rangeCheckEntity, candidate)) return;
+        if (exceptImmortal && candidate.IsImmortal()) return;
+        if (!candidate.CanBeTarget()) return;
         if (entity != nullptr && entity->IsFieldLimited && !InsideField(entity->FieldRect, candidate.position)) return;
         const float distance = SqrDistance(position, candidate.position);
         if (distance < bestDistance) {

@@ -46,7 +46,7 @@ std::string PositionText(platform::Vector2 position) {
     return platform::Format("({0:F2}, {1:F2})", position.x, position.y);
 }
 
-void AddColliderKey(std::map<std::int64_t, platform::Ref<GameEntity>>& map, const platform::Collider2D* collider,
+void AddColliderKey(std::unordered_map<std::int64_t, platform::Ref<GameEntity>>& map, const platform::Collider2D* collider,
                     GameEntity& entity) {
     if (collider != nullptr) map[collider->InstanceId()] = &entity;
 }
@@ -61,8 +61,9 @@ bool GameManager::IsDebugLogOn(DebugFilterType kind, const GameEntity* entity) c
     return IsDebugOn && DebugSettings.battle && DebugSettings.Check(kind, DebugTarget(entity));
 }
 
-void GameManager::Log(DebugFilterType kind, const GameEntity* entity, const std::string& line) const {
-    if (IsDebugLogOn(kind, entity)) GlobalLogger::Log(LogCategory::Game, line);
+void GameManager::Log(DebugFilterType kind, const GameEntity* entity,
+                      const std::function<std::string()>& line) const {
+    if (IsDebugLogOn(kind, entity)) GlobalLogger::Log(LogCategory::Game, line());
 }
 
 bool GameManager::IsPlayerValid() const {
@@ -93,9 +94,10 @@ void GameManager::OnActivateEntity(GameEntity& entity) {
     }
     AddColliderKey(colliderMap, entity.collider.Get(), entity);
     AddColliderKey(colliderMap, entity.targetCollider.Get(), entity);
-    Log(DebugFilterType::LifeCycle, &entity,
-        platform::Format("[Game] Entity activated. Entity : {0}, Position : {1}", entity.ToString(),
-                         PositionText(entity.position)));
+    Log(DebugFilterType::LifeCycle, &entity, [&] {
+        return platform::Format("[Game] Entity activated. Entity : {0}, Position : {1}", entity.ToString(),
+                                PositionText(entity.position));
+    });
     AddToTeamMap(entity);
     entityIdSequence = NextSequenceId(entityIdSequence);
     if (IGameStage* stage = Stage.Get()) stage->OnCreateEntity(entity);
@@ -106,28 +108,28 @@ void GameManager::AddToTeamMap(GameEntity& entity) {
     const int id = entity.EntityId;
     if (auto* magic = dynamic_cast<IGameMagic*>(&entity)) {
         switch (entity.Team) {
-        case TeamType::None: neutralMagics[id] = magic; break;
-        case TeamType::Player: playerMagics[id] = magic; break;
-        case TeamType::Monster: monsterMagics[id] = magic; break;
+        case TeamType::None: neutralMagics.Insert(id, magic); break;
+        case TeamType::Player: playerMagics.Insert(id, magic); break;
+        case TeamType::Monster: monsterMagics.Insert(id, magic); break;
         }
     } else if (auto* building = dynamic_cast<GameBuilding*>(&entity)) {
         switch (entity.Team) {
-        case TeamType::None: neutralBuildings[id] = building; break;
-        case TeamType::Monster: monsterBuildings[id] = building; break;
+        case TeamType::None: neutralBuildings.Insert(id, building); break;
+        case TeamType::Monster: monsterBuildings.Insert(id, building); break;
         case TeamType::Player:
             if (IsPlayerValid()) Player->OnActivateBuilding(*building);
-            playerBuildings[id] = building;
+            playerBuildings.Insert(id, building);
             CountPlayerBuilding(*building, 1);
             if (building->Level > 1) AddFogOfWarView(*building);
             break;
         }
     } else if (auto* unit = dynamic_cast<GameUnit*>(&entity)) {
         switch (entity.Team) {
-        case TeamType::None: neutralUnits[id] = unit; break;
-        case TeamType::Player: playerUnits[id] = unit; break;
+        case TeamType::None: neutralUnits.Insert(id, unit); break;
+        case TeamType::Player: playerUnits.Insert(id, unit); break;
         case TeamType::Monster:
             // A boss that is no battle boss plays its own part: team queries never find it.
-            if (unit->unitType != MasterUnitType::Boss || unit->IsBattleBoss()) monsterUnits[id] = unit;
+            if (unit->unitType != MasterUnitType::Boss || unit->IsBattleBoss()) monsterUnits.Insert(id, unit);
             break;
         }
     }
@@ -135,7 +137,7 @@ void GameManager::AddToTeamMap(GameEntity& entity) {
 
 void GameManager::RemoveFromTeamMap(const GameEntity& entity) {
     const int id = entity.EntityId;
-    const auto erase = [id](auto& map) { map.erase(id); };
+    const auto erase = [id](auto& map) { map.Erase(id); };
     if (dynamic_cast<const IGameMagic*>(&entity) != nullptr) {
         erase(entity.Team == TeamType::None ? neutralMagics
                                             : (entity.Team == TeamType::Player ? playerMagics : monsterMagics));
@@ -155,7 +157,7 @@ void GameManager::CountPlayerBuilding(const GameBuilding& building, int delta) {
 }
 
 void GameManager::OnDieEntity(GameEntity& entity, bool isSuicide) {
-    Log(DebugFilterType::LifeCycle, &entity, "[Game] Entity dead. Entity : " + entity.ToString());
+    Log(DebugFilterType::LifeCycle, &entity, [&] { return "[Game] Entity dead. Entity : " + entity.ToString(); });
     const platform::Vector3 at{entity.position.x, entity.position.y, 0.0f};
     IGamePlayer* player = Player.Get();
     auto* building = dynamic_cast<GameBuilding*>(&entity);
@@ -219,14 +221,14 @@ void GameManager::OnDiePlayer() {
 
 void GameManager::OnInvalidateEntity(GameEntity& entity) {
     if (entity.EntityId < 0) return;
-    Log(DebugFilterType::LifeCycle, &entity, "[Game] Entity invalidated. Entity : " + entity.ToString());
+    Log(DebugFilterType::LifeCycle, &entity, [&] { return "[Game] Entity invalidated. Entity : " + entity.ToString(); });
     auto* building = dynamic_cast<GameBuilding*>(&entity);
     if (building != nullptr && entity.Team == TeamType::Player) {
         const IGamePlayer* player = Player.Get();
         const bool isLander = player != nullptr && player->CoreEntity() == building;
         if (!isLander) {
             if (IsPlayerValid()) Player->OnInvalidateBuilding(*building);
-            playerBuildings.erase(entity.EntityId);
+            playerBuildings.Erase(entity.EntityId);
         } else if (StageType != MasterStageType::Landmark && StageType != MasterStageType::LandmarkBoss &&
                    StageType != MasterStageType::Spaceship) {
             // The lander stays listed until the frame loop drops it with the other invalid entities.
@@ -244,7 +246,7 @@ void GameManager::OnInvalidateEntity(GameEntity& entity) {
 }
 
 void GameManager::OnDeactivateEntity(GameEntity& entity) {
-    Log(DebugFilterType::LifeCycle, &entity, "[Game] Entity deactivated. Entity : " + entity.ToString());
+    Log(DebugFilterType::LifeCycle, &entity, [&] { return "[Game] Entity deactivated. Entity : " + entity.ToString(); });
 }
 
 // Bullets ----------------------------------------------------------------------------------------------------

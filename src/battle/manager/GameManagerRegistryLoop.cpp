@@ -46,6 +46,8 @@ void GameManager::ProcessEntities(float deltaTime) {
             UnregisterEntity(*entity);
         }
     });
+    // Between walks, so no walk of a team map loses its place.
+    ForEachTeamMap([](auto& map) { map.Compact(); });
 }
 
 void GameManager::UnregisterEntity(GameEntity& entity) {
@@ -72,9 +74,7 @@ void GameManager::PurgeDestroyedEntities() {
     EraseDestroyed(allEntityMap);
     EraseDestroyed(colliderMap);
     EraseDestroyed(occupiedPointMap);
-    for (auto* units : {&neutralUnits, &playerUnits, &monsterUnits}) EraseDestroyed(*units);
-    for (auto* buildings : {&neutralBuildings, &playerBuildings, &monsterBuildings}) EraseDestroyed(*buildings);
-    for (auto* magics : {&neutralMagics, &playerMagics, &monsterMagics}) EraseDestroyed(*magics);
+    ForEachTeamMap([](auto& map) { map.EraseDestroyed(); });
 }
 
 void GameManager::ProcessBullets(float deltaTime) {
@@ -102,8 +102,8 @@ void GameManager::ProcessDebris(float deltaTime) {
 void GameManager::CheckMonsterFusion() {
     const MasterGamePlaySetting& play = MasterData::GamePlaySetting();
     const float duration = BattleServices::Shell().EntityCommonData().fusionDirectingDuration;
-    for (auto it = monsterUnits.begin(); it != monsterUnits.end();) {
-        GameUnit* unit = (it++)->second.Get();
+    for (const auto& [id, member] : monsterUnits) {
+        GameUnit* unit = member.Get();
         if (unit == nullptr || !unit->CanFusionCheck() || !(Random() < play.MonsterFusionChance())) continue;
         const int found = platform::Physics2D::OverlapCircle(unit->position, MONSTER_FUSION_CHECK_RANGE,
                                                              RaycastResultColliders, LAYERMASK_ENTITYTARGET);

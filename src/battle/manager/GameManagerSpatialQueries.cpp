@@ -210,7 +210,7 @@ GameManager::RefList<GameBuilding>& GameManager::FindBuildings(OrvAsset::Point p
 
 GameBuilding* GameManager::FindBuildingOnLine(platform::Vector2 position, platform::Vector2 p1, platform::Vector2 p2,
                                               TeamType targetTeam, const GameEntity* ignore) const {
-    const std::map<int, platform::Ref<GameBuilding>>* buildings = nullptr;
+    const EntityTeamMap<GameBuilding>* buildings = nullptr;
     switch (targetTeam) {
     case TeamType::None: buildings = &neutralBuildings; break;
     case TeamType::Player: buildings = &playerBuildings; break;
@@ -237,9 +237,8 @@ GameBuilding* GameManager::FindBuildingOnLine(platform::Vector2 position, platfo
 
 namespace {
 
-template <class F> void ForEachMagic(const std::map<int, platform::Ref<IGameMagic>>& neutral,
-                                     const std::map<int, platform::Ref<IGameMagic>>& player,
-                                     const std::map<int, platform::Ref<IGameMagic>>& monster, F&& visit) {
+template <class F> void ForEachMagic(const EntityTeamMap<IGameMagic>& neutral, const EntityTeamMap<IGameMagic>& player,
+                                     const EntityTeamMap<IGameMagic>& monster, F&& visit) {
     for (const auto* magics : {&neutral, &player, &monster}) {
         for (const auto& [id, item] : *magics) {
             if (IGameMagic* magic = item.Get()) {

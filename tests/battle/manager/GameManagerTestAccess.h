@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/Pool.h"
 
@@ -7,7 +9,7 @@
 class GameManagerTestAccess {
 public:
     // A monster in the monster unit map, which counts for "no monster left" (no unit kind exists yet).
-    static void AddMonster(GameManager& manager, int entityId) { manager.monsterUnits[entityId] = nullptr; }
+    static void AddMonster(GameManager& manager, int entityId) { manager.monsterUnits.Insert(entityId, nullptr); }
     static void ClearMonsters(GameManager& manager) { manager.monsterUnits.clear(); }
     static void Occupy(GameManager& manager, OrvAsset::Point point) { manager.occupiedPointMap[point] = nullptr; }
     static float TickTime(const GameManager& manager) { return manager.tickTime; }
@@ -29,8 +31,8 @@ public:
     static void CleanUp(GameManager& manager) { manager.CleanUp(); }
     static int EntityIdSequence(const GameManager& manager) { return manager.entityIdSequence; }
     static void SetEntityIdSequence(GameManager& manager, int value) { manager.entityIdSequence = value; }
-    static bool InMonsterUnits(const GameManager& manager, int id) { return manager.monsterUnits.contains(id); }
-    static bool InPlayerBuildings(const GameManager& manager, int id) { return manager.playerBuildings.contains(id); }
+    static bool InMonsterUnits(const GameManager& manager, int id) { return manager.monsterUnits.Contains(id); }
+    static bool InPlayerBuildings(const GameManager& manager, int id) { return manager.playerBuildings.Contains(id); }
     static size_t EntityCount(const GameManager& manager) { return manager.allEntities.size(); }
     static GameEntity* Occupant(const GameManager& manager, OrvAsset::Point point) {
         const auto found = manager.occupiedPointMap.find(point);

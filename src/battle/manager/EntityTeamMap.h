@@ -9,7 +9,8 @@
 // The entities of one kind and team by id, walked in insertion order (ids run upwards, so this is id order
 // until they wrap) and looked up by id in constant time; the index is never walked, so no walk follows a
 // hash. A removal leaves a gap that the walks skip and Compact closes, so an entity may leave during a walk.
-// Walks are contiguous, since the queries walk these sets for every search.
+// Walks are contiguous, since the queries walk these sets for every search. An entry read in a walk stays
+// valid until the map next changes.
 template <class T> class EntityTeamMap {
 public:
     struct Entry {

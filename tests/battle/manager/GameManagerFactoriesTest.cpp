@@ -287,3 +287,18 @@ TEST_F(FactoryTest, CleanUpEmptiesTheMagicPoolsAndLeavesTheOthers) {
     Step();
     EXPECT_NE(Magic(Team::Player, {0, 0}), nullptr) << "the pool grows again";
 }
+
+TEST_F(FactoryTest, UnitBulletAndDebrisPoolsServeTheBattleAfterARestart) {
+    const platform::Ref<GameUnit> unit(Monster("mo_crawler", {0, 0}));
+    const platform::Ref<GameBullet> fallback(manager->FireBullet("bt_unknown", Record(), platform::Vector2(1, 0), false));
+    Magic(Team::Player, {0, 0});
+    manager->Restart();
+    ASSERT_TRUE(StepUntil([] { return GameManager::IsActivate; }));
+    manager->SetEnabled(true);
+    EXPECT_TRUE(unit && !unit->IsValid) << "kept in its pool, out of the battle";
+    EXPECT_TRUE(fallback && !fallback->IsUsing());
+    EXPECT_EQ(Access::UnitPoolSize(*manager, "mo_crawler"), GameManager::SMALL_UNIT_POOL_SIZE);
+    EXPECT_EQ(Access::MagicPoolSize(*manager, "mg_test"), 0);
+    EXPECT_EQ(Calls("shell.LoadBulletPrefab bt_test").size(), 0u) << "the fallback pool is not made again";
+    EXPECT_EQ(manager->FireBullet("bt_unknown", Record(), platform::Vector2(1, 0), false), fallback.Get());
+}

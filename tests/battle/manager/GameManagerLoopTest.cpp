@@ -11,17 +11,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class RecordingGameService final : public IGameService {
-public:
-    std::vector<AchievementType> unlocked;
-    std::string GameServiceUserId() override { return {}; }
-    bool IsGameServiceLogined() override { return false; }
-    void LoadFromCloud(EndCallback onEnd, bool) override { onEnd({}); }
-    void SaveIfLatest(bool, EndCallback onEnd) override { onEnd({}); }
-    void UnlockAchievement(AchievementType type) override { unlocked.push_back(type); }
-    void UpdateAchievements() override {}
-};
-
 // A battle that has landed, with its frame steps on: the engine drives it.
 class FrameLoopTest : public BattleTest {
 protected:

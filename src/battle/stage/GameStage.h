@@ -268,6 +268,9 @@ public:
     // The world centre of a location's footprint.
     platform::Vector2 GetPosition(const LocationInfo& location) const;
     static int GetLocationSize(LocationType type);
+    int GetLocationSize(int locationType) const override {
+        return GetLocationSize(static_cast<LocationType>(locationType));
+    }
     static platform::Color GetLocationColor(LocationType type);
     // The type a layout names ("MonsterOut"); none for a name of no type.
     static std::optional<LocationType> LocationTypeNamed(std::string_view name);
@@ -318,6 +321,9 @@ public:
     void CreateFinalMonster(std::function<void()> onCreated) override;
     void ActivateAllNonRepeatableStageMagics() override;
     void CleanUp() override;
+    void OnCreateEntity(GameEntity& entity) override;
+    void OnDieEntity(GameEntity& entity, bool isSuicide) override;
+    void OnInvalidatedEntity(GameEntity& entity) override;
     IGameStage* Copy(platform::Transform& parent) const override;
 
     platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipAppear;

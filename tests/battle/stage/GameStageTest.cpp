@@ -91,6 +91,10 @@ TEST_F(StageTest, ALocationsPositionIsTheCentreOfItsFootprint) {
     boss.type = Type::Organ;
     stage->GetTransform().SetPosition({1.0f, -2.0f, 0.0f});
     EXPECT_EQ(stage->GetPosition(boss), (platform::Vector2{12.0f, 19.0f}));
+    // The manager asks by the plain number its entities keep.
+    const IGameStage& seen = *stage;
+    EXPECT_EQ(seen.GetLocationSize(static_cast<int>(Type::MonsterBoss)), 5);
+    EXPECT_EQ(seen.GetLocationSize(905), 1);
 }
 
 TEST_F(StageTest, TheLayoutGivesTheStageItsSettingsTilemapsAndBounds) {

@@ -324,6 +324,9 @@ TEST_F(QueryTest, MagicsAreFoundByIdAndCellUnlessFormless) {
     EXPECT_EQ(manager->FindMagic({3, 3}, false), big);
     EXPECT_EQ(manager->FindMagic({3, 3}, "mg_other", false), nullptr);
     EXPECT_EQ(manager->FindMagic({0, 0}, false), nullptr) << "formless";
+    big->SetTargetExcepted(true);
+    EXPECT_EQ(manager->FindMagic({3, 3}, true), big) << "the target flag filters no magic";
+    EXPECT_EQ(manager->FindMagic({3, 3}, "mg_big", true), big);
     GameManager::RefList<IGameMagic> magics;
     EXPECT_THAT(manager->FindMagics("mg_cloud", magics), ElementsAre(formless));
     EXPECT_EQ(manager->FindAllMagics(magics).size(), 2u);

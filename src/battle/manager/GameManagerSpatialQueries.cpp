@@ -355,8 +355,9 @@ std::vector<platform::Vector3>* GameManager::SearchRing(platform::Vector3 end, f
     for (int i = 0; i < n; ++i) {
         const size_t degree = static_cast<size_t>((start + i * 360 / n) % 360);
         const platform::Vector3 point{end.x - CosCache[degree] * radius, end.y - SinCache[degree] * radius, end.z};
-        const bool usable = IsGroundCell(stage, point) ||
-                            (avoidBlocked && CanStandAt(IGameStage::GetGridPoint(point.x, point.y, 1)));
+        // Avoiding blocked cells asks for a cell a unit can stand on: ground that nothing occupies.
+        const bool usable = IsGroundCell(stage, point) &&
+                            (!avoidBlocked || !occupiedPointMap.contains(IGameStage::GetGridPoint(point.x, point.y, 1)));
         if (usable) scratch[count++] = point;
     }
     if (count == 0 || pointsSet.size() < count || pointsSet[count - 1].size() < count) return nullptr;

@@ -274,6 +274,21 @@ TEST_F(QueryTest, SearchPointsKeepTheGroundCellsInTheirOrder) {
     EXPECT_EQ(points->size(), 16u) << "the whole ring stands on ground";
 }
 
+TEST_F(QueryTest, RangedSearchPointsAvoidingBlockedCellsSkipOccupiedGround) {
+    // A 7 x 7 building covers every cell of the ring at radius 3 around its centre.
+    Building(Team::Player, {0, 0}, 1, 7);
+    GameManager::SearchPointsSet ranged = PointsSet(GameManager::AI_RANGE_SEARCH_DETAILS);
+    std::vector<platform::Vector3>* points = manager->GetAISearchPointsForRanged({0, 0, 0}, 3.0f, ranged, Stage(), false);
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->size(), 16u) << "occupied ground is still ground";
+    EXPECT_EQ(manager->GetAISearchPointsForRanged({0, 0, 0}, 3.0f, ranged, Stage(), true), nullptr);
+    points = manager->GetAISearchPointsForRanged({0, 0, 0}, 4.0f, ranged, Stage(), true);
+    ASSERT_NE(points, nullptr) << "the ring at 4 reaches past the building";
+    for (const platform::Vector3& point : *points) {
+        EXPECT_TRUE(manager->CanStandAt(IGameStage::GetGridPoint(point.x, point.y, 1))) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(QueryTest, FindBuildingsCoversASquareOfHalfTheRangeRoundedDown) {
     const auto found = [&](int range) {
         GameManager::RefList<GameBuilding> buildings;
@@ -309,6 +324,9 @@ TEST_F(QueryTest, MagicsAreFoundByIdAndCellUnlessFormless) {
     EXPECT_EQ(manager->FindMagic({3, 3}, false), big);
     EXPECT_EQ(manager->FindMagic({3, 3}, "mg_other", false), nullptr);
     EXPECT_EQ(manager->FindMagic({0, 0}, false), nullptr) << "formless";
+    big->SetTargetExcepted(true);
+    EXPECT_EQ(manager->FindMagic({3, 3}, true), big) << "the target flag filters no magic";
+    EXPECT_EQ(manager->FindMagic({3, 3}, "mg_big", true), big);
     GameManager::RefList<IGameMagic> magics;
     EXPECT_THAT(manager->FindMagics("mg_cloud", magics), ElementsAre(formless));
     EXPECT_EQ(manager->FindAllMagics(magics).size(), 2u);

@@ -371,6 +371,8 @@ TEST_F(RegistryTest, FogViewsComeAtActivationAboveLevelOneAndElseAtCompletion) {
     EXPECT_FALSE(manager->CheckFogOfWarView(*hidden));
     upgraded->Deactivate();
     EXPECT_EQ(Access::FogCount(*manager, {2, 2}), 0) << "the view goes with the invalidation";
+    manager->RemoveFogOfWarView(2, 2, 2, 2);
+    EXPECT_EQ(Access::FogCount(*manager, {2, 2}), -1) << "counts are not floored";
 }
 
 TEST_F(RegistryTest, TheFogRefreshMovesTheViewOfACompletedBuildingThatMoved) {

@@ -2,7 +2,9 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Transform.h"
+#include "battle/entities/GameBullet.h"
+#include "platform/GameObject.h"
+#include "platform/TextFormat.h"
 
 GameAttackInfo GameAttackInfo::FromAttacker(GameEntity& attacker, platform::Transform* fire,
                                             platform::Transform* line) {
@@ -59,4 +61,21 @@ GameAttackInfo GameAttackInfo::Without(GameEntityTypes::TeamType targetTeam, pla
 bool GameAttackInfo::IsAttackerValid() const {
     const GameEntity* entity = attacker.Get();
     return entity != nullptr && entity->IsValid && entity->EntityId == attackerId;
+}
+
+std::string GameAttackInfo::ToString() const {
+    const GameEntity* entity = attacker.Get();
+    const GameBullet* carrier = bullet.Get();
+    std::string text = "Attacker: ";
+    text += entity != nullptr ? platform::Format("{0}({1})", entity->GetGameObject().Name(), attackerId) : "Invalid";
+    text += ", Bullet: ";
+    text += carrier != nullptr ? carrier->GetGameObject().Name() : "None";
+    text += ", ";
+    text += platform::Format("Target: {0}({1}), Position: {2}, Att: {3}({4}), Pen: {5}, Dmg: {6}, ",
+                             GameEntityTypes::ToString(targetTeam), isTargetAll,
+                             platform::Format("({0}, {1})", position.x, position.y), att,
+                             MasterSchema::EnumNameMasterAttackType(attType), pen, dmg);
+    text += platform::Format("Stun%: {0}({1}), Cri%: {2}({3}), Debuff(Delay/Move): {4}/{5}", stunChance, isStun,
+                             critical, isCritical, debuffDelay, debuffMove);
+    return text;
 }

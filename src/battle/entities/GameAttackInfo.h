@@ -61,5 +61,6 @@ struct GameAttackInfo {
 
     // The attacker still exists, is valid and carries the id it had when the record was built.
     bool IsAttackerValid() const;
+    std::string ToString() const;
     void Clear() { *this = GameAttackInfo(); }
 };

@@ -34,6 +34,11 @@ public:
                       platform::Vector2 endPosition, bool noFeedback);
     // Moves the record's origin and the bullet to a fire transform; none does nothing.
     virtual void SetFiringTransform(platform::Transform* fire);
+    // Spreads the shots of a volley by shot index.
+    virtual void SetFiringIndex(int index) {
+        (void)index;
+        firingIndexSet = true;
+    }
     // One frame while registered.
     virtual void Process(float deltaTime) { (void)deltaTime; }
     // Takes the bullet out of play; the manager's next pass returns it to its pool.
@@ -56,4 +61,5 @@ protected:
     platform::Vector2 targetPosition;
     platform::Vector2 endPosition;
     bool isUsing = false;
+    bool firingIndexSet = false;
 };

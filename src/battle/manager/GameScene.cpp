@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 #include "battle/entities/GameBullet.h"
+#include "battle/entities/GameBulletAuthoring.h"
+#include "foundation/GlobalLogger.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/GameManager.h"
@@ -48,7 +52,17 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     defaults["GameLandscaper"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameLandscaper>(); };
     defaults["GamePathFinding"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGamePathFinding>(); };
     // The classes of the bundled object templates.
-    defaults["GameBullet"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameBullet>(); };
+    defaults["GameBullet"] = [](platform::GameObject& o, const Json& params) {
+        GameBullet* bullet = o.AddComponent<GameBullet>();
+        std::string error;
+        if (bullet != nullptr && !GameBulletAuthoring::Read(params, *bullet, &error)) {
+            GlobalLogger::LogError(LogCategory::Game, "[GameBullet] " + o.Name() + ": " + error);
+        }
+    };
+    defaults["LineRenderer"] = [](platform::GameObject& o, const Json&) {
+        if (auto* line = o.AddComponent<platform::LineRenderer>()) line->SetPositionCount(2);
+    };
+    defaults["ParticleSystem"] = [](platform::GameObject& o, const Json&) { o.AddComponent<platform::ParticleSystem>(); };
     defaults["GameDebris"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDebris>(); };
     return defaults;
 }

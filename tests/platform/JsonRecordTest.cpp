@@ -372,7 +372,9 @@ TEST(JsonRecordTest, ReadingStraightFromTheTextGivesWhatTheTreeGives) {
         std::string error;
         EXPECT_EQ(platform::TryFromJsonText(c.text, both, &error), treeError.empty());
         EXPECT_EQ(error, treeError);
-        if (treeError.empty()) EXPECT_EQ(both, tree);
+        if (treeError.empty()) {
+            EXPECT_EQ(both, tree);
+        }
     }
 }
 

@@ -84,7 +84,9 @@ TEST_F(DamageTest, KnockBackNeedsTwoHpDamageAndIsResisted) {
         info.knockBack = 10;
         target->BeHit(GameEntity::WeaponType::Single, info, false);
         EXPECT_EQ(target->knockBackVector.SqrMagnitude() > 0.0f, c.pushed) << c.att << " " << c.resist;
-        if (c.pushed) EXPECT_GT(target->knockBackVector.x, 0.0f) << "pushed away from the attack";
+        if (c.pushed) {
+            EXPECT_GT(target->knockBackVector.x, 0.0f) << "pushed away from the attack";
+        }
     }
 }
 

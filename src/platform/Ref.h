@@ -16,7 +16,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: implicit, like assigning null
     Ref(T* object) : object_(object) {  // NOLINT: implicit, like storing a pointer
-        if (object_ != nullptr) handle_ = object_->Handle();
+        if (object_ != nullptr) handle_ = HandleOf(object_);
     }
     template <class U>
         requires std::convertible_to<U*, T*>
@@ -37,6 +37,15 @@ public:
 
     void Reset() { *this = Ref(); }
     ObjectHandle Handle() const { return handle_; }
+
+    // A transform lives and dies with its object, so a reference to it follows the object's handle.
+    static ObjectHandle HandleOf(T* object) {
+        if constexpr (requires { object->Handle(); }) {
+            return object->Handle();
+        } else {
+            return object->GetGameObject().Handle();
+        }
+    }
 
 private:
     T* Checked() const {

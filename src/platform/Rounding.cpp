@@ -17,6 +17,15 @@ int ClampToInt(double integral) {
 
 } // namespace
 
+int RoundHalfToEvenOrMin(double value) {
+    if (!std::isfinite(value)) return INT32_MIN;
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    const double result = fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0) ? lower + 1.0 : lower;
+    if (result < static_cast<double>(INT32_MIN) || result > static_cast<double>(INT32_MAX)) return INT32_MIN;
+    return static_cast<int>(result);
+}
+
 int RoundHalfToEven(double value) {
     if (!std::isfinite(value)) return ClampToInt(value);
     // Spelled out rather than std::nearbyint so that the result does not depend on the FPU rounding mode.

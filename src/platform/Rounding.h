@@ -12,6 +12,10 @@ namespace platform {
 int RoundHalfToEven(float value);
 int RoundHalfToEven(double value);
 
+// As RoundHalfToEven, but a value that is not finite or lies outside the int range gives INT_MIN, as
+// the rules that convert a damage figure say.
+int RoundHalfToEvenOrMin(double value);
+
 // Smallest integer not below the value: 1.2 -> 2, -1.2 -> -1.
 int CeilToInt(float value);
 

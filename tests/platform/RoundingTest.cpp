@@ -88,3 +88,14 @@ TEST(RoundingTest, CeilFloorAndTruncate) {
         EXPECT_EQ(TruncateToInt(c.value), c.truncated) << c.value;
     }
 }
+
+TEST(RoundingTest, RoundHalfToEvenOrMinGivesTheSmallestIntForWhatHasNoIntValue) {
+    EXPECT_EQ(platform::RoundHalfToEvenOrMin(2.5), 2);
+    EXPECT_EQ(platform::RoundHalfToEvenOrMin(3.5), 4);
+    EXPECT_EQ(platform::RoundHalfToEvenOrMin(-2.5), -2);
+    EXPECT_EQ(platform::RoundHalfToEvenOrMin(2147483647.0), INT32_MAX);
+    for (const double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), 2147483647.5, 3e9, -2147483649.0}) {
+        EXPECT_EQ(platform::RoundHalfToEvenOrMin(value), INT32_MIN) << value;
+    }
+}

@@ -2,32 +2,44 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Transform.h"
+#include "battle/entities/GameBullet.h"
+#include "platform/GameObject.h"
+#include "platform/TextFormat.h"
 
-GameAttackInfo GameAttackInfo::FromAttacker(GameEntity& attacker, platform::Transform* fire,
-                                            platform::Transform* line) {
-    GameAttackInfo info;
-    info.actorType = attacker.ActorType;
-    info.actorId = attacker.ActorId;
-    info.attacker = &attacker;
-    info.attackerId = attacker.EntityId;
-    info.targetTeam = attacker.GetTargetTeam();
+namespace {
+
+// Position, depth and rotation from the fire transform, the line position from the line one (the fire
+// one when none is given).
+void Place(GameAttackInfo& info, platform::Transform* fire, platform::Transform* line) {
     if (fire != nullptr) {
         const platform::Vector3 at = fire->Position();
         info.position = {at.x, at.y};
         info.z = at.z;
         info.rotationZ = fire->RotationZ();
-    } else {
-        info.position = attacker.position;
     }
     if (line == nullptr) line = fire;
     if (line != nullptr) {
         const platform::Vector3 at = line->Position();
         info.linePosition = {at.x, at.y};
     }
-    info.attType = attacker.AttType;
-    info.att = attacker.Att();
-    info.pen = attacker.Pen();
+}
+
+} // namespace
+
+GameAttackInfo GameAttackInfo::FromAttacker(GameEntity& attacker, platform::Transform* fire,
+                                            platform::Transform* line, GameEntityTypes::TeamType targetTeam,
+                                            MasterAttackType attType, std::int32_t att, std::int32_t pen) {
+    GameAttackInfo info;
+    info.actorType = attacker.ActorType;
+    info.actorId = attacker.ActorId;
+    info.attacker = &attacker;
+    info.attackerId = attacker.EntityId;
+    info.targetTeam = targetTeam;
+    info.position = attacker.position;
+    Place(info, fire, line);
+    info.attType = attType;
+    info.att = att;
+    info.pen = pen;
     info.knockBack = attacker.Knockback();
     info.dmgToShield = attacker.DmgToShield();
     info.dmgToLarge = attacker.DmgToLarge();
@@ -43,6 +55,29 @@ GameAttackInfo GameAttackInfo::FromAttacker(GameEntity& attacker, platform::Tran
     return info;
 }
 
+GameAttackInfo GameAttackInfo::FromAttacker(GameEntity& attacker, platform::Transform* fire,
+                                            platform::Transform* line) {
+    return FromAttacker(attacker, fire, line, attacker.GetTargetTeam(), attacker.AttType, attacker.Att(),
+                        attacker.Pen());
+}
+
+GameAttackInfo GameAttackInfo::FromAttacker(GameEntity& attacker, platform::Transform* fire,
+                                            platform::Transform* line, MasterAttackType attType, std::int32_t att,
+                                            std::int32_t pen) {
+    return FromAttacker(attacker, fire, line, attacker.GetTargetTeam(), attType, att, pen);
+}
+
+GameAttackInfo GameAttackInfo::FromAttacker(GameEntity& attacker, platform::Transform* fire,
+                                            platform::Transform* line, std::int32_t att, std::int32_t pen) {
+    return FromAttacker(attacker, fire, line, attacker.GetTargetTeam(), attacker.AttType, att, pen);
+}
+
+GameAttackInfo GameAttackInfo::FromAttacker(GameEntity& attacker, platform::Transform* fire,
+                                            GameEntityTypes::TeamType targetTeam, std::int32_t att,
+                                            std::int32_t pen) {
+    return FromAttacker(attacker, fire, nullptr, targetTeam, attacker.AttType, att, pen);
+}
+
 GameAttackInfo GameAttackInfo::Without(GameEntityTypes::TeamType targetTeam, platform::Vector2 position,
                                        platform::Vector2 linePosition, MasterAttackType attType, std::int32_t att,
                                        std::int32_t pen) {
@@ -56,7 +91,32 @@ GameAttackInfo GameAttackInfo::Without(GameEntityTypes::TeamType targetTeam, pla
     return info;
 }
 
+GameAttackInfo GameAttackInfo::Without(GameEntityTypes::TeamType targetTeam, platform::Transform* fire,
+                                       platform::Transform* line, MasterAttackType attType, std::int32_t att,
+                                       std::int32_t pen) {
+    GameAttackInfo info = Without(targetTeam, platform::Vector2{}, platform::Vector2{}, attType, att, pen);
+    Place(info, fire, line);
+    return info;
+}
+
 bool GameAttackInfo::IsAttackerValid() const {
     const GameEntity* entity = attacker.Get();
     return entity != nullptr && entity->IsValid && entity->EntityId == attackerId;
+}
+
+std::string GameAttackInfo::ToString() const {
+    const GameEntity* entity = attacker.Get();
+    const GameBullet* carrier = bullet.Get();
+    std::string text = "Attacker: ";
+    text += entity != nullptr ? platform::Format("{0}({1})", entity->GetGameObject().Name(), attackerId) : "Invalid";
+    text += ", Bullet: ";
+    text += carrier != nullptr ? carrier->GetGameObject().Name() : "None";
+    text += ", ";
+    text += platform::Format("Target: {0}({1}), Position: {2}, Att: {3}({4}), Pen: {5}, Dmg: {6}, ",
+                             GameEntityTypes::ToString(targetTeam), isTargetAll,
+                             platform::Format("({0}, {1})", position.x, position.y), att,
+                             MasterSchema::EnumNameMasterAttackType(attType), pen, dmg);
+    text += platform::Format("Stun%: {0}({1}), Cri%: {2}({3}), Debuff(Delay/Move): {4}/{5}", stunChance, isStun,
+                             critical, isCritical, debuffDelay, debuffMove);
+    return text;
 }

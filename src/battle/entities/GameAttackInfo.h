@@ -53,13 +53,30 @@ struct GameAttackInfo {
 
     // From an attacker firing from a transform (its position without one) for its opposing team with its
     // current numbers; the critical and stun rolls are made here, once.
-    static GameAttackInfo FromAttacker(GameEntity& attacker, platform::Transform* fire, platform::Transform* line);
+    static GameAttackInfo FromAttacker(GameEntity& attacker, platform::Transform* fire,
+                                       platform::Transform* line = nullptr);
+    // The full form: what a shorter form lacks comes from the attacker (its opposing team, its current
+    // attack type, attack and penetration).
+    static GameAttackInfo FromAttacker(GameEntity& attacker, platform::Transform* fire, platform::Transform* line,
+                                       GameEntityTypes::TeamType targetTeam, MasterAttackType attType,
+                                       std::int32_t att, std::int32_t pen);
+    static GameAttackInfo FromAttacker(GameEntity& attacker, platform::Transform* fire, platform::Transform* line,
+                                       MasterAttackType attType, std::int32_t att, std::int32_t pen);
+    static GameAttackInfo FromAttacker(GameEntity& attacker, platform::Transform* fire, platform::Transform* line,
+                                       std::int32_t att, std::int32_t pen);
+    static GameAttackInfo FromAttacker(GameEntity& attacker, platform::Transform* fire,
+                                       GameEntityTypes::TeamType targetTeam, std::int32_t att, std::int32_t pen);
     // Without an attacker: the numbers after pen are 0 and both rolls false.
     static GameAttackInfo Without(GameEntityTypes::TeamType targetTeam, platform::Vector2 position,
                                   platform::Vector2 linePosition, MasterAttackType attType, std::int32_t att,
                                   std::int32_t pen);
+    // From a fire transform (identity rotation and depth 0 without one); no line transform: the fire one.
+    static GameAttackInfo Without(GameEntityTypes::TeamType targetTeam, platform::Transform* fire,
+                                  platform::Transform* line, MasterAttackType attType, std::int32_t att,
+                                  std::int32_t pen);
 
     // The attacker still exists, is valid and carries the id it had when the record was built.
     bool IsAttackerValid() const;
+    std::string ToString() const;
     void Clear() { *this = GameAttackInfo(); }
 };

@@ -1,14 +1,29 @@
 #include "battle/entities/GameEntity.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "battle/entities/GameBullet.h"
 #include "battle/entities/GameEffect.h"
+#include "battle/entities/GameEntityCommonData.h"
 #include "battle/entities/IGameSkill.h"
 #include "battle/entities/IGameSkillCaster.h"
-#include "battle/manager/GameManager.h"
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/GameManagerTemplates.h"
+#include "battle/manager/IGameEffector.h"
+#include "battle/manager/IGameHpBar.h"
+#include "battle/manager/IGamePathFinding.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/GlobalLogger.h"
+#include "foundation/ShellServices.h"
+#include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
 #include "platform/TextFormat.h"
+#include "platform/animation/Animator.h"
+#include "platform/pathfinding/PathFollower.h"
+#include "platform/pathfinding/Seeker.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/ParticleSystem.h"
 
 const char* GameEntityTypes::ToString(TeamType team) {
     switch (team) {
@@ -54,14 +69,16 @@ GameEntity::FusionInfo::FusionInfo(const GameEntity* source, std::string variant
 
 GameEntity::GameEntity() {
     ResetEvents();
+    silentListeners.push_back(onChangeIconCount.Subscribe([](GameEntity&) {}));
+    silentListeners.push_back(onSetLayer.Subscribe([](GameEntity&, int, int) {}));
+    silentListeners.push_back(onRestoreLayer.Subscribe([](GameEntity&) {}));
 }
 
 GameEntity::~GameEntity() = default;
 
 void GameEntity::ResetEvents() {
-    // Nothing but the silent listeners left: nothing to drop.
-    if (!silentListeners.empty() && onInvalidateEntity.Count() == 1 && onDieEntity.Count() == 1) return;
-    silentListeners.clear();
+    // Only the silent listeners left: nothing to drop.
+    if (onInvalidateEntity.Count() == 1 && onDieEntity.Count() == 1 && !silentListeners.empty()) return;
     onInvalidateEntity.Clear();
     onDieEntity.Clear();
     silentListeners.push_back(onInvalidateEntity.Subscribe([](GameEntity&) {}));
@@ -70,6 +87,19 @@ void GameEntity::ResetEvents() {
 
 void GameEntity::Awake() {
     RadiusSqr = radius * radius;
+}
+
+void GameEntity::OnDestroy() {
+    animationListeners.clear();
+}
+
+const GameEntityCommonData& GameEntity::CommonData() const {
+    return commonData != nullptr ? *commonData : BattleServices::Shell().EntityCommonData();
+}
+
+void GameEntity::LogDebug(GameDebugFilterType kind, const std::function<std::string()>& line) const {
+    const GameManager* manager = Manager();
+    if (manager != nullptr && manager->IsDebugLogOn(kind, this)) GlobalLogger::Log(LogCategory::Game, line());
 }
 
 // Derived queries ------------------------------------------------------------------------------------------
@@ -119,11 +149,74 @@ bool GameEntity::IsEnemy(const GameEntity& target) const {
            (Team == TeamType::Monster && target.Team == TeamType::Player);
 }
 
+float GameEntity::Mass() const {
+    if (EntityType() == MasterEntityType::Unit) {
+        switch (UnitType()) {
+        case MasterUnitType::Small: return GameManager::PHYSICS_MASS_SMALL_UNIT;
+        case MasterUnitType::Herd: return GameManager::PHYSICS_MASS_HERD_UNIT;
+        default: return GameManager::PHYSICS_MASS_LARGE_UNIT;
+        }
+    }
+    if (EntityType() == MasterEntityType::Magic) return GameManager::PHYSICS_MASS_MAGIC;
+    return GameManager::PHYSICS_MASS_ETC;
+}
+
+void GameEntity::RefreshMass() {
+    platform::Rigidbody2D* rigidbody = body.Get();
+    if (rigidbody == nullptr) return;
+    float mass = Mass() * massMultiplier;
+    const IGameSkillCaster* caster = SkillCaster.Get();
+    if (caster != nullptr && caster->IsCasting()) {
+        mass *= GameManager::PHYSICS_MASS_ON_SKILL_CASTING;
+    } else if (behaviour == BehaviourType::Move) {
+        mass *= GameManager::PHYSICS_MASS_ON_MOVE;
+    } else if (behaviour == BehaviourType::Idle) {
+        mass *= GameManager::PHYSICS_MASS_ON_IDLE;
+    } else {
+        mass *= GameManager::PHYSICS_MASS_ON_ATTACK;
+    }
+    if (IsDirecting) mass *= GameManager::PHYSICS_MASS_ON_DIRECTING;
+    if (isRage) mass *= GameManager::PHYSICS_MASS_ON_RAGE;
+    rigidbody->SetMass(mass);
+}
+
+platform::Vector2 GameEntity::Direction() const {
+    const float length = moveDelta.Magnitude();
+    if (length <= 0.00001f) return {};
+    return {moveDelta.x / length, moveDelta.y / length};
+}
+
+void GameEntity::ChangeBehaviour(BehaviourType type, bool isForced) {
+    if (behaviour == type && !isForced) return;
+    const BehaviourType previous = behaviour;
+    behaviour = type;
+    emotionSetData.Refresh(this);
+    RefreshMass();
+    InvokeSkillEvent([previous, type](IGameSkillEvent& e) { e.OnEntityChangeBehaviour(previous, type); });
+}
+
 // Lifecycle --------------------------------------------------------------------------------------------------
 
 void GameEntity::Initialize(GameManager& manager) {
     GameComponent::Initialize(manager);
+    body = GetComponent<platform::Rigidbody2D>();
     IsLookLeft = isDefaultLeft;
+    if (platform::Rigidbody2D* rigidbody = body.Get()) {
+        rigidbody->SetDrag(GameManager::PHYSICS_LINEAR_DRAG);
+        rigidbody->SetAngularDrag(GameManager::PHYSICS_ANGULAR_DRAG);
+        rigidbody->SetInterpolation(platform::RigidbodyInterpolation2D::Interpolate);
+        rigidbody->SetSharedMaterial(CommonData().physicsMaterial);
+        bodyType = rigidbody->BodyType();
+        bodyConstraints = rigidbody->Constraints();
+    }
+    if (IsAIEntity()) {
+        SkillCaster = GetGameObject().GetComponentInChildren<IGameSkillCaster>(true);
+        if (IGameSkillCaster* caster = SkillCaster.Get()) caster->Initialize(manager, *this);
+        seeker = GetComponent<platform::Seeker>();
+        ai = GetComponent<platform::PathFollower>();
+    }
+    TakeDisplayRecords();
+    isAIValid = ai && seeker;
     GetGameObject().SetActive(false);
 }
 
@@ -133,44 +226,158 @@ void GameEntity::Activate() {
     position = {at.x, at.y};
     UpdateGridPoint();
     LocationInfo.reset();
-    if (GameManager* manager = Manager()) manager->OnActivateEntity(*this);
+    GameManager* manager = Manager();
+    if (manager != nullptr) manager->OnActivateEntity(*this);
 
     LiveTime = 0.0f;
+    interactingDrone = nullptr;
+    SetSpecialProduct("");
     moveDelta = {1.0f, 0.0f};
+    isTargetSearching = false;
+    targetSearchingTime = stuckRetargetingTime = attackRetargetingTime = 0.0f;
     mainTarget = behaviourTarget = nextBehaviourTarget = BehaviourTargetInfo::None();
+    attackTime = attackDelay = 0.0f;
+    fireIndex = 0;
+    isAttackAnimation = isAttackFramePassed = false;
+
+    // A reused object listens to its animations once.
+    animationListeners.clear();
+    if (OrvAsset::SpriteAnimation* move = animationSet.moveAnim.Get()) {
+        animationListeners.push_back(move->OnFrame().Subscribe([this](int frame) { OnMoveAnimFrame(frame); }));
+    }
+    if (OrvAsset::SpriteAnimation* attack = animationSet.attackAnim.Get()) {
+        animationListeners.push_back(
+            attack->OnFrame().Subscribe([this](int frame) { OnAttackAnimFrame(frame); }));
+    }
+
     SetCollider(!IsBluePrint, false);
+    ResetDisplay();
+
+    minerDmgCounter = 0;
+    hpRecoverRemain = shieldRecoverRemain = 0.0f;
+    dmgCancelReadyTime = dmgCancelActivingTime = 0.0f;
+    isInvincibilityActivated = false;
+    knockBackVector = {};
+
+    if (manager != nullptr) {
+        std::vector<std::pair<std::string, StatusBonusData>> queuedSkills = std::move(configuredSkills);
+        configuredSkills.clear();
+        for (const auto& [json, bonus] : queuedSkills) manager->AddSkill(this, json, bonus);
+        std::vector<std::string> queuedEffects = std::move(configuredEffects);
+        configuredEffects.clear();
+        for (const std::string& id : queuedEffects) manager->AddEffect(this, id);
+    }
+    configuredSkills.clear();
+    configuredEffects.clear();
+    tickEffectSet.clear();
+
     lastHpMax = lastShieldMax = -1;
+    appliedAngryHpGain = 0;
     RecalculateProperty();
     SetTargetExcepted(false);
+
+    SetUpPresentation();
+    StartCreation();
+
+    customIntData.clear();
+    customFloatData.clear();
     IsDirecting = false;
-    StopTime = directingTime = 0.0f;
+    StopTime = 0.0f;
     directingData = DirectingData();
-    behaviour = BehaviourType::Idle;
+    directingTime = 0.0f;
+    ResetBodyType();
+    ResetBodyConstraints();
+    ChangeBehaviour(BehaviourType::Idle, true);
+    if (platform::ParticleSystem* particle = fxDie.Get()) particle->GetGameObject().SetActive(false);
     GetGameObject().SetActive(true);
     isActivated = true;
+}
+
+void GameEntity::StartCreation() {
+    const GameEntityCreationCurve* curve = animationSet.creationCurve.get();
+    if (!UseCreationAnimation() || curve == nullptr) return;
+    IsCreating = true;
+    animCreationTime = 0.0f;
+    animCreationStartPosition = position;
+    const float distance = curve->distanceRange.random();
+    const platform::Vector3 end = GameManager::RandomPosition({position.x, position.y, 0.0f}, distance);
+    animCreationEndPosition = {end.x, end.y};
+    curve->Evaluate(GetTransform(), animCreationStartPosition, animCreationEndPosition, 0.0f);
+    for (const platform::Ref<OrvAsset::SpriteAnimation>& anim : {animationSet.idleAnim, animationSet.moveAnim}) {
+        if (OrvAsset::SpriteAnimation* animation = anim.Get()) animation->InitialTime = GameManager::Random();
+    }
 }
 
 void GameEntity::Process(float deltaTime) {
     if (!IsValid) return;
     const platform::Vector3 at = GetTransform().Position();
-    position = {at.x, at.y};
-
-    if (IsDirecting) {
-        directingTime += deltaTime;
-        if (directingTime >= directingData.duration) {
-            DirectingData finished = std::move(directingData);
-            directingData = DirectingData();
-            directingTime = 0.0f;
-            IsDirecting = false;
-            if (finished.action) finished.action(*this);
-        }
+    const platform::Vector2 now{at.x, at.y};
+    if (behaviour == BehaviourType::Move) {
+        const platform::Vector2 step{now.x - position.x, now.y - position.y};
+        const float speed = static_cast<float>(property.move) * 0.01f;
+        if (step.SqrMagnitude() > deltaTime * deltaTime * speed * 0.5f) moveDelta = step;
     }
+    position = now;
+
+    ProcessCreation(deltaTime);
+    ProcessDirecting(deltaTime);
+    if (!IsCreating && !IsDirecting) ProcessKnockBack(deltaTime);
+    ProcessHitAnimation(deltaTime);
+
     if (IsDead) {
         deadTimer += deltaTime;
-        if (deadTimer >= deadTime) Deactivate();
+        if (UseDieAnimation()) {
+            ProcessDeadAnimation();
+            if (deadTimer >= std::max(CommonData().deadCurveTime, deadTime)) {
+                OnDieComplete();
+                Deactivate();
+            }
+        } else if (deadTimer >= deadTime) {
+            Deactivate();
+        }
+    } else if (!IsCreating) {
+        LiveTime += deltaTime;
+        ProcessBehaviour(deltaTime);
+        ProcessSkillAndEffect(deltaTime);
+        ProcessProperties(deltaTime);
+        if (testSettings.isTargetExcepted && !IsTargetExcepted && IsValid) SetTargetExcepted(true);
+    }
+    ProcessHpBar(deltaTime);
+}
+
+void GameEntity::ProcessCreation(float deltaTime) {
+    if (!IsCreating) return;
+    animCreationTime += deltaTime;
+    const GameEntityCreationCurve* curve = animationSet.creationCurve.get();
+    if (curve == nullptr) {
+        IsCreating = false;
         return;
     }
-    if (!IsCreating) LiveTime += deltaTime;
+    curve->Evaluate(GetTransform(), animCreationStartPosition, animCreationEndPosition, animCreationTime);
+    if (animCreationTime < curve->duration) return;
+    IsCreating = false;
+    GetTransform().SetRotationZ(0.0f);
+    emotionSetData.Refresh(this);
+}
+
+void GameEntity::ProcessDirecting(float deltaTime) {
+    if (!IsDirecting) return;
+    directingTime += deltaTime;
+    if (directingTime >= directingData.duration) {
+        DirectingData finished = std::move(directingData);
+        directingData = DirectingData();
+        directingTime = 0.0f;
+        IsDirecting = false;
+        if (finished.action) finished.action(*this);
+        return;
+    }
+    if (directingData.disableHighlight) return;
+    const float c = OrvAsset::MathUtil::Approximately(directingData.duration, 0.0f)
+                        ? 1.0f
+                        : std::min(directingTime / directingData.duration, 1.0f);
+    const float value = directingData.reverse ? 1.0f - c : c;
+    propertyBlockMove.SetFloat(Shader_Power, value);
+    WriteFlashValue(value);
 }
 
 void GameEntity::Die(bool isSuicide) {
@@ -180,17 +387,49 @@ void GameEntity::Die(bool isSuicide) {
 }
 
 void GameEntity::OnDie(bool isSuicide) {
-    GameManager* manager = Manager();
-    if (manager != nullptr && manager->IsDebugLogOn(GameManager::DebugFilterType::LifeCycle, this)) {
-        GlobalLogger::Log(LogCategory::Game, platform::Format("[Game] Entity({0}, {1}) die.", Id, EntityId));
-    }
+    LogDebug(GameDebugFilterType::LifeCycle, [&] { return platform::Format("[Game] Entity({0}, {1}) die.", Id, EntityId); });
+    InvokeSkillEvent([isSuicide](IGameSkillEvent& e) { e.OnEntityDie(isSuicide); });
     onDieEntity.Invoke(*this);
     if (isActivated) {
         isActivated = false;
         OnInvalidate();
     }
+    if (!sfxDie.empty()) ShellServices::Play(sfxDie);
+    if (platform::ParticleSystem* particle = fxDie.Get()) {
+        particle->GetGameObject().SetActive(true);
+        particle->Play();
+    }
     deadTimer = 0.0f;
-    if (manager != nullptr) manager->OnDieEntity(*this, isSuicide);
+    deadScale = GetTransform().LocalScale().x;
+    if (GameManager* manager = Manager()) manager->OnDieEntity(*this, isSuicide);
+    DeadSummon();
+    DeadBoom(isSuicide);
+}
+
+bool GameEntity::IsEasy() const {
+    const GameManager* manager = Manager();
+    return manager != nullptr && manager->Difficulty == MasterDifficultyType::Easy;
+}
+
+void GameEntity::DeadSummon() {
+    GameManager* manager = Manager();
+    const std::string& summonId = specialAbility.deadSummonId;
+    if (manager == nullptr || manager->IsFinished || UnitType() == MasterUnitType::Boss || summonId.empty()) return;
+    if (IsEasy() && specialAbility.isDeadSummonOnHard) return;
+    if (!manager->CanStandAt(IGameStage::GetGridPoint(position.x, position.y, 1))) return;
+    const MasterMonster master = MasterData::GetMonster(summonId);
+    if (master.ByteBuffer() == nullptr) return;
+    const FusionInfo fusion = IsFusion ? FusionInfo(this, FusionInfoData.fxVariants) : FusionInfo();
+    // Both shielded exactly when the dying entity carried a shield.
+    manager->CreateUnit(master, property.shieldMax > 0, true, fusion, {position.x, position.y, 0.0f}, false);
+}
+
+void GameEntity::DeadBoom(bool isSuicide) {
+    GameManager* manager = Manager();
+    if (manager == nullptr || !isSuicide || !specialAbility.boomOnDie) return;
+    if (IsEasy() && specialAbility.isBoomOnDieOnHard) return;
+    manager->RangeAttack(position, GetTargetTeam(), specialAbility.boomRange, specialAbility.boomAttackType,
+                         property.att, property.pen, SharedTargets, false);
 }
 
 void GameEntity::OnInvalidate() {
@@ -200,10 +439,33 @@ void GameEntity::OnInvalidate() {
     }
     mainTarget = behaviourTarget = nextBehaviourTarget = BehaviourTargetInfo::None();
     SetCollider(false, false);
+    interactingDrone = nullptr;
     colliderFirstSet = false;
+    displayScaleMultiply = {1.0f, 1.0f, 1.0f};
+    if (platform::Transform* display = displayRoot.Get(); display != nullptr && !UseDieAnimation()) {
+        display->GetGameObject().SetActive(false);
+    }
+    for (const platform::Ref<platform::GameObject>& object : bodies) {
+        if (platform::GameObject* shown = object.Get()) shown->SetActive(false);
+    }
+    if (IGameHpBar* bar = hpBar.Get()) bar->GetGameObject().SetActive(false);
+    ClearEffectObjects();
+    if (IGameSkillCaster* caster = SkillCaster.Get()) caster->Invalidate();
+    ClearSkillAndEffect();
+    knockBackVector = forceVector = {};
+    if (platform::Rigidbody2D* rigidbody = body.Get();
+        rigidbody != nullptr && rigidbody->BodyType() != platform::RigidbodyType2D::Static) {
+        rigidbody->SetVelocity({});
+    }
+    if (platform::PathFollower* follower = ai.Get()) {
+        follower->SetCanMove(false);
+        follower->SetMaxSpeed(0.0f);
+        follower->SetPath(nullptr);
+    }
     IsDirecting = false;
     directingData = DirectingData();
     directingTime = 0.0f;
+    emotionSetData.Refresh(this);
     onInvalidateEntity.Invoke(*this);
 }
 
@@ -224,46 +486,44 @@ void GameEntity::OnRemoved() {
     IsFieldLimited = false;
     Team = TeamType::None;
     IsDead = false;
-    isAngry = isRage = false;
+    SetAngry(false);
+    SetRage(false);
     IsStucked = false;
     IsFusion = false;
     FusionInfoData = FusionInfo();
-    SpecialProduct.clear();
+    interactingDrone = nullptr;
+    SetSpecialProduct("");
     gridPoint = fogOfWarPoint = OrvAsset::Point::min;
     fogOfWarView = false;
+    lastLookChangeTime = 0.0f;
+    isAnimateHit = true;
+    hitCurve = OrvAsset::FromToCurve{nullptr, 0.0f, 0.0f, 0.0f};
+    hitAnimationTimer = 0.0f;
     testSettings = TestSettings::Default();
+    animationListeners.clear();
     // A reused object must not call the previous battle's death and invalidation subscribers.
     ResetEvents();
 }
 
-void GameEntity::RecalculateProperty() {
-    const int hp = property.hp;
-    const int shield = property.shield;
-    property = baseProperty;
-    property.hp = hp;
-    property.shield = shield;
-    lastHpMax = property.hpMax;
-    lastShieldMax = property.shieldMax;
-    const MasterUnitType type = UnitType();
-    const bool large = type == MasterUnitType::Large || type == MasterUnitType::Boss;
-    IsRanged = property.range > (large ? 199 : 99);
-    RealRange = static_cast<float>(property.range) * 0.01f;
-    RealRangeSqr = RealRange * RealRange;
-}
+// Placement --------------------------------------------------------------------------------------------------
 
-void GameEntity::BeHit(WeaponType, const GameAttackInfo&, bool) {}
-
-void GameEntity::SetCollider(bool isEnabled, bool) {
-    if (platform::Collider2D* body = collider.Get()) body->SetEnabled(isEnabled);
+void GameEntity::SetCollider(bool isEnabled, bool skipPathUpdate) {
+    if (platform::Collider2D* main = collider.Get()) main->SetEnabled(isEnabled);
     for (const platform::Ref<platform::Collider2D>& sub : subColliders) {
         if (platform::Collider2D* shape = sub.Get()) shape->SetEnabled(isEnabled);
     }
+    // The first call after activation always counts as a change.
+    const bool changed = !colliderFirstSet || isColliderOn != isEnabled;
     isColliderOn = isEnabled;
     colliderFirstSet = true;
-}
-
-void GameEntity::SetLook(bool left, bool) {
-    IsLookLeft = left;
+    if (!changed || skipPathUpdate || EntityType() == MasterEntityType::Unit) return;
+    const GameManager* manager = Manager();
+    IGamePathFinding* pathFinding = manager != nullptr ? manager->GamePathFinding() : nullptr;
+    if (pathFinding == nullptr) return;
+    pathFinding->UpdateRealGraph();
+    if (EntityType() == MasterEntityType::Magic || NeutralBuildingType() != MasterNeutralBuildingType::None) {
+        pathFinding->UpdateIdealGraph();
+    }
 }
 
 void GameEntity::SetTargetExcepted(bool value) {
@@ -271,15 +531,12 @@ void GameEntity::SetTargetExcepted(bool value) {
     if (platform::Collider2D* target = targetCollider.Get()) target->SetEnabled(!value);
 }
 
-void GameEntity::SetDirecting(DirectingData data) {
-    directingData = std::move(data);
-    directingTime = 0.0f;
-    IsDirecting = true;
-    behaviour = BehaviourType::Idle;
+void GameEntity::ResetBodyType() {
+    if (platform::Rigidbody2D* rigidbody = body.Get()) rigidbody->SetBodyType(bodyType);
 }
 
-void GameEntity::SetImmediatelyCreation() {
-    IsCreating = false;
+void GameEntity::ResetBodyConstraints() {
+    if (platform::Rigidbody2D* rigidbody = body.Get()) rigidbody->SetConstraints(bodyConstraints);
 }
 
 void GameEntity::UpdateGridPoint() {
@@ -290,12 +547,117 @@ void GameEntity::UpdateGridPoint() {
     OnUpdateGridPoint();
 }
 
-void GameEntity::AddSkill(IGameSkill& skill) {
-    if (IsValid) skills.emplace_back(&skill);
+void GameEntity::MovePosition(platform::Vector2 to) {
+    platform::Transform& transform = GetTransform();
+    if (platform::PathFollower* follower = ai.Get()) {
+        follower->Teleport(to, false);
+    } else {
+        transform.SetPosition({to.x, to.y, transform.Position().z});
+        if (platform::Rigidbody2D* rigidbody = body.Get()) rigidbody->SetPosition(to);
+    }
+    position = to;
+    UpdateGridPoint();
 }
 
-void GameEntity::AddEffect(GameEffect& effect) {
-    if (IsValid) effects.emplace_back(&effect);
+void GameEntity::Translate(platform::Vector2 move) {
+    platform::Transform& transform = GetTransform();
+    platform::Vector2 to{position.x + move.x, position.y + move.y};
+    if (platform::PathFollower* follower = ai.Get()) {
+        const platform::Vector2 at = follower->Position();
+        to = {at.x + move.x, at.y + move.y};
+        follower->Teleport(to, false);
+    } else {
+        const platform::Vector3 at = transform.Position();
+        to = {at.x + move.x, at.y + move.y};
+        transform.SetPosition({to.x, to.y, at.z});
+        if (platform::Rigidbody2D* rigidbody = body.Get()) rigidbody->SetPosition(to);
+    }
+    position = to;
+    UpdateGridPoint();
+}
+
+void GameEntity::SetDirecting(DirectingData data) {
+    directingData = std::move(data);
+    directingTime = 0.0f;
+    IsDirecting = true;
+    RefreshMass();
+    ChangeBehaviour(BehaviourType::Idle, true);
+}
+
+bool GameEntity::LandmarkCompleteAnimation() {
+    platform::Animator* animator = animationSet.attackAnimator.Get();
+    if (animator == nullptr) {
+        Deactivate();
+        return false;
+    }
+    SetTargetExcepted(true);
+    SetDirecting({999.0f, true, false, {}});
+    animator->SetEnabled(true);
+    animator->Play("Exit");
+    if (GameManager* manager = Manager()) {
+        if (IGameEffector* effector = manager->Effector()) {
+            effector->Play("ingame_complete_target", {position.x, position.y, 0.0f});
+        }
+    }
+    return true;
+}
+
+void GameEntity::SetImmediatelyCreation() {
+    const GameEntityCreationCurve* curve = animationSet.creationCurve.get();
+    if (curve == nullptr) {
+        IsCreating = false;
+        return;
+    }
+    curve->Evaluate(GetTransform(), position, position, curve->duration);
+    IsCreating = false;
+    GetTransform().SetRotationZ(0.0f);
+    if (OrvAsset::SpriteAnimation* move = animationSet.moveAnim.Get()) move->Resume();
+    emotionSetData.Refresh(this);
+}
+
+int GameEntity::GetCustomIntData(int index) const {
+    const auto found = customIntData.find(index);
+    return found == customIntData.end() ? 0 : found->second;
+}
+
+float GameEntity::GetCustomFloatData(int index) const {
+    const auto found = customFloatData.find(index);
+    return found == customFloatData.end() ? 0.0f : found->second;
+}
+
+void GameEntity::SetTestSettings(const TestSettings& settings) {
+    testSettings = settings;
+    for (const std::string& id : settings.disabledSkillIds) RemoveSkill(id);
+}
+
+namespace {
+
+platform::Transform* PickPosition(const std::vector<platform::Ref<platform::Transform>>& list, int index) {
+    if (list.empty()) return nullptr;
+    const int count = static_cast<int>(list.size());
+    if (index < 0) index = GameManager::Random(0, count);
+    return list[static_cast<size_t>(std::min(index, count - 1))].Get();
+}
+
+} // namespace
+
+platform::Transform* GameEntity::GetFirePosition(int index) const {
+    return PickPosition(firePositions, index);
+}
+
+platform::Transform* GameEntity::GetLinePosition(int index) const {
+    return PickPosition(linePositions, index);
+}
+
+void GameEntity::SetUpBullet(GameBullet& bullet, int index) {
+    bullet.SetFiringTransform(GetFirePosition(index));
+    bullet.SetFiringIndex(index);
+}
+
+void GameEntity::SetIconCount(int count) {
+    iconCount = count;
+    iconStack = 0;
+    onChangeIconCount.Invoke(*this);
 }
 
 std::string GameEntity::ToString() const {

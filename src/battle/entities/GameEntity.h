@@ -1,28 +1,48 @@
 #pragma once
 
 #include "battle/entities/GameAttackInfo.h"
+#include "battle/entities/GameEntityLookData.h"
 #include "battle/entities/GameEntityProperty.h"
 #include "battle/entities/GameEntityTypes.h"
+#include "battle/entities/IGameSkillEvent.h"
 #include "battle/manager/GameActorType.h"
+#include "battle/manager/GameDebugSettings.h"
 #include "battle/manager/GameComponent.h"
+#include "foundation/FromToCurve.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Vector2.h"
+#include "platform/Vector3.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/MaterialPropertyBlock.h"
 #include "platform/ui/Rect.h"
+#include "playerdata/StatusBonusData.h"
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
 class Collider2D;
 class GameObject;
+class ParticleSystem;
+class PathFollower;
+class Seeker;
+class SortingGroup;
+class SpriteRenderer;
 class Transform;
+class Material;
 } // namespace platform
+class GameBullet;
 class GameEffect;
+struct GameEntityCommonData;
+class IGameHpBar;
 class IGameSkill;
 class IGameSkillCaster;
 class IGameWallExtraObject;
@@ -36,11 +56,27 @@ class GameEntity : public GameComponent, public GameEntityTypes {
 public:
     using Property = GameEntityProperty;
     using TestProperty = GameEntityTestProperty;
+    using MaterialData = GameEntityMaterialData;
+    using ObjectData = GameEntityObjectData;
+    using FrameSwitch = GameEntityFrameSwitch;
+    using EmotionSetData = GameEntityEmotionSetData;
+    using SpecialAbilityData = GameEntitySpecialAbilityData;
+    using AnimationSetData = GameEntityAnimationSetData;
+    // A layer and an order in the draw order.
+    struct LayerInfo {
+        int layerId = 0;
+        int order = 0;
+    };
 
     static constexpr int CONST__SKILL_STORM_BLOWER__COUNTER = 100;
     static constexpr int CONST__SKILL_BEAM_STRIKER__COUNTER = 101;
     static constexpr int CONST__SKILL_FLASHER__COUNTER = 102;
     static constexpr int CONST__RAILWAY_LARGE_MONSTER_HIT = 200;
+    static constexpr const char* Shader_MainTex = "_MainTex";
+    static constexpr const char* Shader_Power = "_Power";
+    static constexpr const char* Animator_attack = "attack";
+    // The scratch result list of the area attacks entities start.
+    static inline std::vector<platform::Ref<GameEntity>> SharedTargets;
 
     // One target of the behaviour: an entity (with the id it had when chosen), a position, or nothing.
     struct BehaviourTargetInfo {
@@ -140,8 +176,24 @@ public:
     std::vector<platform::Ref<platform::GameObject>> bodies;
     bool isDefaultLeft = false;
     bool noFlip = false;
+    std::vector<platform::Ref<platform::SortingGroup>> displaySortingGroups;
+    std::vector<platform::Ref<platform::SpriteRenderer>> displaySprites;
+    std::vector<MaterialData> materialDatas;
+    StencilModeType stencilMode = StencilModeType::None;
+    AnimationSetData animationSet;
+    std::vector<platform::Ref<platform::Transform>> firePositions;
+    std::vector<platform::Ref<platform::Transform>> linePositions;
+    platform::Ref<platform::Transform> hookPosition;
+    SpecialAbilityData specialAbility;
+    platform::Ref<IGameHpBar> hpBar;
     bool aiSearchDisabled = false;
+    EmotionSetData emotionSetData;
+    std::string sfxDie; // sound key
+    platform::Ref<platform::ParticleSystem> fxDie;
     float deadTime = 0.0f; // seconds
+    std::vector<ObjectData> customObjectDatas;
+    // The template's own common data; the battle's shared one when none.
+    const GameEntityCommonData* commonData = nullptr;
 
     // Identity and configuration -------------------------------------------------------------------------
 
@@ -173,6 +225,8 @@ public:
     Property property;
     int lastHpMax = -1;
     int lastShieldMax = -1;
+    // The hp maximum an angry or raging state added at the last recalculation.
+    int appliedAngryHpGain = 0;
 
     // Position ---------------------------------------------------------------------------------------------
 
@@ -198,14 +252,30 @@ public:
     bool isActivated = false;
     bool isColliderOn = false;
     bool colliderFirstSet = false;
+    bool isAIValid = false;
+    bool isTargetSearching = false;
 
     // Timers (seconds) ------------------------------------------------------------------------------------
 
     float LiveTime = 0.0f;
     float StopTime = 0.0f;
+    float targetSearchingTime = 0.0f;
+    float stuckRetargetingTime = 0.0f;
+    float attackRetargetingTime = 0.0f;
+    float attackTime = 0.0f;
+    float attackDelay = 0.0f;
     float directingTime = 0.0f;
-    float deadTimer = 0.0f;
+    float animCreationTime = 0.0f;
+    float hitAnimationTimer = 0.0f;
+    // Stage time of the last hp loss or hit.
     float lastHitTime = 0.0f;
+    float lastLookChangeTime = 0.0f;
+    float deadTimer = 0.0f;
+    float hpRecoverRemain = 0.0f;
+    float shieldRecoverRemain = 0.0f;
+    float dmgCancelReadyTime = 0.0f;
+    float dmgCancelActivingTime = 0.0f;
+    void Stop(float time) { StopTime += time; }
 
     // Behaviour targets, skills and effects ------------------------------------------------------------
 
@@ -213,11 +283,61 @@ public:
     BehaviourTargetInfo mainTarget;
     BehaviourTargetInfo behaviourTarget;
     BehaviourTargetInfo nextBehaviourTarget;
+    platform::Vector2 lastTargetPosition;
+    int fireIndex = 0;
+    bool isAttackAnimation = false;
+    bool isAttackFramePassed = false;
+    // World units per second x 100 after the walk pace.
+    float moveReal = 0.0f;
+    platform::Ref<platform::Seeker> seeker;
+    platform::Ref<platform::PathFollower> ai;
     std::vector<platform::Ref<IGameSkill>> skills;
     std::vector<platform::Ref<GameEffect>> effects;
+    std::vector<std::pair<std::string, StatusBonusData>> configuredSkills;
+    std::vector<std::string> configuredEffects;
+    // Effect ids that acted during the current battle tick.
+    std::set<std::string> tickEffectSet;
     platform::Ref<IGameSkillCaster> SkillCaster;
+    int minerDmgCounter = 0;
+    bool isInvincibilityActivated = false;
     DirectingData directingData;
     TestSettings testSettings;
+
+    // Look and physics records ---------------------------------------------------------------------
+
+    int iconCount = 0;
+    // The icon effects placed since the count last changed.
+    int iconStack = 0;
+    std::map<int, int> customIntData;
+    std::map<int, float> customFloatData;
+    StencilModeType currentStencilMode = StencilModeType::None;
+    StencilModeType appliedStencilMode = StencilModeType::None;
+    platform::Ref<platform::Rigidbody2D> body;
+    platform::RigidbodyType2D bodyType = platform::RigidbodyType2D::Dynamic;
+    platform::RigidbodyConstraints2D bodyConstraints{};
+    std::vector<std::pair<platform::Ref<platform::SortingGroup>, LayerInfo>> displaySortingGroupLayerInfos;
+    std::vector<std::pair<platform::Ref<platform::SpriteRenderer>, LayerInfo>> displaySpriteLayerInfos;
+    std::vector<std::pair<platform::Ref<platform::SpriteRenderer>, float>> displayAlphaInfos;
+    std::vector<std::pair<platform::Ref<platform::SpriteRenderer>, std::shared_ptr<platform::Material>>> materialMap;
+    platform::Vector3 displayScale{1.0f, 1.0f, 1.0f};
+    platform::Vector3 displayScaleMultiply{1.0f, 1.0f, 1.0f};
+    bool isFlip = false;
+    float moveAnimFrameSpeed = 1.0f;
+    float attackAnimFrameSpeed = 1.0f;
+    platform::MaterialPropertyBlock propertyBlockMove;
+    platform::MaterialPropertyBlock propertyBlockAttack;
+    platform::Ref<platform::GameObject> fxSpecialProduct;
+    platform::Ref<platform::GameObject> fxFusion;
+    platform::Ref<platform::GameObject> fxShield;
+    platform::Vector2 animCreationStartPosition;
+    platform::Vector2 animCreationEndPosition;
+    bool isAnimateHit = true;
+    OrvAsset::FromToCurve hitCurve{nullptr, 0.0f, 0.0f, 0.0f};
+    // World units per second.
+    platform::Vector2 knockBackVector;
+    platform::Vector2 forceVector;
+    float deadScale = 1.0f;
+    platform::Ref<platform::Component> interactingDrone;
 
     // Kind queries, answered by each kind ----------------------------------------------------------------
 
@@ -301,62 +421,216 @@ public:
 
     // Lifecycle ----------------------------------------------------------------------------------------
 
-    // Once per pooled object: keeps the manager, takes the authored look and hides the object.
+    // Once per pooled object: keeps the manager, sets up the body, caster and path parts, takes the
+    // authored look and hides the object.
     void Initialize(GameManager& manager) override;
-    // Brings the configured entity into the battle: registered, collider on, shown.
+    // Brings the configured entity into the battle: registered, collider on, skills and effects added,
+    // recalculated, shown, its spawn flight started.
     virtual void Activate();
     // Leaves the scene: invalidated if still active, deregistered at the next frame, hidden.
     virtual void Deactivate();
     // Once while valid and alive.
     virtual void Die(bool isSuicide);
     virtual void OnDieComplete() {}
+    // Pause: a valid entity's sounds stop.
     virtual void OnPause() {}
     virtual void OnResume() {}
     // One frame while registered; nothing while invalid.
     virtual void Process(float deltaTime);
     virtual void LateProcess(float deltaTime) { (void)deltaTime; }
-    // Every 0.5 s battle tick.
-    virtual void OnTick() {}
+    // Every 0.5 s battle tick: a new tick for the effects' once-per-tick gate.
+    virtual void OnTick() { tickEffectSet.clear(); }
     // Resets the entity for its next use, once the registry has dropped it.
     virtual void OnRemoved();
-    // Rebuilds the current record from the configured one.
-    virtual void RecalculateProperty();
-    // The damage pipeline's entry: one attack record reaching this entity.
-    virtual void BeHit(WeaponType weaponType, const GameAttackInfo& attackInfo, bool noFeedback);
-    virtual void SetCollider(bool isEnabled, bool skipPathUpdate);
-    virtual void SetLook(bool left, bool forced);
-    virtual void OnUpdateGridPoint() {}
-    void SetTargetExcepted(bool value);
-    void SetDirecting(DirectingData data);
-    // Ends the spawn flight at once.
-    void SetImmediatelyCreation();
-    void UpdateGridPoint();
-    TestSettings GetTestSettings() const { return testSettings; }
 
-    // Skills and effects hosted by the entity.
+    // Behaviour (filled by the behaviour's own step) -------------------------------------------------
+
+    virtual void ProcessBehaviour(float deltaTime) { (void)deltaTime; }
+    virtual void SearchTarget() {}
+    // The target the behaviour pursues before any other (a taunt sets it).
+    virtual void SetMainTarget(const BehaviourTargetInfo& target) { mainTarget = target; }
+    // Switches the state; the current state again only when forced. The emotion marker and the mass
+    // follow, and every skill and effect hears of it.
+    virtual void ChangeBehaviour(BehaviourType type, bool isForced);
+    // The rigid body's mass for the kind, the state, directing and rage.
+    void RefreshMass();
+    // Rigid-body mass before multipliers: by unit size, magic, or anything else.
+    float Mass() const;
+    // moveDelta normalised; zero while it is about zero.
+    platform::Vector2 Direction() const;
+    platform::Transform* HeadPivot() const { return emotionSetData.pivot.Get(); }
+    const GameEntityCommonData& CommonData() const;
+
+    // Properties, skills and effects ---------------------------------------------------------------
+
+    // Rebuilds the current record from the configured one through the effects, with its clamps and
+    // derived values.
+    virtual void RecalculateProperty();
+    // Per-frame step of skills and effects; ended and stale ones are dropped.
+    virtual void ProcessSkillAndEffect(float deltaTime);
+    // Hp and shield regeneration and the damage-cancel window.
+    virtual void ProcessProperties(float deltaTime);
+    // Calls the action on every current skill, then every current effect; stale ones are dropped.
+    void InvokeSkillEvent(const std::function<void(IGameSkillEvent&)>& action);
+    // Queued for the next activation.
+    void ConfigureSkill(const std::string& skillJson, const StatusBonusData& bonus);
+    void ConfigureEffect(const std::string& effectId);
+    void ConfigureCaster(const std::string& skillParams, bool isEnabled);
     void AddSkill(IGameSkill& skill);
+    void RemoveSkill(const std::string& skillId);
+    void RemoveSkill(IGameSkill& skill);
     void AddEffect(GameEffect& effect);
+    void RemoveEffect(const std::string& effectId);
+    void RemoveEffect(GameEffect& effect);
     template <class T> T* FindSkill(const std::string& id) const;
     template <class T> T* FindEffect(const std::string& id) const;
+    // True the first time an effect id asks during the current tick.
+    bool CheckTickEffect(const std::string& effectId);
+    void ClearSkillAndEffect();
+    float GetAttackAnimationSpeed() const;
+    void RefreshShieldFx();
+    bool IsAngry() const { return isAngry; }
+    bool IsRage() const { return isRage; }
+    void SetAngry(bool value);
+    void SetRage(bool value);
+    virtual void OnChangeAngry();
+    virtual void OnChangeRage();
+    virtual void OnEntityShieldChanged();
+    virtual void OnEntityAfterShieldDmg(int dmg);
+    virtual void OnEntityHpChanged();
+    virtual void OnEntityAfterHpDmg(int dmg);
+
+    // Damage ----------------------------------------------------------------------------------------
+
+    // The damage pipeline's entry: one attack record reaching this entity.
+    virtual void BeHit(WeaponType weaponType, const GameAttackInfo& attackInfo, bool noFeedback);
+    virtual int CalculateShieldDmg(MasterAttackType attType, const GameAttackInfo& info, float& dmgMultiply);
+    virtual int CalculateHpDmg(MasterAttackType attType, const GameAttackInfo& info);
+    // The attacker's chance to change a record before it hits the target.
+    virtual GameAttackInfo ReadyToHit(const GameAttackInfo& attackInfo, GameEntity* target);
+    virtual void Feedback(const GameAttackInfo& attackInfo, GameEntity* target, int dmg);
+    virtual void KillFeedback(const GameAttackInfo& attackInfo, GameEntity* target, int dmg);
+    // Direct changes; the result is the change really applied.
+    int ModifyHp(int amount, bool display);
+    int ModifyShield(int amount, bool display);
+    std::pair<int, int> ModifyHpOrShield(int amount, bool display);
+    void KnockBack(platform::Vector2 direction, float distance);
+    void AddForce(platform::Vector2 direction, float distance);
+    void ClearKnockBack() { knockBackVector = {}; }
+    void ClearForce() { forceVector = {}; }
+    void ClearKnockBackAndForce() { knockBackVector = forceVector = {}; }
+    void LandmarkKnockBack();
+
+    // Placement and data ---------------------------------------------------------------------------
+
+    virtual void SetCollider(bool isEnabled, bool skipPathUpdate);
+    virtual void OnUpdateGridPoint() {}
+    void SetTargetExcepted(bool value);
+    void ResetBodyType();
+    void ResetBodyConstraints();
+    void UpdateGridPoint();
+    // Teleports, then updates the grid point.
+    void MovePosition(platform::Vector2 to);
+    void Translate(platform::Vector2 move);
+    void SetDirecting(DirectingData data);
+    // A landmark's exit; false when it has no animator to play it (it is deactivated then).
+    bool LandmarkCompleteAnimation();
+    // Attaches a special product (empty: none).
+    void SetSpecialProduct(const std::string& id);
+    void SetInteractingDrone(platform::Component* drone) { interactingDrone = drone; }
+    // Ends the spawn flight at once.
+    void SetImmediatelyCreation();
+    int GetCustomIntData(int index) const;
+    void SetCustomIntData(int index, int value) { customIntData[index] = value; }
+    float GetCustomFloatData(int index) const;
+    void SetCustomFloatData(int index, float value) { customFloatData[index] = value; }
+    TestSettings GetTestSettings() const { return testSettings; }
+    // Also removes every skill named in disabledSkillIds.
+    void SetTestSettings(const TestSettings& settings);
+    // None without positions; a random one for a negative index; else the one at index, clamped to the last.
+    platform::Transform* GetFirePosition(int index) const;
+    platform::Transform* GetLinePosition(int index) const;
+    void SetUpBullet(GameBullet& bullet, int index);
+    int IconCount() const { return iconCount; }
+    // Stores the count, restarts the icon stack and raises OnChangeIconCount (also for the same count).
+    void SetIconCount(int count);
+
+    // Presentation ---------------------------------------------------------------------------------
+
+    // Faces left or right; unless forced, not within 0.25 s of stage time of the last change.
+    virtual void SetLook(bool left, bool forced);
+    void SetLook(const GameEntity* target, bool forced);
+    void SetLook(platform::Vector2 target, bool forced);
+    void SetDisplayScale(platform::Vector3 scale);
+    void SetDisplayScaleMultiply(platform::Vector3 scale);
+    virtual void SetAlpha(float value);
+    virtual void SetLayer(int layerId, int order);
+    virtual void RestoreLayer();
+    void RefreshMaterial();
+    void SetBluePrint(bool value);
+    void SetStencilMode(StencilModeType mode);
+    void RestoreStencilMode();
+    void SetCustomObjects(const std::string& tag, bool isEnabled);
+    platform::Vector2 GetDamageMarkPosition() const;
+    void PlayBlockedMark();
+    void PlayMissMark();
 
     platform::Event<GameEntity&>& OnInvalidateEntity() { return onInvalidateEntity; }
     platform::Event<GameEntity&>& OnDieEntity() { return onDieEntity; }
+    platform::Event<GameEntity&>& OnChangeIconCount() { return onChangeIconCount; }
+    platform::Event<GameEntity&, int, int>& OnSetLayer() { return onSetLayer; }
+    platform::Event<GameEntity&>& OnRestoreLayer() { return onRestoreLayer; }
 
     std::string ToString() const;
 
 protected:
     void Awake() override;
-    // Death consequences: hooks, invalidation, the registry's rewards and counters.
+    void OnDestroy() override;
+    // Death consequences: hooks, invalidation, the registry's rewards and counters, summon and boom.
     virtual void OnDie(bool isSuicide);
-    // Leaves the battle's logic: out of the team maps, collider off, events raised.
+    // Leaves the battle's logic: out of the team maps, collider off, skills and effects dropped.
     virtual void OnInvalidate();
+    // The frame listeners of the move and attack animations.
+    virtual void OnMoveAnimFrame(int frame) { (void)frame; }
+    virtual void OnAttackAnimFrame(int frame) { animationSet.OnAttackFrame(frame); }
 
 private:
     void ResetEvents();
+    void TakeDisplayRecords();
+    void ResetDisplay();
+    void SetUpPresentation();
+    void StartCreation();
+    void ProcessCreation(float deltaTime);
+    void ProcessDirecting(float deltaTime);
+    void ProcessHitAnimation(float deltaTime);
+    void ProcessDeadAnimation();
+    void ProcessHpBar(float deltaTime);
+    void ProcessKnockBack(float deltaTime);
+    void WriteFlashValue(float value);
+    void StopHitAnimation();
+    void RestartHitAnimation(bool flash);
+    void ClearEffectObjects();
+    void DeadSummon();
+    void DeadBoom(bool isSuicide);
+    bool IsEasy() const;
+    void ApplyAngryAndRage();
+    void CheckInvincibility();
+    void ProcessDmgCancel(float deltaTime);
+    void ApplyStatusEffects(const GameAttackInfo& info, int total);
+    void ApplyKnockBack(const GameAttackInfo& info, int total, int hpDmg);
+    void AddStatistics(const GameAttackInfo& info, int total, bool killed);
+    void PlayModifyMark(int amount, bool display);
+    int ApplyMinerRule(int result);
+    bool IsLargeUnit() const { return UnitType() == MasterUnitType::Large; }
+    void LogDebug(GameDebugFilterType kind, const std::function<std::string()>& line) const;
 
     platform::Event<GameEntity&> onInvalidateEntity;
     platform::Event<GameEntity&> onDieEntity;
+    platform::Event<GameEntity&> onChangeIconCount;
+    platform::Event<GameEntity&, int, int> onSetLayer;
+    platform::Event<GameEntity&> onRestoreLayer;
     std::vector<platform::Subscription> silentListeners;
+    std::vector<platform::Subscription> animationListeners;
 };
 
 template <class T> T* GameEntity::FindSkill(const std::string& id) const {

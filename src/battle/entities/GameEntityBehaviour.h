@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/entities/IGameSkillEvent.h"
 #include "battle/manager/GameComponent.h"
 #include "foundation/Poolable.h"
 #include "platform/Ref.h"
@@ -7,8 +8,9 @@
 class GameEntity;
 
 // What skills and status effects share: a pooled component attached to one entity at a time. It records
-// the entity's id when attached, so a host reused under another id no longer counts as its host.
-class GameEntityBehaviour : public GameComponent, public OrvAsset::Poolable {
+// the entity's id when attached, so a host reused under another id no longer counts as its host. The
+// entity tells it of its events through the hooks of IGameSkillEvent.
+class GameEntityBehaviour : public GameComponent, public OrvAsset::Poolable, public IGameSkillEvent {
 public:
     // The host's id when attached; -1 while unattached.
     int EntityId = -1;

@@ -95,7 +95,8 @@ IBattleShell::Template GameTemplateShell::LoadGameSystemPrefab(const std::string
 }
 
 const GameEntityCommonData& GameTemplateShell::EntityCommonData() {
-    static const GameEntityCommonData data;
+    // Read once: the entities of every battle share it.
+    static const GameEntityCommonData data = GameEntityCommonData::LoadBundled();
     return data;
 }
 

@@ -5,6 +5,14 @@
 #include <stdexcept>
 
 #include "battle/entities/GameBullet.h"
+#include "battle/entities/GameBulletAuthoring.h"
+#include "battle/entities/GameFilterEffects.h"
+#include "battle/entities/GameIconEffect.h"
+#include "battle/entities/GameTickEffects.h"
+#include "battle/entities/StatusEffect.h"
+#include "foundation/GlobalLogger.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/GameManager.h"
@@ -39,6 +47,37 @@ public:
 
 namespace {
 
+template <class T> void AddClass(std::map<std::string, GameScene::ComponentMaker>& makers, const char* name) {
+    makers[name] = [](platform::GameObject& o, const Json&) { o.AddComponent<T>(); };
+}
+
+// The status effect classes the effect templates name.
+void AddEffectClasses(std::map<std::string, GameScene::ComponentMaker>& makers) {
+    AddClass<StatusEffect>(makers, "StatusEffect");
+    AddClass<StunEffect>(makers, "StunEffect");
+    AddClass<DmgEffect>(makers, "DmgEffect");
+    AddClass<ImmortalEffect>(makers, "ImmortalEffect");
+    AddClass<AlwaysAttackEffect>(makers, "AlwaysAttackEffect");
+    AddClass<AggravationEffect>(makers, "AggravationEffect");
+    AddClass<AttackAccelEffect>(makers, "AttackAccelEffect");
+    AddClass<MoveAccelEffect>(makers, "MoveAccelEffect");
+    AddClass<BonusDmgEffect>(makers, "BonusDmgEffect");
+    AddClass<DelayLimitEffect>(makers, "DelayLimitEffect");
+    AddClass<DmgBlockEffect>(makers, "DmgBlockEffect");
+    AddClass<EvasionEffect>(makers, "EvasionEffect");
+    AddClass<InexactEffect>(makers, "InexactEffect");
+    AddClass<LifeTimeLimitEffect>(makers, "LifeTimeLimitEffect");
+    AddClass<PhantomEffect>(makers, "PhantomEffect");
+    AddClass<StabilityEffect>(makers, "StabilityEffect");
+    AddClass<RangeTargetRegistEffect>(makers, "RangeTargetRegistEffect");
+    AddClass<SingleTargetRegistEffect>(makers, "SingleTargetRegistEffect");
+    AddClass<NoAttackEffect>(makers, "NoAttackEffect");
+    AddClass<NoMoveEffect>(makers, "NoMoveEffect");
+    AddClass<NoRecoverEffect>(makers, "NoRecoverEffect");
+    AddClass<NoRepairEffect>(makers, "NoRepairEffect");
+    AddClass<NoKnockBackEffect>(makers, "NoKnockBackEffect");
+}
+
 std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     std::map<std::string, GameScene::ComponentMaker> defaults;
     defaults["GameManager"] = &GameSceneComponents::MakeManager;
@@ -48,7 +87,18 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     defaults["GameLandscaper"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameLandscaper>(); };
     defaults["GamePathFinding"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGamePathFinding>(); };
     // The classes of the bundled object templates.
-    defaults["GameBullet"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameBullet>(); };
+    defaults["GameBullet"] = [](platform::GameObject& o, const Json& params) {
+        GameBullet* bullet = o.AddComponent<GameBullet>();
+        std::string error;
+        if (bullet != nullptr && !GameBulletAuthoring::Read(params, *bullet, &error)) {
+            GlobalLogger::LogError(LogCategory::Game, "[GameBullet] " + o.Name() + ": " + error);
+        }
+    };
+    AddEffectClasses(defaults);
+    defaults["LineRenderer"] = [](platform::GameObject& o, const Json&) {
+        if (auto* line = o.AddComponent<platform::LineRenderer>()) line->SetPositionCount(2);
+    };
+    defaults["ParticleSystem"] = [](platform::GameObject& o, const Json&) { o.AddComponent<platform::ParticleSystem>(); };
     defaults["GameDebris"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDebris>(); };
     return defaults;
 }

@@ -15,4 +15,6 @@ public:
     virtual platform::Camera* UiCamera() const = 0;
     // Starts the stage-closing camera routine.
     virtual void CloseAnimation() = 0;
+    // The shake power becomes the larger of its current value and 0.33 x power.
+    virtual void Shake(float power) { (void)power; }
 };

@@ -7,6 +7,11 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+class GameObject;
+}
+class GameEntity;
+
 // The battle's effect player (pooled particles, marks, help bubbles) as the manager sees it; the stage
 // subsystem's GameEffector derives from it and adds its operations.
 class IGameEffector : public GameSystem {
@@ -18,4 +23,25 @@ public:
                                   platform::Vector3 position, std::function<void(int amount)> onArrive) = 0;
     // One large mark per 10 gold, one small mark per remaining unit.
     virtual void PlayGoldMark(int amount, platform::Vector3 position) = 0;
+
+    // The marks above entities; a damage or heal value of 0 or less shows nothing.
+    virtual void PlayDamageMark(int value, platform::Vector3 position, bool isCritical) {
+        (void)value, (void)position, (void)isCritical;
+    }
+    virtual void PlayHealMark(int value, platform::Vector3 position) { (void)value, (void)position; }
+    virtual void PlayBlockedMark(platform::Vector3 position) { (void)position; }
+    virtual void PlayMissMark(platform::Vector3 position) { (void)position; }
+    // Effect objects attached to an entity (none without one); the clear calls take them back and ignore none.
+    virtual platform::GameObject* SetShieldBuildingEffect(GameEntity* entity) { return (void)entity, nullptr; }
+    virtual platform::GameObject* SetShieldUnitEffect(GameEntity* entity) { return (void)entity, nullptr; }
+    virtual void ClearShieldEffect(platform::GameObject* effect) { (void)effect; }
+    // No special-product effect object is shown.
+    virtual platform::GameObject* SetSpecialProductEffect(GameEntity* entity) { return (void)entity, nullptr; }
+    virtual void ClearSpecialProductEffect(platform::GameObject* effect) { (void)effect; }
+    virtual platform::GameObject* SetFusionEffect(GameEntity* entity, const std::string& variant) {
+        return (void)entity, (void)variant, nullptr;
+    }
+    virtual void ClearFusionEffect(platform::GameObject* effect) { (void)effect; }
+    // The scale of effect objects added to large units.
+    virtual float LargeUnitShieldScale() const { return 1.0f; }
 };

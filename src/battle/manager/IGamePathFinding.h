@@ -10,4 +10,7 @@ class IGamePathFinding : public platform::Component {
 public:
     // A routine to wait on until the path graphs of the running stage are set up.
     virtual platform::Routine Ready(GameManager& manager) = 0;
+    // Queue a rescan of the "Real" grid (blocked by buildings) or the "Ideal" grid (terrain only).
+    virtual void UpdateRealGraph() {}
+    virtual void UpdateIdealGraph() {}
 };

@@ -46,6 +46,10 @@ template <class System> void RegisterRecording(const std::string& className, con
 
 } // namespace
 
+platform::Routine RecordingPathFinding::Ready(GameManager&) {
+    co_return;
+}
+
 std::string RecordingShell::LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) {
     const std::string path = BattleServices::StagePrefabPath(planetId, stageNumber, isSpecial);
     return platform::Templates::Exists(path) ? path : std::string();
@@ -199,6 +203,10 @@ void BattleTest::SetUp() {
     RegisterRecording<RecordingCamera>("GameCamera", "camera");
     RegisterRecording<RecordingUIManager>("GameUIManager", "ui");
     RegisterRecording<RecordingEffector>("GameEffector", "effector");
+    RecordingPathFinding::realUpdates = RecordingPathFinding::idealUpdates = 0;
+    GameScene::RegisterComponent("GamePathFinding", [](platform::GameObject& object, const nlohmann::ordered_json&) {
+        object.AddComponent<RecordingPathFinding>();
+    });
     std::string error;
     ASSERT_TRUE(GameScene::Register(&error)) << error;
     ASSERT_TRUE(GameTemplates::RegisterBundled(&error)) << error;

@@ -15,6 +15,7 @@
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
+#include "battle/manager/IGamePathFinding.h"
 #include "battle/entities/GameEntityCommonData.h"
 #include "battle/manager/IGameStageGenerator.h"
 #include "battle/manager/IGameTimeGauge.h"
@@ -99,6 +100,23 @@ public:
     void PlayResourceMark(MasterUnitType unitType, bool isFusion, bool isLootDouble, platform::Vector3 position,
                           std::function<void(int amount)> onArrive) override;
     void PlayGoldMark(int amount, platform::Vector3 position) override;
+    // The entity marks, without their scattered positions.
+    void PlayDamageMark(int value, platform::Vector3, bool isCritical) override {
+        Note("PlayDamageMark " + std::to_string(value) + (isCritical ? " critical" : ""));
+    }
+    void PlayHealMark(int value, platform::Vector3) override { Note("PlayHealMark " + std::to_string(value)); }
+    void PlayBlockedMark(platform::Vector3) override { Note("PlayBlockedMark"); }
+    void PlayMissMark(platform::Vector3) override { Note("PlayMissMark"); }
+};
+
+// Counts the graph updates it is asked for.
+class RecordingPathFinding final : public IGamePathFinding {
+public:
+    static inline int realUpdates = 0;
+    static inline int idealUpdates = 0;
+    platform::Routine Ready(GameManager& manager) override;
+    void UpdateRealGraph() override { ++realUpdates; }
+    void UpdateIdealGraph() override { ++idealUpdates; }
 };
 
 // The shell, cover, lobby and platform as recording fakes. The cover changes scenes for real.

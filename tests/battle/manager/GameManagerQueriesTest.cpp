@@ -359,6 +359,7 @@ TEST_F(QueryTest, SortByTargetModePutsMatchesFirstThenTheNearest) {
     manager->SortByTargetMode({0, 0}, Mode::Melee, list);
     EXPECT_THAT(list, ElementsAre(near, middle, far)) << "none matches: by distance";
     middle->baseProperty.range = 50;
+    middle->OriginalAtt = 0;  // kept below the battle's minimum range only without an attack
     middle->RecalculateProperty();
     manager->SortByTargetMode({0, 0}, Mode::Melee, list);
     EXPECT_THAT(list, ElementsAre(middle, near, far));

@@ -1,0 +1,155 @@
+// A heavy battle's entity frame: 400 units, each with a stat buff and a burn, and 300 bullets fired at
+// them, hitting through the whole damage pipeline (shield and hp passes, hooks, marks, statistics), all
+// processed by one frame of the battle loop. Beside it the damage pipeline alone: BeHit of one record on
+// a unit with a shield, an effect and a skill, against the floor of copying the record.
+#include "BenchBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/entities/GameBullet.h"
+#include "battle/entities/GameTickEffects.h"
+#include "battle/entities/GameUnit.h"
+#include "battle/entities/StatusEffect.h"
+#include "battle/manager/GameManagerTemplates.h"
+#include "battle/manager/GameTemplates.h"
+#include "battle/manager/HeadlessShell.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
+#include "support/FloorTimer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kTargetLayer = 13;
+constexpr int kUnits = 400;
+constexpr int kBullets = 300;
+constexpr int kHits = 10000;
+
+class BenchUnit final : public GameUnit {};
+
+BenchUnit* Unit(GameManager& manager, platform::Vector2 at) {
+    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
+    auto* unit = object->AddComponent<BenchUnit>();
+    unit->radius = 0.25f;
+    unit->RadiusSqr = 0.0625f;
+    platform::GameObject* target = platform::GameObject::Create("Target", &object->GetTransform());
+    target->SetLayer(kTargetLayer);
+    unit->targetCollider = target->AddComponent<platform::CircleCollider2D>(0.25f);
+    unit->Initialize(manager);
+    unit->Id = unit->ActorId = "mo_bench";
+    unit->ActorType = GameActorType::Unit;
+    unit->Team = GameEntity::TeamType::Monster;
+    unit->unitType = MasterUnitType::Small;
+    unit->baseProperty.hp = unit->baseProperty.hpMax = 2'000'000'000;
+    unit->baseProperty.shield = unit->baseProperty.shieldMax = 1'000'000;
+    unit->baseProperty.def = 3;
+    unit->property = unit->baseProperty;
+    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    unit->Activate();
+    manager.FindOrAddEffect<StatusEffect>(unit, "ef_buff_attack", [](StatusEffect& e) {
+        e.att = 5;
+        e.defRatio = 10;
+        e.remainTime = 1e9f;
+    });
+    manager.FindOrAddEffect<DmgEffect>(unit, "ef_burn", [](DmgEffect& e) {
+        e.dps = 2.0f;
+        e.remainTime = 1e9f;
+    });
+    return unit;
+}
+
+struct EntityBattle {
+    std::unique_ptr<HeadlessShell> shell;
+    GameManager* manager = nullptr;
+    std::vector<BenchUnit*> units;
+    GameAttackInfo record;
+
+    bool Start(benchmark::State& state) {
+        std::string error;
+        if (!RegisterBattleContent(error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        shell = std::make_unique<HeadlessShell>();
+        platform::LayerMask::SetLayerName(kTargetLayer, "EntityTarget");
+        GameTemplates::Register(GameTemplates::Kind::Bullet, "bt_bench", [](platform::GameObject& root) {
+            GameBullet* bullet = root.AddComponent<GameBullet>();
+            bullet->type = MasterBulletType::Point;
+            bullet->range = 0.3f;
+            bullet->deadTime = 0.0f;
+        });
+        manager = StartBenchBattle();
+        if (manager == nullptr) {
+            state.SkipWithError("the battle did not start");
+            return false;
+        }
+        for (int i = 0; i < kUnits; ++i) {
+            units.push_back(Unit(*manager, {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) * 0.5f - 5.0f}));
+        }
+        platform::Physics2D::SyncTransforms();
+        record = GameAttackInfo::Without(GameEntity::TeamType::Monster, platform::Vector2{}, platform::Vector2{},
+                                         MasterAttackType::Energy, 40, 1);
+        return true;
+    }
+};
+
+void BM_EntityFrameWithHits(benchmark::State& state) {
+    BenchFolder folder;
+    EntityBattle battle;
+    if (!battle.Start(state)) return;
+    benchsupport::FloorTimer timer;
+    std::vector<platform::Collider2D*> buffer(64);
+    for (auto _ : state) {
+        timer.Measured("frame", [&] {
+            for (int i = 0; i < kBullets; ++i) {
+                const platform::Vector2 at = battle.units[static_cast<size_t>(i)]->position;
+                battle.manager->FireBullet("bt_bench", battle.record, at, false);
+            }
+            platform::Engine::Instance().Step(kFrame);
+        });
+        // The least the frame's hits cost: one overlap query per bullet.
+        timer.Floor("frame", [&] {
+            int found = 0;
+            for (int i = 0; i < kBullets; ++i) {
+                found += platform::Physics2D::OverlapCircle(battle.units[static_cast<size_t>(i)]->position, 0.3f,
+                                                            buffer, GameManager::LAYERMASK_ENTITYTARGET_OBJECT_GROUND_WALL);
+            }
+            benchmark::DoNotOptimize(found);
+        });
+        timer.EndIteration(state);
+    }
+    timer.Report(state);
+}
+BENCHMARK(BM_EntityFrameWithHits)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BeHitThroughput(benchmark::State& state) {
+    BenchFolder folder;
+    EntityBattle battle;
+    if (!battle.Start(state)) return;
+    BenchUnit* target = battle.units.front();
+    benchsupport::FloorTimer timer;
+    for (auto _ : state) {
+        timer.Measured("hits", [&] {
+            for (int i = 0; i < kHits; ++i) target->BeHit(GameEntity::WeaponType::Single, battle.record, true);
+        });
+        timer.Floor("hits", [&] {
+            for (int i = 0; i < kHits; ++i) {
+                GameAttackInfo copy = battle.record;
+                benchmark::DoNotOptimize(copy);
+            }
+        });
+        timer.EndIteration(state);
+    }
+    timer.Report(state);
+    state.SetItemsProcessed(state.iterations() * kHits);
+}
+BENCHMARK(BM_BeHitThroughput)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

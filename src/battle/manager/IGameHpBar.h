@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// The hp and shield bar above an entity; the battle interface derives its bar from this class. The
+// bar's object is shown and hidden by its entity.
+class IGameHpBar : public platform::Component {
+public:
+    // Enables or disables the bar and sets its values (each at least 0) without restarting its show time;
+    // a disabled bar hides.
+    virtual void Set(bool enabled, int hp, int hpMax, int shield, int shieldMax) = 0;
+    // Updates the bars when a value changed and restarts the show time.
+    virtual void Refresh(int hp, int hpMax, int shield, int shieldMax) = 0;
+    // Ends the show time: the bar hides at its next Process.
+    virtual void ClearTime() = 0;
+    // Counts the show time down and hides the bar at 0.
+    virtual void Process(float deltaTime) = 0;
+};

@@ -10,6 +10,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
 #include "battle/manager/HeadlessShell.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/KeyedText.h"
@@ -208,6 +209,10 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
     }
     if (!GameScene::Register(&error)) {
         std::fprintf(stderr, "game: the battle scene cannot be read: %s\n", error.c_str());
+        return 1;
+    }
+    if (!GameTemplates::RegisterBundled(&error)) {
+        std::fprintf(stderr, "game: the battle templates cannot be read: %s\n", error.c_str());
         return 1;
     }
     StandInStage::RegisterTemplates();

@@ -1,16 +1,24 @@
 // Save and load of a large record: every list of the save at 999 entries, nested lists filled.
-// Targets on a desktop machine for this 2.5 MB record: a save (encode, encipher, both atomic writes,
-// the partner copy) under 100 ms, as it runs at scene changes; a load (read, decipher, decode,
-// repairs) under 200 ms, as it runs once behind the title page. A partner copy at its bounds (10,000
-// stale buildings, fitted modules and decks) is checked, repaired and written under a second.
+// Each is timed beside its floor, what the JSON library and the cipher alone take for the same work,
+// in alternating runs so that both see the same machine; "ratio" is the time over the floor.
+// - Save: encode, encipher, both synced atomic writes, the partner copy. Floor: the record's JSON text
+//   written by the JSON library from its tree, then enciphered. Goal: within 1.5x.
+// - Load: read, decipher, decode, repairs. Floor: decipher, then the JSON library's parse. Goal:
+//   within 1.15x.
+// A partner copy at its bounds (10,000 stale buildings, fitted modules and decks) is checked, repaired
+// and written under a second.
 #include "masterdata/MasterData.h"
 #include "playerdata/UserData.h"
+
+#include "foundation/FileUtility.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Log.h"
@@ -200,24 +208,69 @@ void BM_Encode(benchmark::State& state) {
 }
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
 
+std::span<const uint8_t> Bytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+double Seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times the work and its floor in turn; the iteration time is the work's.
+void AgainstFloor(benchmark::State& state, const std::function<void()>& floor,
+                  const std::function<void()>& work) {
+    double floorTotal = 0.0;
+    double workTotal = 0.0;
+    for (auto _ : state) {
+        floorTotal += Seconds(floor);
+        const double seconds = Seconds(work);
+        workTotal += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["floor_ms"] = 1000.0 * floorTotal / static_cast<double>(state.iterations());
+    state.counters["ratio"] = workTotal / floorTotal;
+}
+
 void BM_Save(benchmark::State& state) {
     UserData::SetData(UserData::FromJsonText(Shared().text));
+    // The floor writes the same text as the save, from the JSON library's own tree of it.
+    const std::string saved = UserData::Data()->ToJsonText();
+    const auto tree = nlohmann::ordered_json::parse(saved);
+    const auto dump = [&tree] {
+        return tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    };
+    if (dump() != saved) std::abort();
     platform::LogCapture quiet;
-    for (auto _ : state)
-        UserData::Save();
+    AgainstFloor(
+        state,
+        [&] {
+            const std::string text = dump();
+            benchmark::DoNotOptimize(FileUtility::AESEncrypt(Bytes(text)));
+        },
+        [] { UserData::Save(); });
     UserData::SetData(nullptr);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_Load(benchmark::State& state) {
     UserData::SetData(UserData::FromJsonText(Shared().text));
     platform::LogCapture quiet;
     UserData::Save();
-    for (auto _ : state)
-        UserData::Load();
+    const std::optional<std::vector<uint8_t>> file =
+        platform::Storage::ReadFile(FileUtility::DataPath() + "/" + std::string(UserData::DATA_FILE_NAME));
+    if (!file) std::abort();
+    AgainstFloor(
+        state,
+        [&] {
+            // The faster of the library's two trees is the floor.
+            benchmark::DoNotOptimize(nlohmann::json::parse(FileUtility::AESDecryptExact(*file)));
+        },
+        [] { UserData::Load(); });
     UserData::SetData(nullptr);
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Every building unknown to master data, so the repairs must clear every deck slot and module.
 std::string PartnerCopyAtBounds() {

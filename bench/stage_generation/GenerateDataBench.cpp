@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "battle/stage/generation/GenerationRun.h"
+#include "masterdata/MasterData.h"
 
 namespace {
 
 constexpr int kSeeds = 1000;
 
 void GenerateData(benchmark::State& state, const char* planetId) {
+    // Field objects are placed by their master records, as in a battle.
+    if (!MasterData::IsLoaded()) MasterData::LoadFile(MASTER_CONTENT_BUFFER);
     std::vector<double> millis;
     millis.reserve(kSeeds);
     for (auto _ : state) {

@@ -11,8 +11,10 @@
 
 namespace {
 
-// The build's key (GAME_SAVE_KEY); the application's configuration may set another at start-up.
-constexpr std::string_view kDefaultAesKey = GAME_SAVE_KEY;
+// The build's key (GAME_SAVE_KEY, given as its character codes); the application's configuration may set
+// another at start-up.
+constexpr char kDefaultAesKeyBytes[] = {GAME_SAVE_KEY_BYTES};
+constexpr std::string_view kDefaultAesKey(kDefaultAesKeyBytes, sizeof kDefaultAesKeyBytes);
 static_assert(kDefaultAesKey.size() == FileUtility::AES_KEY_LENGTH, "the save key has 16 characters");
 
 struct State {
@@ -192,6 +194,12 @@ bool FileUtility::Write(const std::string& path1, const std::string& path2, std:
 }
 
 std::optional<std::string> FileUtility::Read(const std::string& path, bool encipher) {
+    auto text = ReadExact(path, encipher);
+    if (!text) return std::nullopt;
+    return Utf8::DecodeLossy(*text);
+}
+
+std::optional<std::string> FileUtility::ReadExact(const std::string& path, bool encipher) {
     LateInitialize();
     if (!platform::Storage::FileExists(path)) {
         if (platform::Storage::DirectoryExists(path)) throw FileError("cannot read " + path + ": a folder");
@@ -199,8 +207,8 @@ std::optional<std::string> FileUtility::Read(const std::string& path, bool encip
     }
     auto bytes = platform::Storage::ReadFile(path);
     if (!bytes) throw FileError("cannot read " + path);
-    if (encipher) return AESDecrypt(*bytes);
-    return Utf8::DecodeLossy(*bytes);
+    if (encipher) return AESDecryptExact(*bytes);
+    return std::string(bytes->begin(), bytes->end());
 }
 
 bool FileUtility::DeleteFile(const std::string& fileName) {
@@ -232,20 +240,24 @@ std::vector<uint8_t> FileUtility::AESEncrypt(std::span<const uint8_t> plain) {
 }
 
 std::string FileUtility::AESDecrypt(std::span<const uint8_t> cipher) {
+    return Utf8::DecodeLossy(AESDecryptExact(cipher));
+}
+
+std::string FileUtility::AESDecryptExact(std::span<const uint8_t> cipher) {
     if (cipher.empty() || cipher.size() % AES_KEY_LENGTH != 0) {
         throw CipherError("cipher data of " + std::to_string(cipher.size()) + " bytes is not whole blocks");
     }
     CipherContext context = NewContext(false);
-    std::vector<uint8_t> plain(cipher.size() + AES_KEY_LENGTH);
+    std::string plain(cipher.size() + AES_KEY_LENGTH, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(plain.data());
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(context.get(), plain.data(), &written, cipher.data(),
-                         static_cast<int>(cipher.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), plain.data() + written, &last) != 1) {
+    if (EVP_CipherUpdate(context.get(), out, &written, cipher.data(), static_cast<int>(cipher.size())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), out + written, &last) != 1) {
         throw CipherError("cipher data does not decipher with this key (bad padding)");
     }
     plain.resize(static_cast<size_t>(written + last));
-    return Utf8::DecodeLossy(plain);
+    return plain;
 }
 
 bool FileUtility::IsExistPlayerPrefabsData(const std::string& key) {

@@ -87,6 +87,9 @@ public:
                       bool encipher);
     // Nothing when no file is there; CipherError for data that does not decipher.
     static std::optional<std::string> Read(const std::string& path, bool encipher);
+    // As Read, but the bytes are left as they are instead of being repaired as UTF-8, for a reader that
+    // refuses text this program never writes (a damaged file).
+    static std::optional<std::string> ReadExact(const std::string& path, bool encipher);
 
     // Nothing for a missing or empty file (or a refused name); JSON that is not a T throws
     // platform::JsonError and cipher failures CipherError, for the caller to handle.
@@ -111,6 +114,8 @@ public:
     // Throws CipherError for a length that is not a positive multiple of 16 or for bad padding. Invalid
     // UTF-8 in the result becomes U+FFFD.
     static std::string AESDecrypt(std::span<const uint8_t> cipher);
+    // As AESDecrypt, the deciphered bytes as they are.
+    static std::string AESDecryptExact(std::span<const uint8_t> cipher);
 
     static bool IsExistPlayerPrefabsData(const std::string& key);
     static std::string LoadPlayerPrefabsData(const std::string& key, const std::string& defaultValue = "");

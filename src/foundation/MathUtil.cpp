@@ -1,5 +1,6 @@
 #include "foundation/MathUtil.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -31,6 +32,11 @@ bool IsApproximatelyZero(float value) {
 }
 
 } // namespace
+
+bool MathUtil::Approximately(float a, float b) {
+    const float larger = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) < std::max(1e-6f * larger, 8.0f * std::numeric_limits<float>::denorm_min());
+}
 
 MathUtil::TimeSpan MathUtil::EpochTimeSpan() {
     return FromMillis(platform::Clock::UtcNowMs());
@@ -73,20 +79,6 @@ float MathUtil::Snap(float value, float snap) {
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
     const float rounded = std::nearbyint(steps);
     return rounded * snap;
-}
-
-bool MathUtil::CheckDistance(float distanceSqr, float range, float rangeSqr, float radius1, float radius1Sqr,
-                             float radius2, float radius2Sqr) {
-    const float squares1 = rangeSqr + radius1Sqr;
-    const float squares = squares1 + radius2Sqr;
-    const float radii = radius1 * radius2;
-    const float range1 = range * radius1;
-    const float range2 = range * radius2;
-    const float ranges = range1 + range2;
-    const float cross = radii + ranges;
-    const float doubled = cross * 2.0f;
-    const float limit = squares + doubled;
-    return distanceSqr <= limit;
 }
 
 int32_t MathUtil::Repeat(int32_t value, int32_t length) {

@@ -44,6 +44,10 @@ public:
         return min <= value && value <= max;
     }
 
+    // Equal within max(1e-6 x the larger magnitude, 8 x the smallest positive float), as the engine's
+    // approximate float comparison sees it.
+    static bool Approximately(float a, float b);
+
     static int32_t ManhattanDistance(Point a, Point b) { return GetManhattanDistance(a.x, a.y, b.x, b.y); }
     static float ManhattanDistance(platform::Vector2 a, platform::Vector2 b);
     static int32_t GetManhattanDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -53,8 +57,20 @@ public:
 
     // Whether two circles are within range of each other edge to edge (distance <= range + r1 + r2),
     // without a square root.
+    // Inline: the target searches call it for every candidate.
     static bool CheckDistance(float distanceSqr, float range, float rangeSqr, float radius1, float radius1Sqr,
-                              float radius2, float radius2Sqr);
+                              float radius2, float radius2Sqr) {
+        const float squares1 = rangeSqr + radius1Sqr;
+        const float squares = squares1 + radius2Sqr;
+        const float radii = radius1 * radius2;
+        const float range1 = range * radius1;
+        const float range2 = range * radius2;
+        const float ranges = range1 + range2;
+        const float cross = radii + ranges;
+        const float doubled = cross * 2.0f;
+        const float limit = squares + doubled;
+        return distanceSqr <= limit;
+    }
 
     // Wraps an index into [0, length); a length of 0 gives the value back.
     static int32_t Repeat(int32_t value, int32_t length);

@@ -19,8 +19,10 @@ void AppendPath(std::string& text, const JsonPath* path) {
     }
 }
 
+// What was found, by kind only: errors are logged, and a value from a save is the player's data.
 std::string Describe(const Json& found) {
-    if (found.is_number()) return found.dump();
+    if (found.is_number_float()) return "fraction";
+    if (found.is_number()) return "integer";
     return found.type_name();
 }
 
@@ -34,11 +36,8 @@ double IntegralDouble(const Json& json, const JsonPath* path) {
     return value;
 }
 
-[[noreturn]] void ThrowOutOfRange(const JsonPath* path, const Json& json, std::string_view min,
-                                  std::string_view max) {
-    std::string message = "integer ";
-    message += json.dump();
-    message += " out of range [";
+[[noreturn]] void ThrowOutOfRange(const JsonPath* path, std::string_view min, std::string_view max) {
+    std::string message = "integer out of range [";
     message += min;
     message += ", ";
     message += max;
@@ -83,6 +82,38 @@ std::string PathText(const JsonPath* path) {
 }
 
 } // namespace
+
+void AppendJson(TextSink& out, const Json& json) {
+    out.Put(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// Printable ASCII without quote or backslash is copied as it is; anything else (escapes, other bytes,
+// invalid UTF-8) is left to the library, so the bytes stay its own.
+void AppendText(TextSink& out, std::string_view text) {
+    char* const start = out.Room(text.size() + 2);
+    char* at = start;
+    *at++ = '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+            AppendJson(out, Json(text));
+            return;
+        }
+        *at++ = c;
+    }
+    *at++ = '"';
+    out.Advance(static_cast<std::size_t>(at - start));
+}
+
+void AppendSigned(TextSink& out, std::int64_t value) {
+    char* const start = out.Room(24);
+    out.Advance(static_cast<std::size_t>(std::to_chars(start, start + 24, value).ptr - start));
+}
+
+void AppendUnsigned(TextSink& out, std::uint64_t value) {
+    char* const start = out.Room(24);
+    out.Advance(static_cast<std::size_t>(std::to_chars(start, start + 24, value).ptr - start));
+}
 
 void ThrowAt(const JsonPath* path, std::string_view message) {
     std::string text = PathText(path);
@@ -131,7 +162,7 @@ float ReadFloat(const Json& json, const JsonPath* path) {
     // Up to half a float step above the largest float still rounds to it; that is how the largest float
     // comes back from its own shortest text.
     constexpr double kLimit = 0x1.ffffffp127;
-    if (std::fabs(value) >= kLimit) ThrowAt(path, "number " + json.dump() + " out of float range");
+    if (std::fabs(value) >= kLimit) ThrowAt(path, "number out of float range");
     constexpr double kMax = std::numeric_limits<float>::max();
     if (value > kMax) return std::numeric_limits<float>::max();
     if (value < -kMax) return -std::numeric_limits<float>::max();
@@ -164,7 +195,7 @@ std::int64_t ReadSigned(const Json& json, std::int64_t min, std::int64_t max, co
         ThrowExpected(path, "integer", json);
     }
     if (!inRange || value < min || value > max)
-        ThrowOutOfRange(path, json, std::to_string(min), std::to_string(max));
+        ThrowOutOfRange(path, std::to_string(min), std::to_string(max));
     return value;
 }
 
@@ -184,17 +215,39 @@ std::uint64_t ReadUnsigned(const Json& json, std::uint64_t max, const JsonPath* 
     } else {
         ThrowExpected(path, "integer", json);
     }
-    if (!inRange || value > max) ThrowOutOfRange(path, json, "0", std::to_string(max));
+    if (!inRange || value > max) ThrowOutOfRange(path, "0", std::to_string(max));
     return value;
+}
+
+// The parser's message ends with the token it stopped at ("; last read: '...'"), a piece of the text
+// itself; only the reason before it is kept.
+std::string ParseErrorReason(const Json::parse_error& error) {
+    const std::string_view what = error.what();
+    const std::size_t start = what.find("syntax error");
+    if (start == std::string_view::npos) return "syntax error";
+    return std::string(what.substr(start, what.find("; last read", start) - start));
 }
 
 Json ParseText(std::string_view text) {
     CheckDepth(text);
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& error) {
-        // Not only parse_error: a number too large for a double throws out_of_range.
-        throw JsonError(std::string("malformed JSON: ") + error.what());
+    } catch (const Json::parse_error& error) {
+        throw JsonError("malformed JSON at byte " + std::to_string(error.byte) + ": " +
+                        ParseErrorReason(error));
+    } catch (const Json::out_of_range&) {
+        throw JsonError("malformed JSON: a number too large for a double");
+    } catch (const Json::exception&) {
+        throw JsonError("malformed JSON");
+    }
+}
+
+void CheckLimits(std::string_view text, const JsonLimits& limits) {
+    try {
+        JsonCursor in(text, &limits);
+        in.Skip();
+    } catch (const JsonFastMiss&) {
+        // Not JSON the cursor takes: the tree says what is wrong with it.
     }
 }
 

@@ -16,15 +16,6 @@ std::unique_ptr<Preferences>& SharedSlot() {
     return shared;
 }
 
-// An older ".bad" file may still hold something a player wants back, so a newer one never replaces it.
-std::string FreeAsidePath(const std::string& filePath) {
-    std::string candidate = filePath + ".bad";
-    for (int n = 1; Storage::FileExists(candidate) || Storage::DirectoryExists(candidate); ++n) {
-        candidate = filePath + ".bad." + std::to_string(n);
-    }
-    return candidate;
-}
-
 } // namespace
 
 Preferences::Preferences(std::string filePath) : filePath_(std::move(filePath)) {}
@@ -106,9 +97,8 @@ void Preferences::Load() {
 }
 
 void Preferences::KeepAside(const std::string& reason) {
-    std::string aside = FreeAsidePath(filePath_);
-    if (Storage::MoveFile(filePath_, aside)) {
-        Log::Warning("preferences: " + filePath_ + " is unreadable (" + reason + "); kept as " + aside +
+    if (const auto aside = Storage::MoveAside(filePath_)) {
+        Log::Warning("preferences: " + filePath_ + " is unreadable (" + reason + "); kept as " + *aside +
                      ", starting empty");
     } else {
         Log::Warning("preferences: " + filePath_ + " is unreadable (" + reason + "); starting empty");

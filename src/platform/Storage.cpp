@@ -30,6 +30,7 @@ struct Paths {
     std::optional<std::string> applicationOverride;
     // The persistent folder is created once per distinct path, not on every call.
     std::string createdPersistent;
+    bool failMoves = false;
 };
 
 Paths& State() {
@@ -129,6 +130,28 @@ void Storage::SetApplicationDataPath(const std::string& path) {
     State().applicationOverride = WithoutTrailingSlash(path);
 }
 
+std::optional<std::string> Storage::ContentFile(std::string_view key, std::string_view extension) {
+    const auto refuse = [&](std::string_view reason) -> std::optional<std::string> {
+        Log::Error("content: the key '" + std::string(key) + "' is refused: " + std::string(reason));
+        return std::nullopt;
+    };
+    if (key.find('\0') != std::string_view::npos) return refuse("it holds a NUL");
+    const fs::path keyPath(key);
+    if (keyPath.is_absolute()) return refuse("it is absolute");
+    for (const fs::path& name : keyPath)
+        if (name == "..") return refuse("it holds \"..\"");
+    const fs::path folder = ApplicationDataPath();
+    const fs::path file = folder / (std::string(key) + std::string(extension));
+    // Links inside the content folder may point anywhere; what counts is where the file really is.
+    std::error_code ec;
+    const fs::path realFolder = fs::weakly_canonical(folder, ec);
+    const fs::path realFile = ec ? fs::path() : fs::weakly_canonical(file, ec);
+    if (ec) return refuse("it cannot be resolved");
+    const fs::path inside = realFile.lexically_relative(realFolder);
+    if (inside.empty() || *inside.begin() == "..") return refuse("it leads outside the content folder");
+    return file.string();
+}
+
 void Storage::ResetForTests() {
     State() = Paths{};
 }
@@ -218,11 +241,31 @@ bool Storage::RemoveFile(const std::string& path) {
 }
 
 bool Storage::MoveFile(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        Log::Error("storage: cannot move " + from + " to " + to + ": " + ErrnoText(errno));
+    const int error = State().failMoves ? EIO : ::rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
+    if (error != 0) {
+        Log::Error("storage: cannot move " + from + " to " + to + ": " + ErrnoText(error));
         return false;
     }
     return true;
+}
+
+std::optional<std::string> Storage::MoveAside(const std::string& path) {
+    // Anything at a name takes it: a folder would make the rename fail, a file or a link would be replaced.
+    // A name that cannot be looked at is tried, and then the rename reports why.
+    const auto taken = [](const std::string& candidate) {
+        std::error_code ec;
+        const fs::file_type type = fs::symlink_status(candidate, ec).type();
+        return type != fs::file_type::not_found && type != fs::file_type::none;
+    };
+    std::string aside = path + ".bad";
+    for (int n = 1; taken(aside); ++n)
+        aside = path + ".bad." + std::to_string(n);
+    if (!MoveFile(path, aside)) return std::nullopt;
+    return aside;
+}
+
+void Storage::SetMovesFailForTests(bool fail) {
+    State().failMoves = fail;
 }
 
 bool Storage::CreateDirectories(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,11 @@ public:
     // content folder of the source tree the program was built from.
     static std::string ApplicationDataPath();
     static void SetApplicationDataPath(const std::string& path);
+    // The file of a content key plus its extension ("stages/n01_01", ".json"), under the content folder.
+    // Keys come from authored files, so one that could reach outside the folder is refused (logged as an
+    // error): an absolute key, one with a ".." name or a NUL, or one that leads out once links are resolved.
+    // Every asset loader goes through this one check.
+    static std::optional<std::string> ContentFile(std::string_view key, std::string_view extension);
 
     static void ResetForTests();
 
@@ -42,6 +48,12 @@ public:
     static bool RemoveFile(const std::string& path);
     // Renames over the target when one exists. Failures are logged.
     static bool MoveFile(const std::string& from, const std::string& to);
+    // Keeps a file that cannot be read out of the way of the next write: renames it to "<path>.bad", or
+    // the first of "<path>.bad.1", "<path>.bad.2", ... where nothing is, so an older one is never replaced.
+    // The name it is kept under, or nothing when it could not be moved (logged).
+    static std::optional<std::string> MoveAside(const std::string& path);
+    // Makes every move fail, as on a damaged or read-only folder (ResetForTests also ends it).
+    static void SetMovesFailForTests(bool fail);
     // True when the folder exists afterwards.
     static bool CreateDirectories(const std::string& path);
 

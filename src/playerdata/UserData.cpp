@@ -241,10 +241,14 @@ std::string UserData::ToJsonText() const {
     return platform::ToJsonText(*this);
 }
 
-std::unique_ptr<UserData> UserData::FromJsonText(std::string_view text, std::string* error) {
+std::unique_ptr<UserData> UserData::FromJsonText(std::string_view text, std::string* error,
+                                                 const platform::JsonLimits* limits) {
     try {
         auto record = std::make_unique<UserData>();
-        platform::FromJsonText(text, *record);
+        // Only a text that holds the older saves' technology list moves it into deck 0; without the key
+        // (partner copies, hand-made files) the decks stay as saved.
+        record->techInfos.reset();
+        platform::FromJsonText(text, *record, limits);
         return record;
     } catch (const std::exception& failure) {
         if (error) *error = failure.what();

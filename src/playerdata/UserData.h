@@ -65,7 +65,7 @@ public:
     // Set by the title page after a successful partner login.
     static inline bool loginSuc = false;
     // Set by the lobby when the partner reports a preloaded reward video.
-    static inline bool tovADSuc = false;
+    static inline bool partnerADSuc = false;
     // The partner's login answer, kept for the title page.
     static inline PartnerUserInfo serverData;
 
@@ -108,9 +108,12 @@ public:
 
     // The record's JSON: compact, keys in declaration order.
     std::string ToJsonText() const;
-    // Decodes a record: a new player's record with every key of the text read over it. Anything
+    // Decodes a record: a new player's record with every key of the text read over it, except that a
+    // text without "techInfos" reads it as null (there is no older technology list to move). Anything
     // that is not a JSON object of the record gives none, with the reason in error.
-    static std::unique_ptr<UserData> FromJsonText(std::string_view text, std::string* error = nullptr);
+    // With limits, outside text that passes one is refused in the same pass.
+    static std::unique_ptr<UserData> FromJsonText(std::string_view text, std::string* error = nullptr,
+                                                  const platform::JsonLimits* limits = nullptr);
 
     // Reading -----------------------------------------------------------------------------------
 

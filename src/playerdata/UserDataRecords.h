@@ -23,8 +23,9 @@ class MasterStage;
 // UserData::BuildingInfo and so on. Every key below is part of the save format: the short names,
 // their order and the integer values of the enums must not change.
 //
-// Empty strings are written as "" and read back from "" or null alike. Lists that the game tells
-// apart from an empty list when they are missing are std::optional.
+// A text that holds nothing is unset and is written as null, as stored files and the partner's copy
+// have it; "" and null read back alike, since no rule of the game tells an empty text from none. Lists
+// that the game tells apart from an empty list when they are missing are std::optional.
 struct UserDataRecords {
     // Flags of the unlocked contents.
     enum class ContentsType : std::int32_t {

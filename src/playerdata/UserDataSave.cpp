@@ -6,8 +6,6 @@
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
 #include <vector>
 
@@ -55,10 +53,13 @@ struct SaveFile {
     std::string error;
 };
 
+// This program writes only valid UTF-8, so text that is not is a damaged file (a flipped bit can rename a
+// key and silently reset its field): the JSON reader refuses it, where repaired text would be taken.
 SaveFile ReadSave(std::string_view name) {
     SaveFile file;
     try {
-        const std::optional<std::string> text = FileUtility::Read(SavePath(name), UserData::UseEncryption());
+        const std::optional<std::string> text =
+            FileUtility::ReadExact(SavePath(name), UserData::UseEncryption());
         if (!text) return file;
         file.record = UserData::FromJsonText(*text, &file.error);
     } catch (const std::exception& failure) {
@@ -68,15 +69,42 @@ SaveFile ReadSave(std::string_view name) {
     return file;
 }
 
-// Keeps an unreadable save for whoever may still recover it: "ud" becomes "ud.bad" (then "ud.bad.1"...).
-void MoveAside(std::string_view name) {
+// An unreadable save that could not be kept aside. Nothing is saved while it is still there: a save
+// would write over the only copy of what it held.
+std::optional<std::string>& UnkeptSave() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+bool IsSavingBlocked() {
+    const std::optional<std::string>& path = UnkeptSave();
+    return path && (platform::Storage::FileExists(*path) || platform::Storage::DirectoryExists(*path));
+}
+
+// Keeps an unreadable save for whoever may still recover it: "ud" becomes "ud.bad" (or the first free
+// "ud.bad.1", ...). False, with saving blocked, when it could not be moved.
+bool KeepAside(std::string_view name) {
     const std::string path = SavePath(name);
-    std::string target = path + ".bad";
-    for (int n = 1; platform::Storage::FileExists(target); ++n)
-        target = path + ".bad." + std::to_string(n);
-    if (platform::Storage::MoveFile(path, target))
-        LogData("The unreadable save \"" + std::string(name) + "\" was kept as \"" +
-                target.substr(target.rfind('/') + 1) + "\".");
+    const std::optional<std::string> aside = platform::Storage::MoveAside(path);
+    if (!aside) {
+        UnkeptSave() = path;
+        LogDataError("The unreadable save \"" + std::string(name) +
+                     "\" could not be kept aside: nothing is loaded or saved while it is there.");
+        return false;
+    }
+    LogData("The unreadable save \"" + std::string(name) + "\" was kept as \"" +
+            aside->substr(aside->rfind('/') + 1) + "\".");
+    return true;
+}
+
+// True unless the file is unreadable and could not be kept aside.
+bool KeepAsideIfUnreadable(std::string_view name, const SaveFile& file) {
+    return file.state != SaveFile::State::Unreadable || KeepAside(name);
+}
+
+void LogIfUnreadable(std::string_view name, const SaveFile& file) {
+    if (file.state == SaveFile::State::Unreadable)
+        LogDataError("Can't read user data \"" + std::string(name) + "\": " + Shortened(file.error));
 }
 
 void Submit(const std::string& json) {
@@ -90,87 +118,25 @@ bool WriteSave(const std::string& json) {
                               json, UserData::UseEncryption());
 }
 
-// Counts the entries of every array, the keys of every object and the nesting depth while the text
-// is parsed, and stops the parse at the first bound passed.
-class PartnerCopyBounds final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    std::string problem;
-
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool start_object(std::size_t) override { return Open(false); }
-    bool key(string_t&) override {
-        if (++levels.back().entries <= kMaxPartnerObjectKeys) return true;
-        problem = "an object holds more than " + std::to_string(kMaxPartnerObjectKeys) + " keys";
-        return false;
-    }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(true); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-        problem = "malformed JSON at byte " + std::to_string(position);
-        return false;
-    }
-
-private:
-    struct Level {
-        bool isArray;
-        std::size_t entries; // of an array; the keys of an object
-    };
-
-    bool Value() {
-        if (levels.empty() || !levels.back().isArray) return true;
-        if (++levels.back().entries <= kMaxPartnerListEntries) return true;
-        problem = "a list holds more than " + std::to_string(kMaxPartnerListEntries) + " entries";
-        return false;
-    }
-    bool Open(bool isArray) {
-        if (!Value()) return false;
-        if (levels.size() >= kMaxPartnerDepth) {
-            problem = "nested deeper than " + std::to_string(kMaxPartnerDepth) + " levels";
-            return false;
-        }
-        levels.push_back({isArray, 0});
-        return true;
-    }
-    bool Close() {
-        levels.pop_back();
-        return true;
-    }
-
-    std::vector<Level> levels;
-};
-
-// Why the partner's copy cannot be taken, or nothing.
-std::optional<std::string> PartnerCopyProblem(std::string_view json) {
-    if (json.size() > kMaxPartnerCopyBytes) return std::to_string(json.size()) + " bytes is too large";
-    PartnerCopyBounds bounds;
-    if (!nlohmann::json::sax_parse(json, &bounds))
-        return bounds.problem.empty() ? "malformed JSON" : bounds.problem;
-    return std::nullopt;
-}
+// The bounds of the partner's copy, checked while it is read.
+constexpr platform::JsonLimits kPartnerCopyLimits{kMaxPartnerListEntries, kMaxPartnerObjectKeys,
+                                                  kMaxPartnerDepth};
 
 } // namespace
 
 void UserData::Load() {
     LogData("Load.");
+    UnkeptSave().reset();
     SaveFile main = ReadSave(DATA_FILE_NAME);
     if (main.state == SaveFile::State::Read) {
         SetData(std::move(main.record));
     } else {
-        if (main.state == SaveFile::State::Unreadable)
-            LogDataError("Can't read user data \"" + std::string(DATA_FILE_NAME) +
-                         "\": " + Shortened(main.error));
+        LogIfUnreadable(DATA_FILE_NAME, main);
         SaveFile backup = ReadSave(DATA_BACKUP_FILE_NAME);
-        if (backup.state == SaveFile::State::Unreadable)
-            LogDataError("Can't read user data \"" + std::string(DATA_BACKUP_FILE_NAME) +
-                         "\": " + Shortened(backup.error));
-        if (main.state == SaveFile::State::Unreadable) MoveAside(DATA_FILE_NAME);
+        LogIfUnreadable(DATA_BACKUP_FILE_NAME, backup);
+        bool kept = KeepAsideIfUnreadable(DATA_FILE_NAME, main);
+        kept = KeepAsideIfUnreadable(DATA_BACKUP_FILE_NAME, backup) && kept;
+        if (!kept) return;
 
         if (backup.state == SaveFile::State::Read) {
             LogData("Loaded the backup copy \"" + std::string(DATA_BACKUP_FILE_NAME) + "\".");
@@ -178,14 +144,11 @@ void UserData::Load() {
         } else if (backup.state == SaveFile::State::Missing && main.state == SaveFile::State::Missing) {
             SetData(std::make_unique<UserData>());
             Save();
-        } else {
-            if (backup.state == SaveFile::State::Unreadable) MoveAside(DATA_BACKUP_FILE_NAME);
+        } else if (!Data()) {
             // A reload keeps the record in memory; only a first start begins anew.
-            if (!Data()) {
-                SetData(std::make_unique<UserData>());
-                Save();
-                LogDataError("Fatal error. Can't parse user data. Create new one.");
-            }
+            SetData(std::make_unique<UserData>());
+            Save();
+            LogDataError("Fatal error. Can't parse user data. Create new one.");
         }
     }
     UserData& record = *Data();
@@ -198,6 +161,10 @@ void UserData::Save() {
     LogData("Save.");
     const UserData* record = Data();
     if (!record) return;
+    if (IsSavingBlocked()) {
+        LogDataError("Save refused: an unreadable save could not be kept aside and would be written over.");
+        return;
+    }
     try {
         LogData("Save. User ID: " + record->userId);
         const std::string json = record->ToJsonText();
@@ -215,6 +182,11 @@ void UserData::SubmitUserData() {
 void UserData::Check(std::function<void()> onEnd) {
     LogData("Check.");
     if (!Data()) Load();
+    if (!Data()) {
+        // Load kept nothing (an unreadable save that could not be moved aside); it logged why.
+        if (onEnd) onEnd();
+        return;
+    }
     IGameService& service = PlayerDataServices::GameService();
     Data()->userId = service.GameServiceUserId();
     if (!service.IsGameServiceLogined()) {
@@ -262,19 +234,24 @@ bool UserData::WriteToSDKData(std::string_view json) {
         LogData("The partner's copy of the save is not written: this device has a save.");
         return false;
     }
-    if (const auto problem = PartnerCopyProblem(json)) {
-        LogDataError("The partner's copy of the save is refused: " + *problem);
+    if (json.size() > kMaxPartnerCopyBytes) {
+        LogDataError("The partner's copy of the save is refused: " + std::to_string(json.size()) +
+                     " bytes is too large");
         return false;
     }
     std::string error;
-    std::unique_ptr<UserData> record = FromJsonText(json, &error);
+    std::unique_ptr<UserData> record = FromJsonText(json, &error, &kPartnerCopyLimits);
     if (!record) {
         LogDataError("The partner's copy of the save is refused: " + Shortened(error));
         return false;
     }
     record->OnLoad();
-    if (main.state == SaveFile::State::Unreadable) MoveAside(DATA_FILE_NAME);
-    if (backup.state == SaveFile::State::Unreadable) MoveAside(DATA_BACKUP_FILE_NAME);
+    bool kept = KeepAsideIfUnreadable(DATA_FILE_NAME, main);
+    kept = KeepAsideIfUnreadable(DATA_BACKUP_FILE_NAME, backup) && kept;
+    if (!kept) {
+        LogDataError("The partner's copy of the save is not written: it would replace an unreadable save.");
+        return false;
+    }
     try {
         if (WriteSave(record->ToJsonText())) {
             LogData("The partner's copy of the save was written.");

@@ -114,6 +114,22 @@ TEST(JsonRecordTest, RoundTripsEveryMemberKindWithTheSameBytes) {
     EXPECT_EQ(back.extra.dump(), R"({"z":1,"a":[true,null,{"q":"r"}]})");
 }
 
+TEST(JsonRecordTest, TheTextIsTheCompactDumpOfTheTree) {
+    const auto dump = [](const auto& value) {
+        return platform::ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    Everything e = FilledRecord();
+    EXPECT_EQ(platform::ToJsonText(e), dump(e));
+    for (const char* name : {"plain", "", "tab\there", "quote \" and \\", "\x01\x1f\x7f", "Läufer 한",
+                             "bad \xff\xfe end", "cut \xec\xa7", "\xed\xa0\x80 surrogate"}) {
+        e.name = name;
+        e.buildings[0].id = name;
+        e.counts = {{name, 1}};
+        EXPECT_EQ(platform::ToJsonText(e), dump(e)) << name;
+    }
+    EXPECT_EQ(platform::ToJsonText(Everything{}), dump(Everything{}));
+}
+
 TEST(JsonRecordTest, WritesCompactTextInDeclarationOrder) {
     EXPECT_EQ(platform::ToJsonText(BuildingInfo{"b7", 3, {1, 2}, Kind::C}),
               R"({"id":"b7","lv":3,"m":[1,2],"k":2})");
@@ -130,6 +146,30 @@ TEST(JsonRecordTest, WritesCompactTextInDeclarationOrder) {
     };
     EXPECT_EQ(platform::ToJsonText(Small{}),
               R"({"r":0.1,"w":1.0,"o":null,"names":{"-1":"y","2":"z","10":"x"}})");
+}
+
+TEST(JsonRecordTest, AnUnsetTextFieldIsWrittenAsNullAndReadBackLikeAnEmptyOne) {
+    struct Texts {
+        std::string unset;
+        std::string set = "x";
+        std::optional<std::string> empty = "";
+        std::optional<std::string> none;
+        std::vector<std::string> list{""};
+        std::map<std::string, std::string> map{{"", ""}};
+        bool operator==(const Texts&) const = default;
+        static constexpr auto JsonFields() {
+            return std::make_tuple(JsonField("unset", &Texts::unset), JsonField("set", &Texts::set),
+                                   JsonField("empty", &Texts::empty), JsonField("none", &Texts::none),
+                                   JsonField("list", &Texts::list), JsonField("map", &Texts::map));
+        }
+    };
+    const std::string text = R"({"unset":null,"set":"x","empty":"","none":null,"list":[""],"map":{"":""}})";
+    EXPECT_EQ(platform::ToJsonText(Texts{}), text) << "only a record's own text fields";
+    EXPECT_EQ(platform::FromJsonText<Texts>(text), Texts{});
+    Texts read;
+    platform::FromJsonText(R"({"unset":"","set":null})", read);
+    EXPECT_EQ(read.unset, "");
+    EXPECT_EQ(read.set, "");
 }
 
 TEST(JsonRecordTest, FloatsUseShortestRoundTripText) {
@@ -215,18 +255,18 @@ TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
         const char* message;
     } cases[] = {
         {R"({"buildings":[{},{},{},{"lv":"x"}]})", "buildings[3].lv: expected integer, got string"},
-        {R"({"tiny":128})", "tiny: integer 128 out of range [-128, 127]"},
-        {R"({"byte":-1})", "byte: integer -1 out of range [0, 255]"},
-        {R"({"big":9223372036854775808})", "big: integer 9223372036854775808 out of range"},
-        {R"({"big":9223372036854775808.0})", "big: integer 9.223372036854776e+18 out of range"},
-        {R"({"huge":18446744073709551616.0})", "huge: integer 1.8446744073709552e+19 out of range"},
-        {R"({"kind":3.5})", "kind: expected integer, got 3.5"},
+        {R"({"tiny":128})", "tiny: integer out of range [-128, 127]"},
+        {R"({"byte":-1})", "byte: integer out of range [0, 255]"},
+        {R"({"big":9223372036854775808})", "big: integer out of range"},
+        {R"({"big":9223372036854775808.0})", "big: integer out of range"},
+        {R"({"huge":18446744073709551616.0})", "huge: integer out of range"},
+        {R"({"kind":3.5})", "kind: expected integer, got fraction"},
         {R"({"kind":null})", "kind: expected integer, got null"},
-        {R"({"kind":256})", "kind: integer 256 out of range [0, 255]"},
-        {R"({"flag":1})", "flag: expected boolean, got 1"},
-        {R"({"ratio":1e39})", "ratio: number 1e+39 out of float range"},
+        {R"({"kind":256})", "kind: integer out of range [0, 255]"},
+        {R"({"flag":1})", "flag: expected boolean, got integer"},
+        {R"({"ratio":1e39})", "ratio: number out of float range"},
         {R"({"ratio":"0.5"})", "ratio: expected number, got string"},
-        {R"({"name":5})", "name: expected string, got 5"},
+        {R"({"name":5})", "name: expected string, got integer"},
         {R"({"switches":{}})", "switches: expected array, got object"},
         {R"({"main":[]})", "main: expected object, got array"},
         {R"({"byId":{"7":{},"x":{}}})", "byId.x: expected integer key"},
@@ -239,10 +279,14 @@ TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
         {R"({"pos":[1,"a"]})", "pos: [json.exception.type_error.302]"},
         {R"([1])", "(root): expected object, got array"},
         {R"(null)", "(root): expected object, got null"},
-        {R"({"lv":)", "malformed JSON"},
-        {R"()", "malformed JSON"},
-        {R"({"a":1} x)", "malformed JSON"},
-        {"{\"name\":\"\xff\"}", "malformed JSON"},
+        {R"({"lv":)", "malformed JSON at byte 7: syntax error while parsing value - unexpected end of input"},
+        {R"()", "malformed JSON at byte 1: syntax error while parsing value - unexpected end of input"},
+        {R"({"a":1} x)", "malformed JSON at byte 9: syntax error while parsing value - invalid literal"},
+        {"{\"name\":\"\xff\"}", "malformed JSON at byte 10: syntax error while parsing value - invalid "
+                                "string: ill-formed UTF-8 byte"},
+        {R"({"name":"secret)", "malformed JSON at byte 16: syntax error while parsing value - invalid "
+                               "string: missing closing quote"},
+        {R"({"big":1e999})", "malformed JSON: a number too large for a double"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -252,6 +296,8 @@ TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
             ADD_FAILURE() << "no error";
         } catch (const JsonError& error) {
             EXPECT_EQ(std::string_view(error.what()).find(c.message), 0u) << error.what();
+            EXPECT_EQ(std::string_view(error.what()).find("secret"), std::string_view::npos)
+                << "no piece of the text is quoted";
         }
 
         e = FilledRecord();
@@ -259,6 +305,99 @@ TEST(JsonRecordTest, ErrorsNameTheKeyPathAndLeaveTheRecordAlone) {
         EXPECT_FALSE(platform::TryFromJsonText(c.text, e, &message));
         EXPECT_EQ(message.find(c.message), 0u) << message;
         EXPECT_EQ(e, FilledRecord());
+    }
+}
+
+// Reading straight from the text must give what reading the library's tree gives, or give up and leave
+// the tree to it; the texts marked straight must not need the tree.
+TEST(JsonRecordTest, ReadingStraightFromTheTextGivesWhatTheTreeGives) {
+    const std::string full = platform::ToJsonText(FilledRecord());
+    const struct {
+        std::string text;
+        bool straight;
+    } cases[] = {
+        {full, true},
+        {" \t\r\n" + full + " \n", true},
+        {"\xEF\xBB\xBF" + full, true},
+        {R"({"name":"a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\u20ac\ud83d\ude00\u0000"})", true},
+        {"{\"name\":\"\xF0\x9F\x98\x80 \xE2\x82\xAC \xC3\xA9\"}", true},
+        {R"({"huge":18446744073709551615,"big":-9223372036854775808,"tiny":-0,"ratio":-0.0})", true},
+        {R"({"ratio":1e-400,"precise":2.5E+3,"big":1e3,"byte":2.0})", true},
+        {R"({"big":18446744073709551616.0})", false},
+        {R"({"precise":18446744073709551616})", true},
+        {R"({"unknown":{"a":[1,2.5,"x",null,true,{"b":[]}]},"flag":true})", true},
+        {R"({"main":null,"spare":null,"maybe":null,"none":"","switches":null})", true},
+        {R"({"spare":{"lv":4},"main":{"id":"m","unknown":1}})", true},
+        {R"({"counts":{"a":1,"a":2},"byId":{"3":{"id":"x"},"-1":{}}})", true},
+        {R"({"extra":{"z":1,"a":[true,null,{"q":"r"}],"z":2},"pos":[1,2]})", true},
+        {R"({"main":{"id":"first"},"main":{"lv":7}})", false},
+        {R"({"flag":true,"flag":"x"})", false},
+        {R"({"flag":1})", false},
+        {R"({"tiny":300})", false},
+        {R"({"name":"\ud800"})", false},
+        {"{\"name\":\"\xC0\xAF\"}", false},
+        {"{\"name\":\"\xF4\x90\x80\x80\"}", false},
+        {R"({"lv":01})", false},
+        {R"({"a":1,})", false},
+        {R"({"a":1} x)", false},
+        {R"([])", false},
+        {"", false},
+        {std::string(513, '[') + std::string(513, ']'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        Everything tree = FilledRecord();
+        std::string treeError;
+        try {
+            platform::FromJson(platform::detail::ParseText(c.text), tree);
+        } catch (const JsonError& error) {
+            treeError = error.what();
+        }
+        Everything straight = FilledRecord();
+        bool read = true;
+        try {
+            platform::detail::FastReadText(c.text, straight, nullptr);
+        } catch (const platform::detail::JsonFastMiss&) {
+            read = false;
+        } catch (const JsonError&) {
+            read = false;
+        }
+        EXPECT_EQ(read, c.straight);
+        if (read) {
+            EXPECT_EQ(treeError, "");
+            EXPECT_EQ(straight, tree);
+            EXPECT_EQ(straight.extra.dump(), tree.extra.dump());
+        }
+        Everything both = FilledRecord();
+        std::string error;
+        EXPECT_EQ(platform::TryFromJsonText(c.text, both, &error), treeError.empty());
+        EXPECT_EQ(error, treeError);
+        if (treeError.empty()) EXPECT_EQ(both, tree);
+    }
+}
+
+TEST(JsonRecordTest, LimitsAreCheckedInTheSamePass) {
+    const platform::JsonLimits limits{3, 2, 3};
+    const struct {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {R"({"switches":[true,false,true]})", ""},
+        {R"({"switches":[true,false,true,false]})", "a list holds more than 3 entries"},
+        {R"({"flag":true,"name":"x","maybe":1})", "an object holds more than 2 keys"},
+        {R"({"u":{"v":{"w":{}}}})", "nested deeper than 3 levels"},
+        {R"({"u":{"v":[]}})", ""},
+        // A key given twice sends the text to the tree, which is held to the limits as well.
+        {R"({"main":{"id":"a"},"main":{"m":[1,2,3,4]}})", "a list holds more than 3 entries"},
+        {R"({"switches":[1,2,3,4],"flag":"no"})", "a list holds more than 3 entries"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Everything e;
+        std::string error;
+        const bool read = platform::TryFromJsonText(c.text, e, &error, &limits);
+        EXPECT_EQ(error, c.problem);
+        EXPECT_EQ(read, std::string_view(c.problem).empty());
     }
 }
 

@@ -187,3 +187,46 @@ TEST_F(StorageTest, ListingIsSortedAndSplitsFilesFromFolders) {
     EXPECT_EQ(Storage::ListFiles(dir / "missing"), std::nullopt);
     EXPECT_EQ(Storage::ListDirectories(dir / "a.json"), std::nullopt);
 }
+
+namespace {
+
+TEST_F(StorageTest, ContentKeysStayInsideTheContentFolder) {
+    const std::string content = dir / "content";
+    std::filesystem::create_directories(content + "/stages");
+    std::filesystem::create_directories(dir / "outside");
+    std::filesystem::create_directory_symlink(dir / "outside", content + "/out");
+    std::filesystem::create_directory_symlink(content + "/stages", content + "/levels");
+    Storage::SetApplicationDataPath(content);
+
+    const struct {
+        std::string key;
+        bool allowed;
+    } cases[] = {
+        {"stages/n01_01", true},
+        {"stages/a..b", true},
+        {"levels/n01_01", true},    // a link that stays inside
+        {"new/not/there", true},    // missing is for the loader to report
+        {"../outside/evil", false},
+        {"stages/../../outside/evil", false},
+        {"stages/..", false},
+        {"..", false},
+        {"/etc/passwd", false},
+        {"out/evil", false},        // a link that leads out
+        {std::string("stages/a\0/../../x", 17), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        LogCapture log;
+        const std::optional<std::string> file = Storage::ContentFile(c.key, ".json");
+        if (c.allowed) {
+            EXPECT_EQ(file, content + "/" + c.key + ".json");
+            EXPECT_TRUE(log.Lines().empty());
+        } else {
+            EXPECT_EQ(file, std::nullopt);
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "is refused"));
+        }
+    }
+}
+
+} // namespace

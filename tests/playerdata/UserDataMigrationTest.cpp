@@ -109,8 +109,28 @@ TEST_F(UserDataMigrationTest, TheOldTechnologyListReplacesDeckZero) {
     EXPECT_EQ(record->TechDecks().size(), 9u);
     EXPECT_EQ(record->TechInfos(), std::nullopt);
 
-    const auto again = Migrated(R"({"techInfos":null,"techDecks":[{"list":[{"id":"tc_c"}]}]})");
-    EXPECT_EQ(again->TechDecks()[0].Count(), 1) << "a null list is gone already";
+}
+
+TEST_F(UserDataMigrationTest, OnlyAPresentTechnologyListReplacesDeckZero) {
+    using Techs = std::vector<UserData::TechInfo>;
+    const struct {
+        const char* techInfos; // the key's text, or none
+        UserData::TechDeck deckZero;
+    } cases[] = {
+        {nullptr, {"WA==", Techs{{"c"}}}},
+        {"null", {"WA==", Techs{{"c"}}}},
+        {"[]", {"", Techs{}}},
+        {R"([{"id":"a"}])", {"", Techs{{"a"}}}},
+    };
+    for (const auto& c : cases) {
+        const std::string key = c.techInfos ? std::string(R"("techInfos":)") + c.techInfos + "," : "";
+        const auto record = Migrated("{" + key + R"("techDecks":[{"name":"WA==","list":[{"id":"c"}]}]})");
+        EXPECT_EQ(record->TechDecks()[0], c.deckZero) << key;
+        EXPECT_EQ(record->TechInfos(), std::nullopt) << key;
+    }
+    UserData fresh;
+    fresh.OnLoad();
+    EXPECT_EQ(fresh.TechDecks()[0], (UserData::TechDeck{"", Techs{}})) << "a new player's list moves as before";
 }
 
 TEST_F(UserDataMigrationTest, ShieldDefUpgradesAreRefundedAndRemoved) {

@@ -103,13 +103,19 @@ TEST_F(UserDataSaveTest, TheFirstStartCreatesSavesAndRepairsANewRecord) {
 
 TEST_F(UserDataSaveTest, AnUnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
     const std::string cases[] = {
-        "garbage",              // not whole cipher blocks
-        std::string(32, 'x'),   // whole blocks that do not decipher
-        "",                     // empty
-        Enciphered("not json"), // deciphers, is no JSON
-        Enciphered("[1,2]"),    // JSON, not a record
-        Enciphered("null"),     // decodes to nothing
+        "garbage",               // not whole cipher blocks
+        std::string(32, 'x'),    // whole blocks that do not decipher
+        "",                      // empty
+        Enciphered("not json"),  // deciphers, is no JSON
+        Enciphered("[1,2]"),     // JSON, not a record
+        Enciphered("null"),      // decodes to nothing
         Enciphered(R"({"gold":"many"})"),
+        Enciphered(R"({"gold":12,"userName":"c2VjcmV0)"),  // cut inside a string
+        // Not UTF-8, which this program never writes; each would otherwise read with fields reset.
+        Enciphered("{\"gold\":12,\"userName\":\"ab\xff\"}"),      // inside a string
+        Enciphered("{\"gold\":12,\"lev\xf5l\":1}"),               // inside a key
+        Enciphered("{\"gold\":12,\"userId\":\"\xed\xa0\x80\"}"),  // an encoded surrogate
+        Enciphered("{\"gold\":12,\"userId\":\"\xec\xa7"),         // cut inside a character
     };
     for (const std::string& damaged : cases) {
         std::filesystem::remove(DataFile("ud.bad"));
@@ -125,6 +131,7 @@ TEST_F(UserDataSaveTest, AnUnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] Can't read user data \"ud\""));
         EXPECT_TRUE(log.Contains("[Data] Loaded the backup copy \"ud_b\"."));
         EXPECT_FALSE(log.Contains("Create new one"));
+        EXPECT_FALSE(log.Contains("c2VjcmV0")) << "the reason and the position, never the save's text";
         UserData::SetData(nullptr);
     }
 }
@@ -155,6 +162,64 @@ TEST_F(UserDataSaveTest, AReloadKeepsTheRecordInMemoryWhenBothCopiesAreUnreadabl
     EXPECT_EQ(Raw("ud.bad"), "first");
     EXPECT_EQ(Raw("ud_b.bad"), "second");
     EXPECT_FALSE(log.Contains("Create new one"));
+}
+
+TEST_F(UserDataSaveTest, AnUnreadableSaveIsKeptUnderAFreeNameWhateverHoldsTheUsualOne) {
+    SaveGold(5);
+    WriteRawFile(DataFile("ud"), "damaged");
+    std::filesystem::create_directories(DataFile("ud.bad") + "/inside");
+    std::filesystem::create_symlink(DataFile("nowhere"), DataFile("ud.bad.1"));
+    LogCapture log;
+    UserData::Load();
+
+    EXPECT_EQ(UserData::Data()->Gold(), 5);
+    EXPECT_EQ(Raw("ud.bad.2"), "damaged");
+    EXPECT_TRUE(std::filesystem::is_directory(DataFile("ud.bad") + "/inside"));
+    EXPECT_TRUE(std::filesystem::is_symlink(DataFile("ud.bad.1")));
+    EXPECT_TRUE(log.Contains("[Data] The unreadable save \"ud\" was kept as \"ud.bad.2\"."));
+    UserData::Save();
+    EXPECT_EQ(Raw("ud.bad.2"), "damaged");
+}
+
+TEST_F(UserDataSaveTest, AnUnreadableSaveThatCannotBeKeptIsNeitherLoadedOverNorWrittenOver) {
+    SaveGold(5);
+    const std::string backup = Raw("ud_b");
+    bridge->submitted.clear();
+    WriteRawFile(DataFile("ud"), "damaged");
+    platform::Storage::SetMovesFailForTests(true);
+    {
+        LogCapture log;
+        UserData::Load();
+        EXPECT_EQ(UserData::Data(), nullptr) << "nothing is loaded";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] The unreadable save \"ud\" could not be kept aside"));
+        int ended = 0;
+        UserData::Check([&] { ++ended; });
+        EXPECT_EQ(ended, 1);
+
+        UserData::SetData(UserData::FromJsonText(R"({"gold":6})"));
+        UserData::Save();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] Save refused"));
+        EXPECT_FALSE(UserData::WriteToSDKData(R"({"gold":7})"));
+        UserData::Load();
+        EXPECT_EQ(UserData::Data()->Gold(), 6) << "a reload keeps the record in memory";
+        UserData::Save();
+        EXPECT_EQ(Raw("ud"), "damaged");
+        EXPECT_EQ(Raw("ud_b"), backup);
+        EXPECT_TRUE(bridge->submitted.empty());
+    }
+    WriteRawFile(DataFile("ud_b"), "damaged too");
+    UserData::SetData(nullptr);
+    UserData::Load();
+    EXPECT_EQ(UserData::Data(), nullptr) << "no new player is saved over them";
+    EXPECT_EQ(Raw("ud"), "damaged");
+    EXPECT_EQ(Raw("ud_b"), "damaged too");
+
+    platform::Storage::SetMovesFailForTests(false);
+    UserData::Load();
+    EXPECT_EQ(Raw("ud.bad"), "damaged");
+    EXPECT_EQ(Raw("ud_b.bad"), "damaged too");
+    EXPECT_EQ(UserData::Data()->Gold(), 1000) << "both kept, a new player starts";
+    EXPECT_TRUE(UserData::IsHaveLocalSave());
 }
 
 TEST_F(UserDataSaveTest, AMissingMainFileFallsBackToTheBackup) {

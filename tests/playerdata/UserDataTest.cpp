@@ -33,7 +33,9 @@ protected:
 };
 
 TEST_F(UserDataTest, ANewRecordHoldsTheNewPlayerValuesUnderThe88KeysInOrder) {
-    EXPECT_EQ(UserData().ToJsonText(), Golden("new_record.json"));
+    const std::string json = UserData().ToJsonText();
+    EXPECT_EQ(json, Golden("new_record.json"));
+    EXPECT_EQ(json.find("\"\""), std::string::npos) << "an unset text is null";
 }
 
 TEST_F(UserDataTest, AFullRecordReadsAndWritesBackByteForByte) {
@@ -46,6 +48,16 @@ TEST_F(UserDataTest, AFullRecordReadsAndWritesBackByteForByte) {
     EXPECT_EQ(record->unlockedContents,
               UserData::ContentsType::Enhance | UserData::ContentsType::Skill | UserData::ContentsType::Skin);
     EXPECT_EQ(*Read(golden), *record);
+    EXPECT_EQ(record->ModuleInfos()[1].bd, "") << "null where nothing was set";
+    EXPECT_EQ(record->SkillDecks()[1].name, "");
+    EXPECT_NE(golden.find(R"("bd":null)"), std::string::npos);
+
+    // Stored files may hold "" where this program writes null; both read as unset.
+    const auto empty = Read(R"({"weaponId":"","skillDecks":[{"name":"","s1":""}]})");
+    const auto null = Read(R"({"weaponId":null,"skillDecks":[{"name":null,"s1":null}]})");
+    EXPECT_EQ(*empty, *null);
+    EXPECT_NE(empty->ToJsonText().find(R"("weaponId":null)"), std::string::npos);
+    EXPECT_EQ(empty->ToJsonText(), null->ToJsonText());
 }
 
 TEST_F(UserDataTest, KeysMissingFromTheFileKeepTheNewPlayerValues) {

@@ -1,13 +1,15 @@
 #include "battle/manager/BattleServices.h"
 
+#include "battle/entities/GameEntityCommonData.h"
 #include "battle/manager/BasicSceneScreen.h"
+#include "battle/manager/GameTemplates.h"
 #include "battle/manager/StandInStage.h"
 #include "platform/Templates.h"
 #include "platform/TextFormat.h"
 
 namespace {
 
-class StandInShell final : public IBattleShell {
+class StandInShell final : public GameTemplateShell {
 public:
     bool IsInitialized() override { return true; }
     void ResetEngineSetting() override {}
@@ -59,6 +61,43 @@ template <class Service, class StandIn> void Install(std::unique_ptr<Service> se
 }
 
 } // namespace
+
+IBattleShell::Template GameTemplateShell::LoadUnitPrefab(int team, const std::string& id) {
+    return GameTemplates::Find(GameTemplates::Kind::Unit, id, team);
+}
+
+IBattleShell::Template GameTemplateShell::LoadBuildingPrefab(int team, const std::string& id) {
+    return GameTemplates::Find(GameTemplates::Kind::Building, id, team);
+}
+
+IBattleShell::Template GameTemplateShell::LoadBulletPrefab(const std::string& id) {
+    return GameTemplates::Find(GameTemplates::Kind::Bullet, id);
+}
+
+IBattleShell::Template GameTemplateShell::LoadSkillPrefab(const std::string& id) {
+    return GameTemplates::Find(GameTemplates::Kind::Skill, id);
+}
+
+IBattleShell::Template GameTemplateShell::LoadEffectPrefab(const std::string& id) {
+    return GameTemplates::Find(GameTemplates::Kind::Effect, id);
+}
+
+IBattleShell::Template GameTemplateShell::LoadMagicPrefab(const std::string& id) {
+    return GameTemplates::Find(GameTemplates::Kind::Magic, id);
+}
+
+IBattleShell::Template GameTemplateShell::LoadWallExtraObjectPrefab(MasterWallExtraType type) {
+    return GameTemplates::Find(GameTemplates::Kind::WallExtraObject, MasterSchema::EnumNameMasterWallExtraType(type));
+}
+
+IBattleShell::Template GameTemplateShell::LoadGameSystemPrefab(const std::string& id) {
+    return GameTemplates::Find(GameTemplates::Kind::GameSystem, id);
+}
+
+const GameEntityCommonData& GameTemplateShell::EntityCommonData() {
+    static const GameEntityCommonData data;
+    return data;
+}
 
 IBattleShell& BattleServices::Shell() { return *Slot<IBattleShell, StandInShell>(); }
 ISceneScreen& BattleServices::Screen() { return *Slot<ISceneScreen, BasicSceneScreen>(); }

@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ObjectTemplate.h"
 #include "platform/Routine.h"
 
 namespace platform {
 class Camera;
-}
+class GameObject;
+} // namespace platform
 class GameManager;
+struct GameEntityCommonData;
 class IGameStageGenerator;
 struct GameSetting;
 
@@ -59,6 +62,36 @@ public:
     virtual void TerminateTutorial() = 0;
     // The tutorial identifiers.
     virtual std::vector<std::int32_t> TutorialTypes() = 0;
+
+    // The battle's object templates, by team (0 None, 1 Player, 2 Monster) and id; empty when there is none.
+    using Template = OrvAsset::ObjectTemplate<platform::GameObject>;
+    virtual Template LoadUnitPrefab(int team, const std::string& id) = 0;
+    virtual Template LoadBuildingPrefab(int team, const std::string& id) = 0;
+    virtual Template LoadBulletPrefab(const std::string& id) = 0;
+    // The skill template named by a skill text's "id".
+    virtual Template LoadSkillPrefab(const std::string& id) = 0;
+    virtual Template LoadEffectPrefab(const std::string& id) = 0;
+    virtual Template LoadMagicPrefab(const std::string& id) = 0;
+    virtual Template LoadWallExtraObjectPrefab(MasterWallExtraType type) = 0;
+    // A battle system object ("ingame_debris", "ingame_boss_after_" + a boss id).
+    virtual Template LoadGameSystemPrefab(const std::string& id) = 0;
+    // The shared look and timing data of the battle's entities.
+    virtual const GameEntityCommonData& EntityCommonData() = 0;
+};
+
+// The template loaders and entity data of a shell that has no template store of its own: the templates
+// registered in GameTemplates, and the entity data of a new asset.
+class GameTemplateShell : public IBattleShell {
+public:
+    Template LoadUnitPrefab(int team, const std::string& id) override;
+    Template LoadBuildingPrefab(int team, const std::string& id) override;
+    Template LoadBulletPrefab(const std::string& id) override;
+    Template LoadSkillPrefab(const std::string& id) override;
+    Template LoadEffectPrefab(const std::string& id) override;
+    Template LoadMagicPrefab(const std::string& id) override;
+    Template LoadWallExtraObjectPrefab(MasterWallExtraType type) override;
+    Template LoadGameSystemPrefab(const std::string& id) override;
+    const GameEntityCommonData& EntityCommonData() override;
 };
 
 // The cover shown over every scene change.

@@ -2,6 +2,14 @@
 
 #include <string_view>
 
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameBullet.h"
+#include "battle/entities/GameEffect.h"
+#include "battle/entities/GameSharedHitEntitySet.h"
+#include "battle/entities/GameUnit.h"
+#include "battle/entities/IGameMagic.h"
+#include "battle/entities/IGameSkill.h"
+#include "battle/manager/GameDebris.h"
 #include "battle/manager/GameSystem.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameCamera.h"
@@ -9,7 +17,10 @@
 #include "battle/manager/IGameLandscaper.h"
 #include "battle/manager/IGamePathFinding.h"
 #include "battle/manager/IGameStage.h"
+#include "battle/manager/IGamePlayer.h"
 #include "battle/manager/IGameTester.h"
+#include "battle/manager/IGameWallExtraObject.h"
+#include "foundation/ClassicPool.h"
 #include "foundation/Pool.h"
 #include "platform/Rounding.h"
 #include "platform/Scene.h"
@@ -59,7 +70,8 @@ void GameManager::ResetForTests() {
     selectedTester = nullptr;
 }
 
-GameManager::GameManager() {
+GameManager::GameManager()
+    : sharedHitEntitySetPool(std::make_shared<OrvAsset::ClassicPool<GameSharedHitEntitySet>>(1)) {
     // Every event starts with one listener that does nothing, so raising one never meets an empty list.
     silentListeners.push_back(onLand.Subscribe([] {}));
     silentListeners.push_back(onStartPlay.Subscribe([] {}));

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "battle/entities/GameEntity.h"
 #include "battle/manager/GameActorType.h"
 #include "battle/manager/GameBoosterData.h"
 #include "battle/manager/GameChallengeData.h"
 #include "battle/manager/GameDebugSettings.h"
+#include "battle/manager/EntityTeamMap.h"
 #include "battle/stage/generation/GameStageGenerationParam.h"
 #include "battle/manager/GameStatisticsData.h"
 #include "battle/manager/GridPointOrder.h"
 #include "foundation/GameResultType.h"
+#include "foundation/MathUtil.h"
 #include "foundation/MinMaxFloat.h"
 #include "foundation/MinMaxInt.h"
 #include "foundation/Point.h"
@@ -16,6 +19,7 @@
 #include "masterdata/MasterStageTables.h"
 #include "playerdata/GameSetting.h"
 #include "playerdata/PlayerDataEnums.h"
+#include "playerdata/StatusBonusData.h"
 #include "playerdata/UserConfig.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -35,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -46,27 +51,31 @@ class Transform;
 } // namespace platform
 namespace OrvAsset {
 template <class T> class Pool;
-}
+template <class T> class ClassicPool;
+} // namespace OrvAsset
 class GameBuilding;
 class GameBullet;
 class GameDebris;
 class GameEffect;
-class GameEntity;
-class GameMagic;
-class GameRealPlayer;
 class GameSharedHitEntitySet;
-class GameSkill;
 class GameSystem;
 class GameUIManager;
 class GameUnit;
-class GameWallExtraObject;
 class HelpBubble;
 class IGameCamera;
 class IGameEffector;
 class IGameLandscaper;
+class IGameMagic;
 class IGamePathFinding;
+class IGamePlayer;
+class IGamePlayerAnimator;
+class IGameSkill;
 class IGameStage;
 class IGameTester;
+class IGameWallExtraObject;
+class MasterBuildingStatus;
+class MasterMonster;
+class MasterNeutralBuilding;
 
 // The single controller of the battle scene "Game": it launches a battle from a launch record, runs the
 // start routine that builds the stage, drives the frame loop with its clocks, speeds, pause, tick and end
@@ -79,6 +88,26 @@ public:
     using DebugFilter = GameDebugFilter;
     using DebugSettingsData = GameDebugSettingsData;
     using GizmoSettingsData = GameGizmoSettingsData;
+    using TeamType = GameEntity::TeamType;
+    using TargetModeType = GameEntity::TargetModeType;
+    // Result lists of the queries: the caller's list is cleared and filled.
+    template <class T> using RefList = std::vector<platform::Ref<T>>;
+    using EntityList = RefList<GameEntity>;
+    using EntityFilter = std::function<bool(GameEntity&)>;
+    using BulletConfigure = std::function<void(GameBullet&)>;
+
+    // Orders components by the squared distance of their scene position to `position`; a missing one sorts
+    // last, and two distances within float tolerance of each other compare equal.
+    template <class T> struct DistanceComparer {
+        platform::Vector2 position;
+        int Compare(const T* c1, const T* c2) const;
+    };
+    // Entities that match the target mode (Melee, Range, Large, Suicide) first, then by distance.
+    struct TargetModeComparer {
+        platform::Vector2 position;
+        TargetModeType targetMode = TargetModeType::None;
+        int Compare(const GameEntity* e1, const GameEntity* e2) const;
+    };
 
     // Per-phase monster bonuses of the endless mode.
     struct EndlessModeData {
@@ -278,7 +307,7 @@ public:
     bool IsFogOfWarStage = false;
     GameChallengeData ChallengeData;
     GameBoosterData BoosterData;
-    platform::Ref<GameRealPlayer> Player;
+    platform::Ref<IGamePlayer> Player;
     // The player and its core entity exist.
     bool IsPlayerValid() const;
     std::vector<platform::Ref<GameBuilding>> Landmarks;
@@ -385,13 +414,256 @@ public:
     void SlowerTime(bool clamp);
     void FasterTime(bool clamp);
     float GetGameTimeScale() const;
-    // The entity registered for a collider, or null.
-    GameEntity* GetEntity(const platform::Collider2D* collider) const;
+
+    // Registry (GameManagerRegistry.cpp) ----------------------------------------------------------
+
+    // The entity hooks: at activation (gives the entity its id), death, invalidation and deactivation.
+    void OnActivateEntity(GameEntity& entity);
+    void OnDieEntity(GameEntity& entity, bool isSuicide);
+    void OnInvalidateEntity(GameEntity& entity);
+    void OnDeactivateEntity(GameEntity& entity);
+    // The bullet hooks: at firing (gives the bullet its id) and removal.
+    void OnCreateBullet(GameBullet& bullet);
+    void OnRemoveBullet(GameBullet& bullet);
+    // A player building's construction starts and completes.
+    void OnBuildStart(GameBuilding& building);
+    void OnBuildComplete(GameBuilding* building);
+    // The player's core has fallen.
+    void OnDiePlayer();
+    // The slow-down (clamped to 0..1) of the bullets of one team, given to those flying too.
+    void SetPlayerBulletSlowDown(float value);
+    void SetMonsterBulletSlowDown(float value);
+    void CheckSignalMagicExist() { check_signalMagic = true; }
+    void OnSignalMagic(IGameMagic& magic);
+
+    // Grid occupancy, fog of war and debris (GameManagerGrid.cpp) -------------------------------
+
+    // The cells an entity covers: gridSize (at least 1) squared from its grid point up.
+    void OccupyGridPoint(GameEntity& entity);
+    // Frees the covered cells that are still the entity's.
+    void ReleaseGridPoint(GameEntity& entity);
+    void AddFogOfWarView(GameEntity& entity);
+    void RemoveFogOfWarView(GameEntity& entity);
+    // Inclusive bounds; counts are not floored.
+    void AddFogOfWarView(int minX, int minY, int maxX, int maxY);
+    void RemoveFogOfWarView(int minX, int minY, int maxX, int maxY);
+    // The target's cell is seen; always on a stage without fog.
+    bool CheckFogOfWarView(const GameEntity& target) const;
+    void CreateDebris(platform::Vector3 position, OrvAsset::Point point);
+    bool IsBuildBlocked(OrvAsset::Point point) const { return buildBlockedPointSet.contains(point); }
+    void SetBuildBlocked(OrvAsset::Point point) { buildBlockedPointSet.insert(point); }
+    void ClearBuildBlocked(OrvAsset::Point point) { buildBlockedPointSet.erase(point); }
+    // The cell tests of building and standing.
+    bool CanBuildAt(OrvAsset::Point point) const;
+    bool CanStandAt(OrvAsset::Point point) const;
+    bool IsGroundOrPlayerBuilding(OrvAsset::Point point) const;
+    bool IsWallExit(OrvAsset::Point point, int gridSize) const;
+    GameBuilding* FindBuilding(OrvAsset::Point point, bool onlyCanTarget) const;
+
+    // Fusion and the clearing blast (GameManagerFusion.cpp) -------------------------------------
+
+    // Turns the unit and its nearest fusable partners into one fused monster after their directing.
+    void FusionMonster(GameUnit* unit, float timeOffset, const std::string& fxVariants);
+    // The blast of the lander's clear animation at a position.
+    void ClearBoom(IGamePlayerAnimator& playerAnimator, platform::Vector3 position);
+
+    // Factories and pools (GameManagerFactories.cpp, GameManagerTemplates.h) --------------------
+
+    GameUnit* CreateUnit(const MasterMonster& master, bool isShield, platform::Vector3 position,
+                         bool createImmediately);
+    GameUnit* CreateUnit(const MasterMonster& master, bool isShield, bool isResourceEmpty,
+                         platform::Vector3 position, bool createImmediately);
+    GameUnit* CreateUnit(const MasterMonster& master, bool isShield, const GameEntity::FusionInfo& fusionInfo,
+                         platform::Vector3 position, bool createImmediately);
+    GameUnit* CreateUnit(const MasterMonster& master, bool isShield, bool isResourceEmpty,
+                         const GameEntity::FusionInfo& fusionInfo, platform::Vector3 position,
+                         bool createImmediately);
+    GameUnit* GetNextUnit(TeamType team, const std::string& id, MasterUnitType unitType);
+    GameBuilding* CreateBuilding(const MasterBuildingStatus& status, const StatusBonusData& bonus, int enhance,
+                                 const std::vector<UserDataRecords::RenovationInfo>& renovationInfos,
+                                 bool isBluePrint, bool isUpgrade, platform::Vector3 position, bool isAirDrop,
+                                 int upgradeStartHp, int upgradeStartShield);
+    GameBuilding* CreateBuilding(const MasterNeutralBuilding& master, MasterWallExtraType extraType,
+                                 platform::Vector3 position);
+    GameBuilding* CreateBuilding(const MasterNeutralBuilding& master, MasterWallExtraType extraType, TeamType team,
+                                 platform::Vector3 position);
+    GameBuilding* CreateLandmark(platform::Vector3 position, const std::string& id);
+    // The nine firing forms; each returns the fired bullet or null.
+    GameBullet* FireBullet(const std::string& bulletId, const GameAttackInfo& record, platform::Vector2 targetPosition,
+                           bool noFeedback, const BulletConfigure& onConfigure = {});
+    GameBullet* FireBullet(const std::string& bulletId, GameEntity* attacker, platform::Transform* firePosition,
+                           platform::Transform* linePosition, GameEntity* target, bool noFeedback,
+                           const BulletConfigure& onConfigure = {});
+    GameBullet* FireBullet(const std::string& bulletId, const GameAttackInfo& record, GameEntity* target,
+                           platform::Vector2 targetPosition, platform::Vector2 endPosition, bool noFeedback,
+                           const BulletConfigure& onConfigure = {});
+    GameBullet* FireBullet(const std::string& bulletId, GameEntity* attacker, platform::Transform* firePosition,
+                           platform::Transform* linePosition, int index, GameEntity* target, bool noFeedback,
+                           const BulletConfigure& onConfigure = {});
+    GameBullet* FireBullet(const std::string& bulletId, GameEntity* attacker, platform::Transform* firePosition,
+                           platform::Transform* linePosition, platform::Vector2 targetPosition, bool noFeedback,
+                           const BulletConfigure& onConfigure = {});
+    GameBullet* FireBullet(const std::string& bulletId, GameEntity* attacker, platform::Transform* firePosition,
+                           platform::Transform* linePosition, int index, platform::Vector2 targetPosition,
+                           bool noFeedback, const BulletConfigure& onConfigure = {});
+    GameBullet* FireBullet(const std::string& bulletId, GameEntity* attacker, platform::Transform* firePosition,
+                           platform::Transform* linePosition, platform::Vector2 targetPosition,
+                           platform::Vector2 endPosition, bool noFeedback, const BulletConfigure& onConfigure = {});
+    GameBullet* FireBullet(const std::string& bulletId, const GameAttackInfo& record, GameEntity* target,
+                           bool noFeedback, const BulletConfigure& onConfigure = {});
+    GameBullet* FireBullet(const std::string& bulletId, const GameAttackInfo& record, platform::Vector2 targetPosition,
+                           platform::Vector2 endPosition, bool noFeedback, const BulletConfigure& onConfigure = {});
+    // Skills keyed by their JSON text and bonus, effects and magics by id; T is the class the template
+    // must be (a template of another class is a content error: logged once, nothing made).
+    template <class T = IGameSkill>
+    T* AddSkill(GameEntity* entity, const std::string& skillJson, const StatusBonusData& bonus,
+                std::type_identity_t<std::function<void(T&)>> onConfigure = {},
+                std::type_identity_t<std::function<void(T&)>> onAdded = {});
+    template <class T = IGameSkill>
+    T* FindOrAddSkill(GameEntity* entity, const std::string& skillJson, const StatusBonusData& bonus,
+                      std::type_identity_t<std::function<void(T&)>> onConfigure = {},
+                      std::type_identity_t<std::function<void(T&)>> onAdded = {});
+    template <class T = GameEffect>
+    T* AddEffect(GameEntity* entity, const std::string& effectId,
+                 std::type_identity_t<std::function<void(T&)>> onConfigure = {},
+                 std::type_identity_t<std::function<void(T&)>> onAdded = {});
+    template <class T = GameEffect>
+    T* FindOrAddEffect(GameEntity* entity, const std::string& effectId,
+                       std::type_identity_t<std::function<void(T&)>> onConfigure = {},
+                       std::type_identity_t<std::function<void(T&)>> onAdded = {});
+    template <class T = IGameMagic>
+    T* CreateMagic(TeamType team, platform::Vector3 position, const std::string& magicId,
+                   std::type_identity_t<std::function<void(T&)>> onConfigure = {});
+    IGameWallExtraObject* CreateWallExtraObject(GameEntity* entity);
+    void RemoveWallExtraObject(GameEntity* entity);
+    // Skills and effects leaving their entity.
+    void OnDeactivateSkill(IGameSkill& skill);
+    void OnDeactivateEffect(GameEffect& effect);
 
     // A callback run on every battle tick until it returns false; replaces an earlier one of the same
     // owner (true then).
     bool RegisterTickEvent(const void* owner, std::function<bool()> callback);
     bool UnregisterTickEvent(const void* owner);
+
+    // Live player buildings of the id at the level and above (up to 3).
+    int GetBuildingCount(const std::string& id, int level) const;
+    int GetBuildingPrice(const std::string& id, int level, int defaultPrice) const;
+    void OnNewFusionBuildingCreate() { ++playerFusionBuildingCount; }
+    int GetFusionPrice() const;
+
+    // Targeting and spatial queries (GameManagerQueries.cpp, GameManagerSpatialQueries.cpp) ----
+
+    // Squared distance within (the attacker's range + both radii) squared.
+    static bool CheckRange(const GameEntity& attacker, const GameEntity& target);
+    static bool CheckRange(platform::Vector2 position, const GameEntity& attacker, const GameEntity& target);
+    static bool CheckRange(platform::Vector2 position, const GameEntity& attacker, const GameEntity& target,
+                           float offset);
+    static bool CheckDistance(const GameEntity& attacker, const GameEntity& target, float offset);
+    // The best target of a mode, falling back to mode None, then to immortal candidates.
+    GameEntity* FindTarget(int entityId, platform::Vector2 position, TargetModeType targetMode,
+                           bool targetRageMonsterFirst, TeamType targetTeam, const GameEntity* rangeCheckEntity,
+                           bool exceptImmortal) const;
+    GameEntity* FindTarget(platform::Vector2 position, TargetModeType targetMode, bool targetRageMonsterFirst,
+                           TeamType targetTeam, const GameEntity* rangeCheckEntity) const;
+    GameEntity* FindClosestTarget(const GameEntity* entity, platform::Vector2 position, TeamType targetTeam,
+                                  const GameEntity* rangeCheckEntity, bool exceptImmortal) const;
+    GameEntity* FindClosestTarget(platform::Vector2 position, TeamType targetTeam,
+                                  const GameEntity* rangeCheckEntity) const;
+    // The candidates of FindTarget in order: the team's units, then (modes None, Melee, Range) its buildings
+    // and magics. The action may change the registry: the candidates are taken before it first runs.
+    void ForEachTargets(TargetModeType targetMode, TeamType targetTeam, bool exceptImmortal,
+                        const std::function<void(GameEntity&)>& action) const;
+    EntityList& FindTargets(TeamType team, const EntityFilter& filter, EntityList& list) const;
+    EntityList& FindTargets(TeamType team, EntityList& list) const;
+    EntityList& FindTargets(platform::Vector2 position, float distanceMin, float distanceMax, TeamType team,
+                            const EntityFilter& filter, EntityList& list) const;
+    EntityList& FindTargets(platform::Vector2 position, float distance, TeamType team, const EntityFilter& filter,
+                            EntityList& list) const;
+    EntityList& FindTargets(platform::Vector2 position, float distanceMin, float distanceMax, TeamType team,
+                            EntityList& list) const;
+    EntityList& FindTargets(platform::Vector2 position, float distance, TeamType team, EntityList& list) const;
+    EntityList& FindTargets(platform::Vector2 position, float distanceMin, float distanceMax,
+                            const EntityFilter& filter, EntityList& list) const;
+    EntityList& FindTargets(platform::Vector2 position, float distanceMin, float distanceMax,
+                            EntityList& list) const;
+    EntityList& FindTargets(platform::Vector2 position, float distance, EntityList& list) const;
+    EntityList& FindTargets(const platform::Collider2D* selector, TeamType targetTeam, EntityList& list) const;
+    // Hits every target of the circle with one attack record without attacker; the list holds them after.
+    void RangeAttack(platform::Vector2 position, TeamType targetTeam, float range, MasterAttackType attType,
+                     int att, int pen, EntityList& list, bool noFeedback);
+    platform::Vector2 FindDenseGroupPosition(TeamType team, float radius, const EntityFilter& filter,
+                                             EntityList& list) const;
+    GameEntity* FindFrontTarget(platform::Vector2 position, platform::Vector2 direction, bool includeAllElement,
+                                float maxDistance) const;
+    GameEntity* FindFrontTarget(const GameEntity* entity, platform::Vector2 position, platform::Vector2 direction,
+                                bool includeAllElement, float maxDistance) const;
+    GameEntity* FindFrontTarget(const GameEntity* entity, platform::Vector2 direction, bool includeAllElement,
+                                float maxDistance) const;
+    GameEntity* FindFrontTarget(platform::Vector2 position, platform::Vector2 direction, TeamType team,
+                                bool includeAllElement, float maxDistance) const;
+    GameEntity* FindFrontTarget(const GameEntity* entity, platform::Vector2 position, platform::Vector2 direction,
+                                TeamType team, bool includeAllElement, float maxDistance) const;
+    GameEntity* FindFrontTarget(const GameEntity* entity, platform::Vector2 direction, TeamType team,
+                                bool includeAllElement, float maxDistance) const;
+    EntityList& FindFrontTargetss(platform::Vector2 position, platform::Vector2 direction, bool includeAllElement,
+                                  float maxDistance, EntityList& list) const;
+    EntityList& FindFrontTargets(const GameEntity* entity, platform::Vector2 position, platform::Vector2 direction,
+                                 bool includeAllElement, float maxDistance, EntityList& list) const;
+    EntityList& FindFrontTargets(const GameEntity* entity, platform::Vector2 direction, bool includeAllElement,
+                                 float maxDistance, EntityList& list) const;
+    EntityList& FindFrontTargets(platform::Vector2 position, platform::Vector2 direction, TeamType team,
+                                 bool includeAllElement, float maxDistance, EntityList& list) const;
+    EntityList& FindFrontTargets(const GameEntity* entity, platform::Vector2 position, platform::Vector2 direction,
+                                 TeamType team, bool includeAllElement, float maxDistance, EntityList& list) const;
+    EntityList& FindFrontTargets(const GameEntity* entity, platform::Vector2 direction, TeamType team,
+                                 bool includeAllElement, float maxDistance, EntityList& list) const;
+    // The nearest building, object, ground or wall in front of the entity; an empty hit when none.
+    platform::RaycastHit2D RaycastFront(const GameEntity* entity, platform::Vector2 direction,
+                                        float maxDistance) const;
+    platform::Vector2 RaycastPosition(platform::Vector2 position, platform::Vector2 direction, float offset,
+                                      float maxDistance) const;
+    platform::Vector2 RaycastPosition(platform::Vector2 position, float range, float offset) const;
+    RefList<GameBuilding>& FindBuildings(OrvAsset::Point point, int range, TeamType targetTeam,
+                                         RefList<GameBuilding>& list) const;
+    GameBuilding* FindBuildingOnLine(platform::Vector2 position, platform::Vector2 p1, platform::Vector2 p2,
+                                     TeamType targetTeam, const GameEntity* ignore) const;
+    std::set<std::string> GetMagicMap() const;
+    RefList<IGameMagic>& FindAllMagics(RefList<IGameMagic>& list) const;
+    RefList<IGameMagic>& FindMagics(const std::string& magicId, RefList<IGameMagic>& list) const;
+    // onlyCanTarget is not read (the flag filters buildings, not magics).
+    IGameMagic* FindMagic(OrvAsset::Point point, bool onlyCanTarget) const;
+    IGameMagic* FindMagic(OrvAsset::Point point, const std::string& magicId, bool onlyCanTarget) const;
+    static bool ContainPoint(const GameEntity& entity, OrvAsset::Point point);
+    // The start point and the standable cells reachable from it through standable neighbours.
+    std::vector<OrvAsset::Point>& GetConnectedGrounds(OrvAsset::Point point, std::vector<OrvAsset::Point>& list);
+    // pointsSet holds arrays of 1, 2, ... points; the result is one of them, or null.
+    using SearchPointsSet = std::vector<std::vector<platform::Vector3>>;
+    std::vector<platform::Vector3>* GetAISearchPointsForMelee(platform::Vector3 end, float offset,
+                                                              SearchPointsSet& pointsSet,
+                                                              const IGameStage* stage) const;
+    std::vector<platform::Vector3>* GetAISearchPointsForRanged(platform::Vector3 end, float range,
+                                                               SearchPointsSet& pointsSet,
+                                                               const IGameStage* stage, bool avoidBlocked) const;
+    void SortByDistance(platform::Vector2 position, EntityList& list);
+    void SortByTargetMode(platform::Vector2 position, TargetModeType targetMode, EntityList& list);
+    // Drops, in place, the elements outside the entity's field (when it is field-limited) or the rectangle.
+    template <class T> static RefList<T>& Filtering(const GameEntity* entity, RefList<T>& list);
+    template <class T> static RefList<T>& Filtering(const platform::Rect& rect, RefList<T>& list);
+    // The entity registered for a collider or an id, or null.
+    GameEntity* GetEntity(const platform::Collider2D* collider) const;
+    GameEntity* GetEntity(int entityId) const;
+    bool IsValidEntity(int entityId) const;
+    static TeamType GetTargetTeam(TeamType team) { return GameEntityTypes::GetTargetTeam(team); }
+    void ForEachEntity(const std::function<void(GameEntity&)>& action) const;
+    void ForEachBullet(const std::function<void(GameBullet&)>& action) const;
+    void ForEachDebris(const std::function<void(GameDebris&)>& action) const;
+    // One per volley; the bullets release it.
+    std::shared_ptr<GameSharedHitEntitySet> GetSharedHitEntitySet();
+    // Inside FieldRange (edges included); otherwise false with the position moved onto the field.
+    bool IsInBulletRange(platform::Vector2 position, platform::Vector2& clamped) const;
+    // A battle debug line of a kind (about an entity) passes the harness's switches and filter.
+    bool IsDebugLogOn(DebugFilterType kind) const;
+    bool IsDebugLogOn(DebugFilterType kind, const GameEntity* entity) const;
 
     // Phases -------------------------------------------------------------------------------------
 
@@ -437,10 +709,11 @@ public:
     static float BuffValue(float current, float added);
     platform::Vector3 AdjustUnitCreationPosition(platform::Vector3 position) const;
     platform::Vector3 AdjustUnitCreationPosition(OrvAsset::Point point) const;
-    // The cell tests of building and standing.
-    bool CanStandAt(OrvAsset::Point point) const;
     // The stage's ground rows shrunk by margin, reordered; empty (min above max) without ground.
     OrvAsset::MinMaxInt GetStageYRange(int margin) const;
+    // The rows the entity's special attacks may use: the stage's, within its field (the stage's alone
+    // without an entity).
+    OrvAsset::MinMaxInt GetStageYRange(const GameEntity* entity, int margin) const;
     // The rows an entity whose field covers fieldRect may use for its special attacks.
     OrvAsset::MinMaxInt GetStageYRange(const platform::Rect& fieldRect, int margin) const;
     platform::Vector3 ClampPosition(platform::Vector3 position, float margin) const;
@@ -464,7 +737,8 @@ private:
     friend class GameSceneComponents;
     struct TickEvent {
         const void* owner = nullptr;
-        std::function<bool()> callback;
+        // Shared with the tick's snapshot, so a callback's captured state lasts from tick to tick.
+        std::shared_ptr<std::function<bool()>> callback;
     };
     // The references the scene template sets, as object paths from the scene's roots.
     struct SceneReferences {
@@ -516,6 +790,56 @@ private:
     void RemoveAllBullets();
     void ClearMagicPools();
     void CleanUpPlayer();
+    void UnregisterEntity(GameEntity& entity);
+    void ForgetEntity(int entityId, const GameEntity* entity);
+    void PurgeDestroyedEntities();
+    // Calls the action on each of the nine team maps.
+    template <class F> void ForEachTeamMap(F&& action) {
+        action(neutralUnits), action(playerUnits), action(monsterUnits);
+        action(neutralBuildings), action(playerBuildings), action(monsterBuildings);
+        action(neutralMagics), action(playerMagics), action(monsterMagics);
+    }
+    void AddToTeamMap(GameEntity& entity);
+    void RemoveFromTeamMap(const GameEntity& entity);
+    void CountPlayerBuilding(const GameBuilding& building, int delta);
+    void ApplyBulletSlowDown(TeamType team, float value);
+    void CollectFusionPartners(GameUnit& unit, EntityList& list);
+    platform::Routine ClearBoomRoutine(platform::Ref<IGamePlayerAnimator> animator, platform::Vector3 position);
+    void ClearBossAfterBlast(GameUnit& boss);
+    // Factories (GameManagerFactories.cpp, GameManagerTemplates.h).
+    void ReportTemplateError(const std::string& key, const std::string& what);
+    // The next copy of a pool as a T; a copy of another class is reported once and gives none.
+    template <class T, class Base> T* NextOf(OrvAsset::Pool<Base>* pool, const std::string& key);
+    OrvAsset::Pool<GameBullet>* FindBulletPool(const std::string& bulletId);
+    OrvAsset::Pool<GameEffect>* FindEffectPool(const std::string& effectId);
+    OrvAsset::Pool<IGameMagic>* FindMagicPool(const std::string& magicId);
+    OrvAsset::Pool<IGameSkill>* FindSkillPool(const std::string& skillJson, const StatusBonusData& bonus);
+    GameBullet* FireFromAttacker(const std::string& bulletId, GameEntity* attacker, platform::Transform* firePosition,
+                                 platform::Transform* linePosition, int index, GameEntity* target,
+                                 platform::Vector2 targetPosition, platform::Vector2 endPosition, bool noFeedback,
+                                 const BulletConfigure& onConfigure);
+    // The id itself for items and fusion buildings ("plain"), else the id and two-digit level ("_03").
+    static std::string BuildingTemplateId(const std::string& id, int level, bool plain);
+    GameBuilding* InstantiateBuilding(TeamType team, const std::string& templateId, platform::Transform* parent,
+                                      platform::Vector3 position);
+    void AfterSkillAdded(GameEntity& entity, IGameSkill& skill);
+    void AfterEffectAdded(GameEntity& entity, GameEffect& effect);
+    static bool CanHost(const GameEntity* entity);
+    // Queries (GameManagerQueries.cpp).
+    bool PassesFog(const GameEntity& entity) const;
+    // Walks the team's units, then (modes None, Melee, Range) its buildings and magics.
+    template <class F> void WalkTargets(TargetModeType targetMode, TeamType targetTeam, F&& visit) const;
+    GameEntity* FrontTarget(const GameEntity* asker, platform::Vector2 origin, platform::Vector2 direction,
+                            std::optional<TeamType> team, bool includeAllElement, float maxDistance) const;
+    EntityList& FrontTargets(const GameEntity* asker, platform::Vector2 origin, platform::Vector2 direction,
+                             std::optional<TeamType> team, bool includeAllElement, float maxDistance,
+                             EntityList& list) const;
+    int CastFront(const GameEntity* asker, platform::Vector2 origin, platform::Vector2 direction,
+                  bool includeAllElement, float maxDistance) const;
+    std::vector<platform::Vector3>* SearchRing(platform::Vector3 end, float radius, SearchPointsSet& pointsSet,
+                                               const IGameStage& stage, bool avoidBlocked) const;
+    // The line is only made when it is written.
+    void Log(DebugFilterType kind, const GameEntity* entity, const std::function<std::string()>& line) const;
     // Exit (GameManagerExit.cpp).
     void CleanUp();
     static void OpenLobbyAfterBattle();
@@ -544,7 +868,8 @@ private:
     platform::Ref<platform::GameObject> extraRoot;
     EndlessModeData endlessMode;
     StrongholdDefenseModeData strongholdDefenseMode;
-    float timeScale = 0.0f;
+    // 1 from the start, so the first start's reset does not stop the engine's clock while the systems load.
+    float timeScale = 1.0f;
     bool isRestart = false;
     platform::Ref<IGameTester> tester;
     std::vector<platform::Ref<GameSystem>> gameSystems;
@@ -553,35 +878,45 @@ private:
     // The template path of the authored stage.
     std::string referenceStagePrefab;
     platform::Ref<IGameStage> referenceStage;
-    std::list<GameEntity*> allEntities;
-    std::map<int, GameEntity*> allEntityMap;
-    std::map<OrvAsset::Point, GameEntity*, GridPointOrder> occupiedPointMap;
-    std::unordered_map<const platform::Collider2D*, GameEntity*> colliderMap;
+    std::list<platform::Ref<GameEntity>> allEntities;
+    std::map<int, platform::Ref<GameEntity>> allEntityMap;
+    std::map<OrvAsset::Point, platform::Ref<GameEntity>, GridPointOrder> occupiedPointMap;
+    // Keyed by the collider's instance id and only looked up (the purge of destroyed entities, the one
+    // walk, does not depend on its order).
+    std::unordered_map<std::int64_t, platform::Ref<GameEntity>> colliderMap;
     int entityIdSequence = 0;
-    std::map<int, GameUnit*> neutralUnits;
-    std::map<int, GameBuilding*> neutralBuildings;
-    std::map<int, GameMagic*> neutralMagics;
-    std::map<int, GameUnit*> playerUnits;
-    std::map<int, GameBuilding*> playerBuildings;
-    std::map<int, GameMagic*> playerMagics;
-    std::map<int, GameUnit*> monsterUnits;
-    std::map<int, GameBuilding*> monsterBuildings;
-    std::map<int, GameMagic*> monsterMagics;
-    std::list<GameBullet*> allBullets;
-    std::shared_ptr<OrvAsset::Pool<GameSharedHitEntitySet>> sharedHitEntitySetPool;
+    EntityTeamMap<GameUnit> neutralUnits;
+    EntityTeamMap<GameBuilding> neutralBuildings;
+    EntityTeamMap<IGameMagic> neutralMagics;
+    EntityTeamMap<GameUnit> playerUnits;
+    EntityTeamMap<GameBuilding> playerBuildings;
+    EntityTeamMap<IGameMagic> playerMagics;
+    EntityTeamMap<GameUnit> monsterUnits;
+    EntityTeamMap<GameBuilding> monsterBuildings;
+    EntityTeamMap<IGameMagic> monsterMagics;
+    std::list<platform::Ref<GameBullet>> allBullets;
+    std::shared_ptr<OrvAsset::ClassicPool<GameSharedHitEntitySet>> sharedHitEntitySetPool;
     int bulletIdSequence = 0;
+    // A null pool marks an id without a template: it is not looked up again.
     std::map<std::string, std::shared_ptr<OrvAsset::Pool<GameUnit>>> unitPools;
     std::map<std::string, std::shared_ptr<OrvAsset::Pool<GameBullet>>> bulletPools;
     std::map<std::string, std::shared_ptr<OrvAsset::Pool<GameEffect>>> effectPools;
-    std::map<std::string, std::shared_ptr<OrvAsset::Pool<GameMagic>>> magicPools;
-    std::map<int, std::shared_ptr<OrvAsset::Pool<GameSkill>>> skillPools;
+    std::map<std::string, std::shared_ptr<OrvAsset::Pool<IGameMagic>>> magicPools;
+    // By the skill's JSON text, then by the bonus its copies are set up with.
+    struct SkillPool {
+        StatusBonusData bonus;
+        std::shared_ptr<OrvAsset::Pool<IGameSkill>> pool;
+    };
+    std::map<std::string, std::vector<SkillPool>> skillPools;
     std::shared_ptr<OrvAsset::Pool<GameBullet>> testBulletPool;
     std::map<std::pair<std::string, int>, int> playerBuildingCountMap;
     int playerFusionBuildingCount = 0;
     std::set<OrvAsset::Point, GridPointOrder> buildBlockedPointSet;
     std::shared_ptr<OrvAsset::Pool<GameDebris>> debrisPool;
-    std::list<GameDebris*> debrisList;
-    std::map<MasterWallExtraType, std::shared_ptr<OrvAsset::Pool<GameWallExtraObject>>> wallExtraObjectPools;
+    std::list<platform::Ref<GameDebris>> debrisList;
+    std::map<MasterWallExtraType, std::shared_ptr<OrvAsset::Pool<IGameWallExtraObject>>> wallExtraObjectPools;
+    // Template keys already reported as content errors.
+    std::set<std::string> reportedTemplateErrors;
     float fogOfWarUpdateTime = 0.0f;
     bool fogOfWarUpdate = false;
     std::map<OrvAsset::Point, int, GridPointOrder> fogOfWarData;
@@ -592,9 +927,11 @@ private:
     std::unordered_map<const void*, std::list<TickEvent>::iterator> tickEventIndex;
     std::vector<TickEvent> tickEventActions;
     float tickTime = 0.0f;
-    std::vector<GameEntity*> sharedEntities;
+    EntityList sharedEntities;
     std::list<OrvAsset::Point> sharedPointList;
     std::set<OrvAsset::Point, GridPointOrder> sharedPointSet;
+    DistanceComparer<GameEntity> distanceComparer;
+    TargetModeComparer targetModeComparer;
     int standardTimeScale = 1;
     std::map<std::string, HelpBubble*> helpBubbles;
     bool check_ac_builder = false;
@@ -622,3 +959,29 @@ private:
 
 // The text form of a launch record.
 std::string ToString(const GameSetting& setting);
+
+template <class T> int GameManager::DistanceComparer<T>::Compare(const T* c1, const T* c2) const {
+    if (c1 == nullptr) return 1;
+    if (c2 == nullptr) return -1;
+    const platform::Vector3 p1 = c1->GetTransform().Position();
+    const platform::Vector3 p2 = c2->GetTransform().Position();
+    const float d1 = platform::Vector2(p1.x - position.x, p1.y - position.y).SqrMagnitude();
+    const float d2 = platform::Vector2(p2.x - position.x, p2.y - position.y).SqrMagnitude();
+    if (OrvAsset::MathUtil::Approximately(d1, d2)) return 0;
+    return d1 < d2 ? -1 : 1;
+}
+
+template <class T> GameManager::RefList<T>& GameManager::Filtering(const GameEntity* entity, RefList<T>& list) {
+    if (entity == nullptr || !entity->IsFieldLimited) return list;
+    return Filtering(entity->FieldRect, list);
+}
+
+template <class T> GameManager::RefList<T>& GameManager::Filtering(const platform::Rect& rect, RefList<T>& list) {
+    std::erase_if(list, [&rect](const platform::Ref<T>& item) {
+        const T* element = item.Get();
+        if (element == nullptr) return false;
+        const platform::Vector2 at = element->position;
+        return !(at.x >= rect.XMin() && at.x < rect.XMax() && at.y >= rect.YMin() && at.y < rect.YMax());
+    });
+    return list;
+}

@@ -125,6 +125,10 @@ OrvAsset::MinMaxInt GameManager::GetStageYRange(int margin) const {
     return {OrvAsset::Wrapping::Add(lo, margin), OrvAsset::Wrapping::Sub(hi, margin)};
 }
 
+OrvAsset::MinMaxInt GameManager::GetStageYRange(const GameEntity* entity, int margin) const {
+    return entity != nullptr ? GetStageYRange(entity->FieldRect, margin) : GetStageYRange(margin);
+}
+
 OrvAsset::MinMaxInt GameManager::GetStageYRange(const platform::Rect& fieldRect, int margin) const {
     const int fieldLo = platform::RoundHalfToEven(fieldRect.YMin());
     const int fieldHi = platform::RoundHalfToEven(fieldRect.YMax());

@@ -93,14 +93,14 @@ void GameManager::RunTickEvents() {
     if (tickEventActions.capacity() < tickEvents.size()) tickEventActions.reserve(tickEvents.size());
     tickEventActions.assign(tickEvents.begin(), tickEvents.end());
     for (const TickEvent& action : tickEventActions) {
-        if (!action.callback || !action.callback()) UnregisterTickEvent(action.owner);
+        if (!*action.callback || !(*action.callback)()) UnregisterTickEvent(action.owner);
     }
     tickEventActions.clear();
 }
 
 bool GameManager::RegisterTickEvent(const void* owner, std::function<bool()> callback) {
     const bool replaced = UnregisterTickEvent(owner);
-    tickEvents.push_back({owner, std::move(callback)});
+    tickEvents.push_back({owner, std::make_shared<std::function<bool()>>(std::move(callback))});
     tickEventIndex[owner] = std::prev(tickEvents.end());
     return replaced;
 }

@@ -318,9 +318,7 @@ void GameManager::ResetBattleState(const UserConfig::Data& config) {
     allEntityMap.clear();
     occupiedPointMap.clear();
     colliderMap.clear();
-    for (auto* units : {&neutralUnits, &playerUnits, &monsterUnits}) units->clear();
-    for (auto* buildings : {&neutralBuildings, &playerBuildings, &monsterBuildings}) buildings->clear();
-    for (auto* magics : {&neutralMagics, &playerMagics, &monsterMagics}) magics->clear();
+    ForEachTeamMap([](auto& map) { map.clear(); });
     allBullets.clear();
     playerBuildingCountMap.clear();
     buildBlockedPointSet.clear();

@@ -4,12 +4,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "battle/entities/GameBullet.h"
+#include "battle/manager/ContentFile.h"
+#include "battle/manager/GameDebris.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/NullBattleSystems.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
-#include "platform/Storage.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -45,6 +47,9 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     defaults["GameEffector"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameEffector>(); };
     defaults["GameLandscaper"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameLandscaper>(); };
     defaults["GamePathFinding"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGamePathFinding>(); };
+    // The classes of the bundled object templates.
+    defaults["GameBullet"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameBullet>(); };
+    defaults["GameDebris"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDebris>(); };
     return defaults;
 }
 
@@ -86,18 +91,23 @@ void Check(const Json& node, const std::string& path, int& managers) {
     }
 }
 
-void Build(const Json& node, platform::Transform* parent) {
-    platform::GameObject* object = platform::GameObject::Create(node["name"].get<std::string>(), parent);
-    if (const auto active = node.find("active"); active != node.end()) object->SetActive(active->get<bool>());
+void Build(const Json& node, platform::Transform* parent);
+
+void Fill(const Json& node, platform::GameObject& object) {
+    if (const auto active = node.find("active"); active != node.end()) object.SetActive(active->get<bool>());
     if (const auto components = node.find("components"); components != node.end()) {
         for (const Json& component : *components) {
             const auto maker = Makers().find(component["class"].get<std::string>());
-            if (maker != Makers().end()) maker->second(*object, component);
+            if (maker != Makers().end()) maker->second(object, component);
         }
     }
     if (const auto children = node.find("children"); children != node.end()) {
-        for (const Json& child : *children) Build(child, &object->GetTransform());
+        for (const Json& child : *children) Build(child, &object.GetTransform());
     }
+}
+
+void Build(const Json& node, platform::Transform* parent) {
+    Fill(node, *platform::GameObject::Create(node["name"].get<std::string>(), parent));
 }
 
 } // namespace
@@ -110,19 +120,18 @@ void GameScene::RegisterComponent(const std::string& className, ComponentMaker m
     Makers()[className] = std::move(maker);
 }
 
+void GameScene::CheckObject(const nlohmann::ordered_json& node, const std::string& path) {
+    int managers = 0;
+    Check(node, path, managers);
+    if (managers != 0) Fail(path, "only the scene holds the GameManager");
+}
+
+void GameScene::FillObject(const nlohmann::ordered_json& node, platform::GameObject& root) {
+    Fill(node, root);
+}
+
 bool GameScene::Register(std::string* error) {
-    const std::string path = platform::Storage::ApplicationDataPath() + "/scenes/Game.json";
-    const auto bytes = platform::Storage::ReadFile(path);
-    if (!bytes) {
-        if (error != nullptr) *error = path + ": the file cannot be read";
-        return false;
-    }
-    std::string reason;
-    if (RegisterFromText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &reason)) {
-        return true;
-    }
-    if (error != nullptr) *error = path + ": " + reason;
-    return false;
+    return RegisterContentFile("scenes/Game.json", &GameScene::RegisterFromText, error);
 }
 
 bool GameScene::RegisterFromText(std::string_view text, std::string* error) {

@@ -27,6 +27,10 @@ public:
     using ComponentMaker = std::function<void(platform::GameObject& object, const nlohmann::ordered_json& params)>;
 
     static void RegisterComponent(const std::string& className, ComponentMaker maker);
+    // The same object layout outside the scene (object templates): CheckObject throws std::runtime_error
+    // naming the key path when the node is not one; FillObject builds a checked node into an existing root.
+    static void CheckObject(const nlohmann::ordered_json& node, const std::string& path);
+    static void FillObject(const nlohmann::ordered_json& node, platform::GameObject& root);
     // Back to the classes registered at start-up.
     static void ResetComponentsForTests();
     // Registers the scene with the scene manager; false, with the reason, when the layout is not one.

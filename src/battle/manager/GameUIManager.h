@@ -1,7 +1,17 @@
 #pragma once
 
 #include "battle/manager/GameSystem.h"
+#include "platform/Vector3.h"
 
-// The battle UI system: the link between the battle and its page and panels. It overrides no hook yet,
+class IGameTimeGauge;
+
+// The battle UI system: the link between the battle and its page and panels. It hands out no gauge yet,
 // so it passes through a battle without effect.
-class GameUIManager : public GameSystem {};
+class GameUIManager : public GameSystem {
+public:
+    // The next debris time gauge, placed at the position and shown; null when the system has none.
+    virtual IGameTimeGauge* CreateDebrisTimeGauge(platform::Vector3 position) {
+        (void)position;
+        return nullptr;
+    }
+};

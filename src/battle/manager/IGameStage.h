@@ -18,6 +18,8 @@ class Transform;
 class MonsterCaveMagic;
 
 // A stage's wave sequence for one difficulty, as the manager handles it: copied into a generated stage.
+class GameEntity;
+
 class IGameMonsterSequence {
 public:
     virtual ~IGameMonsterSequence() = default;
@@ -79,6 +81,13 @@ public:
     // The wave sequence of a difficulty, built once and cached; null when the stage has none.
     virtual IGameMonsterSequence* GetMonsterSequence(MasterDifficultyType difficulty) = 0;
     virtual void SetMonsterSequence(std::unique_ptr<IGameMonsterSequence> sequence) = 0;
+
+    // The registry tells the stage of every entity it activates, sees die and invalidates.
+    virtual void OnCreateEntity(GameEntity& entity) = 0;
+    virtual void OnDieEntity(GameEntity& entity, bool isSuicide) = 0;
+    virtual void OnInvalidatedEntity(GameEntity& entity) = 0;
+    // The side in cells of a location type's footprint.
+    virtual int GetLocationSize(int locationType) const = 0;
 
     // A copy of this stage's object under parent, at the origin, named like this one; null on failure.
     virtual IGameStage* Copy(platform::Transform& parent) const = 0;

@@ -24,7 +24,13 @@ private:
     platform::Ref<platform::Camera> uiCamera_;
 };
 
-class NullGameEffector final : public IGameEffector {};
+class NullGameEffector final : public IGameEffector {
+public:
+    void Play(const std::string&, platform::Vector3) override {}
+    // No marks, so none arrives.
+    void PlayResourceMark(MasterUnitType, bool, bool, platform::Vector3, std::function<void(int)>) override {}
+    void PlayGoldMark(int, platform::Vector3) override {}
+};
 
 class NullGameLandscaper final : public IGameLandscaper {
 public:

@@ -1,5 +1,6 @@
 #include "battle/manager/StandInStage.h"
 
+#include "battle/entities/GameEntity.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
@@ -218,4 +219,16 @@ IGameStage* StandInStage::Copy(platform::Transform& parent) const {
 void StandInStageGenerator::Generate(const GameStageGenerationParam& param, platform::Transform& parent,
                                      Callback onGenerated) {
     ShellServices::Main(GenerateNextFrame(param, &parent.GetGameObject(), std::move(onGenerated)));
+}
+
+void StandInStage::OnCreateEntity(GameEntity& entity) {
+    if (recordEntityEvents) entityEvents.push_back("create " + std::to_string(entity.EntityId));
+}
+
+void StandInStage::OnDieEntity(GameEntity& entity, bool isSuicide) {
+    if (recordEntityEvents) entityEvents.push_back("die " + std::to_string(entity.EntityId) + (isSuicide ? " suicide" : ""));
+}
+
+void StandInStage::OnInvalidatedEntity(GameEntity& entity) {
+    if (recordEntityEvents) entityEvents.push_back("invalidated " + std::to_string(entity.EntityId));
 }

@@ -97,6 +97,12 @@ public:
     int spawnedMonsters = 0;
     // Runs at the end of every Process, for stage rules a test plays out.
     std::function<void(float deltaTime)> onProcess;
+    // With recordEntityEvents, what the registry told the stage, in order: "create 3", "die 3 suicide",
+    // "invalidated 3".
+    bool recordEntityEvents = false;
+    std::vector<std::string> entityEvents;
+    // Every location type is a square of this side.
+    int locationSize = 1;
 
     const StandInStageLayout& Layout() const { return layout_; }
 
@@ -116,6 +122,10 @@ public:
     IGameMonsterSequence* GetMonsterSequence(MasterDifficultyType difficulty) override;
     void SetMonsterSequence(std::unique_ptr<IGameMonsterSequence> sequence) override;
     IGameStage* Copy(platform::Transform& parent) const override;
+    void OnCreateEntity(GameEntity& entity) override;
+    void OnDieEntity(GameEntity& entity, bool isSuicide) override;
+    void OnInvalidatedEntity(GameEntity& entity) override;
+    int GetLocationSize(int) const override { return locationSize; }
 
 protected:
     void Awake() override;

@@ -304,8 +304,9 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Load(std::s
     if (auto found = cache.find(key); found != cache.end()) return found->second;
 
     std::shared_ptr<AnimatorController> controller;
-    const std::string file = Storage::ApplicationDataPath() + "/" + key + ".json";
-    if (auto bytes = Storage::ReadFile(file)) {
+    // A refused key is logged by ContentFile.
+    const std::optional<std::string> file = Storage::ContentFile(key, ".json");
+    if (auto bytes = file ? Storage::ReadFile(*file) : std::nullopt) {
         std::string error;
         controller =
             Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &error);
@@ -314,7 +315,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Load(std::s
         } else if (controller->name.empty()) {
             controller->name = key.substr(key.rfind('/') + 1);
         }
-    } else {
+    } else if (file) {
         Log::Error("Animator controller '" + key + "' not found");
     }
     cache.emplace(key, controller);

@@ -164,10 +164,6 @@ struct LayoutCache {
     std::unordered_map<std::string, std::shared_ptr<const StageLayout>> byPath;
 };
 
-std::string LayoutFileFor(std::string_view path) {
-    return Storage::ApplicationDataPath() + "/" + std::string(path) + ".json";
-}
-
 }  // namespace
 
 std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::string* error) {
@@ -291,11 +287,13 @@ std::shared_ptr<const StageLayout> StageLayout::Load(std::string_view path) {
     if (auto found = cache.find(key); found != cache.end()) return found->second;
 
     std::shared_ptr<StageLayout> layout;
-    if (auto bytes = Storage::ReadFile(LayoutFileFor(key))) {
+    // A refused key is logged by ContentFile.
+    const std::optional<std::string> file = Storage::ContentFile(key, ".json");
+    if (auto bytes = file ? Storage::ReadFile(*file) : std::nullopt) {
         std::string error;
         layout = Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &error);
         if (!layout) Log::Error("Stage layout '" + key + "': " + error);
-    } else {
+    } else if (file) {
         Log::Error("Stage layout '" + key + "' not found");
     }
     cache.emplace(key, layout);
@@ -303,7 +301,8 @@ std::shared_ptr<const StageLayout> StageLayout::Load(std::string_view path) {
 }
 
 Templates::Factory StageLayout::Factory(std::string_view path) {
-    if (!Storage::FileExists(LayoutFileFor(path))) return {};
+    const std::optional<std::string> file = Storage::ContentFile(path, ".json");
+    if (!file || !Storage::FileExists(*file)) return {};
     auto layout = Load(path);
     if (!layout) return {};
     return [layout](GameObject& root) { layout->Build(root); };

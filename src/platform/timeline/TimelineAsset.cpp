@@ -132,7 +132,9 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Load(std::string_view path) 
     if (auto found = cache.find(key); found != cache.end()) return found->second;
 
     std::shared_ptr<TimelineAsset> asset;
-    if (auto bytes = Storage::ReadFile(Storage::ApplicationDataPath() + "/" + key + ".json")) {
+    // A refused key is logged by ContentFile.
+    const std::optional<std::string> file = Storage::ContentFile(key, ".json");
+    if (auto bytes = file ? Storage::ReadFile(*file) : std::nullopt) {
         std::string error;
         asset = Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &error);
         if (!asset) {
@@ -140,7 +142,7 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Load(std::string_view path) 
         } else if (asset->name.empty()) {
             asset->name = key.substr(key.rfind('/') + 1);
         }
-    } else {
+    } else if (file) {
         Log::Error("Timeline '" + key + "' not found");
     }
     cache.emplace(key, asset);

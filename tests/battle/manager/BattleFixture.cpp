@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
 #include "battle/manager/KeyedText.h"
 #include "foundation/FileUtility.h"
 #include "foundation/GlobalLogger.h"
@@ -12,6 +13,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Storage.h"
 #include "platform/Templates.h"
+#include "platform/TextFormat.h"
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
 
@@ -47,6 +49,73 @@ template <class System> void RegisterRecording(const std::string& className, con
 std::string RecordingShell::LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) {
     const std::string path = BattleServices::StagePrefabPath(planetId, stageNumber, isSpecial);
     return platform::Templates::Exists(path) ? path : std::string();
+}
+
+namespace {
+
+std::string At(platform::Vector3 position) {
+    return platform::Format("({0}, {1})", position.x, position.y);
+}
+
+} // namespace
+
+void RecordingTimeGauge::Refresh(float value, float max) {
+    if (journal != nullptr) journal->push_back(platform::Format("gauge.Refresh {0} {1}", value, max));
+}
+
+void RecordingTimeGauge::Deactivate() {
+    if (journal != nullptr) journal->push_back("gauge.Deactivate");
+}
+
+IGameTimeGauge* RecordingUIManager::CreateDebrisTimeGauge(platform::Vector3 position) {
+    if (!debrisGauges) return nullptr;
+    Note("CreateDebrisTimeGauge " + At(position));
+    return GetGameObject().AddComponent<RecordingTimeGauge>();
+}
+
+void RecordingEffector::Play(const std::string& effectId, platform::Vector3 position) {
+    Note("Play " + effectId + " " + At(position));
+}
+
+void RecordingEffector::PlayResourceMark(MasterUnitType unitType, bool isFusion, bool isLootDouble,
+                                         platform::Vector3 position, std::function<void(int)> onArrive) {
+    Note(platform::Format("PlayResourceMark {0} {1} {2} ", static_cast<int>(unitType), isFusion, isLootDouble) +
+         At(position));
+    if (resourcePerMark > 0 && onArrive) onArrive(resourcePerMark);
+}
+
+void RecordingEffector::PlayGoldMark(int amount, platform::Vector3 position) {
+    Note("PlayGoldMark " + std::to_string(amount) + " " + At(position));
+}
+
+IBattleShell::Template RecordingShell::LoadUnitPrefab(int team, const std::string& id) {
+    Note("LoadUnitPrefab " + std::to_string(team) + " " + id);
+    return GameTemplateShell::LoadUnitPrefab(team, id);
+}
+
+IBattleShell::Template RecordingShell::LoadBuildingPrefab(int team, const std::string& id) {
+    Note("LoadBuildingPrefab " + std::to_string(team) + " " + id);
+    return GameTemplateShell::LoadBuildingPrefab(team, id);
+}
+
+IBattleShell::Template RecordingShell::LoadBulletPrefab(const std::string& id) {
+    Note("LoadBulletPrefab " + id);
+    return GameTemplateShell::LoadBulletPrefab(id);
+}
+
+IBattleShell::Template RecordingShell::LoadSkillPrefab(const std::string& id) {
+    Note("LoadSkillPrefab " + id);
+    return GameTemplateShell::LoadSkillPrefab(id);
+}
+
+IBattleShell::Template RecordingShell::LoadEffectPrefab(const std::string& id) {
+    Note("LoadEffectPrefab " + id);
+    return GameTemplateShell::LoadEffectPrefab(id);
+}
+
+IBattleShell::Template RecordingShell::LoadMagicPrefab(const std::string& id) {
+    Note("LoadMagicPrefab " + id);
+    return GameTemplateShell::LoadMagicPrefab(id);
 }
 
 void RecordingScreen::Create() {
@@ -132,7 +201,9 @@ void BattleTest::SetUp() {
     RegisterRecording<RecordingEffector>("GameEffector", "effector");
     std::string error;
     ASSERT_TRUE(GameScene::Register(&error)) << error;
+    ASSERT_TRUE(GameTemplates::RegisterBundled(&error)) << error;
     StandInStage::RegisterTemplates();
+    RecordingTimeGauge::journal = &journal;
 }
 
 void BattleTest::TearDown() {
@@ -145,6 +216,10 @@ void BattleTest::TearDown() {
     RecordingSystem<IGameEffector>::failures.clear();
     GameScene::ResetComponentsForTests();
     platform::Templates::Clear();
+    GameTemplates::Clear();
+    RecordingTimeGauge::journal = nullptr;
+    RecordingUIManager::debrisGauges = false;
+    RecordingEffector::resourcePerMark = 0;
     BattleServices::Reset();
     GameManager::ResetForTests();
     UserData::SetData(nullptr);

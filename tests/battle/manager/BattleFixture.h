@@ -15,11 +15,14 @@
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
+#include "battle/entities/GameEntityCommonData.h"
 #include "battle/manager/IGameStageGenerator.h"
+#include "battle/manager/IGameTimeGauge.h"
 #include "battle/manager/StandInStage.h"
 #include "foundation/FakeShell.h"
 #include "platform/Clock.h"
 #include "platform/TempFolder.h"
+#include "playerdata/AchievementType.h"
 #include "playerdata/PlayerDataServices.h"
 
 // Everything the fakes saw, in order, as "who.what args".
@@ -41,6 +44,7 @@ public:
     platform::Routine ReadyRoutine() override { return Step("ReadyRoutine"); }
     void OnGameStart() override { Note("OnGameStart"); }
     void OnAfterTutorialCheck() override { Note("OnAfterTutorialCheck"); }
+    void OnDiePlayer() override { Note("OnDiePlayer"); }
     void OnGamePreFinished(GameResultType result) override {
         Note("OnGamePreFinished " + std::to_string(static_cast<int>(result)));
     }
@@ -72,11 +76,33 @@ public:
     platform::Camera* UiCamera() const override { return nullptr; }
     void CloseAnimation() override { Note("CloseAnimation"); }
 };
-class RecordingUIManager final : public RecordingSystem<GameUIManager> {};
-class RecordingEffector final : public RecordingSystem<IGameEffector> {};
+// A world gauge that writes its refreshes into the journal.
+class RecordingTimeGauge final : public IGameTimeGauge {
+public:
+    static inline Journal* journal = nullptr;
+    void Refresh(float value, float max) override;
+    void Deactivate() override;
+};
+
+// Hands out a recording debris gauge when `debrisGauges` is set.
+class RecordingUIManager final : public RecordingSystem<GameUIManager> {
+public:
+    static inline bool debrisGauges = false;
+    IGameTimeGauge* CreateDebrisTimeGauge(platform::Vector3 position) override;
+};
+
+// Effects and marks go into the journal; resource marks arrive at once with `resourcePerMark`.
+class RecordingEffector final : public RecordingSystem<IGameEffector> {
+public:
+    static inline int resourcePerMark = 0;
+    void Play(const std::string& effectId, platform::Vector3 position) override;
+    void PlayResourceMark(MasterUnitType unitType, bool isFusion, bool isLootDouble, platform::Vector3 position,
+                          std::function<void(int amount)> onArrive) override;
+    void PlayGoldMark(int amount, platform::Vector3 position) override;
+};
 
 // The shell, cover, lobby and platform as recording fakes. The cover changes scenes for real.
-class RecordingShell final : public IBattleShell {
+class RecordingShell final : public GameTemplateShell {
 public:
     explicit RecordingShell(Journal& journal) : journal_(journal) {}
     bool initialized = true;
@@ -97,6 +123,15 @@ public:
     void StartTutorialOnGame(GameManager&, const MasterStage&) override { Note("StartTutorialOnGame"); }
     void TerminateTutorial() override { Note("TerminateTutorial"); }
     std::vector<std::int32_t> TutorialTypes() override { return {}; }
+    // Template loads are noted, so a test sees how often a template was asked for.
+    Template LoadUnitPrefab(int team, const std::string& id) override;
+    Template LoadBuildingPrefab(int team, const std::string& id) override;
+    Template LoadBulletPrefab(const std::string& id) override;
+    Template LoadSkillPrefab(const std::string& id) override;
+    Template LoadEffectPrefab(const std::string& id) override;
+    Template LoadMagicPrefab(const std::string& id) override;
+    const GameEntityCommonData& EntityCommonData() override { return commonData; }
+    GameEntityCommonData commonData;
 
 private:
     void Note(const std::string& what) { journal_.push_back("shell." + what); }
@@ -149,6 +184,18 @@ public:
 
 private:
     Journal& journal_;
+};
+
+// The game service, keeping the achievements it is told to unlock.
+class RecordingGameService final : public IGameService {
+public:
+    std::vector<AchievementType> unlocked;
+    std::string GameServiceUserId() override { return {}; }
+    bool IsGameServiceLogined() override { return false; }
+    void LoadFromCloud(EndCallback onEnd, bool) override { onEnd({}); }
+    void SaveIfLatest(bool, EndCallback onEnd) override { onEnd({}); }
+    void UnlockAchievement(AchievementType type) override { unlocked.push_back(type); }
+    void UpdateAchievements() override {}
 };
 
 // A generator that records its inputs and, unless told not to answer, builds a stand-in stage from

@@ -113,6 +113,11 @@ TEST_F(EndConditionTest, ABossStageIsWonOnlyOnceItsFinalMonsterCameAndWasBeaten)
     GameManagerTestAccess::ClearMonsters(*manager);
     Check();
     EXPECT_EQ(manager->ResultType(), Result::Succeeded);
+
+    // Played again, the stage asks for its final monster anew.
+    manager->Restart();
+    ASSERT_TRUE(StepUntil([] { return GameManager::IsActivate; }));
+    EXPECT_FALSE(manager->IsFinalMonsterLive.has_value());
 }
 
 TEST_F(EndConditionTest, ABossStageWithoutFinalMonsterIsWonAtTimeOver) {

@@ -1,4 +1,5 @@
 #include "battle/manager/BattleFixture.h"
+#include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManagerTestAccess.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +106,10 @@ TEST_F(HelpersTest, AnEntitysRowsAreItsFieldRowsWithinTheStage) {
     const OrvAsset::MinMaxInt outside = manager->GetStageYRange(platform::Rect(0.0f, 12.0f, 1.0f, 2.0f), 0);
     EXPECT_EQ(outside.min, 12);
     EXPECT_EQ(outside.max, 10);
+    auto* caster = platform::GameObject::Create("caster")->AddComponent<GameUnit>();
+    caster->SetFieldRect(platform::Rect(0.0f, 2.0f, 1.0f, 5.0f));
+    EXPECT_EQ(manager->GetStageYRange(caster, 0), OrvAsset::MinMaxInt(2, 7));
+    EXPECT_EQ(manager->GetStageYRange(nullptr, 1), OrvAsset::MinMaxInt(1, 9)) << "without an entity, the stage's";
 }
 
 TEST_F(HelpersTest, PositionsAreClampedIntoThePlayRange) {

@@ -11,17 +11,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class RecordingGameService final : public IGameService {
-public:
-    std::vector<AchievementType> unlocked;
-    std::string GameServiceUserId() override { return {}; }
-    bool IsGameServiceLogined() override { return false; }
-    void LoadFromCloud(EndCallback onEnd, bool) override { onEnd({}); }
-    void SaveIfLatest(bool, EndCallback onEnd) override { onEnd({}); }
-    void UnlockAchievement(AchievementType type) override { unlocked.push_back(type); }
-    void UpdateAchievements() override {}
-};
-
 // A battle that has landed, with its frame steps on: the engine drives it.
 class FrameLoopTest : public BattleTest {
 protected:
@@ -164,6 +153,18 @@ TEST_F(FrameLoopTest, TickCallbacksRunEachTickUntilTheyReturnFalseAndMayChangeTh
     EXPECT_THAT(calls, ElementsAre("a", "b", "d", "a", "b", "c", "b", "c"));
     EXPECT_FALSE(manager->UnregisterTickEvent(&a)) << "gone after returning false";
     EXPECT_FALSE(manager->UnregisterTickEvent(&calls)) << "a null callback is dropped";
+}
+
+TEST_F(FrameLoopTest, ATickCallbackKeepsItsOwnStateFromTickToTick) {
+    // The callback counts in its own captured state, as a closure does: each tick must call the
+    // registered callback itself, not a fresh copy of it.
+    manager->RegisterTickEvent(this, [calls = 0]() mutable { return ++calls < 3; });
+    int ticks = 0;
+    while (ticks < 10 && GameManagerTestAccess::HasTickEvent(*manager, this)) {
+        GameManagerTestAccess::ProcessSystem(*manager, GameManager::EVENT_TICK_TIME);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 3) << "dropped when its third call returns false";
 }
 
 TEST_F(FrameLoopTest, RegisteringATickCallbackTwiceKeepsOnlyTheSecond) {

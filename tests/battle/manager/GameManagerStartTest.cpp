@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/manager/GameScene.h"
 #include "battle/manager/IGameStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/SceneManager.h"
 #include "platform/Templates.h"
+#include "platform/Time.h"
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
 
@@ -220,6 +222,24 @@ TEST_F(BattleTest, AGeneratedStageWithoutGroundKeepsANegativePlayRange) {
     EXPECT_LT(manager->PlayRange.width, 0.0f);
     EXPECT_LT(manager->PlayRange.height, 0.0f);
     EXPECT_GT(manager->PlayRange.XMin(), manager->PlayRange.XMax());
+}
+
+// A system whose ready routine waits in battle time, as an intro animation of its own would.
+class WaitingUIManager final : public GameUIManager {
+public:
+    platform::Routine ReadyRoutine() override { co_await platform::WaitForSeconds{0.5f}; }
+};
+
+TEST_F(BattleTest, TheFirstStartRunsTheSystemsRoutinesInRunningTimeAsARestartDoes) {
+    GameScene::RegisterComponent("GameUIManager", [](platform::GameObject& object, const nlohmann::ordered_json&) {
+        object.AddComponent<WaitingUIManager>();
+    });
+    ASSERT_TRUE(GameScene::Register());
+    GameManager* manager = LaunchBattle(StageSetting("n01", 2), 120);
+    ASSERT_TRUE(GameManager::IsActivate) << "a ready routine that waits half a second must not hold the cover";
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
+    manager->Restart();
+    EXPECT_TRUE(StepUntil([] { return GameManager::IsActivate; }, 120));
 }
 
 TEST_F(BattleTest, AFailingLoadRoutineIsReportedAndTheBattleIsLeftInsteadOfStayingCovered) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Storage.h"
+#include "platform/TempFolder.h"
 #include "platform/Templates.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Grid.h"
@@ -75,6 +78,28 @@ TEST_F(StageLayoutTest, BundledLayoutBuildsItsGridTilemapsAndTimeline) {
     LogCapture log;
     EXPECT_FALSE(StageLayout::Factory("stages/none"));
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(StageLayoutTest, ATimelineKeyLeadingOutOfTheContentFolderIsRefused) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "content/stages");
+    std::filesystem::create_directories(folder / "outside");
+    WriteRawFile(folder / "outside/evil.json", R"({"name":"evil","tracks":[]})");
+    WriteRawFile(folder / "content/stages/evil.json", R"({"timeline":"../outside/evil"})");
+    Storage::SetApplicationDataPath(folder / "content");
+
+    LogCapture log;
+    EXPECT_FALSE(StageLayout::Factory("../outside/evil")) << "nor is a layout read from there";
+    GameObject* root = GameObject::Create("stage");
+    const auto layout = StageLayout::Load("stages/evil");
+    ASSERT_TRUE(layout);
+    layout->Build(*root);
+    const TimelinePlayer* player = root->GetComponent<TimelinePlayer>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->Asset(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "content: the key '../outside/evil' is refused"));
+    EXPECT_FALSE(log.Contains("not found"));
+    Storage::ResetForTests();
 }
 
 TEST_F(StageLayoutTest, CellEntriesSetTheirValuesAfterEveryTileIsPlaced) {

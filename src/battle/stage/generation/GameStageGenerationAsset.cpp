@@ -33,6 +33,12 @@ const char* GameStageGenerationAsset::FirstFieldOutOfRange() const {
     if (objectSetList) {
         for (const ObjectGenerationSet& set : *objectSetList) {
             if (!Within(set.count)) return "objectSetList.count";
+            // Each share is multiplied by its factor: a huge one would list that many objects.
+            for (const ObjectGenerationInfo& info : set.infos.value_or(std::vector<ObjectGenerationInfo>{})) {
+                const float limit = static_cast<float>(GameStageGenerationAsset::kMaxRangeEnd);
+                if (!(info.countMultiply >= -limit && info.countMultiply <= limit))
+                    return "objectSetList.infos.countMultiply";
+            }
         }
     }
     return nullptr;

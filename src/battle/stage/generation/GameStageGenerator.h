@@ -50,6 +50,19 @@ public:
         bool& Flag(OrvAsset::Point next);
     };
 
+    // A cell from which a field object may face along a long free straight line, weighted by that line.
+    struct TileTowardInfo {
+        OrvAsset::Point point;
+        int32_t up = 0;
+        int32_t down = 0;
+        int32_t left = 0;
+        int32_t right = 0;
+        int32_t max = 0;
+        float weight = 0.0f;
+
+        float Weight() const { return weight; }
+    };
+
     using DataCallback = std::function<void(std::unique_ptr<GameStageData>)>;
 
     // Starts a run on the application's persistent host and returns at its first frame pause. The run

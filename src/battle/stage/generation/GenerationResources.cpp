@@ -114,3 +114,10 @@ std::shared_ptr<const GameStageGenerationContentsSettingAsset> BundledGeneration
     }
     return *contentsSetting_;
 }
+
+std::optional<std::vector<std::uint8_t>> BundledGenerationResources::MasterDataBytes() {
+    const std::string path = platform::Storage::ApplicationDataPath() + "/master/master.bin";
+    auto bytes = platform::Storage::ReadFile(path);
+    if (!bytes) LogFailedLoad(path, "");
+    return bytes;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/stage/generation/GameStageGenerationAsset.h"
 #include "battle/stage/generation/GameStageGenerationContentsSettingAsset.h"
@@ -27,6 +29,8 @@ public:
     virtual std::shared_ptr<const GameStagePropAsset> LoadPropAsset(const std::string& path) = 0;
     // The global contents setting, or null when there is none.
     virtual std::shared_ptr<const GameStageGenerationContentsSettingAsset> ContentsSetting() = 0;
+    // The compiled master data, for a run that finds none loaded; none when there is none to give.
+    virtual std::optional<std::vector<std::uint8_t>> MasterDataBytes() { return std::nullopt; }
 
     // The installed source, else the bundled content.
     static GenerationResources& Current();
@@ -37,13 +41,15 @@ public:
 // The assets bundled under <content>/stage/: "Ingame/Stage/Data/Generation/<name>" is the file
 // generation/<name>.json, ".../Resource/<name>" resource/<name>.json, ".../Prop/<name>" prop/<name>.json,
 // and the contents setting generation/generation_contents_setting.json. Each file is read once; a miss is
-// remembered too.
+// remembered too. The master data is <content>/master/master.bin.
 class BundledGenerationResources final : public GenerationResources {
 public:
     std::shared_ptr<const GameStageGenerationAsset> LoadGenerationAsset(const std::string& path) override;
     std::shared_ptr<const GameStageResourceAsset> LoadResourceAsset(const std::string& path) override;
     std::shared_ptr<const GameStagePropAsset> LoadPropAsset(const std::string& path) override;
     std::shared_ptr<const GameStageGenerationContentsSettingAsset> ContentsSetting() override;
+    // <content>/master/master.bin.
+    std::optional<std::vector<std::uint8_t>> MasterDataBytes() override;
 
     // The file of a resource path; none for a path outside the three folders or a name that is not made of
     // a-z, 0-9 and '_' only, so an id from outside can never reach another file.

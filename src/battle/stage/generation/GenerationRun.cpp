@@ -76,7 +76,7 @@ std::optional<std::string> GenerationRun::SetUp() {
 }
 
 std::optional<std::string> GenerationRun::LoadAsset() {
-    GenerationResources& source = resources_ != nullptr ? *resources_ : GenerationResources::Current();
+    GenerationResources& source = Resources();
     auto loaded = source.LoadGenerationAsset(GenerationResources::kGenerationAssetPath + param.planetId);
     if (!loaded) return "no generation asset for the planet";
     // A copy, so that the mode additions never reach the loaded asset.
@@ -168,6 +168,20 @@ void GenerationRun::ShapeGround() {
 void GenerationRun::FinishLandscape() {
     PaintLakes(FillWalls());
     GameStageGenerator::LandscapeAfterProcess(landscapeTiles, w, h);
+}
+
+GenerationResources& GenerationRun::Resources() const {
+    return resources_ != nullptr ? *resources_ : GenerationResources::Current();
+}
+
+bool GenerationRun::IsFreeCell(Point cell) const {
+    if (!landscapeTiles.Contains(cell) || objectTiles[cell]) return false;
+    const auto& tile = landscapeTiles[cell];
+    return tile && (tile->type == GameLandscapeTileType::Ground || tile->type == GameLandscapeTileType::Pit);
+}
+
+bool GenerationRun::IsFreeGround(Point cell) const {
+    return IsGround(landscapeTiles, cell) && !objectTiles[cell];
 }
 
 void GenerationRun::BuildData() {

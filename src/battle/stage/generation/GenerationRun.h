@@ -87,12 +87,46 @@ public:
     void PaintLakeStroke(platform::Vector2 p0, platform::Vector2 p1, platform::Vector2 p2,
                          GameLandscapeTileType kind, int brush);
 
-    // The later phases: neutral walls, objects, pits with portals and landing points, and the waves. They
-    // leave the field as it is until they are built.
+    // Neutral walls: the planned cells, added ones in open areas with their sideways extensions, then the
+    // run's extra kinds.
     void PlaceNeutralWalls();
+    void PlacePlannedWalls();
+    void AddNeutralWalls();
+    void GiveWallsExtraKinds();
+    // A wall at the target only if every ground side beside it still reaches startChunkCenter. False only
+    // when no side is a route cell; true whether or not the wall was placed.
+    bool CreateNeutralWall(Point target);
+    void CreateNear(Point cell);
+    // Outside the map, not ground, or holding any object tile.
+    bool IsBlockedSide(Point cell) const;
+
+    // Field objects (ObjectPlacement.h holds the phase's own state).
     void PlaceObjects();
+
+    // Pits, the monster portals with their rooms and rings, and the landing points.
     void PlacePitsPortalsAndLandings();
+    void DigOpenSpacePits();
+    void DigCornerPits();
+    void PlaceMonsterPortals();
+    void MonsterPortalProcess(Point target);
+    // Landing points on every free ground cell with at least `need` free sides; their number.
+    int SetLanding(int need);
+    void PlaceLandingPoints();
+
+    // The waves; empty until the wave builder exists.
     void BuildMonsterSequence();
+
+    // Inside the map, Ground or Pit, and no object tile.
+    bool IsFreeCell(Point cell) const;
+    // Inside the map, Ground, and no object tile.
+    bool IsFreeGround(Point cell) const;
+    // Whether a search from each start reaches startChunkCenter without entering `target`. Walkable cells
+    // are searched on; a blocking one stops a search unless it is that search's start.
+    template <class Starts, class Walkable, class Blocking>
+    bool EveryStartReachesStartChunk(Point target, const Starts& starts, Walkable walkable,
+                                     Blocking blocking);
+    // Where the run finds its assets and the master-data bytes.
+    GenerationResources& Resources() const;
 
     // A 5 x 5 block's ground count mapped to the chance factor that removes its centre.
     static float LargeSpaceRemovalFactor(int groundCount, bool nearPortal, int exponent);
@@ -131,6 +165,15 @@ public:
     OrvAsset::MinMaxFloat removeCheck{10.0f, 26.0f};
     std::vector<Point> removedPoint;
     std::vector<std::pair<Point, bool>> pathSearchPositions;
+    // An open cell beside a blocked one that may still get an added wall, with its weight.
+    struct CandidatePoint {
+        Point point;
+        float weight = 0.0f;
+        float Weight() const { return weight; }
+    };
+    OrderedPointSet candidatePointSet;
+    std::vector<CandidatePoint> candidatePoints;
+    int create = 0;
     std::vector<Point> onPathPoints;
     std::vector<Point> onCornerPoints;
     std::vector<Point> landingPoints;

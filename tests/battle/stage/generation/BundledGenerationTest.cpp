@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "GenerationFixture.h"
 #include "battle/stage/generation/GenerationResources.h"
+#include "battle/stage/generation/StageProps.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
 #include "platform/Storage.h"
+#include "platform/tilemap/ObjectTile.h"
 #include "platform/tilemap/StageLayout.h"
 #include "platform/tilemap/Tilemap.h"
 #include "support/EngineTest.h"
@@ -153,6 +157,70 @@ TEST_F(BundledGenerationTest, EveryBundledAssetIsUsableContent) {
     }
 }
 
+// What stage assembly paints a planet's fields with: a tile for every landscape kind, the neutral wall,
+// and every field object of the planet's sets in each facing; props whose names their lookups find, by
+// keys the resource asset keeps unique.
+TEST_F(BundledGenerationTest, EveryPlanetsResourceAndPropAssetsCoverWhatItsFieldsHold) {
+    BundledGenerationResources resources;
+    for (const char* planet : kBundledPlanets) {
+        SCOPED_TRACE(planet);
+        auto asset =
+            resources.LoadGenerationAsset(std::string(GenerationResources::kGenerationAssetPath) + planet);
+        auto resource =
+            resources.LoadResourceAsset(std::string(GenerationResources::kResourceAssetPath) + planet);
+        ASSERT_TRUE(asset && resource);
+        EXPECT_EQ(resource->planetId, planet);
+        EXPECT_GE(resource->LandCount(), 1);
+        EXPECT_GE(resource->PitCount(), 1);
+        EXPECT_FALSE(resource->downTiles.empty());
+        EXPECT_GE(resource->WallCount(), 1);
+        EXPECT_TRUE(resource->emptyTile);
+
+        std::set<std::string> objectIds;
+        bool neutralWall = false;
+        for (const auto& tile : resource->objTiles) {
+            if (const auto* object = dynamic_cast<const platform::ObjectTile*>(tile.get()))
+                objectIds.insert(object->m_Item.id);
+            neutralWall = neutralWall || tile->Name().find("normalwall") != std::string::npos;
+        }
+        EXPECT_TRUE(neutralWall);
+        for (const auto& set : *asset->objectSetList) {
+            for (const auto& info : *set.infos) {
+                for (const char* facing : {"", "_u", "_d", "_l", "_r"})
+                    EXPECT_TRUE(objectIds.count(info.id + facing)) << info.id + facing;
+            }
+        }
+
+        std::set<std::string> tiles, grass, props;
+        for (const auto& tile : resource->decoTiles)
+            EXPECT_TRUE(tiles.insert(tile->Name()).second) << tile->Name();
+        for (const auto& path : resource->decoPrefabs)
+            EXPECT_TRUE(grass.insert(std::string(StageProps::TemplateName(path))).second) << path;
+        for (const auto& path : resource->propPrefabs)
+            EXPECT_TRUE(props.insert(std::string(StageProps::PropKey(path))).second) << path;
+
+        const auto assets = StageProps::Load(planet);
+        ASSERT_TRUE(assets);
+        for (const auto* propAsset : {assets->floor.get(), assets->ground.get()}) {
+            for (const auto& prop : propAsset->props) {
+                const auto& lookup = prop.type == GameStagePropAsset::PropType::Prop    ? props
+                                     : prop.type == GameStagePropAsset::PropType::Grass ? grass
+                                                                                        : tiles;
+                EXPECT_TRUE(lookup.count(prop.name)) << prop.name;
+                EXPECT_GE(prop.placeArea.x, 1);
+                EXPECT_GE(prop.placeArea.y, 1);
+                EXPECT_GE(prop.size.x, 1);
+                EXPECT_GE(prop.size.y, 1);
+                EXPECT_GE(prop.height, 1);
+                EXPECT_TRUE(prop.probability >= 0.0f && prop.probability <= 1.0f) << prop.name;
+            }
+        }
+        // Prop templates stand on rock only: the ground pass would only reserve their cells.
+        for (const auto& prop : assets->ground->props)
+            EXPECT_NE(prop.type, GameStagePropAsset::PropType::Prop);
+    }
+}
+
 // Every field an asset can generate is its chunk grid's size, whatever the seed: it must fit every
 // canvas the stage assembly may draw.
 TEST_F(BundledGenerationTest, EveryFieldFitsTheSmallestCandidateCanvas) {
@@ -172,30 +240,106 @@ TEST_F(BundledGenerationTest, EveryFieldFitsTheSmallestCandidateCanvas) {
     }
 }
 
-// A thousand seeds per bundled asset: each run calls back with data, every ground cell is reachable from
-// the portal, and the field keeps its asset's size.
-TEST_F(BundledGenerationTest, AThousandSeedsEachGiveAConnectedFieldOfTheAssetsSize) {
-    for (const char* planet : kBundledPlanets) {
-        int failures = 0;
-        int disconnected = 0;
-        int wrongSize = 0;
-        for (int seed = 0; seed < 1000; ++seed) {
-            GenerationRun run(Param(planet, seed * 7919 - 3000000));
-            if (RunToEnd(run) != GenerationRun::Progress::Finished) {
-                ++failures;
-                continue;
-            }
-            auto data = run.TakeData();
-            if (!data) {
-                ++failures;
-                continue;
-            }
-            if (UnreachableGround(*data) > 0) ++disconnected;
-            if (data->Width() != run.cx * run.chunkSize || data->Height() != run.cy * run.chunkSize)
-                ++wrongSize;
+namespace {
+
+struct SweepFaults {
+    int failures = 0;
+    int wrongSize = 0;
+    int disconnected = 0;
+    int portalCutOff = 0;
+    int walledIn = 0;
+    int noLanding = 0;
+    int portalCount = 0;
+    int strayObject = 0;
+
+    bool operator==(const SweepFaults&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SweepFaults& f) {
+    return out << "failures " << f.failures << ", wrong size " << f.wrongSize << ", disconnected "
+               << f.disconnected << ", portal cut off " << f.portalCutOff << ", walled in " << f.walledIn
+               << ", no landing " << f.noLanding << ", portal count " << f.portalCount << ", stray object "
+               << f.strayObject;
+}
+
+// What a generated field promises, counted over seeds: the run ends with data of its asset's size; all
+// ground and pits hang together; no neutral wall or blocking object cuts it: every portal reaches every
+// landing point over ground and pits, and some landing point over ground alone; the portals number
+// within the asset's range; every object is one of the asset's, facing a line only when it is a toward
+// object.
+SweepFaults Sweep(GameStageGenerationParam param, int seeds, const OrvAsset::MinMaxInt& portals) {
+    SweepFaults faults;
+    for (int seed = 0; seed < seeds; ++seed) {
+        param.seed = seed * 7919 - 3000000;
+        GenerationRun run(param);
+        auto data = RunToEnd(run) == GenerationRun::Progress::Finished ? run.TakeData() : nullptr;
+        if (!data) {
+            ++faults.failures;
+            continue;
         }
-        EXPECT_EQ(failures, 0) << planet;
-        EXPECT_EQ(disconnected, 0) << planet;
-        EXPECT_EQ(wrongSize, 0) << planet;
+        if (data->Width() != run.cx * run.chunkSize || data->Height() != run.cy * run.chunkSize)
+            ++faults.wrongSize;
+        if (UnreachableGround(*data) > 0) ++faults.disconnected;
+        const auto portalCells = CellsWith(data->objectTiles, GameObjectTileType::MonsterPortal);
+        const auto landings = CellsWith(data->objectTiles, GameObjectTileType::Landing);
+        if (landings.empty()) ++faults.noLanding;
+        // Extra portals may run out of chunks, never beyond the drawn count.
+        if (portalCells.empty() || static_cast<int>(portalCells.size()) > portals.max) ++faults.portalCount;
+        for (OrvAsset::Point portal : portalCells) {
+            const auto overPits = Reachable(*data, portal, true);
+            const auto overGround = Reachable(*data, portal, false);
+            bool all = true, any = false;
+            for (OrvAsset::Point landing : landings) {
+                all = all && overPits[landing];
+                any = any || overGround[landing];
+            }
+            if (!all) ++faults.portalCutOff;
+            if (!any) ++faults.walledIn;
+        }
+        std::map<std::string, GameStageGenerationAsset::ObjectGenerationType> types;
+        for (const auto& set : *run.asset.objectSetList) {
+            for (const auto& info : *set.infos) types[info.id] = info.type;
+        }
+        for (OrvAsset::Point cell : CellsWith(data->objectTiles, GameObjectTileType::Object)) {
+            const GameObjectTileData& object = *data->objectTiles[cell];
+            const auto type = types.find(object.id);
+            const bool facing = type != types.end() &&
+                                type->second == GameStageGenerationAsset::ObjectGenerationType::TowardPath;
+            if (type == types.end() || facing != (object.direction != DirectionType::None))
+                ++faults.strayObject;
+        }
+    }
+    return faults;
+}
+
+OrvAsset::MinMaxInt PortalRange(const char* planet, int add) {
+    BundledGenerationResources resources;
+    auto asset =
+        resources.LoadGenerationAsset(std::string(GenerationResources::kGenerationAssetPath) + planet);
+    return {asset->monsterPortalCount.min, asset->monsterPortalCount.max + add};
+}
+
+}  // namespace
+
+TEST_F(BundledGenerationTest, AThousandSeedsEachGiveAFieldThatKeepsItsPromises) {
+    for (const char* planet : kBundledPlanets) {
+        EXPECT_EQ(Sweep(Param(planet, 0), 1000, PortalRange(planet, 0)), SweepFaults{}) << planet;
+    }
+}
+
+// The run's options move and open the portals, add more of them and give walls extra kinds.
+TEST_F(BundledGenerationTest, TheRunsOptionsKeepThePromisesToo) {
+    GameStageGenerationParam param;
+    param.randomPortal = true;
+    param.makePortalNearSpace = true;
+    param.gameMode = MasterGameModeType::TrojanHorse;
+    GameStageGenerationExtra<MasterWallExtraType> extra;
+    extra.count = {1, 3};
+    extra.values = std::vector<WeightValue<MasterWallExtraType>>{{MasterWallExtraType::Gold, 1.0f},
+                                                                 {MasterWallExtraType::Power, 2.0f}};
+    param.extraWall = extra;
+    for (const char* planet : kBundledPlanets) {
+        param.planetId = planet;
+        EXPECT_EQ(Sweep(param, 200, PortalRange(planet, 2)), SweepFaults{}) << planet;
     }
 }

@@ -76,10 +76,35 @@ LandscapeTileGrid Landscape(const std::vector<std::string_view>& rows);
 // The grid as picture rows in the same notation.
 std::vector<std::string> Picture(const LandscapeTileGrid& grid);
 
-// FNV-1a over every cell's type and position, landscape then objects.
+// Field objects of the bundled master data: one that blocks its cell and one that does not.
+inline constexpr const char* kBlockingObject = "fo_boulder";
+inline constexpr const char* kFlatObject = "fo_acid_pool";
+
+// A run whose field is the picture rows, in the notation of Landscape plus ground cells holding an object
+// tile: 'W' a neutral wall, 'P' a monster portal, 'L' a landing point, 'O' the blocking object, 'o' the
+// flat one. The portal point is the given cell, startChunkCenter the other.
+GenerationRun FieldRun(const std::vector<std::string_view>& rows, OrvAsset::Point portal = {100, 100},
+                       OrvAsset::Point start = {100, 100});
+// The run's landscape and objects as picture rows in FieldRun's notation.
+std::vector<std::string> FieldPicture(const LandscapeTileGrid& landscape, const ObjectTileGrid& objects);
+inline std::vector<std::string> FieldPicture(const GenerationRun& run) {
+    return FieldPicture(run.landscapeTiles, run.objectTiles);
+}
+inline std::vector<std::string> Rows(const std::vector<std::string_view>& rows) {
+    return {rows.begin(), rows.end()};
+}
+
+// FNV-1a over every cell's tiles: type and position, and an object's id, facing and extra kind.
 uint64_t GridHash(const GameStageData& data);
 
-// Ground cells the portal cannot reach through side-by-side ground.
+// Ground and pit cells the portal cannot reach through side-by-side ground and pits.
 int UnreachableGround(const GameStageData& data);
+
+// The cells a monster can walk to from `from`: over ground (and pits, when asked), never through a neutral
+// wall or an object that blocks its cell.
+Grid2D<char> Reachable(const GameStageData& data, OrvAsset::Point from, bool throughPits);
+
+// The cells holding an object tile of that type, x outer, y inner.
+std::vector<OrvAsset::Point> CellsWith(const ObjectTileGrid& objects, GameObjectTileType type);
 
 }  // namespace generationtest

@@ -14,27 +14,12 @@ namespace {
 
 const Draw kDouble{Draw::Kind::Double, 0, 0};
 
-// A run whose field is the picture, with its portal at the given cell.
-GenerationRun Field(const std::vector<std::string_view>& rows, Point portal = {100, 100}) {
-    GenerationRun run(Param("t", 23));
-    run.landscapeTiles = Landscape(rows);
-    run.w = run.landscapeTiles.Width();
-    run.h = run.landscapeTiles.Height();
-    run.objectTiles = ObjectTileGrid(run.w, run.h);
-    run.portalPoint = portal;
-    return run;
-}
-
-std::vector<std::string> Rows(const std::vector<std::string_view>& rows) {
-    return {rows.begin(), rows.end()};
-}
-
 }  // namespace
 
 // The pocket of a U fills from the first corner that sees it; cells with more than three ground
 // neighbours draw nothing, the others two doubles each.
 TEST(GroundShapingTest, SparseGroundGrowsByOneCellPerVisit) {
-    GenerationRun run = Field({"#.#", "###"});
+    GenerationRun run = FieldRun({"#.#", "###"});
     run.asset.spaceExpand = {1.0f, 1.0f};
     run.neutralWallPositions.Add({0, 0});
     std::vector<Draw> trace;
@@ -50,7 +35,7 @@ TEST(GroundShapingTest, SparseGroundGrowsByOneCellPerVisit) {
 // neighbours has two ground sides, so nothing grows, but each corner shuffles its five candidates.
 TEST(GroundShapingTest, GrowthNeedsTwoGroundSidesBesideTheCell) {
     const std::vector<std::string_view> block{".....", ".###.", ".###.", ".###.", "....."};
-    GenerationRun run = Field(block);
+    GenerationRun run = FieldRun(block);
     run.asset.spaceExpand = {1.0f, 1.0f};
     std::vector<Draw> trace;
     run.rand.SetTrace(&trace);
@@ -95,7 +80,7 @@ TEST(GroundShapingTest, LargeOpenAreasLoseTheirMiddleExceptNearThePortal) {
         {{3, 100}, Rows(open)},
     };
     for (const Case& c : cases) {
-        GenerationRun run = Field(open, c.portal);
+        GenerationRun run = FieldRun(open, c.portal);
         run.asset.largeSpaceRemoval = {0.5f, 0.5f};
         run.neutralWallPositions.Add({3, 3});
         run.RemoveLargeSpace(1);
@@ -105,7 +90,7 @@ TEST(GroundShapingTest, LargeOpenAreasLoseTheirMiddleExceptNearThePortal) {
 }
 
 TEST(GroundShapingTest, ABlockWithFewerThanTenGroundCellsAroundIsNeverTested) {
-    GenerationRun run = Field({".....", ".###.", ".###.", ".###.", "....."});
+    GenerationRun run = FieldRun({".....", ".###.", ".###.", ".###.", "....."});
     run.asset.largeSpaceRemoval = {1.0f, 1.0f};
     std::vector<Draw> trace;
     run.rand.SetTrace(&trace);
@@ -115,7 +100,7 @@ TEST(GroundShapingTest, ABlockWithFewerThanTenGroundCellsAroundIsNeverTested) {
 }
 
 TEST(GroundShapingTest, GroundThePortalCannotReachIsRemoved) {
-    GenerationRun run = Field({"##..#", "#...#", "##.##"}, {0, 2});
+    GenerationRun run = FieldRun({"##..#", "#...#", "##.##"}, {0, 2});
     run.neutralWallPositions.Add({4, 1});
     run.neutralWallPositions.Add({0, 1});
     run.RemoveUnreachableGround();
@@ -129,7 +114,7 @@ TEST(GroundShapingTest, GroundThePortalCannotReachIsRemoved) {
 // wall plan stays listed.
 TEST(GroundShapingTest, RimTipsAreRemovedUnlessAnObjectStandsOnThem) {
     for (bool withObject : {false, true}) {
-        GenerationRun run = Field({".....", ".###.", ".###.", "..#.."});
+        GenerationRun run = FieldRun({".....", ".###.", ".###.", "..#.."});
         if (withObject) run.objectTiles(2, 0) = GameObjectTileData({2, 0}, GameObjectTileType::Object);
         run.neutralWallPositions.Add({2, 0});
         run.RemoveCornerSpots();
@@ -140,8 +125,8 @@ TEST(GroundShapingTest, RimTipsAreRemovedUnlessAnObjectStandsOnThem) {
 }
 
 TEST(GroundShapingTest, AFieldOffCentreMovesWithItsChunkCentresPortalAndPlans) {
-    GenerationRun run =
-        Field({"..........", "..........", "..........", "..........", "####......", "####......"}, {1, 0});
+    GenerationRun run = FieldRun(
+        {"..........", "..........", "..........", "..........", "####......", "####......"}, {1, 0});
     run.objectTiles(1, 0) = GameObjectTileData({1, 0}, GameObjectTileType::MonsterPortal);
     run.cx = 2;
     run.cy = 2;
@@ -162,7 +147,7 @@ TEST(GroundShapingTest, AFieldOffCentreMovesWithItsChunkCentresPortalAndPlans) {
 
 TEST(GroundShapingTest, AFieldCentredWithinOneCellStays) {
     const std::vector<std::string_view> rows{"......", "..###.", "..###.", "......", "......"};
-    GenerationRun run = Field(rows, {3, 2});
+    GenerationRun run = FieldRun(rows, {3, 2});
     run.Recentre();
     EXPECT_EQ(Picture(run.landscapeTiles), Rows(rows));
     EXPECT_EQ(run.portalPoint, Point(3, 2));
@@ -175,7 +160,7 @@ TEST(GroundShapingTest, TheLakeBrushGrowsWithTheWallCount) {
 }
 
 TEST(GroundShapingTest, WallFillCountsTheCellsAndLakesPaintOnlyWalls) {
-    GenerationRun run = Field({"....", ".##.", "...."});
+    GenerationRun run = FieldRun({"....", ".##.", "...."});
     EXPECT_EQ(run.FillWalls(), 10);
     EXPECT_EQ(Picture(run.landscapeTiles), Rows({"wwww", "w##w", "wwww"}));
     // A stroke whose three points coincide paints its brush square once.
@@ -191,7 +176,7 @@ TEST(GroundShapingTest, WallFillCountsTheCellsAndLakesPaintOnlyWalls) {
 TEST(GroundShapingTest, ThePortalGetsAClearingAndNoRoom) {
     for (int seed = 0; seed < 10; ++seed) {
         GenerationRun run =
-            Field({"...............", "...............", "...............", "..............."}, {2, 2});
+            FieldRun({"...............", "...............", "...............", "..............."}, {2, 2});
         run.rand = GenerationRandom(seed);
         run.objectTiles(2, 2) = GameObjectTileData({2, 2}, GameObjectTileType::MonsterPortal);
         run.objectTiles(1, 1) = GameObjectTileData({1, 1}, GameObjectTileType::Object);

@@ -1,0 +1,57 @@
+#include "BenchBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "battle/manager/GameManager.h"
+#include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
+#include "battle/manager/StandInStage.h"
+#include "masterdata/MasterData.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/Storage.h"
+#include "playerdata/UserData.h"
+
+BenchFolder::BenchFolder() : path_((std::filesystem::temp_directory_path() / "battle-bench").string()) {
+    std::filesystem::create_directories(path_);
+    platform::Storage::SetPersistentDataPath(path_);
+    MasterData::LoadFile(MASTER_CONTENT_BUFFER);
+    UserData::SetData(std::make_unique<UserData>());
+}
+
+BenchFolder::~BenchFolder() {
+    std::filesystem::remove_all(path_);
+}
+
+bool RegisterBattleContent(std::string& error) {
+    platform::Engine::Reset();
+    GameManager::ResetForTests();
+    // The engine's reset forgets its scenes and templates.
+    GameTemplates::Clear();
+    if (!GameScene::Register(&error) || !GameTemplates::RegisterBundled(&error)) return false;
+    StandInStage::RegisterTemplates();
+    return true;
+}
+
+GameManager* StartBenchBattle() {
+    constexpr float kFrame = 1.0f / 60.0f;
+    GameManager::GameSetting setting;
+    setting.playContents = MasterPlayContentsType::Main;
+    setting.gameMode = MasterGameModeType::Standard;
+    setting.difficulty = MasterDifficultyType::Normal;
+    setting.masterStage = MasterData::FindStage(std::string("n01"), 2, false).value_or(MasterStage());
+    GameManager::Launch(setting, 0.0f, nullptr, nullptr);
+    for (int frame = 0; frame < 600 && !GameManager::IsActivate; ++frame) platform::Engine::Instance().Step(kFrame);
+    GameManager* manager = platform::FindObjectOfType<GameManager>();
+    if (manager == nullptr) return nullptr;
+    manager->IsLand = true;
+    manager->SetEnabled(true);
+    // No monster can come, so nothing may end the battle during a bench.
+    manager->GameMode = MasterGameModeType::Endless;
+    return manager;
+}
+
+BENCHMARK_MAIN();

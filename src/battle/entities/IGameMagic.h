@@ -1,0 +1,43 @@
+#pragma once
+
+#include "battle/entities/GameEntity.h"
+#include "foundation/Poolable.h"
+
+// A magic as the battle manager and the entities see it: an entity of kind Magic, pooled per magic id.
+// The magics subsystem derives its magics from this class and adds their configurations and
+// interactions; the fields here are what the factories and queries read.
+class IGameMagic : public GameEntity, public OrvAsset::Poolable {
+public:
+    // A magic without grid cells.
+    bool isFormless = false;
+    // A permanent magic outlasts the clearing blast.
+    bool isPermanent = false;
+
+    // Called before activation at every hand-out.
+    virtual void Configure(TeamType team) { Team = team; }
+
+    bool IsPermanent() const { return isPermanent; }
+
+    bool IsAIEntity() const override { return false; }
+    MasterEntityType EntityType() const override { return MasterEntityType::Magic; }
+    MasterUnitType UnitType() const override { return MasterUnitType::None; }
+    MasterBuildingType BuildingType() const override { return MasterBuildingType::None; }
+    MasterNeutralBuildingType NeutralBuildingType() const override { return MasterNeutralBuildingType::None; }
+    MasterWallExtraType WallExtraType() const override { return MasterWallExtraType::None; }
+    bool IsAir() const override { return false; }
+    bool UseCreationAnimation() const override { return false; }
+    bool UseDieAnimation() const override { return false; }
+
+    void Activate() override {
+        GameEntity::Activate();
+        isUsing = true;
+    }
+    void OnRemoved() override {
+        GameEntity::OnRemoved();
+        isUsing = false;
+    }
+    bool IsUsing() const override { return isUsing; }
+
+private:
+    bool isUsing = false;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/Ref.h"
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+// The entities of one kind and team by id, walked in insertion order (ids run upwards, so this is id order
+// until they wrap) and looked up by id in constant time; the index is never walked, so no walk follows a
+// hash. A removal leaves a gap that the walks skip and Compact closes, so an entity may leave during a walk.
+// Walks are contiguous, since the queries walk these sets for every search. An entry read in a walk stays
+// valid until the map next changes.
+template <class T> class EntityTeamMap {
+public:
+    struct Entry {
+        int id = -1;  // -1: a gap
+        platform::Ref<T> entity;
+    };
+
+    class Iterator {
+    public:
+        Iterator(const EntityTeamMap* map, size_t index, bool sentinel = false)
+            : map_(map), index_(index), sentinel_(sentinel) {
+            if (!sentinel_) Skip();
+        }
+        const Entry& operator*() const { return map_->entries_[index_]; }
+        const Entry* operator->() const { return &map_->entries_[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            Skip();
+            return *this;
+        }
+        // The end is where the entries end now, so an entry added during a walk is reached.
+        bool operator==(const Iterator& other) const {
+            if (sentinel_ || other.sentinel_) return AtEnd() && other.AtEnd();
+            return index_ == other.index_;
+        }
+
+    private:
+        bool AtEnd() const { return sentinel_ || index_ >= map_->entries_.size(); }
+        void Skip() {
+            while (index_ < map_->entries_.size() && map_->entries_[index_].id < 0) ++index_;
+        }
+        const EntityTeamMap* map_;
+        size_t index_;
+        bool sentinel_;
+    };
+
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, 0, true); }
+
+    // Adds the entity under its id, or replaces the one registered under it.
+    void Insert(int id, T* entity) {
+        const auto [found, added] = index_.try_emplace(id, entries_.size());
+        if (!added) {
+            entries_[found->second].entity = entity;
+            return;
+        }
+        entries_.push_back({id, entity});
+    }
+    bool Erase(int id) {
+        const auto found = index_.find(id);
+        if (found == index_.end()) return false;
+        entries_[found->second] = Entry();
+        index_.erase(found);
+        return true;
+    }
+    bool Contains(int id) const { return index_.contains(id); }
+    size_t size() const { return index_.size(); }
+    bool empty() const { return index_.empty(); }
+    void clear() {
+        entries_.clear();
+        index_.clear();
+    }
+    // Forgets the entries whose entity was destroyed.
+    void EraseDestroyed() {
+        for (Entry& entry : entries_) {
+            if (entry.id >= 0 && !entry.entity) {
+                index_.erase(entry.id);
+                entry = Entry();
+            }
+        }
+    }
+    // Closes the gaps once they outnumber the entries; only between walks.
+    void Compact() {
+        if (entries_.size() - index_.size() <= index_.size()) return;
+        size_t kept = 0;
+        for (Entry& entry : entries_) {
+            if (entry.id < 0) continue;
+            index_[entry.id] = kept;
+            entries_[kept++] = std::move(entry);
+        }
+        entries_.resize(kept);
+    }
+
+private:
+    std::vector<Entry> entries_;
+    std::unordered_map<int, size_t> index_;
+};

@@ -1,0 +1,163 @@
+#include "battle/manager/GameManager.h"
+
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameBullet.h"
+#include "battle/entities/GameEntityCommonData.h"
+#include "battle/entities/GameUnit.h"
+#include "battle/entities/IGameMagic.h"
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/GameDebris.h"
+#include "battle/manager/IGameStage.h"
+#include "masterdata/MasterData.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+
+// The registry's share of the frame loop and the clean-up. Every walk takes the next node before it
+// handles the current one, so an entity, bullet or debris may end itself or others during its own step;
+// only these walks take invalid items out of the lists.
+
+namespace {
+
+template <class T, class F> void WalkList(std::list<platform::Ref<T>>& list, F&& visit) {
+    for (auto it = list.begin(); it != list.end();) {
+        const auto current = it++;
+        visit(current);
+    }
+}
+
+template <class Map> void EraseDestroyed(Map& map) {
+    std::erase_if(map, [](const auto& entry) { return !entry.second; });
+}
+
+} // namespace
+
+void GameManager::ProcessEntities(float deltaTime) {
+    WalkList(allEntities, [&](std::list<platform::Ref<GameEntity>>::iterator node) {
+        GameEntity* entity = node->Get();
+        if (entity == nullptr) {
+            // Destroyed while registered (its scene went): forget it everywhere.
+            allEntities.erase(node);
+            PurgeDestroyedEntities();
+        } else if (entity->IsValid) {
+            entity->Process(deltaTime);
+        } else {
+            allEntities.erase(node);
+            UnregisterEntity(*entity);
+        }
+    });
+    // Between walks, so no walk of a team map loses its place.
+    ForEachTeamMap([](auto& map) { map.Compact(); });
+}
+
+void GameManager::UnregisterEntity(GameEntity& entity) {
+    RemoveFromTeamMap(entity);
+    if (auto* magic = dynamic_cast<IGameMagic*>(&entity)) {
+        if (platform::GameObject* root = magicRoot.Get()) magic->GetTransform().SetParent(&root->GetTransform());
+    }
+    ForgetEntity(entity.EntityId, &entity);
+    entity.EntityId = -1;
+    entity.OnRemoved();
+    for (const platform::Collider2D* shape : {entity.collider.Get(), entity.targetCollider.Get()}) {
+        if (shape == nullptr) continue;
+        const auto found = colliderMap.find(shape->InstanceId());
+        if (found != colliderMap.end() && found->second == &entity) colliderMap.erase(found);
+    }
+}
+
+void GameManager::ForgetEntity(int entityId, const GameEntity* entity) {
+    const auto found = allEntityMap.find(entityId);
+    if (found != allEntityMap.end() && found->second == entity) allEntityMap.erase(found);
+}
+
+void GameManager::PurgeDestroyedEntities() {
+    EraseDestroyed(allEntityMap);
+    EraseDestroyed(colliderMap);
+    EraseDestroyed(occupiedPointMap);
+    ForEachTeamMap([](auto& map) { map.EraseDestroyed(); });
+}
+
+void GameManager::ProcessBullets(float deltaTime) {
+    WalkList(allBullets, [&](std::list<platform::Ref<GameBullet>>::iterator node) {
+        GameBullet* bullet = node->Get();
+        if (bullet == nullptr) {
+            allBullets.erase(node);
+        } else if (bullet->IsValid) {
+            bullet->Process(deltaTime);
+        } else {
+            allBullets.erase(node);
+            bullet->BulletId = -1;
+            bullet->OnRemoved();
+        }
+    });
+}
+
+void GameManager::ProcessDebris(float deltaTime) {
+    WalkList(debrisList, [&](std::list<platform::Ref<GameDebris>>::iterator node) {
+        GameDebris* debris = node->Get();
+        if (debris == nullptr || !debris->Process(deltaTime)) debrisList.erase(node);
+    });
+}
+
+void GameManager::CheckMonsterFusion() {
+    const MasterGamePlaySetting& play = MasterData::GamePlaySetting();
+    const float duration = BattleServices::Shell().EntityCommonData().fusionDirectingDuration;
+    for (const auto& [id, member] : monsterUnits) {
+        GameUnit* unit = member.Get();
+        if (unit == nullptr || !unit->CanFusionCheck() || !(Random() < play.MonsterFusionChance())) continue;
+        const int found = platform::Physics2D::OverlapCircle(unit->position, MONSTER_FUSION_CHECK_RANGE,
+                                                             RaycastResultColliders, LAYERMASK_ENTITYTARGET);
+        int partners = 0;
+        for (int i = 0; i < found; ++i) {
+            const GameEntity* other = GetEntity(RaycastResultColliders[static_cast<size_t>(i)]);
+            if (other != nullptr && other != unit && other->CanFusion()) ++partners;
+        }
+        if (partners >= play.MonsterFusionCount()) FusionMonster(unit, duration, std::string());
+    }
+}
+
+void GameManager::TickEntities() {
+    WalkList(allEntities, [](std::list<platform::Ref<GameEntity>>::iterator node) {
+        if (GameEntity* entity = node->Get(); entity != nullptr && entity->IsValid) entity->OnTick();
+    });
+}
+
+void GameManager::RecalculateAllEntities() {
+    ForEachEntity([](GameEntity& entity) { entity.RecalculateProperty(); });
+}
+
+void GameManager::RefreshFogOfWarPoints() {
+    WalkList(allEntities, [this](std::list<platform::Ref<GameEntity>>::iterator node) {
+        GameEntity* entity = node->Get();
+        if (entity == nullptr || !entity->IsValid) return;
+        const OrvAsset::Point point = IGameStage::GetGridPoint(entity->position.x, entity->position.y, 1);
+        const MasterEntityType type = entity->EntityType();
+        if (type == MasterEntityType::Unit || type == MasterEntityType::Magic) {
+            entity->fogOfWarPoint = point;
+        } else if (type == MasterEntityType::Building && entity->Team == TeamType::Player &&
+                   entity->IsBuildCompleted() && point != entity->fogOfWarPoint) {
+            // The view follows a completed building whose cell changed.
+            RemoveFogOfWarView(*entity);
+            AddFogOfWarView(*entity);
+        }
+    });
+}
+
+void GameManager::PauseEntities(bool pause) {
+    ForEachEntity([pause](GameEntity& entity) { pause ? entity.OnPause() : entity.OnResume(); });
+}
+
+void GameManager::ProcessLateComponents(float deltaTime) {
+    WalkList(allEntities, [deltaTime](std::list<platform::Ref<GameEntity>>::iterator node) {
+        if (GameEntity* entity = node->Get(); entity != nullptr && entity->IsValid) entity->LateProcess(deltaTime);
+    });
+}
+
+void GameManager::DeactivateAllEntities() {
+    ForEachEntity([](GameEntity& entity) { entity.Deactivate(); });
+}
+
+void GameManager::RemoveAllBullets() {
+    ForEachBullet([](GameBullet& bullet) { bullet.Remove(); });
+    ForEachDebris([](GameDebris& debris) { debris.Remove(); });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "battle/manager/GameComponent.h"
+#include "masterdata/ElementInfo.h"
+
+class GameBuilding;
+
+// The in-battle player as the battle manager sees it: its core building (the lander), the registry's
+// hooks on its buildings, its resource and bonus rewards, and what its build says about debris and loot.
+// The player subsystem derives its player from this class.
+class IGamePlayer : public GameComponent {
+public:
+    // The lander building that is the player's core; null before it exists.
+    virtual GameBuilding* CoreEntity() const = 0;
+    virtual void OnActivateBuilding(GameBuilding& building) = 0;
+    // The refund of a destroyed building.
+    virtual void OnDieBuilding(GameBuilding& building) = 0;
+    virtual void OnInvalidateBuilding(GameBuilding& building) = 0;
+    virtual void AddResource(int amount) = 0;
+    virtual void AddBonusReward(const ElementInfo& element) = 0;
+    // How long a destroyed building's debris blocks its cell, in seconds.
+    virtual float DebrisDuration() const = 0;
+    // Killed monsters drop double loot.
+    virtual bool IsLootDouble() const = 0;
+};

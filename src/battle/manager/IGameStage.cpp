@@ -1,10 +1,23 @@
 #include "battle/manager/IGameStage.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/Rounding.h"
 
+namespace {
+
+// Half to even, as the engine's conversion gives it: a value without an int (NaN, infinite, too large)
+// becomes INT_MIN rather than undefined behaviour.
+int32_t GridCoordinate(float value) {
+    const double exact = value;
+    if (!(exact >= -2147483648.5 && exact < 2147483647.5)) return INT32_MIN;
+    return platform::RoundHalfToEven(exact);
+}
+
+} // namespace
+
 OrvAsset::Point IGameStage::GetGridPoint(float x, float y, int gridSize) {
     const float offset = static_cast<float>(std::max(gridSize - 1, 0)) * 0.5f;
-    return {platform::RoundHalfToEven(x - offset), platform::RoundHalfToEven(y - offset)};
+    return {GridCoordinate(x - offset), GridCoordinate(y - offset)};
 }

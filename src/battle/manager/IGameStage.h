@@ -3,6 +3,7 @@
 #include "battle/manager/GameComponent.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
+#include "platform/Ref.h"
 #include "platform/ui/Rect.h"
 
 #include <functional>
@@ -14,6 +15,7 @@ namespace platform {
 class Tilemap;
 class Transform;
 } // namespace platform
+class MonsterCaveMagic;
 
 // A stage's wave sequence for one difficulty, as the manager handles it: copied into a generated stage.
 class GameEntity;
@@ -29,13 +31,19 @@ public:
 // headless runner and the tests use a stand-in. The fields are filled by the stage itself.
 class IGameStage : public GameComponent {
 public:
+    // Two of the stage's mission records, which the manager reads and writes too.
     struct ExterminationStageData {
+        int totalCount = 0;
+        int remainCount = 0;
+        // Set by the manager once the mission is done.
         bool isAccelerated = false;
+        std::vector<platform::Ref<MonsterCaveMagic>> caves;
     };
     struct SpaceBossStageData {
         bool isSecondPhaseReady = false;
         bool isSecondPhase = false;
         float secondPhaseTime = 0.0f;
+        int bossDieCount = 0;
     };
 
     MasterStageType type = MasterStageType::None;
@@ -85,7 +93,8 @@ public:
     virtual IGameStage* Copy(platform::Transform& parent) const = 0;
 
     // The grid point of a body of `gridSize` cells at a world position: each coordinate minus
-    // max(size - 1, 0) / 2, rounded half to even.
+    // max(size - 1, 0) / 2, rounded half to even. A coordinate that is not a number or lies beyond the
+    // int range (infinities too) gives -2147483648.
     static OrvAsset::Point GetGridPoint(float x, float y, int gridSize);
     // A tile cell to its grid point.
     static OrvAsset::Point LocalPositionToPoint(int cellX, int cellY) { return {cellX + 1, cellY + 1}; }

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Singleton.h"
 #include "platform/Storage.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Grid.h"
 #include "platform/tilemap/TileClasses.h"
 #include "platform/tilemap/Tilemap.h"
@@ -51,6 +52,7 @@ struct CellFile {
 
 struct TilemapFile {
     std::string path;
+    std::string layer;
     Floats position;
     Floats tileAnchor;
     Floats tint;
@@ -58,7 +60,8 @@ struct TilemapFile {
     std::vector<CellFile> cells;
     static constexpr auto JsonFields() {
         return std::make_tuple(
-            JsonField("path", &TilemapFile::path), JsonField("position", &TilemapFile::position),
+            JsonField("path", &TilemapFile::path), JsonField("layer", &TilemapFile::layer),
+            JsonField("position", &TilemapFile::position),
             JsonField("tileAnchor", &TilemapFile::tileAnchor), JsonField("tint", &TilemapFile::tint),
             JsonField("blocks", &TilemapFile::blocks), JsonField("cells", &TilemapFile::cells));
     }
@@ -66,9 +69,10 @@ struct TilemapFile {
 
 struct GridFile {
     std::string path;
+    Floats position;
     Floats cellSize;
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("path", &GridFile::path),
+        return std::make_tuple(JsonField("path", &GridFile::path), JsonField("position", &GridFile::position),
                                JsonField("cellSize", &GridFile::cellSize));
     }
 };
@@ -189,6 +193,7 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
         if (file.grid) {
             CheckPath(file.grid->path, "grid.path", true);
             layout->gridPath_ = file.grid->path;
+            layout->gridPosition_ = ToVector(file.grid->position, layout->gridPosition_, "grid.position");
             layout->cellSize_ = ToVector(file.grid->cellSize, layout->cellSize_, "grid.cellSize");
         }
 
@@ -201,6 +206,7 @@ std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::
                 Fail(mapAt + ".path", "two tilemaps at '" + mapFile.path + "'");
             TilemapLayout map;
             map.path = mapFile.path;
+            map.layer = mapFile.layer;
             map.position = ToVector(mapFile.position, map.position, mapAt + ".position");
             map.tileAnchor = ToVector(mapFile.tileAnchor, map.tileAnchor, mapAt + ".tileAnchor");
             map.tint = ToColor(mapFile.tint, mapAt + ".tint").value_or(map.tint);
@@ -311,6 +317,7 @@ void StageLayout::Build(GameObject& root) const {
     for (const std::string& path : objects_) ObjectAt(root, path);
     if (gridPath_) {
         GameObject& object = ObjectAt(root, *gridPath_);
+        object.GetTransform().SetLocalPosition(gridPosition_);
         Grid* grid = object.GetComponent<Grid>();
         if (!grid) grid = object.AddComponent<Grid>();
         grid->SetCellSize(cellSize_);
@@ -318,6 +325,14 @@ void StageLayout::Build(GameObject& root) const {
     for (const TilemapLayout& map : tilemaps_) {
         GameObject& object = ObjectAt(root, map.path);
         object.GetTransform().SetLocalPosition(map.position);
+        if (!map.layer.empty()) {
+            const int layer = LayerMask::NameToLayer(map.layer);
+            if (layer >= 0) {
+                object.SetLayer(layer);
+            } else {
+                Log::Warning("Stage layout: no physics layer '" + map.layer + "' for '" + map.path + "'");
+            }
+        }
         Tilemap* tilemap = object.AddComponent<Tilemap>();
         tilemap->SetTileAnchor(map.tileAnchor);
         tilemap->SetTintColor(map.tint);

@@ -30,8 +30,8 @@ class GameObject;
 //       "tiles": {"ground": {"class": "StairsTile", "colliderType": "None", "m_SpriteMain": ["g0", "g1"]},
 //                 "water_down": {"class": "StairsTile", "colliderType": "Grid"},
 //                 "turret": {"class": "ObjectTile", "m_Item": {"id": "mg_defense_turret"}}},
-//       "grid": {"path": "Field", "cellSize": [1, 1, 0]},
-//       "tilemaps": [{"path": "Field/Ground", "position": [0, 0, 0], "tileAnchor": [0.5, 0.5, 0],
+//       "grid": {"path": "Field", "position": [0.5, 0.5, 0], "cellSize": [1, 1, 0]},
+//       "tilemaps": [{"path": "Field/Ground", "layer": "Ground", "position": [0, 0, 0], "tileAnchor": [0.5, 0.5, 0],
 //                     "tint": [1, 1, 1, 1],
 //                     "blocks": [{"z": 0, "origin": [-2, -1], "legend": {"g": "ground", "~": "water_down"},
 //                                 "rows": ["gggg", "g~~g", "gggg"]}],
@@ -44,6 +44,8 @@ class GameObject;
 // Block rows read like a picture: the first row is the top one, "origin" is the cell of the bottom
 // row's first character, and " " or "." leave a cell empty. Tile fields are those of TileClasses.
 // A "cells" entry places its tile (when it names one) and then sets the cell's own values, flags first.
+// A tilemap's "layer" names the physics layer of its object, looked up when the layout is built (a name
+// no layer has leaves the object on layer 0, with a warning).
 class StageLayout {
 public:
     // Null, with the reason in `error` (a key path and what is wrong), when the text is not a layout.
@@ -71,6 +73,7 @@ private:
     };
     struct TilemapLayout {
         std::string path;
+        std::string layer;
         Vector3 position;
         Vector3 tileAnchor{0.5f, 0.5f, 0.0f};
         Color tint = Color::White();
@@ -81,6 +84,7 @@ private:
     nlohmann::ordered_json document_;
     std::map<std::string, std::shared_ptr<const TileBase>, std::less<>> tiles_;
     std::optional<std::string> gridPath_;
+    Vector3 gridPosition_;
     Vector3 cellSize_{1.0f, 1.0f, 0.0f};
     std::vector<TilemapLayout> tilemaps_;
     std::vector<std::string> objects_;

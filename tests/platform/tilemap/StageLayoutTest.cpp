@@ -10,6 +10,7 @@
 #include "platform/Storage.h"
 #include "platform/TempFolder.h"
 #include "platform/Templates.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Grid.h"
 #include "platform/tilemap/ObjectTile.h"
 #include "platform/tilemap/StairsTile.h"
@@ -125,6 +126,29 @@ TEST_F(StageLayoutTest, CellEntriesSetTheirValuesAfterEveryTileIsPlaced) {
     EXPECT_EQ(tilemap->GetColliderType({1, 1, 0}), TileColliderType::None);
     EXPECT_EQ(tilemap->GetColor({2, 1, 0}), Color(0.5f, 0.5f, 0.5f, 1));  // still locked by the tile
     EXPECT_EQ(tilemap->LayoutGrid(), nullptr);
+}
+
+TEST_F(StageLayoutTest, TheGridMayStandOffTheRootAndTilemapsNameTheirPhysicsLayer) {
+    LayerMask::SetLayerName(8, "Ground");
+    std::string error;
+    auto layout = StageLayout::Parse(R"({
+      "tiles": {"g": {"class": "Tile"}},
+      "grid": {"path": "Field", "position": [0.5, 0.5, 0]},
+      "tilemaps": [{"path": "Field/Ground", "layer": "Ground", "cells": [{"cell": [0, 0, 0], "tile": "g"}]},
+                   {"path": "Field/Wall", "layer": "NoSuchLayer"}]
+    })",
+                                     &error);
+    ASSERT_TRUE(layout) << error;
+    GameObject* root = GameObject::Create("stage");
+    LogCapture log;
+    layout->Build(*root);
+    EXPECT_EQ(root->GetTransform().Find("Field")->LocalPosition(), (Vector3{0.5f, 0.5f, 0}));
+    Tilemap* ground = At(*root, "Field/Ground");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->GetGameObject().Layer(), 8);
+    EXPECT_EQ(ground->GetCellCenterWorld({0, 0, 0}), (Vector3{1, 1, 0}));
+    EXPECT_EQ(At(*root, "Field/Wall")->GetGameObject().Layer(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no physics layer 'NoSuchLayer'"));
 }
 
 TEST_F(StageLayoutTest, GameTileClassesComeFromTheirRegistration) {

@@ -1,0 +1,366 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/manager/GridPointOrder.h"
+#include "battle/manager/IGameStage.h"
+#include "battle/stage/GameMonsterSequence.h"
+#include "battle/stage/InsertionOrderedMap.h"
+#include "battle/stage/InsertionOrderedSet.h"
+#include "foundation/Point.h"
+#include "masterdata/MasterEntityTables.h"
+#include "masterdata/MasterEnums.h"
+#include "platform/Color.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Ref.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/tilemap/BoundsInt.h"
+
+namespace platform {
+class Grid;
+class Tilemap;
+} // namespace platform
+class AltarMagic;
+class GameEntity;
+class GameGrass;
+class GameMagic;
+class GamePlayerShip;
+class GameTimeGauge;
+class StatueMagic;
+class TrojanHorseMagic;
+class TurretMagic;
+struct MonsterGenBehaviour;
+
+// The battle map: the component every stage layout carries. It owns the layout's four tilemaps and the
+// point sets read from them, the authored locations (portals, landing points, mission objects, the boss
+// spot), the wave sequence, the mission records and the stage-magic records. Every other part of the
+// battle asks it what a grid point is and converts positions to grid points through it.
+//
+// Grid points are tilemap cells plus (1, 1); the world position of a grid point is the stage's position
+// plus the point, one world unit per cell.
+class GameStage : public IGameStage {
+public:
+    using PointSet = std::set<OrvAsset::Point, GridPointOrder>;
+
+    static constexpr int FIRST_MONSTER_TIME = 30;
+    // Pirate-ship layouts are numbered from 1 up to, not including, this.
+    static constexpr int SPACESHIP_STAGE_PIRATE_PREFAB_NUMBER_MAX = 35;
+
+    enum class LocationType : int32_t {
+        None = 0,
+        MonsterOut = 10,
+        MonsterBoss = 11,
+        Landing = 90,
+        LandingMission = 91,
+        MagicCrystal = 100,
+        MagicCrystalMain = 101,
+        MonsterCave = 110,
+        GiantEgg = 120,
+        GiantCactus = 130,
+        Organ = 140,
+        PropertyObject1x1 = 900,
+        PropertyObject2x2 = 901,
+        PropertyObject3x3 = 902,
+        TagObject1x1 = 910,
+        TagObject2x2 = 911,
+        TagObject3x3 = 912,
+    };
+
+    // An authored location. Shared between the stage's tables and the entities standing on it; two
+    // locations are equal when their points are.
+    class LocationInfo {
+    public:
+        LocationType type = LocationType::MonsterOut;
+        // The lowest-left cell of the footprint.
+        OrvAsset::Point point;
+        // The portal tag waves name, the tag a monster cave passes to its waves, or a tag object's magic id.
+        std::string tag;
+        // In the trojan-horse mode, the horse standing on this monster-out location: wave units of the
+        // location are handed to it. It is a magic acting as a monster portal.
+        platform::Ref<GameMagic> portal;
+
+        // False for none, true for the same record, else whether the points are equal.
+        bool Equals(const LocationInfo* other) const;
+        int32_t GetHashCode() const { return point.GetHashCode(); }
+        friend bool operator==(const LocationInfo& a, const LocationInfo& b) { return a.point == b.point; }
+    };
+    using LocationInfoPtr = std::shared_ptr<LocationInfo>;
+
+    struct MonsterOutLocationInfo {
+        LocationInfoPtr locationInfo;
+        // The world gauge over the portal; none in tutorial stages.
+        platform::Ref<GameTimeGauge> timeGauge;
+        // While above 0 the portal spawns nothing.
+        float remainTime = 0.0f;
+        float duration = 0.0f;
+        // The sealing item's magic, while one seals the portal.
+        platform::Ref<GameMagic> sealMagic;
+    };
+    using MonsterOutLocationInfoPtr = std::shared_ptr<MonsterOutLocationInfo>;
+
+    // One per stage-magic id.
+    struct StageMagicData {
+        bool isFieldMagic = false;
+        std::string magicId;
+        int magicCount = 0;
+        // Instances not fired yet (records that are not dynamic).
+        std::vector<platform::Ref<GameMagic>> magics;
+        // Fires every period for ever; otherwise in batches until none is left.
+        bool isRepeatable = false;
+        bool canActiveAfterTimeOver = false;
+        // Instances are looked up by id at each firing.
+        bool isDynamic = false;
+        std::vector<std::string> dynamicMagicIds;
+        // Seconds between firings; 0 or less: never.
+        float signalPeriod = 0.0f;
+        float signalTime = 0.0f;
+        int invokeCount = 0;
+    };
+
+    // A wall cell with an extra reward: the neutral wall made there carries it.
+    struct TileExtraData {
+        OrvAsset::Point point;
+        MasterWallExtraType wallExtraType = MasterWallExtraType::None;
+    };
+
+    struct CameraSettingData {
+        bool useCustomPosition = false;
+        platform::Vector2 position;
+    };
+    // Carried by layouts; nothing in the battle reads it.
+    struct DifficultySettingData {
+        float overallFactor = 1.0f;
+        float startRatio = 0.1f;
+        float timePow = 1.05f;
+    };
+
+    // Mission records: `totalCount` is what set-up registered, `remainCount` what is still open.
+    struct RepairStageInfo {
+        int totalCount = 0;
+        int remainCount = 0;
+        std::vector<platform::Ref<GameMagic>> magics;
+    };
+    struct SearchStageInfo {
+        int totalCount = 0;
+        int remainCount = 0;
+        std::vector<platform::Ref<GameMagic>> magics;
+    };
+    struct RestorationStageInfo {
+        int totalCount = 0;
+        int remainCount = 0;
+        std::vector<platform::Ref<TurretMagic>> crystals;
+        std::vector<platform::Ref<GameMagic>> mainCrystals;
+    };
+    struct PurifyStageInfo {
+        // Polluted slimes alive.
+        int remainCount = 0;
+    };
+    using ExterminationStageInfo = ExterminationStageData;
+    struct ConstructionStageInfo {
+        int totalCount = 0;
+        int remainCount = 0;
+        std::vector<platform::Ref<StatueMagic>> statues;
+    };
+    struct AltarStageInfo {
+        int totalCount = 0;
+        int remainCount = 0;
+        std::vector<platform::Ref<AltarMagic>> altars;
+    };
+    struct DestructionStageInfo {
+        int totalCount = 0;
+        int remainCount = 0;
+        std::vector<platform::Ref<TurretMagic>> crystals;
+    };
+    struct TrojanHorseStageInfo {
+        int totalCount = 0;
+        int remainCount = 0;
+        std::vector<platform::Ref<TrojanHorseMagic>> trojanHorses;
+    };
+    struct SpaceshipStageInfo {
+        // One scheduled pirate ship; its fields come with the pirate ships.
+        struct PirateShipInfo {};
+
+        platform::Ref<GamePlayerShip> playerShip;
+        std::map<OrvAsset::Point, platform::Ref<platform::GameObject>, GridPointOrder> pathBlockers;
+        std::vector<OrvAsset::Point> upsideConnectionPoints;
+        std::vector<OrvAsset::Point> downsideConnectionPoints;
+        int upsideIndex = 0;
+        int downsideIndex = 0;
+    };
+    using SpaceBossStageInfo = SpaceBossStageData;
+
+    GameStage();
+    ~GameStage() override;
+
+    // Authored settings (read-only in battle; `type`, `planetId`, `planetNumber`, `stageNumber`,
+    // `isSpecial`, `timeLimit`, `customBgm` and `bossMonsterId` are declared with the manager's view).
+    std::string property;
+    bool disableMonsterSequence = false;
+    CameraSettingData cameraSetting;
+    DifficultySettingData difficultySetting;
+    std::vector<std::string> finalMonsters;
+    int customBossFieldSize = 0;
+    std::string fieldMagicId;
+    bool disableStageFx = false;
+    platform::MaterialPtr waterMaterial;
+    int groundDecoRatio = 25;
+    int floorDecoRatio = 35;
+    std::vector<LocationInfoPtr> locationInfos;
+    std::vector<TileExtraData> tileExtraDataList;
+
+    // Run-time state.
+    float OriginalTimeLimit = 0.0f;
+    bool IsTimelineStopped = false;
+    bool DisablePanelAutoShow = false;
+    float FirstMonsterTime = 0.0f;
+    PointSet GroundPointSet;
+    PointSet WaterPointSet;
+    PointSet LandingPointSet;
+    PointSet LandingMissionPointSet;
+    PointSet BuildablePointSet;
+    PointSet WallPointSet;
+    PointSet MonsterOutPointSet;
+    platform::Ref<GameEntity> Boss;
+    RepairStageInfo RepairStage;
+    SearchStageInfo SearchStage;
+    RestorationStageInfo RestorationStage;
+    PurifyStageInfo PurifyStage;
+    ConstructionStageInfo ConstructionStage;
+    AltarStageInfo AltarStage;
+    DestructionStageInfo DestructionStage;
+    TrojanHorseStageInfo TrojanHorseStage;
+    SpaceshipStageInfo SpaceshipStage;
+
+    // The layout's grid and tilemaps, found among the stage's children when first asked for.
+    platform::Grid* Grid() const;
+    const std::vector<platform::Ref<platform::Tilemap>>& AllTilemaps() const;
+    // "Field/Ground": walkable ground, water, props on other layers.
+    platform::Tilemap* GroundTilemap();
+    const platform::Tilemap* GroundTilemap() const override;
+    // "Field/Background": the blocking border; may be absent.
+    platform::Tilemap* BackgroundTilemap() const;
+    // "Field/Wall": object tiles and wall art; may be absent.
+    platform::Tilemap* WallTilemap();
+    const platform::Tilemap* WallTilemap() const override;
+    // "Field/Floor": floor decoration; may be absent.
+    platform::Tilemap* FloorTilemap() const;
+    // Background and Wall, each when present.
+    const std::vector<platform::Ref<platform::Tilemap>>& BlockedTilemaps() const;
+    // The walkable ground points in the order they were found.
+    const std::vector<OrvAsset::Point>& GroundPoints() const override { return groundPoints; }
+    std::vector<OrvAsset::Point>& GroundPoints() { return groundPoints; }
+
+    // Coordinates.
+    static platform::Vector3Int PointToLocalPosition(OrvAsset::Point point) { return {point.x - 1, point.y - 1, 0}; }
+    // The world centre of a location's footprint.
+    platform::Vector2 GetPosition(const LocationInfo& location) const;
+    static int GetLocationSize(LocationType type);
+    static platform::Color GetLocationColor(LocationType type);
+    // The type a layout names ("MonsterOut"); none for a name of no type.
+    static std::optional<LocationType> LocationTypeNamed(std::string_view name);
+    // The ground tilemap's bounds grown to hold the background's, in the world (the manager's field).
+    platform::Rect Bounds() const override;
+    // The ground tilemap's cells, widened to the background's.
+    platform::BoundsInt CellBounds() const;
+
+    // Tile tests.
+    bool IsWaterTile(OrvAsset::Point point) const { return WaterPointSet.contains(point); }
+    bool IsLandingTile(OrvAsset::Point point) const override { return LandingPointSet.contains(point); }
+    bool IsLandingMissionTile(OrvAsset::Point point) const { return LandingMissionPointSet.contains(point); }
+    bool IsGroundTile(OrvAsset::Point point) const override { return GroundPointSet.contains(point); }
+    bool IsBuildableTile(OrvAsset::Point point) const override { return BuildablePointSet.contains(point); }
+    // The ground tile there blocks the whole cell itself: a bridge may go there.
+    bool IsCanBuildBridgeTile(OrvAsset::Point point) const;
+    // Some authored MonsterOut location has exactly this point (closed portals included).
+    bool IsMonsterOutTile(OrvAsset::Point point) const;
+    bool IsFinalMonsterExist() const override { return !finalMonsters.empty(); }
+
+    // For the stage information panel.
+    std::vector<StageMagicData> GetStageMagicData() const;
+    std::vector<std::string> GetShowIconMagics() const;
+    // Tutorial steps.
+    void SetTimelineStopped(bool stopped) { IsTimelineStopped = stopped; }
+    void SetDisablePanelAutoShow(bool disabled) { DisablePanelAutoShow = disabled; }
+
+    // Finds the tilemaps and adds what the ground tilemap holds to the point sets: walkable ground (not
+    // under a blocking cell), buildable ground and water. The landing and buildable sets start over; the
+    // ground and water sets only grow.
+    void RefreshTilemaps();
+
+    // The wave sequence of a difficulty slot (Easy, or every other), built once from the stage's timeline
+    // with `timeLimit` as its duration; never null.
+    GameMonsterSequence* GetMonsterSequence(MasterDifficultyType difficulty) override;
+    // Puts the sequence into every slot and subscribes the stage to it once. Not readied here.
+    void SetMonsterSequence(std::unique_ptr<IGameMonsterSequence> sequence) override;
+    void SetMonsterSequence(std::shared_ptr<GameMonsterSequence> sequence);
+    GameMonsterSequence* CurrentMonsterSequence() const { return currentMonsterSequence.get(); }
+
+    // Stage set-up and run. Not built yet: each is a seam that does the least the battle can live with.
+    // Spawns a due generation at a portal.
+    void OnGenerate(const GameMonsterGenerationData& generation);
+    // A generation fired by a playing timeline track.
+    void OnTimelineEvent(double duration, double time, const MonsterGenBehaviour& behaviour);
+    void Process(float deltaTime) override;
+    bool IsMissionCompleted() const override;
+    void CreateFinalMonster(std::function<void()> onCreated) override;
+    void ActivateAllNonRepeatableStageMagics() override;
+    void CleanUp() override;
+    IGameStage* Copy(platform::Transform& parent) const override;
+
+    platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipAppear;
+    platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipDestroy;
+
+private:
+    void FindTilemaps() const;
+
+    // The tilemaps, found once.
+    mutable bool tilemapsFound = false;
+    mutable platform::Ref<platform::Grid> grid;
+    mutable std::vector<platform::Ref<platform::Tilemap>> allTilemaps;
+    mutable platform::Ref<platform::Tilemap> groundTilemap;
+    mutable platform::Ref<platform::Tilemap> backgroundTilemap;
+    mutable platform::Ref<platform::Tilemap> wallTilemap;
+    mutable platform::Ref<platform::Tilemap> floorTilemap;
+    mutable std::vector<platform::Ref<platform::Tilemap>> blockedTilemaps;
+    std::vector<OrvAsset::Point> groundPoints;
+
+    // The two difficulty slots and the sequence that runs.
+    std::shared_ptr<GameMonsterSequence> monsterSequenceNormal;
+    std::shared_ptr<GameMonsterSequence> monsterSequenceHard;
+    std::shared_ptr<GameMonsterSequence> currentMonsterSequence;
+    platform::Subscription onGenerateSubscription;
+
+    std::map<MasterNeutralBuildingType, MasterNeutralBuilding> masterNeutralBuildings;
+    // The first location of each non-empty tag.
+    InsertionOrderedMap<std::string, LocationInfoPtr> locationMap;
+    InsertionOrderedMap<std::string, MonsterOutLocationInfoPtr> monsterOutLocationMap;
+    std::vector<MonsterOutLocationInfoPtr> monsterOutLocationList;
+    // In creation order.
+    InsertionOrderedMap<std::string, StageMagicData> magicDataMap;
+    InsertionOrderedSet<std::string> showIconMagic;
+    std::map<OrvAsset::Point, TileExtraData, GridPointOrder> tileExtraMap;
+    // Shuffles of non-repeatable stage magics; from the battle's seed, so a seed replays them.
+    platform::SeededRandom random;
+    platform::Vector2 bossOffset;
+    platform::Vector2 bossPosition;
+    platform::Ref<platform::GameObject> bossMark;
+    platform::Ref<platform::GameObject> endlessMark;
+    platform::Ref<platform::GameObject> endlessBossAfter;
+    std::vector<platform::Ref<GameGrass>> groundGrasses;
+    std::vector<platform::Ref<GameGrass>> floorGrasses;
+    platform::Ref<platform::GameObject> propRoot;
+    platform::TexturePtr propTexture;
+};

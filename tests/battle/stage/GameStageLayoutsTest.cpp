@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/stage/GameStageLayouts.h"
+#include "battle/stage/StageFixture.h"
+#include "platform/Log.h"
+#include "platform/tilemap/Tilemap.h"
+
+using stagetest::StageTest;
+
+TEST(GameStageLayoutsKeyTest, OnlyLayoutPathsOfPlainNamesBecomeContentKeys) {
+    platform::LogCapture log;
+    EXPECT_EQ(GameStageLayouts::ContentKey("Ingame/Stage/Prefab/n01/n01_stage_05"), "stage/prefab/n01/n01_stage_05");
+    EXPECT_EQ(GameStageLayouts::ContentKey(GameStageLayouts::EmptyStagePrefabPath("n02")), "stage/prefab/n02/n02_stage_");
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+    const char* refused[] = {
+        "Ingame/Stage/Prefab/../n01_stage_05", "Ingame/Stage/Prefab/n01/../../secret", "Ingame/Stage/Prefab/N01/n01_stage_01",
+        "Ingame/Stage/Prefab/n01/n01 stage", "Ingame/Stage/Prefab/n01/a/b",        "Ingame/Stage/Prefab/n01/",
+        "Ingame/Stage/Prefab//n01_stage_01",  "Ingame/Stage/Other/n01/n01_stage_01", "/etc/passwd",
+    };
+    for (const char* path : refused) {
+        SCOPED_TRACE(path);
+        log.Clear();
+        EXPECT_EQ(GameStageLayouts::ContentKey(path), std::nullopt);
+        EXPECT_EQ(GameStageLayouts::Load(path), nullptr);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Refused stage path"));
+    }
+}
+
+TEST(GameStageLayoutsParseTest, BrokenLayoutsAreRefusedSayingWhere) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"tilemaps": []})", "stage: a stage layout needs its settings"},
+        {R"({"palette": "../n01", "stage": {}})", "palette: expected the name of a palette"},
+        {R"({"palette": "no_such_palette", "stage": {}})", "palette: no palette stage/tiles/no_such_palette"},
+        {R"({"timeline": "stage/../../x", "stage": {}})", "timeline: expected a content key"},
+        {R"({"stage": {"type": "Bossy"}})", "stage.type: no kind named 'Bossy'"},
+        {R"({"stage": {"locationInfos": [{"type": "Portal", "point": [1, 2]}]}})",
+         "stage.locationInfos[0].type: no location type named 'Portal'"},
+        {R"({"stage": {"locationInfos": [{"point": [1]}]}})", "stage.locationInfos[0].point: expected [x, y]"},
+        {R"({"stage": {"tileExtraDataList": [{"point": [1, 1], "wallExtraType": "Diamond"}]}})",
+         "stage.tileExtraDataList[0].wallExtraType: no kind named 'Diamond'"},
+        {R"({"stage": {"timeLimit": "long"}})", "stage.timeLimit: expected integer"},
+        {R"({"tiles": {"x": {"class": "NoSuchTile"}}, "stage": {}})", "tiles.x.class: unknown tile class"},
+        {R"([1, 2])", "expected object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_EQ(GameStageLayouts::Parse(c.text, &error), nullptr);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST_F(StageTest, APaletteLendsItsTilesToTheLayout) {
+    // The bundled palette of "n01", with the layout's own "ground" in place of the palette's.
+    GameStage* stage = stagetest::BuildStage(R"({
+      "palette": "n01",
+      "tiles": {"ground": {"class": "StairsTile", "m_SpriteMain": ["own"]}},
+      "tilemaps": [{"path": "Field/Ground", "blocks": [{"origin": [0, 0], "legend": {"g": "ground", "~": "water_down"},
+                                                        "rows": ["g~"]}]}],
+      "stage": {}})");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->GroundTilemap()->GetSprite({0, 0, 0}), "own");
+    EXPECT_EQ(stage->GroundTilemap()->GetTile({1, 0, 0})->Name(), "water_down");
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/GameManager.h"
+#include "battle/stage/GameStageLayouts.h"
+#include "battle/stage/MonsterGenTrack.h"
+#include "battle/stage/StageFixture.h"
+#include "battle/stage/StageTiles.h"
+#include "masterdata/MasterData.h"
+#include "platform/Storage.h"
+#include "platform/Templates.h"
+#include "platform/timeline/TimelinePlayer.h"
+#include "platform/tilemap/Tilemap.h"
+
+// The bundled stage content: every layout loads, and names only what the master data holds.
+namespace {
+
+class StageContentTest : public stagetest::StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        MasterData::LoadFile(MASTER_CONTENT_BUFFER);
+        GameStageLayouts::ClearCache();
+    }
+    void TearDown() override {
+        GameStageLayouts::ClearCache();
+        platform::Templates::Clear();
+        MasterData::ResetForTests();
+        StageTest::TearDown();
+    }
+
+    // Every bundled layout as its resource path.
+    static std::vector<std::string> BundledLayoutPaths() {
+        std::vector<std::string> paths;
+        const std::string folder = platform::Storage::ApplicationDataPath() + "/" + std::string(GameStageLayouts::PREFAB_FOLDER);
+        for (const std::string& planet : platform::Storage::ListDirectories(folder).value_or(std::vector<std::string>{})) {
+            for (const std::string& file : platform::Storage::ListFiles(planet).value_or(std::vector<std::string>{})) {
+                const std::string planetId = planet.substr(planet.rfind('/') + 1);
+                std::string name = file.substr(file.rfind('/') + 1);
+                if (!name.ends_with(".json")) continue;
+                name.resize(name.size() - 5);
+                paths.push_back(std::string(GameStageLayouts::PREFAB_PATH) + planetId + "/" + name);
+            }
+        }
+        return paths;
+    }
+
+    static GameStage* Instantiate(const std::string& path) {
+        const auto layout = GameStageLayouts::Load(path);
+        if (layout == nullptr) return nullptr;
+        auto* root = platform::GameObject::Create(path.substr(path.rfind('/') + 1));
+        GameStageLayouts::Build(*layout, *root);
+        auto* stage = root->GetComponent<GameStage>();
+        stage->RefreshTilemaps();
+        return stage;
+    }
+
+    static MasterStage FindStage(const GameStage& stage) {
+        return MasterData::FindStage([&stage](const MasterStage& row) {
+            return row.ContentsType() == MasterPlayContentsType::Main && row.PlanetId() == stage.planetId &&
+                   row.StageNumber() == stage.stageNumber && row.IsSpecial() == stage.isSpecial;
+        });
+    }
+
+    // Whether a portal's monsters can walk over ground to the point.
+    static bool Reachable(const GameStage& stage, OrvAsset::Point target) {
+        std::vector<OrvAsset::Point> queue;
+        GameStage::PointSet seen;
+        for (const auto& location : stage.locationInfos) {
+            if (location->type == GameStage::LocationType::MonsterOut && seen.insert(location->point).second) {
+                queue.push_back(location->point);
+            }
+        }
+        for (size_t next = 0; next < queue.size(); ++next) {
+            const OrvAsset::Point point = queue[next];
+            if (point == target) return true;
+            for (const OrvAsset::Point step : {point.Up(), point.Down(), point.Left(), point.Right()}) {
+                if (stage.IsGroundTile(step) && seen.insert(step).second) queue.push_back(step);
+            }
+        }
+        return false;
+    }
+
+    // What one layout gets wrong, one line each.
+    static std::vector<std::string> Problems(GameStage& stage, bool empty) {
+        std::vector<std::string> problems;
+        const auto problem = [&problems](const std::string& text) { problems.push_back(text); };
+        const platform::Rect bounds = stage.Bounds();
+        if (bounds.x + bounds.width * 0.5f != 0.0f || bounds.y + bounds.height * 0.5f != 0.0f) {
+            if (!empty) problem("the bounds are not centred on the origin, where the path graphs are");
+        }
+        if (MasterData::GetPlanet(stage.planetId).ByteBuffer() == nullptr) problem("no planet " + stage.planetId);
+        if (empty) {
+            if (!stage.locationInfos.empty()) problem("an empty layout has locations");
+            return problems;
+        }
+        const MasterStage master = FindStage(stage);
+        if (master.ByteBuffer() == nullptr) {
+            problem("no master stage");
+            return problems;
+        }
+        if (master.StageType() != stage.type) problem("its type differs from the master stage's");
+        if (master.PlanetNumber() != stage.planetNumber) problem("its planet number differs from the master's");
+
+        std::map<GameStage::LocationType, int> counts;
+        std::set<std::string> portalTags;
+        for (const auto& location : stage.locationInfos) {
+            ++counts[location->type];
+            const bool needsGround = location->type == GameStage::LocationType::MonsterOut ||
+                                     location->type == GameStage::LocationType::Landing;
+            if (needsGround && !stage.IsGroundTile(location->point)) {
+                problem("location at " + location->point.ToString() + " is not on ground");
+            }
+            // Units are held inside the play area: the bounds less the outer band.
+            const platform::Vector2 at = stage.GetPosition(*location);
+            const float margin = static_cast<float>(GameStage::GetLocationSize(location->type)) * 0.5f;
+            if (at.x - margin < bounds.x + GameManager::STAGE_OUTER_WIDTH_X ||
+                at.x + margin > bounds.x + bounds.width - GameManager::STAGE_OUTER_WIDTH_X ||
+                at.y - margin < bounds.y + GameManager::STAGE_OUTER_WIDTH_Y ||
+                at.y + margin > bounds.y + bounds.height - GameManager::STAGE_OUTER_WIDTH_Y) {
+                problem("location at " + location->point.ToString() + " is outside the play area");
+            }
+            if (location->type == GameStage::LocationType::MonsterOut && !portalTags.insert(location->tag).second) {
+                problem("two portals tagged '" + location->tag + "'");
+            }
+        }
+        for (const auto& location : stage.locationInfos) {
+            if (location->type == GameStage::LocationType::Landing && !Reachable(stage, location->point)) {
+                problem("no portal's monsters can walk to the landing point " + location->point.ToString());
+            }
+        }
+        if (counts[GameStage::LocationType::MonsterOut] < 1) problem("no MonsterOut location");
+        if (counts[GameStage::LocationType::Landing] < 1) problem("no Landing location");
+        const bool boss = MasterData::IsBossStage(stage.type);
+        if (boss && counts[GameStage::LocationType::MonsterBoss] != 1) problem("a boss stage needs one MonsterBoss location");
+        if (boss || !stage.bossMonsterId.empty()) {
+            const MasterMonster monster = MasterData::GetMonster(stage.bossMonsterId);
+            if (monster.ByteBuffer() == nullptr || monster.Type() != MasterUnitType::Boss) {
+                problem("no boss monster " + stage.bossMonsterId);
+            }
+        }
+        for (const std::string& id : stage.finalMonsters) {
+            if (MasterData::GetMonster(id).ByteBuffer() == nullptr) problem("no final monster " + id);
+        }
+        if (!stage.property.empty() && MasterData::GetStageProperty(stage.property).ByteBuffer() == nullptr) {
+            problem("no stage property " + stage.property);
+        }
+
+        // Wall objects: neutral walls of the planet and its landmark only (the magics come later).
+        std::set<OrvAsset::Point, GridPointOrder> walls;
+        const platform::Tilemap* wall = stage.WallTilemap();
+        for (const platform::Vector3Int& cell : wall != nullptr ? wall->UsedCells() : std::vector<platform::Vector3Int>{}) {
+            const ObjectTile* tile = wall->GetTile<ObjectTile>(cell);
+            if (tile == nullptr) continue;
+            const std::string& id = tile->m_Item.id;
+            if (id == "ne_normalwall") {
+                const auto& neutral = MasterData::NeutralBuildingList();
+                bool found = false;
+                for (const MasterNeutralBuilding& row : neutral ? *neutral : std::vector<MasterNeutralBuilding>{}) {
+                    const std::string planet = row.PlanetId().value_or("");
+                    found = found || (row.Type() == MasterNeutralBuildingType::NormalWall && (planet.empty() || planet == stage.planetId));
+                }
+                if (!found) problem("no NormalWall neutral building for " + stage.planetId);
+                walls.insert(GameStage::LocalPositionToPoint(cell.x, cell.y));
+            } else if (id != master.Landmark().value_or("") || id.empty()) {
+                problem("the wall object " + id + " is neither a neutral wall nor the stage's landmark");
+            }
+        }
+        for (const GameStage::TileExtraData& extra : stage.tileExtraDataList) {
+            if (!walls.contains(extra.point)) problem("the wall extra at " + extra.point.ToString() + " is on no neutral wall");
+        }
+
+        // Waves: monsters of the planet that waves may draw, from the stage's portals.
+        const auto* player = stage.GetGameObject().GetComponent<platform::TimelinePlayer>();
+        if (player == nullptr || player->Asset() == nullptr) {
+            problem("no wave timeline");
+            return problems;
+        }
+        size_t clips = 0;
+        for (const platform::TimelineTrack* track : player->Asset()->GetOutputTracks()) {
+            for (const platform::TimelineClip& clip : track->clips) clips += clip.kind == MonsterGenBehaviour::CLIP_KIND;
+        }
+        GameMonsterSequence* waves = stage.GetMonsterSequence(MasterDifficultyType::Normal);
+        if (waves->Clips().size() != clips) problem("a wave clip does not read");
+        if (waves->Clips().empty()) problem("no waves");
+        for (const GameMonsterGenerationClip& wave : waves->Clips()) {
+            const MasterMonster monster = MasterData::GetMonster(wave.id);
+            if (monster.ByteBuffer() == nullptr || !monster.Generation() || monster.PlanetId() != stage.planetId) {
+                problem("the wave at " + std::to_string(wave.time) + " s sends " + wave.id + ", not a wave monster of the planet");
+            }
+            if (!wave.location.empty() && !portalTags.contains(wave.location)) {
+                problem("the wave at " + std::to_string(wave.time) + " s comes from no portal '" + wave.location + "'");
+            }
+            if (wave.time < 0 || wave.time >= stage.timeLimit) problem("the wave at " + std::to_string(wave.time) + " s is outside the stage time");
+        }
+        return problems;
+    }
+};
+
+} // namespace
+
+TEST_F(StageContentTest, EveryBundledLayoutLoadsAndNamesOnlyWhatExists) {
+    const std::vector<std::string> paths = BundledLayoutPaths();
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        GameStage* stage = Instantiate(path);
+        ASSERT_NE(stage, nullptr);
+        const bool empty = path.ends_with("_stage_");
+        for (const std::string& problem : Problems(*stage, empty)) ADD_FAILURE() << problem;
+    }
+}
+
+TEST_F(StageContentTest, EveryProtectionAndBossStageOfTheFirstTwoPlanetsHasALayout) {
+    std::vector<std::string> expected;
+    for (const MasterStage& row : *MasterData::StageList()) {
+        const std::string planet = row.PlanetId().value_or("");
+        const bool kind = row.StageType() == MasterStageType::Protection || row.StageType() == MasterStageType::Boss || row.IsTutorial();
+        if (row.ContentsType() != MasterPlayContentsType::Main || (planet != "n01" && planet != "n02") || !kind) continue;
+        expected.push_back(BattleServices::StagePrefabPath(planet, row.StageNumber(), row.IsSpecial()));
+    }
+    EXPECT_GE(expected.size(), 6u);
+    for (const std::string& path : expected) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(GameStageLayouts::Load(path), nullptr);
+    }
+    for (const MasterPlanet& planet : *MasterData::PlanetList()) {
+        EXPECT_NE(GameStageLayouts::Load(GameStageLayouts::EmptyStagePrefabPath(planet.Id().value_or(""))), nullptr);
+    }
+}
+
+TEST_F(StageContentTest, TheLayoutsBecomeTemplatesAtTheStagePaths) {
+    GameStageLayouts::RegisterTemplates();
+    const std::string path = BattleServices::StagePrefabPath("n01", 5, false);
+    ASSERT_TRUE(platform::Templates::Exists(path));
+    EXPECT_TRUE(platform::Templates::Exists(GameStageLayouts::EmptyStagePrefabPath("n03")));
+    EXPECT_FALSE(platform::Templates::Exists(BattleServices::StagePrefabPath("n01", 3, false))) << "no layout yet";
+    platform::GameObject* object = platform::Templates::Instantiate(path);
+    ASSERT_NE(object, nullptr);
+    GameStage* stage = object->GetComponent<GameStage>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->type, MasterStageType::Boss);
+    EXPECT_EQ(stage->bossMonsterId, "mo_guardian");
+    EXPECT_EQ(stage->Bounds(), (platform::Rect{-22.5f, -13.5f, 45.0f, 27.0f}));
+}

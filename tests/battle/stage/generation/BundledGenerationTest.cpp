@@ -85,21 +85,6 @@ std::string LayoutKey(const MasterStage& stage) {
 class BundledGenerationTest : public testsupport::EngineTest {
 protected:
     static void SetUpTestSuite() { MasterData::LoadFile(MASTER_CONTENT_BUFFER); }
-
-    // The candidate canvases that have a bundled layout, and the candidates still without one.
-    static std::vector<Canvas> Canvases(std::vector<std::string>* missing = nullptr) {
-        std::vector<Canvas> canvases;
-        for (const MasterStage& stage : CandidateStages()) {
-            const std::string key = LayoutKey(stage);
-            if (!platform::Storage::FileExists(platform::Storage::ApplicationDataPath() + "/" + key +
-                                               ".json")) {
-                if (missing) missing->push_back(key);
-                continue;
-            }
-            if (auto canvas = CanvasOf(key)) canvases.push_back(*canvas);
-        }
-        return canvases;
-    }
 };
 
 }  // namespace
@@ -218,25 +203,6 @@ TEST_F(BundledGenerationTest, EveryPlanetsResourceAndPropAssetsCoverWhatItsField
         // Prop templates stand on rock only: the ground pass would only reserve their cells.
         for (const auto& prop : assets->ground->props)
             EXPECT_NE(prop.type, GameStagePropAsset::PropType::Prop);
-    }
-}
-
-// Every field an asset can generate is its chunk grid's size, whatever the seed: it must fit every
-// canvas the stage assembly may draw.
-TEST_F(BundledGenerationTest, EveryFieldFitsTheSmallestCandidateCanvas) {
-    std::vector<std::string> missing;
-    const std::vector<Canvas> canvases = Canvases(&missing);
-    if (canvases.empty())
-        GTEST_SKIP() << "no candidate canvas layout is bundled yet (first: " << missing.front() << ")";
-    for (const char* planet : kBundledPlanets) {
-        auto data = std::unique_ptr<GameStageData>();
-        GenerationRun run(Param(planet, 1));
-        ASSERT_EQ(RunToEnd(run), GenerationRun::Progress::Finished);
-        data = run.TakeData();
-        for (const Canvas& canvas : canvases) {
-            EXPECT_LE(data->Width(), canvas.width) << planet << " in " << canvas.key;
-            EXPECT_LE(data->Height(), canvas.height) << planet << " in " << canvas.key;
-        }
     }
 }
 

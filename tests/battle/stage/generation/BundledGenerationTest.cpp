@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -10,6 +9,7 @@
 
 #include "GenerationFixture.h"
 #include "battle/stage/generation/GenerationResources.h"
+#include "battle/stage/generation/StageAssembly.h"
 #include "battle/stage/generation/StageProps.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
@@ -55,33 +55,6 @@ std::optional<Canvas> CanvasOf(const std::string& key) {
     return Canvas{key, area->size.x, area->size.y};
 }
 
-// The main stages a generated field may be pasted into: those of every open main planet that are
-// neither boss nor hidden stages.
-std::vector<MasterStage> CandidateStages() {
-    std::set<int> numbers;
-    for (const MasterPlanet& planet : *MasterData::PlanetList()) {
-        if (planet.IsOpen() && planet.ContentsType() == MasterPlayContentsType::Main)
-            numbers.insert(planet.Number());
-    }
-    std::vector<MasterStage> candidates;
-    const auto stages = MasterData::FindAllStage();
-    for (const MasterStage& stage : stages.value_or(std::vector<MasterStage>{})) {
-        if (stage.ContentsType() != MasterPlayContentsType::Main || !numbers.count(stage.PlanetNumber()))
-            continue;
-        if (MasterData::IsBossStage(stage.StageType()) || MasterData::IsHiddenStage(stage.StageType()))
-            continue;
-        candidates.push_back(stage);
-    }
-    return candidates;
-}
-
-std::string LayoutKey(const MasterStage& stage) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", stage.StageNumber());
-    const std::string planet = stage.PlanetId().value_or("");
-    return "stages/" + planet + (stage.IsSpecial() ? "_stage_s" : "_stage_") + number;
-}
-
 class BundledGenerationTest : public testsupport::EngineTest {
 protected:
     static void SetUpTestSuite() { MasterData::LoadFile(MASTER_CONTENT_BUFFER); }
@@ -94,7 +67,7 @@ TEST_F(BundledGenerationTest, TheCanvasOfALayoutIsItsGroundAndBackgroundArea) {
     ASSERT_TRUE(canvas);
     EXPECT_EQ(canvas->width, 12);
     EXPECT_EQ(canvas->height, 8);
-    EXPECT_FALSE(CandidateStages().empty());
+    EXPECT_FALSE(StageAssembly::CanvasCandidates().empty());
 }
 
 TEST_F(BundledGenerationTest, EveryBundledAssetIsUsableContent) {

@@ -134,7 +134,9 @@ TEST_F(MonsterSequenceBuilderTest, StrongholdWavesShareTheGoldAndPayAtLeastOne) 
     for (const auto& clip : clips) {
         EXPECT_GE(clip.time, 10);
         EXPECT_EQ(clip.value, std::max(static_cast<int>(std::ceil(900.0f / sum * power[clip.id])), 1));
-        if (clip.id == "mo_big") EXPECT_EQ(clip.duration, 5);
+        if (clip.id == "mo_big") {
+            EXPECT_EQ(clip.duration, 5);
+        }
     }
 }
 

@@ -669,6 +669,8 @@ public:
 
     // One phase change, then every system's OnStartNextPhase.
     void StartNextPhase();
+    // Stronghold defence: the new phase's waves, built from the run's param and installed on the stage.
+    void BuildPhaseMonsterSequence();
 
     // Finish -------------------------------------------------------------------------------------
 

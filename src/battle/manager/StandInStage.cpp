@@ -232,3 +232,8 @@ void StandInStage::OnDieEntity(GameEntity& entity, bool isSuicide) {
 void StandInStage::OnInvalidatedEntity(GameEntity& entity) {
     if (recordEntityEvents) entityEvents.push_back("invalidated " + std::to_string(entity.EntityId));
 }
+
+std::unique_ptr<IGameMonsterSequence> IGameStageGenerator::BuildMonsterSequence(const GameStageGenerationParam&,
+                                                                                std::int32_t) {
+    return nullptr;
+}

@@ -224,6 +224,13 @@ public:
     bool answer = true;
     std::optional<StandInStageLayout> layout;
     void Generate(const GameStageGenerationParam& param, platform::Transform& parent, Callback onGenerated) override;
+    // Phase waves asked for: the param and the seed; each answer is an empty stand-in sequence.
+    std::vector<std::pair<GameStageGenerationParam, std::int32_t>> phaseBuilds;
+    std::unique_ptr<IGameMonsterSequence> BuildMonsterSequence(const GameStageGenerationParam& param,
+                                                               std::int32_t seed) override {
+        phaseBuilds.emplace_back(param, seed);
+        return std::make_unique<StandInMonsterSequence>(std::vector<StandInStageSpawn>{});
+    }
 };
 
 // A fresh engine, the bundled master data and content, a new player record in a scratch data folder, a

@@ -106,6 +106,23 @@ TEST_F(FrameLoopTest, ThePhaseModesTellTheSystemsAgainWhenAPhaseBringsTheClockBa
     EXPECT_EQ(Calls("camera.OnStartNextPhase").size(), 1u);
 }
 
+TEST_F(FrameLoopTest, AStrongholdPhaseGetsWavesBuiltForItsIndexFromTheSeedPlusTheIndex) {
+    manager->GameMode = MasterGameModeType::StrongholdDefense;
+    auto* stage = static_cast<StandInStage*>(manager->Stage.Get());
+    IGameMonsterSequence* before = stage->GetMonsterSequence(MasterDifficultyType::Normal);
+    manager->StartNextPhase();
+    manager->StartNextPhase();
+    ASSERT_EQ(generator->phaseBuilds.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(generator->phaseBuilds[i].first.phase, i + 1);
+        EXPECT_EQ(generator->phaseBuilds[i].second, generator->phaseBuilds[i].first.seed + i + 1);
+    }
+    EXPECT_NE(stage->GetMonsterSequence(MasterDifficultyType::Normal), before);
+    manager->GameMode = MasterGameModeType::Endless;
+    manager->StartNextPhase();
+    EXPECT_EQ(generator->phaseBuilds.size(), 2u);
+}
+
 TEST_F(FrameLoopTest, TheTickDropsTheTimeLeftOverInsteadOfCarryingIt) {
     int ticks = 0;
     manager->RegisterTickEvent(this, [&ticks] {

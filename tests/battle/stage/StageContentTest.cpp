@@ -239,7 +239,7 @@ TEST_F(StageContentTest, TheLayoutsBecomeTemplatesAtTheStagePaths) {
     const std::string path = BattleServices::StagePrefabPath("n01", 5, false);
     ASSERT_TRUE(platform::Templates::Exists(path));
     EXPECT_TRUE(platform::Templates::Exists(GameStageLayouts::EmptyStagePrefabPath("n03")));
-    EXPECT_FALSE(platform::Templates::Exists(BattleServices::StagePrefabPath("n01", 3, false))) << "no layout yet";
+    EXPECT_FALSE(platform::Templates::Exists(BattleServices::StagePrefabPath("n03", 1, false))) << "no layout yet";
     platform::GameObject* object = platform::Templates::Instantiate(path);
     ASSERT_NE(object, nullptr);
     GameStage* stage = object->GetComponent<GameStage>();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/stage/generation/GameTileData.h"
 #include "battle/stage/generation/Grid2D.h"
-#include "battle/stage/generation/PendingMonsterSequence.h"
+#include "battle/stage/GameMonsterSequence.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
 
@@ -26,7 +27,8 @@ public:
     int difficulty = 0;
     LandscapeTileGrid landscapeTiles;
     ObjectTileGrid objectTiles;
-    PendingMonsterSequence monsterSequence;
+    // Built, not readied: whoever runs the waves calls Ready.
+    std::shared_ptr<GameMonsterSequence> monsterSequence;
     DebugData debugData;
 
     int Width() const { return landscapeTiles.Width(); }

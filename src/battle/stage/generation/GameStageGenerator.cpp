@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/stage/generation/GenerationRun.h"
+#include "battle/stage/generation/MonsterSequenceBuilder.h"
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "platform/Routine.h"
@@ -55,4 +56,9 @@ void GameStageGenerator::GenerateData(const GameStageGenerationParam& param, Dat
     ShellServices::Main(RunGeneration(state));
     // Without a host to run on the run never starts; the caller still hears of it.
     if (!state->started) state->CallBack(nullptr);
+}
+
+std::unique_ptr<GameMonsterSequence> GameStageGenerator::BuildMonsterSequence(const GameStageGenerationParam& param,
+                                                                            GenerationRandom* rand) {
+    return MonsterSequenceBuilder::Build(param, rand);
 }

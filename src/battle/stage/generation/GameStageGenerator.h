@@ -13,7 +13,11 @@
 #include "battle/stage/generation/Grid2D.h"
 #include "foundation/Point.h"
 
+class GameStage;
 class GenerationRandom;
+namespace platform {
+class Transform;
+}
 class OrderedPointSet;
 struct FloodScratch;
 
@@ -64,11 +68,28 @@ public:
     };
 
     using DataCallback = std::function<void(std::unique_ptr<GameStageData>)>;
+    // The built stage, or null when none could be built.
+    using StageCallback = std::function<void(GameStage*)>;
+
+    // GenerateData, then GenerateStage with its data under parent. Calls back exactly once.
+    static void Generate(const GameStageGenerationParam& param, platform::Transform& parent,
+                         StageCallback onGenerate);
+    // Frames the data's field with an authored main stage picked by the seed and paints it into a copy of
+    // the planet's empty stage under parent, over four frames; the waves come in the last. Calls back
+    // exactly once: with the stage, or with none when there is no data, no resource asset, no canvas or
+    // a field larger than its canvas. Only the param's seed is read.
+    static void GenerateStage(const GameStageGenerationParam& param, std::unique_ptr<GameStageData> data,
+                              platform::Transform& parent, StageCallback onGenerate);
 
     // Starts a run on the application's persistent host and returns at its first frame pause. The run
     // calls back exactly once: with the data, or with none when it fails (no asset for the planet, an
     // error in a step, chunk paths that never fit). Without a callback it does its work and builds nothing.
     static void GenerateData(const GameStageGenerationParam& param, DataCallback onGenerate);
+
+    // The waves of a generated stage or of a stronghold phase: clips filled, not readied. Without a
+    // generator a clock-seeded one is used.
+    static std::unique_ptr<GameMonsterSequence> BuildMonsterSequence(const GameStageGenerationParam& param,
+                                                                     GenerationRandom* rand);
 
     // A walk over the chunk grid from its Start chunk, or none after 50 rejected walks. The chunks of the
     // returned path stay marked Road.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/stage/generation/GenerationResources.h"
+#include "battle/stage/generation/MonsterSequenceBuilder.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/Rounding.h"
 
@@ -198,4 +199,7 @@ void GenerationRun::BuildData() {
     data_->landscapeTiles = std::move(landscapeTiles);
     data_->objectTiles = std::move(objectTiles);
     data_->debugData = debugData;
+    data_->monsterSequence = std::move(monsterSequence);
 }
+
+void GenerationRun::BuildMonsterSequence() { monsterSequence = MonsterSequenceBuilder::Build(param, &rand); }

@@ -113,7 +113,7 @@ public:
     int SetLanding(int need);
     void PlaceLandingPoints();
 
-    // The waves; empty until the wave builder exists.
+    // The waves, from the run's generator after every other draw.
     void BuildMonsterSequence();
 
     // Inside the map, Ground or Pit, and no object tile.
@@ -178,6 +178,7 @@ public:
     std::vector<Point> onCornerPoints;
     std::vector<Point> landingPoints;
     GameStageData::DebugData debugData;
+    std::shared_ptr<GameMonsterSequence> monsterSequence;
 
     // SearchPoints and SearchPointSet of the flood fills.
     FloodScratch scratch;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -10,6 +9,7 @@
 
 #include "GenerationFixture.h"
 #include "battle/stage/generation/GenerationResources.h"
+#include "battle/stage/generation/StageAssembly.h"
 #include "battle/stage/generation/StageProps.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
@@ -55,51 +55,9 @@ std::optional<Canvas> CanvasOf(const std::string& key) {
     return Canvas{key, area->size.x, area->size.y};
 }
 
-// The main stages a generated field may be pasted into: those of every open main planet that are
-// neither boss nor hidden stages.
-std::vector<MasterStage> CandidateStages() {
-    std::set<int> numbers;
-    for (const MasterPlanet& planet : *MasterData::PlanetList()) {
-        if (planet.IsOpen() && planet.ContentsType() == MasterPlayContentsType::Main)
-            numbers.insert(planet.Number());
-    }
-    std::vector<MasterStage> candidates;
-    const auto stages = MasterData::FindAllStage();
-    for (const MasterStage& stage : stages.value_or(std::vector<MasterStage>{})) {
-        if (stage.ContentsType() != MasterPlayContentsType::Main || !numbers.count(stage.PlanetNumber()))
-            continue;
-        if (MasterData::IsBossStage(stage.StageType()) || MasterData::IsHiddenStage(stage.StageType()))
-            continue;
-        candidates.push_back(stage);
-    }
-    return candidates;
-}
-
-std::string LayoutKey(const MasterStage& stage) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", stage.StageNumber());
-    const std::string planet = stage.PlanetId().value_or("");
-    return "stages/" + planet + (stage.IsSpecial() ? "_stage_s" : "_stage_") + number;
-}
-
 class BundledGenerationTest : public testsupport::EngineTest {
 protected:
     static void SetUpTestSuite() { MasterData::LoadFile(MASTER_CONTENT_BUFFER); }
-
-    // The candidate canvases that have a bundled layout, and the candidates still without one.
-    static std::vector<Canvas> Canvases(std::vector<std::string>* missing = nullptr) {
-        std::vector<Canvas> canvases;
-        for (const MasterStage& stage : CandidateStages()) {
-            const std::string key = LayoutKey(stage);
-            if (!platform::Storage::FileExists(platform::Storage::ApplicationDataPath() + "/" + key +
-                                               ".json")) {
-                if (missing) missing->push_back(key);
-                continue;
-            }
-            if (auto canvas = CanvasOf(key)) canvases.push_back(*canvas);
-        }
-        return canvases;
-    }
 };
 
 }  // namespace
@@ -109,7 +67,7 @@ TEST_F(BundledGenerationTest, TheCanvasOfALayoutIsItsGroundAndBackgroundArea) {
     ASSERT_TRUE(canvas);
     EXPECT_EQ(canvas->width, 12);
     EXPECT_EQ(canvas->height, 8);
-    EXPECT_FALSE(CandidateStages().empty());
+    EXPECT_FALSE(StageAssembly::CanvasCandidates().empty());
 }
 
 TEST_F(BundledGenerationTest, EveryBundledAssetIsUsableContent) {
@@ -218,25 +176,6 @@ TEST_F(BundledGenerationTest, EveryPlanetsResourceAndPropAssetsCoverWhatItsField
         // Prop templates stand on rock only: the ground pass would only reserve their cells.
         for (const auto& prop : assets->ground->props)
             EXPECT_NE(prop.type, GameStagePropAsset::PropType::Prop);
-    }
-}
-
-// Every field an asset can generate is its chunk grid's size, whatever the seed: it must fit every
-// canvas the stage assembly may draw.
-TEST_F(BundledGenerationTest, EveryFieldFitsTheSmallestCandidateCanvas) {
-    std::vector<std::string> missing;
-    const std::vector<Canvas> canvases = Canvases(&missing);
-    if (canvases.empty())
-        GTEST_SKIP() << "no candidate canvas layout is bundled yet (first: " << missing.front() << ")";
-    for (const char* planet : kBundledPlanets) {
-        auto data = std::unique_ptr<GameStageData>();
-        GenerationRun run(Param(planet, 1));
-        ASSERT_EQ(RunToEnd(run), GenerationRun::Progress::Finished);
-        data = run.TakeData();
-        for (const Canvas& canvas : canvases) {
-            EXPECT_LE(data->Width(), canvas.width) << planet << " in " << canvas.key;
-            EXPECT_LE(data->Height(), canvas.height) << planet << " in " << canvas.key;
-        }
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
+#include "battle/stage/GameMonsterPortal.h"
+#include "battle/stage/GamePathLine.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/MonsterGenTrack.h"
 #include "battle/stage/StageFixture.h"
@@ -248,3 +252,29 @@ TEST_F(StageContentTest, TheLayoutsBecomeTemplatesAtTheStagePaths) {
     EXPECT_EQ(stage->bossMonsterId, "mo_guardian");
     EXPECT_EQ(stage->Bounds(), (platform::Rect{-22.5f, -13.5f, 45.0f, 27.0f}));
 }
+
+namespace {
+
+TEST_F(StageContentTest, TheBundledPortalTemplatesBuildAPortalAndItsLine) {
+    std::string error;
+    ASSERT_TRUE(GameMonsterPortal::RegisterBundledTemplates(&error)) << error;
+    const auto portalMaker = GameTemplates::Find(GameTemplates::Kind::Magic, GameMonsterPortal::MAGIC_ID);
+    const auto lineMaker = GameTemplates::Find(GameTemplates::Kind::GameSystem, GameMonsterPortal::PATH_LINE_TEMPLATE);
+    ASSERT_TRUE(portalMaker && lineMaker);
+    platform::GameObject* object = portalMaker.Instantiate(nullptr);
+    ASSERT_NE(object, nullptr);
+    auto* portal = object->GetComponent<GameMonsterPortal>();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_TRUE(portal->IsPermanent());
+    EXPECT_EQ(portal->closingCurve.duration, 0.6f);
+    for (const char* part : {"Portal", "FxLight", "FxClose", "ClosingPivot"}) {
+        EXPECT_NE(object->GetTransform().Find(part), nullptr) << part;
+    }
+    platform::GameObject* line = lineMaker.Instantiate(nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->GetComponent<GamePathLine>(), nullptr);
+    GameTemplates::Clear();
+    GameScene::ResetComponentsForTests();
+}
+
+} // namespace

@@ -2,13 +2,12 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/manager/BattleServices.h"
-#include "battle/manager/ContentFile.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
-#include "battle/manager/GameTemplates.h"
 #include "battle/manager/IGamePlayer.h"
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePathLine.h"
+#include "battle/stage/TypedTemplate.h"
 #include "platform/Transform.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/Seeker.h"
@@ -43,11 +42,6 @@ void GameMonsterPortal::RegisterComponents() {
     });
 }
 
-bool GameMonsterPortal::RegisterBundledTemplates(std::string* error) {
-    RegisterComponents();
-    return RegisterContentFile("stage/templates.json", &GameTemplates::RegisterFromText, error);
-}
-
 void GameMonsterPortal::FindParts() {
     // The scene builds a template's children after its components, so the parts are found by name.
     const auto find = [this](platform::Ref<platform::GameObject>& part, std::string_view name) {
@@ -75,16 +69,8 @@ void GameMonsterPortal::Start() {
 
 void GameMonsterPortal::Load() {
     if (pathLinePool) return;
-    IBattleShell::Template maker = BattleServices::Shell().LoadGameSystemPrefab(std::string(PATH_LINE_TEMPLATE));
-    OrvAsset::ObjectTemplate<GamePathLine> typed([maker = std::move(maker)](platform::Transform* parent) -> GamePathLine* {
-        platform::GameObject* object = maker.Instantiate(parent);
-        if (object == nullptr) return nullptr;
-        auto* line = object->GetComponent<GamePathLine>();
-        if (line == nullptr) platform::Object::DestroyImmediate(object);
-        return line;
-    });
     pathLinePool = std::make_unique<OrvAsset::Pool<GamePathLine>>(
-        std::move(typed), &GetTransform(), PATH_LINE_POOL_SIZE,
+        TypedTemplate<GamePathLine>(BattleServices::Shell().LoadGameSystemPrefab(std::string(PATH_LINE_TEMPLATE))), &GetTransform(), PATH_LINE_POOL_SIZE,
         [](GamePathLine& line) { line.GetGameObject().SetActive(false); });
 }
 

@@ -38,9 +38,6 @@ public:
 
     // The scene classes "GameMonsterPortal" and "GamePathLine".
     static void RegisterComponents();
-    // The classes, then the templates of <content>/stage/templates.json; false, with the reason, when
-    // the file cannot be read or is not a template list.
-    static bool RegisterBundledTemplates(std::string* error = nullptr);
 
     bool IsClosed() const { return isClosed; }
     bool HasPathLinePool() const { return pathLinePool != nullptr; }

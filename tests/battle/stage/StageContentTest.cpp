@@ -9,7 +9,9 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/stage/GameEffector.h"
 #include "battle/stage/GameMonsterPortal.h"
+#include "battle/stage/StageContent.h"
 #include "battle/stage/GamePathLine.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/MonsterGenTrack.h"
@@ -255,9 +257,9 @@ TEST_F(StageContentTest, TheLayoutsBecomeTemplatesAtTheStagePaths) {
 
 namespace {
 
-TEST_F(StageContentTest, TheBundledPortalTemplatesBuildAPortalAndItsLine) {
+TEST_F(StageContentTest, TheBundledPortalAndEffectorTemplatesBuildWhatTheyName) {
     std::string error;
-    ASSERT_TRUE(GameMonsterPortal::RegisterBundledTemplates(&error)) << error;
+    ASSERT_TRUE(StageContent::RegisterBundledTemplates(&error)) << error;
     const auto portalMaker = GameTemplates::Find(GameTemplates::Kind::Magic, GameMonsterPortal::MAGIC_ID);
     const auto lineMaker = GameTemplates::Find(GameTemplates::Kind::GameSystem, GameMonsterPortal::PATH_LINE_TEMPLATE);
     ASSERT_TRUE(portalMaker && lineMaker);
@@ -273,6 +275,22 @@ TEST_F(StageContentTest, TheBundledPortalTemplatesBuildAPortalAndItsLine) {
     platform::GameObject* line = lineMaker.Instantiate(nullptr);
     ASSERT_NE(line, nullptr);
     EXPECT_NE(line->GetComponent<GamePathLine>(), nullptr);
+    for (std::string_view id : {GameEffector::RESOURCE_MARK_1, GameEffector::RESOURCE_MARK_2, GameEffector::RESOURCE_MARK_5,
+                                GameEffector::RESOURCE_MARK_10, GameEffector::GOLD_MARK_SMALL, GameEffector::GOLD_MARK_LARGE,
+                                std::string_view("ingame_destroy_building")}) {
+        SCOPED_TRACE(id);
+        const auto maker = GameTemplates::Find(GameTemplates::Kind::GameSystem, id);
+        ASSERT_TRUE(maker);
+        platform::GameObject* particle = maker.Instantiate(nullptr);
+        ASSERT_NE(particle, nullptr);
+        const auto* poolable = particle->GetComponent<OrvAsset::PoolableParticle>();
+        ASSERT_NE(poolable, nullptr);
+        EXPECT_NE(poolable->GetParticleSystem(), nullptr);
+    }
+    // The scene's effector is the stage's, not the null one.
+    platform::GameObject& scene = *platform::GameObject::Create("Effector");
+    GameScene::FillObject(nlohmann::ordered_json::parse(R"({"name": "Effector", "components": [{"class": "GameEffector"}]})"), scene);
+    EXPECT_NE(scene.GetComponent<GameEffector>(), nullptr);
     GameTemplates::Clear();
     GameScene::ResetComponentsForTests();
 }

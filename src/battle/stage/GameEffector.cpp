@@ -36,6 +36,7 @@ platform::Routine GameEffector::LoadRoutine() {
     for (std::string_view id : kResourceMarks) Cache(std::string(id), strongholdDefense ? 1 : 10);
     for (std::string_view id : {GOLD_MARK_SMALL, GOLD_MARK_LARGE}) Cache(std::string(id), strongholdDefense ? 10 : 1);
     Cache("ingame_destroy_building", 1);
+    MakeMarkPools();
     resourceMarkDataList.clear();
     resourceMarkDataPool.clear();
     for (int i = 0; i < RESOURCE_MARK_DATA_POOL_SIZE; ++i) resourceMarkDataPool.push_back(std::make_unique<ResourceMarkData>());
@@ -74,6 +75,9 @@ void GameEffector::OnStageTimeOver() {
 }
 
 void GameEffector::CleanUp() {
+    for (MarkSlot* slot : {&gridValid, &gridInvalid, &focusEmpty, &focusValid, &focusInvalid}) ClearCurrent(*slot);
+    ClearTargetMark();
+    ClearSelectionMark();
     ClearResourceMarks();
     // The portals belong to the manager's magic pools.
     monsterPortals.clear();
@@ -224,4 +228,69 @@ void GameEffector::ClearPool(const std::string& id) {
 void GameEffector::ForEachEffect(const std::string& id, const std::function<void(OrvAsset::PoolableParticle&)>& action) {
     const auto found = poolMap.find(id);
     if (found != poolMap.end() && found->second) found->second->ForEach(action);
+}
+
+void GameEffector::MakeMarkPools() {
+    const auto make = [this](MarkSlot& slot, const OrvAsset::ObjectTemplate<GameMark>& mark, int size) {
+        slot.current = nullptr;
+        if (!mark) return;
+        slot.pool = std::make_unique<MarkPool>(mark, &GetTransform(), size,
+                                               [](GameMark& made) { made.GetGameObject().SetActive(false); });
+    };
+    make(gridValid, gridValidMark, 1);
+    make(gridInvalid, gridInvalidMark, 1);
+    make(target, targetMark, 1);
+    make(selection, selectionMark, 1);
+    make(focusEmpty, focusEmptyMark, 4);
+    make(focusValid, focusValidMark, 1);
+    make(focusInvalid, focusInvalidMark, 1);
+}
+
+GameMark* GameEffector::NextMark(MarkSlot& slot) {
+    return slot.pool ? slot.pool->GetNext() : nullptr;
+}
+
+void GameEffector::SetCurrent(MarkSlot& slot, platform::Vector3 position) {
+    ClearCurrent(slot);
+    GameMark* mark = NextMark(slot);
+    if (mark == nullptr) return;
+    slot.current = mark;
+    mark->Show(position);
+}
+
+void GameEffector::ClearCurrent(MarkSlot& slot) {
+    if (GameMark* mark = slot.current.Get()) mark->Hide();
+    slot.current = nullptr;
+}
+
+void GameEffector::HideAll(const MarkSlot& slot) {
+    if (slot.pool) slot.pool->ForEachUsing([](GameMark& mark) { mark.Hide(); });
+}
+
+void GameEffector::SetTargetMark(GameEntity& entity) {
+    if (GameMark* mark = NextMark(target)) mark->Show(entity);
+}
+
+void GameEffector::SetTargetMark(platform::Vector3 position) {
+    if (GameMark* mark = NextMark(target)) mark->Show(position);
+}
+
+void GameEffector::SetSelectionMark(GameEntity& entity) {
+    if (GameMark* mark = NextMark(selection)) mark->Show(entity);
+}
+
+void GameEffector::SetSelectionMark(platform::Vector3 position) {
+    if (GameMark* mark = NextMark(selection)) mark->Show(position);
+}
+
+void GameEffector::ClearTargetMark() { HideAll(target); }
+
+void GameEffector::ClearSelectionMark() { HideAll(selection); }
+
+int GameEffector::ShownTargetMarks() const {
+    int count = 0;
+    if (target.pool) {
+        target.pool->ForEachUsing([&count](GameMark& mark) { count += mark.IsHiding() ? 0 : 1; });
+    }
+    return count;
 }

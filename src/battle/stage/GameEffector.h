@@ -13,9 +13,12 @@
 #include "battle/manager/IGameEffector.h"
 #include "foundation/Pool.h"
 #include "foundation/PoolableParticle.h"
+#include "battle/stage/GameMark.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
+class GameEntity;
+class GameMark;
 class GameMonsterPortal;
 
 // The battle's visual feedback: pooled particle effects by id, the resource and gold marks of killed
@@ -45,6 +48,9 @@ public:
 
     float largeUnitShieldScale = 1.8f;
     float resourceMarkTime = 3.15f;
+    // The templates of the seven mark pools.
+    OrvAsset::ObjectTemplate<GameMark> gridValidMark, gridInvalidMark, targetMark, selectionMark, focusEmptyMark,
+        focusValidMark, focusInvalidMark;
 
     // The scene class "GameEffector" in place of the manager's null effector.
     static void RegisterComponent();
@@ -67,6 +73,27 @@ public:
                           std::function<void(int amount)> credit) override;
     void PlayGoldMark(int value, platform::Vector3 position) override;
 
+    // One mark of each of these kinds at a time: showing one hides the one shown before.
+    void SetGridValidMark(platform::Vector3 position) { SetCurrent(gridValid, position); }
+    void SetGridInvalidMark(platform::Vector3 position) { SetCurrent(gridInvalid, position); }
+    void SetFocusEmptyMark(platform::Vector3 position) { SetCurrent(focusEmpty, position); }
+    void SetFocusValidMark(platform::Vector3 position) { SetCurrent(focusValid, position); }
+    void SetFocusInvalidMark(platform::Vector3 position) { SetCurrent(focusInvalid, position); }
+    void ClearGridValidMark() { ClearCurrent(gridValid); }
+    void ClearGridInvalidMark() { ClearCurrent(gridInvalid); }
+    void ClearFocusEmptyMark() { ClearCurrent(focusEmpty); }
+    void ClearFocusValidMark() { ClearCurrent(focusValid); }
+    void ClearFocusInvalidMark() { ClearCurrent(focusInvalid); }
+    GameMark* CurrentGridValidMark() const { return gridValid.current.Get(); }
+    // Target and selection marks add up; clearing hides every one shown.
+    void SetTargetMark(GameEntity& entity);
+    void SetTargetMark(platform::Vector3 position);
+    void SetSelectionMark(GameEntity& entity);
+    void SetSelectionMark(platform::Vector3 position);
+    void ClearTargetMark();
+    void ClearSelectionMark();
+    int ShownTargetMarks() const;
+
     GameMonsterPortal* CreateMonsterPortal(platform::Vector3 position);
     void ClosePortals();
 
@@ -82,6 +109,18 @@ public:
     void ForEachEffect(const std::string& id, const std::function<void(OrvAsset::PoolableParticle&)>& action);
 
 private:
+    using MarkPool = OrvAsset::Pool<GameMark>;
+    struct MarkSlot {
+        std::unique_ptr<MarkPool> pool;
+        platform::Ref<GameMark> current;
+    };
+
+    void MakeMarkPools();
+    GameMark* NextMark(MarkSlot& slot);
+    void SetCurrent(MarkSlot& slot, platform::Vector3 position);
+    void ClearCurrent(MarkSlot& slot);
+    static void HideAll(const MarkSlot& slot);
+
     using ParticlePool = OrvAsset::Pool<OrvAsset::PoolableParticle>;
 
     ParticlePool* FindPool(const std::string& id, int size);
@@ -97,4 +136,5 @@ private:
     std::deque<ResourceMarkData*> resourceMarkDataList;
     std::vector<platform::Ref<GameMonsterPortal>> monsterPortals;
     platform::Ref<platform::GameObject> fxStage;
+    MarkSlot gridValid, gridInvalid, target, selection, focusEmpty, focusValid, focusInvalid;
 };

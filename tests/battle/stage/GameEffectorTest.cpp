@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/entities/GameBuilding.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/stage/GameEffector.h"
@@ -183,6 +184,48 @@ TEST_F(GameEffectorTest, ReadyResetsTheDropCountAndPlacesThePlanetsDecorationWhe
     EXPECT_EQ(effector->StageFx()->GetTransform().Parent(), &effector->GetTransform());
     effector->CleanUp();
     EXPECT_EQ(effector->StageFx(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class GameEffectorMarkTest : public GameEffectorTest {
+protected:
+    void SetUp() override {
+        GameEffectorTest::SetUp();
+        const OrvAsset::ObjectTemplate<GameMark> mark([](platform::Transform* parent) {
+            return platform::GameObject::Create("Mark", parent)->AddComponent<GameMark>();
+        });
+        effector->gridValidMark = effector->targetMark = mark;
+        effector->StartRoutine(effector->LoadRoutine());
+        Step();
+    }
+};
+
+TEST_F(GameEffectorMarkTest, AGridMarkIsOneAtATimeWhileTargetMarksAddUp) {
+    effector->SetGridValidMark({1, 1, 0});
+    GameMark* first = effector->CurrentGridValidMark();
+    effector->SetGridValidMark({2, 3, 0});
+    GameMark* second = effector->CurrentGridValidMark();
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->IsHiding());
+    EXPECT_EQ(second->GetTransform().Position(), (platform::Vector3{2, 3, 0}));
+    Step(30);
+    EXPECT_FALSE(first->IsUsing()) << "freed once its hide curve has run";
+    effector->ClearGridValidMark();
+    EXPECT_EQ(effector->CurrentGridValidMark(), nullptr);
+    EXPECT_TRUE(second->IsHiding());
+
+    GameEntity* holder = platform::GameObject::Create("Holder")->AddComponent<GameBuilding>();
+    effector->SetTargetMark(*holder);
+    effector->SetTargetMark({4, 0, 0});
+    EXPECT_EQ(effector->ShownTargetMarks(), 2);
+    effector->ClearTargetMark();
+    EXPECT_EQ(effector->ShownTargetMarks(), 0);
+    // A mark without a template shows nothing.
+    effector->SetFocusValidMark({0, 0, 0});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "battle/manager/GameScene.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/stage/GameMonsterPortal.h"
+#include "battle/stage/GamePathLine.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/TypedTemplate.h"
 
@@ -37,6 +38,12 @@ platform::Routine GameEffector::LoadRoutine() {
     for (std::string_view id : {GOLD_MARK_SMALL, GOLD_MARK_LARGE}) Cache(std::string(id), strongholdDefense ? 10 : 1);
     Cache("ingame_destroy_building", 1);
     MakeMarkPools();
+    if (!pathLinePool) {
+        if (auto line = TypedTemplate<GamePathLine>(BattleServices::Shell().LoadGameSystemPrefab(std::string(PATH_LINE_TEMPLATE)))) {
+            pathLinePool = std::make_unique<OrvAsset::Pool<GamePathLine>>(
+                std::move(line), &GetTransform(), 1, [](GamePathLine& made) { made.GetGameObject().SetActive(false); });
+        }
+    }
     resourceMarkDataList.clear();
     resourceMarkDataPool.clear();
     for (int i = 0; i < RESOURCE_MARK_DATA_POOL_SIZE; ++i) resourceMarkDataPool.push_back(std::make_unique<ResourceMarkData>());
@@ -157,6 +164,14 @@ void GameEffector::PlayGoldMark(int value, platform::Vector3 position) {
     const std::string small(GOLD_MARK_SMALL);
     for (; value > 9; value -= 10) PlayParticle(large, position);
     for (; value > 0; --value) PlayParticle(small, position);
+}
+
+GamePathLine* GameEffector::ShowPath(GameEntity& entity, const std::shared_ptr<platform::Path>& path) {
+    const GameManager* manager = Manager();
+    if (manager == nullptr || !manager->IsMonsterPathGuideOn || !entity.IsValid || !entity.CanMove() || !pathLinePool) return nullptr;
+    GamePathLine* line = pathLinePool->GetNext();
+    if (line != nullptr) line->Set(path, false);
+    return line;
 }
 
 GameMonsterPortal* GameEffector::CreateMonsterPortal(platform::Vector3 position) {

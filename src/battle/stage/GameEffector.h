@@ -18,6 +18,10 @@
 #include "platform/Ref.h"
 
 class GameEntity;
+class GamePathLine;
+namespace platform {
+class Path;
+}
 class GameMark;
 class GameMonsterPortal;
 
@@ -94,6 +98,10 @@ public:
     void ClearSelectionMark();
     int ShownTargetMarks() const;
 
+    // A monster's route while the path guide is on; the line fades and frees itself.
+    GamePathLine* ShowPath(GameEntity& entity, const std::shared_ptr<platform::Path>& path);
+    static constexpr std::string_view PATH_LINE_TEMPLATE = "ingame_path_line";
+
     GameMonsterPortal* CreateMonsterPortal(platform::Vector3 position);
     void ClosePortals();
 
@@ -136,5 +144,6 @@ private:
     std::deque<ResourceMarkData*> resourceMarkDataList;
     std::vector<platform::Ref<GameMonsterPortal>> monsterPortals;
     platform::Ref<platform::GameObject> fxStage;
+    std::unique_ptr<OrvAsset::Pool<GamePathLine>> pathLinePool;
     MarkSlot gridValid, gridInvalid, target, selection, focusEmpty, focusValid, focusInvalid;
 };

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/stage/GameEffector.h"
 #include "battle/stage/GameMonsterPortal.h"
+#include "battle/stage/GamePathLine.h"
+#include "platform/pathfinding/Path.h"
 #include "battle/stage/StageFixture.h"
 #include "foundation/FakeShell.h"
 #include "platform/GameObject.h"
@@ -226,6 +229,30 @@ TEST_F(GameEffectorMarkTest, AGridMarkIsOneAtATimeWhileTargetMarksAddUp) {
     EXPECT_EQ(effector->ShownTargetMarks(), 0);
     // A mark without a template shows nothing.
     effector->SetFocusValidMark({0, 0, 0});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameEffectorTest, AMonsterRouteIsShownOnlyWithTheGuideOnAndFadesOnItsOwn) {
+    GameTemplates::Register(Kind::GameSystem, std::string(GameEffector::PATH_LINE_TEMPLATE), [](platform::GameObject& root) {
+        root.AddComponent<GamePathLine>()->isPermanent = false;
+    });
+    effector->StartRoutine(effector->LoadRoutine());
+    Step();
+    GameUnit* unit = platform::GameObject::Create("Unit")->AddComponent<GameUnit>();
+    unit->IsValid = true;
+    unit->OriginalMove = 10;
+    auto path = std::make_shared<platform::Path>();
+    path->Points() = {{0, 0, 0}, {1, 0, 0}};
+    EXPECT_EQ(effector->ShowPath(*unit, path), nullptr) << "guide off";
+    manager->IsMonsterPathGuideOn = true;
+    GamePathLine* line = effector->ShowPath(*unit, path);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->UsedCreatingAnim());
+    Step(90);
+    EXPECT_FALSE(line->IsUsing());
 }
 
 } // namespace

@@ -275,6 +275,11 @@ TEST_F(StageContentTest, TheBundledPortalAndEffectorTemplatesBuildWhatTheyName) 
     platform::GameObject* line = lineMaker.Instantiate(nullptr);
     ASSERT_NE(line, nullptr);
     EXPECT_NE(line->GetComponent<GamePathLine>(), nullptr);
+    const auto routeMaker = GameTemplates::Find(GameTemplates::Kind::GameSystem, GameEffector::PATH_LINE_TEMPLATE);
+    ASSERT_TRUE(routeMaker);
+    const GamePathLine* route = routeMaker.Instantiate(nullptr)->GetComponent<GamePathLine>();
+    ASSERT_NE(route, nullptr);
+    EXPECT_FALSE(route->isPermanent) << "a monster's route fades on its own";
     for (std::string_view id : {GameEffector::RESOURCE_MARK_1, GameEffector::RESOURCE_MARK_2, GameEffector::RESOURCE_MARK_5,
                                 GameEffector::RESOURCE_MARK_10, GameEffector::GOLD_MARK_SMALL, GameEffector::GOLD_MARK_LARGE,
                                 std::string_view("ingame_destroy_building")}) {

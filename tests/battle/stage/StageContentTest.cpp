@@ -7,6 +7,12 @@
 
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
+#include "battle/stage/GameEffector.h"
+#include "battle/stage/GameMonsterPortal.h"
+#include "battle/stage/StageContent.h"
+#include "battle/stage/GamePathLine.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/MonsterGenTrack.h"
 #include "battle/stage/StageFixture.h"
@@ -248,3 +254,50 @@ TEST_F(StageContentTest, TheLayoutsBecomeTemplatesAtTheStagePaths) {
     EXPECT_EQ(stage->bossMonsterId, "mo_guardian");
     EXPECT_EQ(stage->Bounds(), (platform::Rect{-22.5f, -13.5f, 45.0f, 27.0f}));
 }
+
+namespace {
+
+TEST_F(StageContentTest, TheBundledPortalAndEffectorTemplatesBuildWhatTheyName) {
+    std::string error;
+    ASSERT_TRUE(StageContent::RegisterBundledTemplates(&error)) << error;
+    const auto portalMaker = GameTemplates::Find(GameTemplates::Kind::Magic, GameMonsterPortal::MAGIC_ID);
+    const auto lineMaker = GameTemplates::Find(GameTemplates::Kind::GameSystem, GameMonsterPortal::PATH_LINE_TEMPLATE);
+    ASSERT_TRUE(portalMaker && lineMaker);
+    platform::GameObject* object = portalMaker.Instantiate(nullptr);
+    ASSERT_NE(object, nullptr);
+    auto* portal = object->GetComponent<GameMonsterPortal>();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_TRUE(portal->IsPermanent());
+    EXPECT_EQ(portal->closingCurve.duration, 0.6f);
+    for (const char* part : {"Portal", "FxLight", "FxClose", "ClosingPivot"}) {
+        EXPECT_NE(object->GetTransform().Find(part), nullptr) << part;
+    }
+    platform::GameObject* line = lineMaker.Instantiate(nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->GetComponent<GamePathLine>(), nullptr);
+    const auto routeMaker = GameTemplates::Find(GameTemplates::Kind::GameSystem, GameEffector::PATH_LINE_TEMPLATE);
+    ASSERT_TRUE(routeMaker);
+    const GamePathLine* route = routeMaker.Instantiate(nullptr)->GetComponent<GamePathLine>();
+    ASSERT_NE(route, nullptr);
+    EXPECT_FALSE(route->isPermanent) << "a monster's route fades on its own";
+    for (std::string_view id : {GameEffector::RESOURCE_MARK_1, GameEffector::RESOURCE_MARK_2, GameEffector::RESOURCE_MARK_5,
+                                GameEffector::RESOURCE_MARK_10, GameEffector::GOLD_MARK_SMALL, GameEffector::GOLD_MARK_LARGE,
+                                std::string_view("ingame_destroy_building")}) {
+        SCOPED_TRACE(id);
+        const auto maker = GameTemplates::Find(GameTemplates::Kind::GameSystem, id);
+        ASSERT_TRUE(maker);
+        platform::GameObject* particle = maker.Instantiate(nullptr);
+        ASSERT_NE(particle, nullptr);
+        const auto* poolable = particle->GetComponent<OrvAsset::PoolableParticle>();
+        ASSERT_NE(poolable, nullptr);
+        EXPECT_NE(poolable->GetParticleSystem(), nullptr);
+    }
+    // The scene's effector is the stage's, not the null one.
+    platform::GameObject& scene = *platform::GameObject::Create("Effector");
+    GameScene::FillObject(nlohmann::ordered_json::parse(R"({"name": "Effector", "components": [{"class": "GameEffector"}]})"), scene);
+    EXPECT_NE(scene.GetComponent<GameEffector>(), nullptr);
+    GameTemplates::Clear();
+    GameScene::ResetComponentsForTests();
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#include "battle/stage/StageContent.h"
+
+#include "battle/manager/ContentFile.h"
+#include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
+#include "battle/stage/GameEffector.h"
+#include "battle/stage/GameMonsterPortal.h"
+#include "foundation/PoolableParticle.h"
+#include "platform/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+
+void StageContent::RegisterComponents() {
+    GameMonsterPortal::RegisterComponents();
+    GameEffector::RegisterComponent();
+    GameScene::RegisterComponent("PoolableParticle", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        auto* system = object.AddComponent<platform::ParticleSystem>();
+        system->SetLoop(false);
+        system->SetDuration(params.value("duration", 1.0f));
+        object.AddComponent<OrvAsset::PoolableParticle>()->SetParticleSystem(system);
+    });
+}
+
+bool StageContent::RegisterBundledTemplates(std::string* error) {
+    RegisterComponents();
+    return RegisterContentFile("stage/templates.json", &GameTemplates::RegisterFromText, error);
+}

@@ -230,19 +230,20 @@ TEST_F(GamePathFindingTest, FailedRescansAreRetriedAfterAGrowingWait) {
     std::vector<float> failures;
     bool scanning = false;
     pathFinding->UpdateRealGraph();
-    for (int frame = 0; frame < 60 * 30 && failures.size() < 8; ++frame) {
+    for (int frame = 0; frame < 60 * 30 && failures.size() < 9; ++frame) {
         Step();
         const bool now = pathFinding->IsRealGraphScanning();
         if (now && !scanning) starts.push_back(platform::Time::UnscaledTime());
         if (!now && scanning) failures.push_back(platform::Time::UnscaledTime());
         scanning = now;
     }
-    ASSERT_EQ(failures.size(), 8u);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 16) << "\"Scan Graph Error.\" and the reason, each time";
+    ASSERT_EQ(failures.size(), 9u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 18) << "\"Scan Graph Error.\" and the reason, each time";
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "[Game] Scan Graph Error."));
-    EXPECT_EQ(pathFinding->RealGraphUpdateError(), 8);
-    const float waits[] = {0, 1, 2, 2, 2, 3, 5};
-    for (size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(pathFinding->RealGraphUpdateError(), 9);
+    // Past the end of the table the wait is 0 again.
+    const float waits[] = {0, 1, 2, 2, 2, 3, 5, 0};
+    for (size_t i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         // The wait, then the two steps of a request (and the frame the failure is seen in).
         const float gap = starts[i + 1] - failures[i];

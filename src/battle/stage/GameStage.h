@@ -325,13 +325,6 @@ public:
     void OnDieEntity(GameEntity& entity, bool isSuicide) override;
     void OnInvalidatedEntity(GameEntity& entity) override;
     IGameStage* Copy(platform::Transform& parent) const override;
-    // The registry's entity events; the stage keeps no record of them yet.
-    void OnCreateEntity(GameEntity& entity) override;
-    void OnDieEntity(GameEntity& entity, bool isSuicide) override;
-    void OnInvalidatedEntity(GameEntity& entity) override;
-    int GetLocationSize(int locationType) const override {
-        return GetLocationSize(static_cast<LocationType>(locationType));
-    }
 
     platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipAppear;
     platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipDestroy;

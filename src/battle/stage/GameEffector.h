@@ -61,7 +61,7 @@ public:
 
     // The sum of the values of every resource mark played in this battle.
     int DroppedResourced() const { return droppedResourced; }
-    float LargeUnitShieldScale() const { return largeUnitShieldScale; }
+    float LargeUnitShieldScale() const override { return largeUnitShieldScale; }
     size_t PendingCredits() const { return resourceMarkDataList.size(); }
     const std::vector<platform::Ref<GameMonsterPortal>>& MonsterPortals() const { return monsterPortals; }
     platform::GameObject* StageFx() const { return fxStage.Get(); }

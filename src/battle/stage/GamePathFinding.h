@@ -51,8 +51,8 @@ public:
     // The full scan, on the application's main object; onEnd runs once it is done.
     OrvAsset::SafeCoroutine Scan(std::function<void()> onEnd = nullptr);
     // A rescan of that graph, two frames from now (again two frames from now when one is pending).
-    void UpdateRealGraph() { realGraphUpdate = 2; }
-    void UpdateIdealGraph() { idealGraphUpdate = 2; }
+    void UpdateRealGraph() override { realGraphUpdate = 2; }
+    void UpdateIdealGraph() override { idealGraphUpdate = 2; }
 
     platform::GridGraph* RealGraph() const;
     platform::GridGraph* IdealGraph() const;

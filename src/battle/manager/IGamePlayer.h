@@ -22,4 +22,13 @@ public:
     virtual float DebrisDuration() const = 0;
     // Killed monsters drop double loot.
     virtual bool IsLootDouble() const = 0;
+
+    // What a player building reads of the player's technologies at configuration: the build, core and
+    // lander shields, and the collect percent added to every building.
+    virtual bool IsBuildShieldAvailable() const { return false; }
+    virtual bool IsCoreShieldAvailable() const { return false; }
+    virtual bool IsLanderShieldAvailable() const { return false; }
+    virtual int Recycling() const { return 0; }
+    // The core hands itself to the player once configured.
+    virtual void Configure(GameBuilding& core) { (void)core; }
 };

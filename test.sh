@@ -8,6 +8,12 @@ scripts/install-deps
 
 jobs=$(nproc)
 
+# The three build trees take several GB; say so up front when the disk is short, not halfway through.
+free_kb=$(df -Pk . | awk 'NR == 2 {print $4}')
+if [ -n "${CI:-}" ] && [ "${free_kb:-0}" -lt 12000000 ]; then
+    echo "warning: only $((free_kb / 1024)) MB free here; the builds need about 12 GB" >&2
+fi
+
 build_and_test() {
     local dir=$1
     shift

@@ -10,8 +10,9 @@ if(GAME_DEV_BUILD)
     target_compile_definitions(game_options INTERFACE GAME_DEV_BUILD=1)
 endif()
 if(GAME_SANITIZE)
+    # Line tables are all a sanitizer report needs; full debug info would triple the tree on disk.
     target_compile_options(game_options INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
     target_link_options(game_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -214,6 +214,23 @@ TEST_F(BuildingTest, ABlueprintStartsOnTheFirstStepGrowsWithTheTimeAndCompletesO
     EXPECT_EQ(std::count(shell->sounds.begin(), shell->sounds.end(), "ui/sfx_build_complete"), 1);
 }
 
+TEST_F(BuildingTest, ALandedAirDropIsCompleteAfterOneBuildStep) {
+    PlainBuilding* drop = Make({0.0f, 0.0f});
+    const std::optional<MasterBuildingStatus> status = MasterData::FindBuildingStatus("bd_basic_cannon", 1);
+    drop->Configure(*status, {}, 0, {}, false, false, true, 0, 0, nullptr);
+    drop->Activate();
+    EXPECT_FALSE(drop->IsBuildCompleted());
+    EXPECT_FALSE(drop->CanBehave()) << "still falling";
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(drop->Build(9999.0f));
+    EXPECT_TRUE(drop->IsBuildCompleted());
+    EXPECT_TRUE(drop->CanBehave()) << "a landed tower acts";
+    EXPECT_EQ(drop->Hp(), 300);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(drop->Build(9999.0f));
+    EXPECT_EQ(completed, 1) << "complete once";
+}
+
 TEST_F(BuildingTest, TheBuildShieldMakesTheBuildingInvincibleOnceConstructionBegins) {
     player->buildShield = true;
     PlainBuilding* wall = Deck("bd_stone_wall", 1, true);

@@ -14,4 +14,9 @@ public:
         (void)position;
         return nullptr;
     }
+    // The next build time gauge of a building under construction, placed and shown; null without one.
+    virtual IGameTimeGauge* CreateBuildTimeGauge(platform::Vector3 position) {
+        (void)position;
+        return nullptr;
+    }
 };

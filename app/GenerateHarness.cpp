@@ -96,10 +96,11 @@ const char* LocationName(GameStage::LocationType type) {
 }
 
 long long MillisSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> GameStageGeneratorTest::LandscapeRows(const GameStageData& data) {
     return Rows(data.landscapeTiles, LandscapeCharacter);
@@ -120,8 +121,8 @@ std::string GameStageGeneratorTest::Legend() {
     }
     text += "  chunk path: " + ColorText("COLOR_PATH", COLOR_PATH) + "\n";
     text += "  extra chunk path: " + ColorText("COLOR_PATH_EXTRA", COLOR_PATH_EXTRA) + "\n";
-    text += "  chunk centres: " + ColorText("COLOR_CHUNK_CENTER", COLOR_CHUNK_CENTER) + "; chunk lines: " +
-            ColorText("COLOR_CHUNK_LINE", COLOR_CHUNK_LINE) + "\n";
+    text += "  chunk centres: " + ColorText("COLOR_CHUNK_CENTER", COLOR_CHUNK_CENTER) +
+            "; chunk lines: " + ColorText("COLOR_CHUNK_LINE", COLOR_CHUNK_LINE) + "\n";
     return text;
 }
 
@@ -151,8 +152,8 @@ int GameStageGeneratorTest::GenerateData(std::FILE* out) {
                      fields_.seed);
         return 1;
     }
-    GlobalLogger::LogAlways(LogCategory::Game,
-                            "[GameStageGenerator] Generate Data: " + std::to_string(MillisSince(start)) + " Millis");
+    GlobalLogger::LogAlways(LogCategory::Game, "[GameStageGenerator] Generate Data: " +
+                                                   std::to_string(MillisSince(start)) + " Millis");
     PrintData(*data_, out);
     return data_->monsterSequence && WriteTimeline(*data_->monsterSequence, out) ? 0 : 1;
 }
@@ -185,11 +186,13 @@ int GameStageGeneratorTest::GenerateStage(std::FILE* out) {
 
 void GameStageGeneratorTest::PrintData(const GameStageData& data, std::FILE* out) const {
     const GameStageGenerationParam param = fields_.Param();
-    std::fprintf(out, "planet %s, seed %d, stage time %d s, difficulty %d, start factor %.2f, time factor %.2f\n",
-                 param.planetId.c_str(), param.seed, param.stageTime, param.difficulty,
-                 static_cast<double>(param.difficultyStartFactor), static_cast<double>(param.difficultyTimeFactor));
+    std::fprintf(
+        out, "planet %s, seed %d, stage time %d s, difficulty %d, start factor %.2f, time factor %.2f\n",
+        param.planetId.c_str(), param.seed, param.stageTime, param.difficulty,
+        static_cast<double>(param.difficultyStartFactor), static_cast<double>(param.difficultyTimeFactor));
     const GameStageData::DebugData& debug = data.debugData;
-    std::fprintf(out, "field %d x %d cells, chunks of %d cells\n", data.Width(), data.Height(), debug.chunkSize);
+    std::fprintf(out, "field %d x %d cells, chunks of %d cells\n", data.Width(), data.Height(),
+                 debug.chunkSize);
     std::fprintf(out, "chunk path:%s\n", PointList(debug.chunkPath).c_str());
     std::fprintf(out, "extra chunk path:%s\n", PointList(debug.chunkPathExtra).c_str());
     std::vector<OrvAsset::Point> centres;
@@ -209,17 +212,18 @@ void GameStageGeneratorTest::PrintStage(const GameStage& stage, std::FILE* out) 
                  stage.GetGameObject().Name().c_str(), cells.size.x, cells.size.y, cells.xMin(), cells.yMin(),
                  stage.timeLimit);
     for (const auto& location : stage.locationInfos) {
-        std::fprintf(out, "  %s (%d, %d)%s\n", LocationName(location->type), location->point.x, location->point.y,
-                     location->tag.empty() ? "" : (" tag " + location->tag).c_str());
+        std::fprintf(out, "  %s (%d, %d)%s\n", LocationName(location->type), location->point.x,
+                     location->point.y, location->tag.empty() ? "" : (" tag " + location->tag).c_str());
     }
 }
 
 bool GameStageGeneratorTest::WriteTimeline(const GameMonsterSequence& sequence, std::FILE* out) const {
     std::fprintf(out, "waves: %zu clips over %.0f s\n", sequence.Clips().size(),
                  static_cast<double>(sequence.Duration()));
-    for (const GameMonsterGenerationClip& clip : sequence.Clips()) std::fprintf(out, "  %s\n", clip.ToString().c_str());
-    const std::string text =
-        GeneratedTimeline::ToJsonText(GeneratedTimeline::ForSequence(sequence, "generated_" + fields_.planet));
+    for (const GameMonsterGenerationClip& clip : sequence.Clips())
+        std::fprintf(out, "  %s\n", clip.ToString().c_str());
+    const std::string text = GeneratedTimeline::ToJsonText(
+        GeneratedTimeline::ForSequence(sequence, "generated_" + fields_.planet));
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     if (!platform::Storage::WriteFileAtomic(fields_.timeline, std::span<const uint8_t>(bytes, text.size()))) {
         std::fprintf(stderr, "game: the timeline %s cannot be written\n", fields_.timeline.c_str());

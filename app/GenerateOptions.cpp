@@ -1,10 +1,11 @@
 #include "GenerateOptions.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "OptionValues.h"
 
 bool GenerateOptions::Requested(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -15,27 +16,9 @@ bool GenerateOptions::Requested(int argc, char** argv) {
 
 GenerateOptions::Parse GenerateOptions::Read(int argc, char** argv, int& i) {
     const std::string_view arg = argv[i];
-    auto value = [&](std::string& out) {
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "game: %s needs a value\n", argv[i]);
-            return false;
-        }
-        out = argv[++i];
-        return true;
-    };
+    auto value = [&](std::string& out) { return OptionValues::Text(argc, argv, i, out); };
     auto number = [&](long min, long max, int& out) {
-        std::string text;
-        if (!value(text)) return false;
-        char* end = nullptr;
-        errno = 0;
-        const long read = std::strtol(text.c_str(), &end, 10);
-        if (end != text.c_str() && *end == '\0' && errno == 0 && read >= min && read <= max) {
-            out = static_cast<int>(read);
-            return true;
-        }
-        std::fprintf(stderr, "game: %s wants a whole number from %ld to %ld, not '%s'\n", argv[i - 1], min, max,
-                     text.c_str());
-        return false;
+        return OptionValues::WholeNumber(argc, argv, i, min, max, out);
     };
     auto factor = [&](float& out) {
         std::string text;
@@ -51,6 +34,7 @@ GenerateOptions::Parse GenerateOptions::Read(int argc, char** argv, int& i) {
     };
     bool ok = true;
     if (arg == "--generate") {
+        // The command itself: Requested found it.
     } else if (arg == "--planet") {
         ok = value(planet);
     } else if (arg == "--seed") {

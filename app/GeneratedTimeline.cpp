@@ -44,7 +44,7 @@ nlohmann::ordered_json TrackJson(const platform::TimelineAsset& timeline, int in
     return json;
 }
 
-} // namespace
+}  // namespace
 
 platform::TimelineAsset ForSequence(const GameMonsterSequence& sequence, const std::string& name) {
     platform::TimelineAsset timeline;
@@ -68,11 +68,12 @@ bool SetTimeline(platform::TimelineAsset& timeline, const GameMonsterSequence& s
     const std::vector<std::string> ids = DistinctMonsters(sequence);
     std::vector<platform::TimelineTrack*> monsterTracks;
     for (platform::TimelineTrack& track : timeline.tracks) {
-        if (!track.IsGroup() && track.kind == MonsterGenBehaviour::TRACK_KIND) monsterTracks.push_back(&track);
+        if (!track.IsGroup() && track.kind == MonsterGenBehaviour::TRACK_KIND)
+            monsterTracks.push_back(&track);
     }
     if (monsterTracks.size() < ids.size()) {
-        error = "the timeline has " + std::to_string(monsterTracks.size()) + " monster generation tracks for " +
-                std::to_string(ids.size()) + " monsters";
+        error = "the timeline has " + std::to_string(monsterTracks.size()) +
+                " monster generation tracks for " + std::to_string(ids.size()) + " monsters";
         return false;
     }
     for (platform::TimelineTrack& track : timeline.tracks) track.clips.clear();
@@ -102,4 +103,4 @@ std::string ToJsonText(const platform::TimelineAsset& timeline) {
     return json.dump(2) + "\n";
 }
 
-} // namespace GeneratedTimeline
+}  // namespace GeneratedTimeline

@@ -22,4 +22,4 @@ bool SetTimeline(platform::TimelineAsset& timeline, const GameMonsterSequence& s
 // The timeline as the JSON text the timeline loader reads.
 std::string ToJsonText(const platform::TimelineAsset& timeline);
 
-} // namespace GeneratedTimeline
+}  // namespace GeneratedTimeline

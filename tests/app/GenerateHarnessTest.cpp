@@ -73,7 +73,8 @@ protected:
         result.code = harness.Run(out);
         std::rewind(out);
         char buffer[4096];
-        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, out)) > 0;) result.text.append(buffer, read);
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+            result.text.append(buffer, read);
         std::fclose(out);
         for (const platform::LogLine& line : capture.Lines()) result.log.push_back(line.message);
         return result;
@@ -95,7 +96,8 @@ protected:
 
     // Time, id, count, shield flag and duration: what a timeline keeps of a wave, in time order.
     static std::vector<std::string> Waves(std::vector<GameMonsterGenerationClip> clips) {
-        std::stable_sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        std::stable_sort(clips.begin(), clips.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
         std::vector<std::string> waves;
         for (const auto& clip : clips)
             waves.push_back(std::to_string(clip.time) + " " + clip.id + " x" + std::to_string(clip.count) +
@@ -106,7 +108,7 @@ protected:
     std::filesystem::path folder;
 };
 
-} // namespace
+}  // namespace
 
 TEST(GenerateOptionsTest, TheCommandsOptionsAreReadAndBadValuesRefused) {
     struct Row {
@@ -133,8 +135,8 @@ TEST(GenerateOptionsTest, TheCommandsOptionsAreReadAndBadValuesRefused) {
     }
 
     GenerateOptions options;
-    ASSERT_EQ(ReadAll({"--planet", "n02", "--seed", "-7", "--stage", "--stage-time", "60", "--difficulty", "20",
-                       "--start-factor", "1.5", "--time-factor", "1.2"},
+    ASSERT_EQ(ReadAll({"--planet", "n02", "--seed", "-7", "--stage", "--stage-time", "60", "--difficulty",
+                       "20", "--start-factor", "1.5", "--time-factor", "1.2"},
                       options),
               GenerateOptions::Parse::Read);
     EXPECT_TRUE(options.stage);
@@ -175,7 +177,7 @@ TEST_F(GenerateHarnessTest, GenerateDataLogsItsTimePrintsTheFieldAndWritesTheWav
         ASSERT_EQ(static_cast<int>(rows[y].size()), data->Width());
         for (int x = 0; x < data->Width(); ++x) {
             const auto& tile = data->landscapeTiles[{x, data->Height() - 1 - y}];
-            const char expected = !tile ? '.'
+            const char expected = !tile                                         ? '.'
                                   : tile->type == GameLandscapeTileType::Ground ? '#'
                                   : tile->type == GameLandscapeTileType::Pit    ? 'p'
                                                                                 : rows[y][x];
@@ -190,10 +192,10 @@ TEST_F(GenerateHarnessTest, GenerateDataLogsItsTimePrintsTheFieldAndWritesTheWav
     }();
     EXPECT_NE(objects.find('P'), std::string::npos);
     EXPECT_NE(objects.find('L'), std::string::npos);
-    for (const char* text : {"planet n01, seed 5", "chunk path: (", "extra chunk path: (",
-                             "'#' Ground: COLOR_LANDSCAPE_GROUND (1.000, 1.000, 1.000, 0.750)",
-                             "'W' NeutralWall: COLOR_OBJECT_NEUTRAL_WALL (0.753, 0.627, 0.376, 0.753)",
-                             "timeline written to"})
+    for (const char* text :
+         {"planet n01, seed 5", "chunk path: (", "extra chunk path: (",
+          "'#' Ground: COLOR_LANDSCAPE_GROUND (1.000, 1.000, 1.000, 0.750)",
+          "'W' NeutralWall: COLOR_OBJECT_NEUTRAL_WALL (0.753, 0.627, 0.376, 0.753)", "timeline written to"})
         EXPECT_NE(result.text.find(text), std::string::npos) << text;
 
     ASSERT_TRUE(data->monsterSequence);
@@ -211,7 +213,8 @@ TEST_F(GenerateHarnessTest, GenerateStageLogsItsTimeAndWritesTheStagesHardWaves)
     ASSERT_EQ(result.code, 0) << result.text;
     EXPECT_TRUE(result.Logged(std::regex(R"(\[GameStageGenerator\] Generate Stage: \d+ Millis)")));
     EXPECT_EQ(harness.Data(), nullptr);
-    for (const char* text : {"planet n02, seed 11", "time limit 300 s", "  MonsterOut (", "  Landing (", "waves: "})
+    for (const char* text :
+         {"planet n02, seed 11", "time limit 300 s", "  MonsterOut (", "  Landing (", "waves: "})
         EXPECT_NE(result.text.find(text), std::string::npos) << text;
     EXPECT_FALSE(WrittenClips().empty());
 }
@@ -222,7 +225,8 @@ TEST_F(GenerateHarnessTest, ANewSeedIsDrawnAndPrinted) {
     GameStageGeneratorTest harness(fields);
     const RunResult result = Run(harness);
     ASSERT_EQ(result.code, 0);
-    EXPECT_NE(result.text.find("planet n01, seed " + std::to_string(harness.Fields().seed) + ","), std::string::npos);
+    EXPECT_NE(result.text.find("planet n01, seed " + std::to_string(harness.Fields().seed) + ","),
+              std::string::npos);
 }
 
 TEST_F(GenerateHarnessTest, APlanetWithoutAGenerationAssetGeneratesNothingAndWritesNoTimeline) {

@@ -120,8 +120,10 @@ protected:
         Reach reach;
         std::vector<platform::Vector2> portals, landings;
         for (const auto& location : stage.locationInfos) {
-            if (location->type == GameStage::LocationType::MonsterOut) portals.push_back(stage.GetPosition(*location));
-            if (location->type == GameStage::LocationType::Landing) landings.push_back(stage.GetPosition(*location));
+            if (location->type == GameStage::LocationType::MonsterOut)
+                portals.push_back(stage.GetPosition(*location));
+            if (location->type == GameStage::LocationType::Landing)
+                landings.push_back(stage.GetPosition(*location));
         }
         if (portals.empty()) reach.problems.push_back("no portal");
         if (landings.empty()) reach.problems.push_back("no landing point");
@@ -147,7 +149,8 @@ protected:
             auto& row = reach.reached.emplace_back();
             for (const auto& path : paths[p]) row.push_back(path && path->IsDone() && !path->Failed());
             if (std::find(row.begin(), row.end(), true) == row.end())
-                reach.problems.push_back(graph.Name() + ": portal " + std::to_string(p) + " reaches no landing point");
+                reach.problems.push_back(graph.Name() + ": portal " + std::to_string(p) +
+                                         " reaches no landing point");
         }
         return reach;
     }
@@ -158,7 +161,7 @@ protected:
     GamePathFinding* pathFinding = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GeneratedStageEndToEndTest, EverySeedGivesOneStageWhosePortalsReachItsLandingPointsOnBothGraphs) {
     for (const char* planet : {"n01", "n02"}) {

@@ -143,7 +143,9 @@ int GameStageGeneratorTest::GenerateData(std::FILE* out) {
     data_.reset();
     bool done = false;
     const auto start = std::chrono::steady_clock::now();
+    long long millis = 0;
     GameStageGenerator::GenerateData(fields_.Param(), [&](std::unique_ptr<GameStageData> data) {
+        millis = MillisSince(start);
         data_ = std::move(data);
         done = true;
     });
@@ -153,7 +155,7 @@ int GameStageGeneratorTest::GenerateData(std::FILE* out) {
         return 1;
     }
     GlobalLogger::LogAlways(LogCategory::Game, "[GameStageGenerator] Generate Data: " +
-                                                   std::to_string(MillisSince(start)) + " Millis");
+                                                   std::to_string(millis) + " Millis");
     PrintData(*data_, out);
     return data_->monsterSequence && WriteTimeline(*data_->monsterSequence, out) ? 0 : 1;
 }
@@ -164,7 +166,9 @@ int GameStageGeneratorTest::GenerateStage(std::FILE* out) {
     bool done = false;
     GameStage* stage = nullptr;
     const auto start = std::chrono::steady_clock::now();
+    long long millis = 0;
     GameStageGenerator::Generate(fields_.Param(), node->GetTransform(), [&](GameStage* made) {
+        millis = MillisSince(start);
         stage = made;
         done = true;
     });
@@ -174,7 +178,7 @@ int GameStageGeneratorTest::GenerateStage(std::FILE* out) {
                      fields_.seed);
     } else {
         GlobalLogger::LogAlways(LogCategory::Game, "[GameStageGenerator] Generate Stage: " +
-                                                       std::to_string(MillisSince(start)) + " Millis");
+                                                       std::to_string(millis) + " Millis");
         std::fprintf(out, "planet %s, seed %d\n", fields_.planet.c_str(), fields_.seed);
         PrintStage(*stage, out);
         code = WriteTimeline(*stage->GetMonsterSequence(MasterDifficultyType::Hard), out) ? 0 : 1;

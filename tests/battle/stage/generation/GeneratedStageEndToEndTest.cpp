@@ -21,12 +21,7 @@ using generationtest::Param;
 
 namespace {
 
-// Seeds per bundled planet. Under AddressSanitizer a run costs several times as much, so fewer seeds.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSeeds = 50;
-#else
 constexpr int kSeeds = 200;
-#endif
 
 // What a generated stage is made of, to compare two builds of one seed.
 struct StageSignature {

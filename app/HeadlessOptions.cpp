@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "OptionValues.h"
 #include "masterdata/MasterData.h"
 
 namespace {
@@ -48,22 +49,8 @@ template <class E, size_t N> std::optional<E> FindByName(const E (&values)[N], c
 
 HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
     const std::string_view arg = argv[i];
-    auto value = [&](std::string& out) {
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "game: %s needs a value\n", argv[i]);
-            return false;
-        }
-        out = argv[++i];
-        return true;
-    };
-    auto number = [&](long min, long max, int& out) {
-        std::string text;
-        if (!value(text)) return false;
-        if (ReadInt(text, min, max, out)) return true;
-        std::fprintf(stderr, "game: %s wants a whole number from %ld to %ld, not '%s'\n", argv[i - 1], min, max,
-                     text.c_str());
-        return false;
-    };
+    auto value = [&](std::string& out) { return OptionValues::Text(argc, argv, i, out); };
+    auto number = [&](long min, long max, int& out) { return OptionValues::WholeNumber(argc, argv, i, min, max, out); };
     bool ok = true;
     if (arg == "--contents") {
         ok = value(contents);

@@ -8,6 +8,9 @@
 
 #include "DemoScene.h"
 #include "DesktopRunner.h"
+#ifdef GAME_DEV_BUILD
+#include "GenerateHarness.h"
+#endif
 #include "HeadlessRunner.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
@@ -25,6 +28,10 @@ struct Options {
     HeadlessOptions battle;
     DesktopOptions desktop;
     bool help = false;
+#ifdef GAME_DEV_BUILD
+    bool generate = false;
+    GenerateOptions generator;
+#endif
 };
 
 constexpr const char* kUsage =
@@ -51,6 +58,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             out = argv[++i];
             return true;
         };
+#ifdef GAME_DEV_BUILD
+        if (options.generate) {
+            const auto read = options.generator.Read(argc, argv, i);
+            if (read == GenerateOptions::Parse::Bad) return false;
+            if (read == GenerateOptions::Parse::Read) continue;
+        }
+#endif
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--data-dir") {
@@ -91,10 +105,16 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
+#ifdef GAME_DEV_BUILD
+    options.generate = GenerateOptions::Requested(argc, argv);
+#endif
     if (!ParseOptions(argc, argv, options)) return 2;
     if (options.help) {
         std::printf(kUsage, DesktopOptions::kUsage);
         std::fputs(HeadlessOptions::kUsage, stdout);
+#ifdef GAME_DEV_BUILD
+        std::fputs(GenerateOptions::kUsage, stdout);
+#endif
         return 0;
     }
     if (!options.dataDir.empty()) platform::Storage::SetPersistentDataPath(options.dataDir);
@@ -119,6 +139,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+#ifdef GAME_DEV_BUILD
+    if (options.generate) return GameStageGeneratorTest(options.generator).Run(stdout);
+#endif
     if (!options.headless) {
         DemoScene content;  // the live battle takes its place once the battle shows in the window
         std::string reason;

@@ -157,3 +157,45 @@ TEST_F(MonsterSequenceBuilderTest, TheSameSeedGivesTheSameWavesEvenWithLongRoste
         EXPECT_EQ(first, Build(WaveParam(300, seed))) << seed;
     }
 }
+
+TEST_F(MonsterSequenceBuilderTest, ANewWaveOfTheLastWavesMonsterSharesTheCombinedCount) {
+    MasterFixture::Load(R"({ Monster: [{ Id: "mo_a", PlanetId: "p1", Generation: true, Power: 1.0, Type: Small }] })");
+    // Flat demand over 40 s with a budget of 11: second 30 can only take 7, the last slot (35) brings the
+    // total to 11, and the two waves of the one monster split it 5 and 6.
+    GameStageGenerationParam param = WaveParam(40);
+    param.difficulty = 33;
+    param.difficultyStartFactor = 0.0f;
+    param.difficultyTimeFactor = 0.0f;
+    int unshielded = 0;
+    for (int seed = 1; seed <= 20; ++seed) {
+        param.seed = seed;
+        const auto clips = Build(param);
+        ASSERT_EQ(clips.size(), 2u) << seed;
+        if (clips[0].isShield || clips[1].isShield) continue;
+        ++unshielded;
+        EXPECT_EQ(clips[0].time, 30);
+        EXPECT_EQ(clips[0].count, 5) << seed;
+        EXPECT_EQ(clips[1].time, 35);
+        EXPECT_EQ(clips[1].count, 6) << seed;
+    }
+    EXPECT_GT(unshielded, 0);
+}
+
+TEST_F(MonsterSequenceBuilderTest, AShieldedMonsterCountsOneAndThreeQuarterTimesItsPower) {
+    MasterFixture::Load(R"({ Monster: [{ Id: "mo_a", PlanetId: "p1", Generation: true, Power: 1.0, Type: Small }] })");
+    // One slot, the last (30 of 35 s), whose two bounds meet at 10.70: ten monsters, or six shielded ones
+    // (six count 10.5, seven would pass it).
+    GameStageGenerationParam param = WaveParam(35);
+    param.difficulty = 36;
+    int shielded = 0, plain = 0;
+    for (int seed = 1; seed <= 80; ++seed) {
+        param.seed = seed;
+        const auto clips = Build(param);
+        ASSERT_EQ(clips.size(), 1u) << seed;
+        EXPECT_EQ(clips[0].time, 30);
+        EXPECT_EQ(clips[0].count, clips[0].isShield ? 6 : 10) << seed;
+        (clips[0].isShield ? shielded : plain) += 1;
+    }
+    EXPECT_GT(shielded, 0);
+    EXPECT_GT(plain, 0);
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +56,16 @@ public:
     void UpdateRealGraph() override { realGraphUpdate = 2; }
     void UpdateIdealGraph() override { idealGraphUpdate = 2; }
 
+    // Entity path searches on the graph the request names, through its seeker
+    // (GamePathFindingRequests.cpp). The nearest-node distance limit of a limited request, world units.
+    float maxNearestNodeDistance = 100.0f;
+    bool StartPath(const GamePathRequest& request, GamePathCallback callback) override;
+    void PostProcess(platform::Path& path) const override;
+    void Claim(const std::shared_ptr<platform::Path>& path) override;
+    void Release(const std::shared_ptr<platform::Path>& path) override;
+    // Paths claimed and not yet released.
+    size_t ClaimedPathCount() const { return claimedPaths.size(); }
+
     platform::GridGraph* RealGraph() const;
     platform::GridGraph* IdealGraph() const;
     platform::GameObject* PathBlocker() const { return pathBlocker.Get(); }
@@ -97,6 +109,7 @@ private:
     platform::GridGraph* realGraph = nullptr;
     platform::GridGraph* idealGraph = nullptr;
     std::vector<platform::Ref<platform::GameObject>> colliders;
+    std::vector<uint64_t> claimedPaths;
     int realGraphUpdate = 0;
     int idealGraphUpdate = 0;
     bool realGraphScanning = false;

@@ -48,6 +48,9 @@ public:
     platform::GraphMask GraphMask_Real = platform::GraphMask::Nothing();
     platform::GraphMask GraphMask_Ideal = platform::GraphMask::Nothing();
 
+    // Puts this class in the battle scene's registry in place of the null path finding.
+    static void RegisterComponent();
+
     // Stores the manager and hides the path-blocker template; ends at once.
     platform::Routine Ready(GameManager& manager) override;
     // The full scan, on the application's main object; onEnd runs once it is done.

@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/manager/GameScene.h"
+#include "platform/GameObject.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/Seeker.h"
+
+void GamePathFinding::RegisterComponent() {
+    GameScene::RegisterComponent("GamePathFinding", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        auto* made = object.AddComponent<GamePathFinding>();
+        made->maxNearestNodeDistance = params.value("maxNearestNodeDistance", made->maxNearestNodeDistance);
+    });
+}
 
 bool GamePathFinding::StartPath(const GamePathRequest& request, GamePathCallback callback) {
     platform::Seeker* seeker = request.seeker;

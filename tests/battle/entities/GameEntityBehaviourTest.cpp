@@ -185,6 +185,29 @@ TEST_F(EntityBehaviourTest, AWallLineOnTheRealGridTurnsAMonsterOnTheWallInItsWay
     EXPECT_NEAR(blocking->position.y, 0.0f, 1.0f) << "the wall on the straight ideal road";
 }
 
+TEST_F(EntityBehaviourTest, WhenTheCoreBlocksTheRoadTheSearchedTargetIsKept) {
+    std::vector<TestBuilding*> walls;
+    for (int y = -5; y <= 5; ++y) walls.push_back(Wall({0.0f, static_cast<float>(y)}));
+    player->core = walls[5];  // the core stands in the wall line, on the straight road
+    Rescan();
+    TestBuilding* tower = Building(Team::Player, {6.0f, 0.0f});
+    WalkerUnit* monster = Walker(Team::Monster, {-6.0f, 0.0f}, 100, 0);
+    monster->IsRanged = false;
+    monster->SetMainTarget(GameEntity::BehaviourTargetInfo::Of(tower));
+    ASSERT_TRUE(StepUntil([&] { return monster->nextBehaviourTarget.type != TargetType::None; }));
+    EXPECT_EQ(monster->nextBehaviourTarget.entity.Get(), tower);
+}
+
+TEST_F(EntityBehaviourTest, TheAttackSoundPlaysOnTheEntitysChannelUntilTheAttackEnds) {
+    WalkerUnit* unit = Walker(Team::Monster, {0.0f, 0.0f}, 100, 0, 10, 100,
+                              [](WalkerUnit& u) { u.animationSet.sfxAttack = "sfx_bite"; });
+    unit->ChangeBehaviour(Behaviour::Attack, false);
+    ASSERT_EQ(shell->channelSounds.size(), 1u);
+    EXPECT_EQ(shell->channelSounds[0], std::make_pair(std::string("sfx_bite"), unit->EntityId));
+    unit->ChangeBehaviour(Behaviour::Move, false);
+    EXPECT_EQ(shell->stoppedChannels.back(), unit->EntityId);
+}
+
 TEST_F(EntityBehaviourTest, APathStartingFarFromTheEntityMarksItStuckAndSearchesAtOnce) {
     Core({6.0f, 0.0f});
     WalkerUnit* monster = Walker(Team::Monster, {-6.0f, 0.0f});

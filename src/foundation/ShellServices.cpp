@@ -29,6 +29,15 @@ OrvAsset::PoolableAudio* ShellServices::Play(const std::string& key, bool isLoop
     return Slot()->PlaySound(key, isLoop);
 }
 
+OrvAsset::PoolableAudio* ShellServices::Play(const std::string& key, bool isLoop, int channel) {
+    if (key.empty() || Slot() == nullptr) return nullptr;
+    return Slot()->PlayChannelSound(key, isLoop, channel);
+}
+
+void ShellServices::Stop(int channel) {
+    if (Slot() != nullptr) Slot()->StopChannelSound(channel);
+}
+
 platform::Subscription ShellServices::OnScreenSizeChanged(std::function<void()> handler) {
     if (Slot() == nullptr) return {};
     return Slot()->SubscribeScreenSizeChanged(std::move(handler));

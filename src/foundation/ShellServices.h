@@ -21,6 +21,12 @@ public:
     virtual OrvAsset::SafeCoroutine StartSafeCoroutine(platform::Routine routine) = 0;
     // Plays a sound effect by key; an empty key plays nothing. Null when nothing was started.
     virtual OrvAsset::PoolableAudio* PlaySound(const std::string& key, bool isLoop) = 0;
+    // The same, bound to a channel (an entity's id) that StopChannelSound stops; by default a plain play.
+    virtual OrvAsset::PoolableAudio* PlayChannelSound(const std::string& key, bool isLoop, int channel) {
+        (void)channel;
+        return PlaySound(key, isLoop);
+    }
+    virtual void StopChannelSound(int channel) { (void)channel; }
     // Raised whenever the screen's size or safe area changed.
     virtual platform::Subscription SubscribeScreenSizeChanged(std::function<void()> handler) = 0;
 
@@ -32,6 +38,8 @@ public:
     // the error is logged and an empty handle returned.
     static OrvAsset::SafeCoroutine Main(platform::Routine routine);
     static OrvAsset::PoolableAudio* Play(const std::string& key, bool isLoop = false);
+    static OrvAsset::PoolableAudio* Play(const std::string& key, bool isLoop, int channel);
+    static void Stop(int channel);
     static platform::Subscription OnScreenSizeChanged(std::function<void()> handler);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/SafeCoroutine.h"
@@ -33,12 +34,20 @@ public:
         sounds.push_back(key);
         return nullptr;
     }
+    OrvAsset::PoolableAudio* PlayChannelSound(const std::string& key, bool, int channel) override {
+        sounds.push_back(key);
+        channelSounds.emplace_back(key, channel);
+        return nullptr;
+    }
+    void StopChannelSound(int channel) override { stoppedChannels.push_back(channel); }
     platform::Subscription SubscribeScreenSizeChanged(std::function<void()> handler) override {
         return screenSizeChanged.Subscribe(std::move(handler));
     }
 
     MainHost* host = nullptr;
     std::vector<std::string> sounds;
+    std::vector<std::pair<std::string, int>> channelSounds;
+    std::vector<int> stoppedChannels;
     platform::Event<> screenSizeChanged;
 };
 

@@ -68,6 +68,8 @@ GameEntity::FusionInfo::FusionInfo(const GameEntity* source, std::string variant
 }
 
 GameEntity::GameEntity() {
+    static const bool animationEventsRegistered = (RegisterAnimationEvents(), true);
+    (void)animationEventsRegistered;
     ResetEvents();
     silentListeners.push_back(onChangeIconCount.Subscribe([](GameEntity&) {}));
     silentListeners.push_back(onSetLayer.Subscribe([](GameEntity&, int, int) {}));
@@ -91,6 +93,7 @@ void GameEntity::Awake() {
 
 void GameEntity::OnDestroy() {
     animationListeners.clear();
+    ReleasePathToApply();
 }
 
 const GameEntityCommonData& GameEntity::CommonData() const {
@@ -186,15 +189,6 @@ platform::Vector2 GameEntity::Direction() const {
     return {moveDelta.x / length, moveDelta.y / length};
 }
 
-void GameEntity::ChangeBehaviour(BehaviourType type, bool isForced) {
-    if (behaviour == type && !isForced) return;
-    const BehaviourType previous = behaviour;
-    behaviour = type;
-    emotionSetData.Refresh(this);
-    RefreshMass();
-    InvokeSkillEvent([previous, type](IGameSkillEvent& e) { e.OnEntityChangeBehaviour(previous, type); });
-}
-
 // Lifecycle --------------------------------------------------------------------------------------------------
 
 void GameEntity::Initialize(GameManager& manager) {
@@ -214,9 +208,24 @@ void GameEntity::Initialize(GameManager& manager) {
         if (IGameSkillCaster* caster = SkillCaster.Get()) caster->Initialize(manager, *this);
         seeker = GetComponent<platform::Seeker>();
         ai = GetComponent<platform::PathFollower>();
+        const auto makeSets = [](SearchPointsSet& set, int count) {
+            set.assign(static_cast<size_t>(count), {});
+            for (int i = 0; i < count; ++i) set[static_cast<size_t>(i)].resize(static_cast<size_t>(i + 1));
+        };
+        makeSets(aiSearchPointsForMeleeSet, 4);
+        makeSets(aiSearchPointsForMeleeIdealSet, 4);
+        makeSets(aiSearchPointsForRangedSet, GameManager::AI_RANGE_SEARCH_DETAILS);
+        makeSets(aiSearchPointsForRangedIdealSet, GameManager::AI_RANGE_SEARCH_DETAILS);
+        aiSearchTargets.reserve(static_cast<size_t>(GameManager::AI_RANGE_SEARCH_DETAILS));
     }
     TakeDisplayRecords();
     isAIValid = ai && seeker;
+    if (!pathConstraint) {
+        platform::NearestNodeConstraint constraint;
+        constraint.walkable = true;
+        if (const platform::Seeker* pathSeeker = seeker.Get()) constraint.tags = pathSeeker->TraversableTags();
+        pathConstraint = constraint;
+    }
     GetGameObject().SetActive(false);
 }
 
@@ -342,6 +351,7 @@ void GameEntity::Process(float deltaTime) {
         ProcessProperties(deltaTime);
         if (testSettings.isTargetExcepted && !IsTargetExcepted && IsValid) SetTargetExcepted(true);
     }
+    if (isAIValid) ApplyPath();
     ProcessHpBar(deltaTime);
 }
 
@@ -462,6 +472,8 @@ void GameEntity::OnInvalidate() {
         follower->SetMaxSpeed(0.0f);
         follower->SetPath(nullptr);
     }
+    path.reset();
+    ReleasePathToApply();
     IsDirecting = false;
     directingData = DirectingData();
     directingTime = 0.0f;

@@ -8,6 +8,7 @@
 #include "battle/manager/GameActorType.h"
 #include "battle/manager/GameDebugSettings.h"
 #include "battle/manager/GameComponent.h"
+#include "battle/manager/IGamePathFinding.h"
 #include "foundation/FromToCurve.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
@@ -15,6 +16,7 @@
 #include "platform/Ref.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
+#include "platform/pathfinding/NearestNodeConstraint.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/ui/Rect.h"
@@ -22,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +35,7 @@ namespace platform {
 class Collider2D;
 class GameObject;
 class ParticleSystem;
+class Path;
 class PathFollower;
 class Seeker;
 class SortingGroup;
@@ -41,6 +45,7 @@ class Material;
 } // namespace platform
 class GameBullet;
 class GameEffect;
+class IGamePathFinding;
 struct GameEntityCommonData;
 class IGameHpBar;
 class IGameSkill;
@@ -443,17 +448,95 @@ public:
     // Resets the entity for its next use, once the registry has dropped it.
     virtual void OnRemoved();
 
-    // Behaviour (filled by the behaviour's own step) -------------------------------------------------
+    // Behaviour, targeting and movement ------------------------------------------------------------------
+    // The state machine and the state changes (GameEntityBehaviourState.cpp), the target search and the
+    // commanded targets (GameEntityTargeting.cpp), firing and the attack animation hooks
+    // (GameEntityFiring.cpp), the path searches (GameEntityPathSearch.cpp) and the application of a
+    // found path (GameEntityPathApply.cpp).
 
-    virtual void ProcessBehaviour(float deltaTime) { (void)deltaTime; }
-    virtual void SearchTarget() {}
-    // The target the behaviour pursues before any other (a taunt sets it).
-    virtual void SetMainTarget(const BehaviourTargetInfo& target) { mainTarget = target; }
-    // Switches the state; the current state again only when forced. The emotion marker and the mass
-    // follow, and every skill and effect hears of it.
+    // Arrays of 1, 2, ... n search points, made once per object (4 melee, 16 ranged).
+    using SearchPointsSet = std::vector<std::vector<platform::Vector3>>;
+    using EntityPathCallback = std::function<void(GameEntity*)>;
+    using PositionPathCallback = std::function<void(platform::Vector2)>;
+
+    // The path being walked and the one found and waiting for the entity's frame step (claimed).
+    std::shared_ptr<platform::Path> path;
+    std::shared_ptr<platform::Path> pathToApply;
+    // Which nodes may stand for the search points: walkable, of the seeker's traversable tags.
+    std::optional<platform::NearestNodeConstraint> pathConstraint;
+    SearchPointsSet aiSearchPointsForMeleeSet;
+    SearchPointsSet aiSearchPointsForMeleeIdealSet;
+    SearchPointsSet aiSearchPointsForRangedSet;
+    SearchPointsSet aiSearchPointsForRangedIdealSet;
+    // The points of the running search in the path finder's form, sized once.
+    std::vector<platform::Vector2> aiSearchTargets;
+
+    // One frame of the state machine; called by Process.
+    virtual void ProcessBehaviour(float deltaTime);
+    // Picks a target and starts a path search towards it, or queues it.
+    virtual void SearchTarget();
+    // The target the behaviour pursues before any other (a command or a taunt sets it).
+    virtual void SetMainTarget(const BehaviourTargetInfo& target);
+    BehaviourTargetInfo GetMainTarget() const { return mainTarget; }
+    BehaviourTargetInfo GetBehaviourTarget() const { return behaviourTarget; }
+    // Queued; taken over at the next safe moment.
+    void SetBehaviourTarget(const BehaviourTargetInfo& target) { nextBehaviourTarget = target; }
+    void ChangeTargetMode(bool reverse);
+    void CancelNeutralWallTarget();
+    // The entity (by id) is the current or the queued target.
+    bool IsBehaviourTarget(const GameEntity* entity) const;
+    // Switches the state; the current state again only when forced. Path following, animations, the
+    // suicide attack, sounds, the emotion marker and the mass follow, and every skill and effect hears.
     virtual void ChangeBehaviour(BehaviourType type, bool isForced);
     // The rigid body's mass for the kind, the state, directing and rage.
     void RefreshMass();
+    // A path search towards an entity or a position; the callback gets what was found.
+    void SearchAIPath(GameEntity* target, EntityPathCallback callback);
+    void SearchAIPath(platform::Vector2 target, PositionPathCallback callback);
+    void SearchAIPath(GameEntity* target, platform::Vector2 targetPosition, float radius, bool isMiddleSearch,
+                      EntityPathCallback entityCallback, PositionPathCallback positionCallback);
+    virtual void OnPathApply(const platform::Path& applied) { (void)applied; }
+    // Fires the entity's bullet from each fire index of the attack (or the next one in turn).
+    void Fire();
+    void Fire(int index);
+    // A random pause after an attack, scaled by the current delay.
+    float RandomAttackDelay() const;
+    // Events of an attack animator's clips.
+    void OnAttackAnimatorFire(int index);
+    void OnAttackAnimatorFinish();
+    // Step 8 of Process: takes over a path the library returned.
+    void ApplyPath();
+    // Drops a path waiting to be applied, releasing its claim.
+    void ReleasePathToApply();
+    // The attack animator's clip events reach entities by these names.
+    static void RegisterAnimationEvents();
+
+private:
+    void ProcessAttackState(float deltaTime, bool canMove, bool canAttack);
+    void ProcessIdleState(float deltaTime, bool canMove, bool canAttack);
+    void ProcessMoveState(float deltaTime, bool canMove);
+    // Plays or pauses the attack animation or starts the animator's attack; false without either.
+    bool RunAttackAnimation();
+    // One shot when the attack clock and the pause allow it, then maybe a random pause.
+    void AttackOnce();
+    void RetargetAttack(float deltaTime);
+    void MoveSearch();
+    // The search steps; each answer first checks that the entity still carries the id of its request.
+    struct PathSearch;
+    bool StartSearch(GamePathGraphType graph, platform::Vector2 start, const std::vector<platform::Vector3>& points,
+                     bool limitDistance, std::function<void(const std::shared_ptr<platform::Path>&)> onAnswer);
+    std::vector<platform::Vector3>* SearchPoints(const PathSearch& search, bool ideal);
+    void OnPathSearched(const PathSearch& search, std::shared_ptr<platform::Path> found);
+    void StartIdealSearch(const PathSearch& search, std::shared_ptr<platform::Path> real);
+    void OnIdealPathSearched(const PathSearch& search, std::shared_ptr<platform::Path> real,
+                             std::shared_ptr<platform::Path> ideal);
+    void ShowBlockedRoadGuide();
+    // Keeps the path for the frame step (claimed), replacing one still waiting.
+    void SetPathToApply(std::shared_ptr<platform::Path> found);
+    bool IsUsable(const std::shared_ptr<platform::Path>& found) const;
+    IGamePathFinding* PathFinding() const;
+
+public:
     // Rigid-body mass before multipliers: by unit size, magic, or anything else.
     float Mass() const;
     // moveDelta normalised; zero while it is about zero.
@@ -591,8 +674,8 @@ protected:
     // Leaves the battle's logic: out of the team maps, collider off, skills and effects dropped.
     virtual void OnInvalidate();
     // The frame listeners of the move and attack animations.
-    virtual void OnMoveAnimFrame(int frame) { (void)frame; }
-    virtual void OnAttackAnimFrame(int frame) { animationSet.OnAttackFrame(frame); }
+    virtual void OnMoveAnimFrame(int frame);
+    virtual void OnAttackAnimFrame(int frame);
 
 private:
     void ResetEvents();

@@ -2,6 +2,7 @@
 
 #include "battle/manager/GameSystem.h"
 #include "masterdata/MasterEnums.h"
+#include "playerdata/PlayerDataEnums.h"
 #include "platform/Vector3.h"
 
 #include <functional>
@@ -9,7 +10,8 @@
 
 namespace platform {
 class GameObject;
-}
+class Transform;
+} // namespace platform
 class GameEntity;
 
 // The battle's effect player (pooled particles, marks, help bubbles) as the manager sees it; the stage
@@ -42,6 +44,11 @@ public:
         return (void)entity, (void)variant, nullptr;
     }
     virtual void ClearFusionEffect(platform::GameObject* effect) { (void)effect; }
+    // A pooled help bubble pointing at the target in the direction, with the localized text of that name.
+    virtual void ShowHelpBubble(platform::Transform* target, DirectionType direction, bool indicator,
+                                const std::string& textName) {
+        (void)target, (void)direction, (void)indicator, (void)textName;
+    }
     // The scale of effect objects added to large units.
     virtual float LargeUnitShieldScale() const { return 1.0f; }
 };

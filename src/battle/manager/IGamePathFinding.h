@@ -1,11 +1,41 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <span>
+
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/Vector2.h"
+#include "platform/pathfinding/NearestNodeConstraint.h"
 
 class GameManager;
+namespace platform {
+class Path;
+class Seeker;
+} // namespace platform
 
-// The battle's path finder as the manager sees it.
+// The two grids a search runs on: "Real" is blocked by the player's buildings, "Ideal" by terrain only.
+enum class GamePathGraphType { Real, Ideal };
+
+// One path search of an entity. With one target it is a point-to-point search; with several the path
+// ends at the first one reached. The seeker carries the traversable tags and tag penalties and runs
+// one search at a time.
+struct GamePathRequest {
+    platform::Seeker* seeker = nullptr;
+    GamePathGraphType graph = GamePathGraphType::Real;
+    platform::Vector2 start;
+    std::span<const platform::Vector2> targets;
+    // Which nodes may stand for the start and the targets (walkable, tags).
+    platform::NearestNodeConstraint constraint;
+    // The nodes standing for the points lie within the path finder's nearest-node distance.
+    bool limitDistance = false;
+};
+
+// The answer, on a later frame; a failed path says why.
+using GamePathCallback = std::function<void(const std::shared_ptr<platform::Path>&)>;
+
+// The battle's path finder as the manager and the entities see it.
 class IGamePathFinding : public platform::Component {
 public:
     // A routine to wait on until the path graphs of the running stage are set up.
@@ -13,4 +43,17 @@ public:
     // Queue a rescan of the "Real" grid (blocked by buildings) or the "Ideal" grid (terrain only).
     virtual void UpdateRealGraph() {}
     virtual void UpdateIdealGraph() {}
+
+    // Starts a search; false when it cannot start (the callback is then never called). Without a path
+    // finder there is no path.
+    virtual bool StartPath(const GamePathRequest& request, GamePathCallback callback) {
+        (void)request;
+        (void)callback;
+        return false;
+    }
+    // The smoothing and start-end modifiers, on a path that succeeded.
+    virtual void PostProcess(platform::Path& path) const { (void)path; }
+    // A path kept beyond its answer is claimed, and released once applied or dropped.
+    virtual void Claim(const std::shared_ptr<platform::Path>& path) { (void)path; }
+    virtual void Release(const std::shared_ptr<platform::Path>& path) { (void)path; }
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +48,9 @@ public:
     platform::GraphMask GraphMask_Real = platform::GraphMask::Nothing();
     platform::GraphMask GraphMask_Ideal = platform::GraphMask::Nothing();
 
+    // Puts this class in the battle scene's registry in place of the null path finding.
+    static void RegisterComponent();
+
     // Stores the manager and hides the path-blocker template; ends at once.
     platform::Routine Ready(GameManager& manager) override;
     // The full scan, on the application's main object; onEnd runs once it is done.
@@ -53,6 +58,16 @@ public:
     // A rescan of that graph, two frames from now (again two frames from now when one is pending).
     void UpdateRealGraph() override { realGraphUpdate = 2; }
     void UpdateIdealGraph() override { idealGraphUpdate = 2; }
+
+    // Entity path searches on the graph the request names, through its seeker
+    // (GamePathFindingRequests.cpp). The nearest-node distance limit of a limited request, world units.
+    float maxNearestNodeDistance = 100.0f;
+    bool StartPath(const GamePathRequest& request, GamePathCallback callback) override;
+    void PostProcess(platform::Path& path) const override;
+    void Claim(const std::shared_ptr<platform::Path>& path) override;
+    void Release(const std::shared_ptr<platform::Path>& path) override;
+    // Paths claimed and not yet released.
+    size_t ClaimedPathCount() const { return claimedPaths.size(); }
 
     platform::GridGraph* RealGraph() const;
     platform::GridGraph* IdealGraph() const;
@@ -97,6 +112,7 @@ private:
     platform::GridGraph* realGraph = nullptr;
     platform::GridGraph* idealGraph = nullptr;
     std::vector<platform::Ref<platform::GameObject>> colliders;
+    std::vector<uint64_t> claimedPaths;
     int realGraphUpdate = 0;
     int idealGraphUpdate = 0;
     bool realGraphScanning = false;

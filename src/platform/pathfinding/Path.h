@@ -53,4 +53,11 @@ public:
     static void Apply(Path& path);
 };
 
+// Drops the inner points that lie on the straight line between their neighbours, so a follower walks
+// a straight run of nodes as one segment. The path keeps every turn, so it never cuts a corner.
+class SimplifyModifier {
+public:
+    static void Apply(Path& path);
+};
+
 }  // namespace platform

@@ -32,6 +32,9 @@ public:
     static void ProcessComponents(GameManager& manager, float deltaTime) { manager.ProcessComponents(deltaTime); }
     static void CheckMonsterFusion(GameManager& manager) { manager.CheckMonsterFusion(); }
     static void CleanUp(GameManager& manager) { manager.CleanUp(); }
+    static void SetPathFinding(GameManager& manager, IGamePathFinding* pathFinding) {
+        manager.gamePathFinding = pathFinding;
+    }
     static int EntityIdSequence(const GameManager& manager) { return manager.entityIdSequence; }
     static void SetEntityIdSequence(GameManager& manager, int value) { manager.entityIdSequence = value; }
     static bool InMonsterUnits(const GameManager& manager, int id) { return manager.monsterUnits.Contains(id); }

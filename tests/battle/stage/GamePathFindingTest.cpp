@@ -10,6 +10,8 @@
 #include "foundation/FakeShell.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/pathfinding/Path.h"
+#include "platform/pathfinding/Seeker.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Tilemap.h"
 
@@ -286,4 +288,41 @@ TEST_F(GamePathFindingTest, TheObstacleMeshHasABoxForEveryBlockedCell) {
     EXPECT_EQ(first, (std::vector<int>{0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6, 2, 0, 6, 0, 4, 6,
                                        1, 3, 5, 3, 7, 5, 3, 2, 7, 2, 6, 7, 0, 1, 4, 1, 5, 4}));
     EXPECT_EQ(mesh.Triangles()[36], 8) << "each box numbers its own vertices";
+}
+
+TEST_F(GamePathFindingTest, EntitySearchesAnswerOnALaterFrameAndKeepOnlyTheirTurns) {
+    auto* seeker = platform::GameObject::Create("Walker")->AddComponent<platform::Seeker>();
+    const platform::Vector2 targets[] = {{16.5f, 3.5f}, {16.5f, 9.5f}};
+    GamePathRequest request;
+    request.seeker = seeker;
+    request.start = {5.5f, 3.5f};
+    request.targets = targets;
+    std::shared_ptr<platform::Path> answer;
+    const auto keep = [&answer](const std::shared_ptr<platform::Path>& path) { answer = path; };
+    EXPECT_FALSE(pathFinding->StartPath(request, keep)) << "no graph is published before the scan";
+    ASSERT_TRUE(FullScan());
+    GamePathRequest noSeeker = request;
+    noSeeker.seeker = nullptr;
+    EXPECT_FALSE(pathFinding->StartPath(noSeeker, keep));
+
+    ASSERT_TRUE(pathFinding->StartPath(request, keep));
+    EXPECT_EQ(answer, nullptr) << "never in the frame of the request";
+    Step();
+    ASSERT_NE(answer, nullptr);
+    ASSERT_FALSE(answer->Failed()) << answer->Error();
+    EXPECT_EQ(answer->TargetIndex(), 0) << "the first target reached";
+    const size_t raw = answer->Points().size();
+    pathFinding->PostProcess(*answer);
+    const std::vector<platform::Vector3>& points = answer->Points();
+    EXPECT_EQ(points.size(), 2u) << "a straight run keeps its ends, of " << raw;
+    EXPECT_FLOAT_EQ(points.front().x, 5.5f);
+    EXPECT_FLOAT_EQ(points.back().x, 16.5f);
+
+    pathFinding->Claim(answer);
+    pathFinding->Claim(answer);
+    pathFinding->Release(answer);
+    EXPECT_EQ(pathFinding->ClaimedPathCount(), 1u);
+    pathFinding->Release(answer);
+    pathFinding->Release(answer);
+    EXPECT_EQ(pathFinding->ClaimedPathCount(), 0u);
 }

@@ -1,0 +1,170 @@
+// A heavy battle's behaviour frame: 200 monsters on a 60 x 40 stage walking to the player's core through
+// a field of walls, each retargeting on its timers and searching its paths on both grids (real and ideal,
+// with the walk back to a blocking wall). One iteration is one battle frame; a monster that reached the
+// core is sent back to the far side with no target, so searches go on at a steady rate.
+#include "BenchBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameUnit.h"
+#include "battle/manager/GameManager.h"
+#include "battle/manager/HeadlessShell.h"
+#include "battle/manager/IGamePlayer.h"
+#include "battle/manager/StandInStage.h"
+#include "battle/stage/GamePathFinding.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/pathfinding/PathFinder.h"
+#include "platform/pathfinding/PathFollower.h"
+#include "platform/pathfinding/Seeker.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMonsters = 200;
+constexpr int kBuildingLayer = 12;
+constexpr int kTargetLayer = 13;
+
+class BenchMonster final : public GameUnit {};
+class BenchBuilding final : public GameBuilding {};
+
+class BenchPlayer final : public IGamePlayer {
+public:
+    platform::Ref<GameBuilding> core;
+    GameBuilding* CoreEntity() const override { return core.Get(); }
+    void OnActivateBuilding(GameBuilding&) override {}
+    void OnDieBuilding(GameBuilding&) override {}
+    void OnInvalidateBuilding(GameBuilding&) override {}
+    void AddResource(int) override {}
+    void AddBonusReward(const ElementInfo&) override {}
+    float DebrisDuration() const override { return 0.0f; }
+    bool IsLootDouble() const override { return false; }
+};
+
+void Findable(GameEntity& entity, float radius) {
+    entity.radius = radius;
+    entity.RadiusSqr = radius * radius;
+    platform::GameObject* target = platform::GameObject::Create("Target", &entity.GetTransform());
+    target->SetLayer(kTargetLayer);
+    entity.targetCollider = target->AddComponent<platform::CircleCollider2D>(radius);
+}
+
+BenchBuilding* Building(GameManager& manager, platform::Vector2 at, bool blocks) {
+    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
+    auto* building = object->AddComponent<BenchBuilding>();
+    Findable(*building, 0.5f);
+    if (blocks) {
+        platform::GameObject* blocker = platform::GameObject::Create("Blocker", &object->GetTransform());
+        blocker->SetLayer(kBuildingLayer);
+        blocker->AddComponent<platform::CircleCollider2D>(0.45f);
+    }
+    building->Initialize(manager);
+    building->Configure();
+    building->Id = building->idTag = "bd_bench";
+    building->Team = GameEntity::TeamType::Player;
+    building->baseProperty.hp = building->baseProperty.hpMax = 2'000'000'000;
+    building->property = building->baseProperty;
+    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    building->Activate();
+    return building;
+}
+
+BenchMonster* Monster(GameManager& manager, platform::Vector2 at) {
+    platform::GameObject* object = platform::GameObject::Create("monster", &manager.GetTransform());
+    auto* unit = object->AddComponent<BenchMonster>();
+    object->AddComponent<platform::Seeker>();
+    object->AddComponent<platform::PathFollower>()->SetPickNextWaypointDistance(0.5f);
+    Findable(*unit, 0.25f);
+    unit->Initialize(manager);
+    unit->Id = unit->ActorId = "mo_bench";
+    unit->Team = GameEntity::TeamType::Monster;
+    unit->unitType = MasterUnitType::Small;
+    unit->baseProperty.hp = unit->baseProperty.hpMax = 2'000'000'000;
+    unit->baseProperty.move = unit->OriginalMove = 150;
+    unit->baseProperty.att = unit->OriginalAtt = 1;
+    unit->baseProperty.delay = unit->OriginalDelay = 100;
+    unit->property = unit->baseProperty;
+    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    unit->Activate();
+    unit->SetImmediatelyCreation();
+    return unit;
+}
+
+platform::Vector2 StartPoint(int i) { return {-28.0f + static_cast<float>(i % 4), static_cast<float>(i / 4 % 38) - 19.0f}; }
+
+void BM_BehaviourFrame(benchmark::State& state) {
+    BenchFolder folder;
+    std::string error;
+    if (!RegisterBattleContent(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    GamePathFinding::RegisterComponent();
+    auto shell = std::make_unique<HeadlessShell>();
+    platform::LayerMask::SetLayerName(kBuildingLayer, "Building");
+    platform::LayerMask::SetLayerName(kTargetLayer, "EntityTarget");
+    GameManager* manager = StartBenchBattle();
+    auto* stage = manager != nullptr ? dynamic_cast<StandInStage*>(manager->Stage.Get()) : nullptr;
+    auto* pathFinding = manager != nullptr ? dynamic_cast<GamePathFinding*>(manager->GamePathFinding()) : nullptr;
+    if (stage == nullptr || pathFinding == nullptr) {
+        state.SkipWithError("the battle did not start with the stage's path finding");
+        return;
+    }
+    StandInStageLayout layout = stage->Layout();
+    layout.ground = {-30, -20, 60, 40};
+    stage->Configure(layout);
+    auto* finder = platform::GameObject::Create("PathFinder", &manager->GetTransform())->AddComponent<platform::PathFinder>();
+    const std::pair<const char*, const char*> graphs[] = {{"Real", "Building"}, {"Ideal", "Wall"}};
+    for (const auto& [name, layer] : graphs) {
+        platform::GridGraph* graph = finder->AddGridGraph(name);
+        graph->SetCenter({-0.5f, -0.5f});
+        graph->SetDimensions(60, 40, 1.0f);
+        graph->Collision().mask = platform::LayerMask::GetMask(layer);
+        graph->Collision().diameter = 0.5f;
+    }
+    pathFinding->GraphMask_Real = platform::GraphMask::FromGraphName("Real");
+    pathFinding->GraphMask_Ideal = platform::GraphMask::FromGraphName("Ideal");
+
+    auto* player = platform::GameObject::Create("Player")->AddComponent<BenchPlayer>();
+    manager->Player = player;
+    player->core = Building(*manager, {26.0f, 0.0f}, false);
+    // Broken wall lines across the field, one of them closed, so some searches end at a wall.
+    for (int x = -15; x <= 15; x += 10) {
+        for (int y = -19; y <= 19; ++y) {
+            if (x == 15 || (y + x) % 7 != 0) Building(*manager, {static_cast<float>(x), static_cast<float>(y)}, true);
+        }
+    }
+    platform::Physics2D::SyncTransforms();
+    finder->Scan();
+    std::vector<BenchMonster*> monsters;
+    for (int i = 0; i < kMonsters; ++i) monsters.push_back(Monster(*manager, StartPoint(i)));
+
+    int64_t requests = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        requests += static_cast<int64_t>(finder->PendingPathCount());
+        platform::Engine::Instance().Step(kFrame);
+        ++frames;
+        for (size_t i = 0; i < monsters.size(); ++i) {
+            BenchMonster* monster = monsters[i];
+            if (monster->behaviour != GameEntity::BehaviourType::Attack) continue;
+            monster->ChangeBehaviour(GameEntity::BehaviourType::Idle, true);
+            monster->behaviourTarget = monster->nextBehaviourTarget = GameEntity::BehaviourTargetInfo::None();
+            monster->MovePosition(StartPoint(static_cast<int>(i)));
+        }
+    }
+    state.counters["requests_per_frame"] = benchmark::Counter(static_cast<double>(requests) / static_cast<double>(frames));
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BehaviourFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace

@@ -1,0 +1,323 @@
+#include "battle/entities/GameEntity.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/entities/GameBuilding.h"
+#include "battle/manager/GameManager.h"
+#include "battle/manager/IGameEffector.h"
+#include "battle/manager/IGamePlayer.h"
+#include "platform/pathfinding/Path.h"
+#include "platform/pathfinding/Seeker.h"
+#include "playerdata/UserData.h"
+
+// What one search was asked for, and of whom. Answers hold a copy: the Ref and the id tell whether the
+// entity is still the one that asked.
+struct GameEntity::PathSearch {
+    platform::Ref<GameEntity> self;
+    int selfId = -1;
+    platform::Ref<GameEntity> target;
+    int targetId = -1;
+    bool hasTargetEntity = false;
+    platform::Vector2 targetPosition;
+    float radius = 0.0f;
+    bool isMiddleSearch = false;
+    EntityPathCallback entityCallback;
+    PositionPathCallback positionCallback;
+
+    // The entity that asked, while it still carries the id of the request.
+    GameEntity* Asker() const {
+        GameEntity* entity = self.Get();
+        return entity != nullptr && entity->EntityId == selfId ? entity : nullptr;
+    }
+    // The target entity is gone, invalid or reused.
+    bool IsTargetGone() const {
+        const GameEntity* entity = target.Get();
+        return hasTargetEntity && (entity == nullptr || !entity->IsValid || entity->EntityId != targetId);
+    }
+    void Answer(GameEntity* found, platform::Vector2 at) const {
+        if (entityCallback) entityCallback(found);
+        if (positionCallback) positionCallback(at);
+    }
+};
+
+namespace {
+
+platform::Vector2 LastPoint(const platform::Path& found) {
+    const platform::Vector3 last = found.Points().back();
+    return {last.x, last.y};
+}
+
+bool HasPoints(const std::shared_ptr<platform::Path>& found) {
+    return found && !found->Failed() && !found->Points().empty();
+}
+
+constexpr std::array<const char*, 3> BLOCKED_ROAD_GUIDES{"guide_game_blocked_road_1", "guide_game_blocked_road_2",
+                                                         "guide_game_blocked_road_3"};
+
+} // namespace
+
+IGamePathFinding* GameEntity::PathFinding() const {
+    const GameManager* manager = Manager();
+    return manager != nullptr ? manager->GamePathFinding() : nullptr;
+}
+
+bool GameEntity::IsUsable(const std::shared_ptr<platform::Path>& found) const { return HasPoints(found); }
+
+void GameEntity::SearchAIPath(GameEntity* target, EntityPathCallback callback) {
+    const platform::Vector2 at = target != nullptr ? target->position : platform::Vector2{};
+    SearchAIPath(target, at, 0.0f, false, std::move(callback), {});
+}
+
+void GameEntity::SearchAIPath(platform::Vector2 target, PositionPathCallback callback) {
+    SearchAIPath(nullptr, target, 0.0f, false, {}, std::move(callback));
+}
+
+void GameEntity::SearchAIPath(GameEntity* target, platform::Vector2 targetPosition, float radius, bool isMiddleSearch,
+                              EntityPathCallback entityCallback, PositionPathCallback positionCallback) {
+    if (!IsValid || !isAIValid || isTargetSearching) return;
+    PathSearch search;
+    search.self = this;
+    search.selfId = EntityId;
+    search.target = target;
+    search.hasTargetEntity = target != nullptr;
+    search.targetId = target != nullptr && target->IsValid ? target->EntityId : -1;
+    search.targetPosition = targetPosition;
+    search.radius = radius;
+    search.isMiddleSearch = isMiddleSearch;
+    search.entityCallback = std::move(entityCallback);
+    search.positionCallback = std::move(positionCallback);
+
+    if (CanAttack() && search.targetId > 0 && GameManager::CheckRange(*this, *target)) {
+        search.Answer(target, position);
+        return;
+    }
+    isTargetSearching = true;
+    if (target != nullptr) search.targetPosition = target->position;
+    const std::vector<platform::Vector3>* points = SearchPoints(search, false);
+    if (points == nullptr) {
+        OnPathSearched(search, nullptr);
+        return;
+    }
+    const bool started = StartSearch(GamePathGraphType::Real, position, *points, true,
+                                     [search](const std::shared_ptr<platform::Path>& reached) {
+        GameEntity* entity = search.Asker();
+        if (entity == nullptr) return;
+        if (!HasPoints(reached)) {
+            entity->OnPathSearched(search, reached);
+            return;
+        }
+        const std::vector<platform::Vector3> end{reached->Points().back()};
+        const bool walking = entity->StartSearch(GamePathGraphType::Real, entity->position, end, true,
+                                                 [search](const std::shared_ptr<platform::Path>& walk) {
+            if (GameEntity* asker = search.Asker()) asker->OnPathSearched(search, walk);
+        });
+        if (!walking) entity->isTargetSearching = false;
+    });
+    if (!started) isTargetSearching = false;
+}
+
+std::vector<platform::Vector3>* GameEntity::SearchPoints(const PathSearch& search, bool ideal) {
+    GameManager* manager = Manager();
+    if (manager == nullptr) return nullptr;
+    const platform::Vector3 end{search.targetPosition.x, search.targetPosition.y, 0.0f};
+    const GameEntity* target = search.target.Get();
+    if (!search.hasTargetEntity || !IsRanged || search.isMiddleSearch || target == nullptr) {
+        return manager->GetAISearchPointsForMelee(end, GameManager::AI_MELEE_SEARCH_OFFSET,
+                                                  ideal ? aiSearchPointsForMeleeIdealSet : aiSearchPointsForMeleeSet,
+                                                  manager->Stage.Get());
+    }
+    const float ring =
+        std::max(radius + RealRange + target->radius + search.radius + GameManager::AI_RANGE_SEARCH_OFFSET, 0.0f);
+    return manager->GetAISearchPointsForRanged(end, ring,
+                                               ideal ? aiSearchPointsForRangedIdealSet : aiSearchPointsForRangedSet,
+                                               manager->Stage.Get(), true);
+}
+
+bool GameEntity::StartSearch(GamePathGraphType graph, platform::Vector2 start,
+                             const std::vector<platform::Vector3>& points, bool limitDistance,
+                             std::function<void(const std::shared_ptr<platform::Path>&)> onAnswer) {
+    IGamePathFinding* pathFinding = PathFinding();
+    if (pathFinding == nullptr || points.empty()) return false;
+    aiSearchTargets.clear();
+    for (const platform::Vector3& point : points) aiSearchTargets.push_back({point.x, point.y});
+    GamePathRequest request;
+    request.seeker = seeker.Get();
+    request.graph = graph;
+    request.start = start;
+    request.targets = aiSearchTargets;
+    request.constraint = pathConstraint.value_or(platform::NearestNodeConstraint{});
+    request.limitDistance = limitDistance;
+    return pathFinding->StartPath(request, std::move(onAnswer));
+}
+
+void GameEntity::OnPathSearched(const PathSearch& search, std::shared_ptr<platform::Path> found) {
+    isTargetSearching = false;
+    if (!IsValid || !isAIValid) return;
+    IGamePathFinding* pathFinding = PathFinding();
+    if (found && !found->Failed() && pathFinding != nullptr) pathFinding->PostProcess(*found);
+    if (found) {
+        if (search.IsTargetGone()) {
+            SetPathToApply(found);
+            return;
+        }
+        if (!found->Failed()) {
+            bool reaches = found->Points().empty() || !search.hasTargetEntity;
+            if (!reaches) {
+                const GameEntity* target = search.target.Get();
+                const platform::Vector2 last = LastPoint(*found);
+                const platform::Vector2 d{last.x - target->position.x, last.y - target->position.y};
+                const float reach = std::max(RealRange, 1.0f) + radius + target->radius;
+                reaches = d.SqrMagnitude() <= reach * reach;
+            }
+            if (reaches) {
+                const platform::Vector2 last = found->Points().empty() ? position : LastPoint(*found);
+                SetPathToApply(found);
+                if (search.isMiddleSearch && IsRanged && search.hasTargetEntity) {
+                    GameEntity* target = search.target.Get();
+                    SearchAIPath(target, target->position, search.radius, false, search.entityCallback,
+                                 search.positionCallback);
+                } else {
+                    search.Answer(search.target.Get(), last);
+                }
+                return;
+            }
+        }
+    }
+    StartIdealSearch(search, std::move(found));
+}
+
+void GameEntity::StartIdealSearch(const PathSearch& search, std::shared_ptr<platform::Path> real) {
+    isTargetSearching = true;
+    const platform::Vector2 start = HasPoints(real) ? LastPoint(*real) : position;
+    const std::vector<platform::Vector3>* points = SearchPoints(search, true);
+    if (points == nullptr) {
+        isTargetSearching = false;
+        return;
+    }
+    const bool started = StartSearch(GamePathGraphType::Ideal, start, *points, false,
+                                     [search, real, start](const std::shared_ptr<platform::Path>& reached) {
+        GameEntity* entity = search.Asker();
+        if (entity == nullptr) return;
+        if (!HasPoints(reached)) {
+            entity->isTargetSearching = false;
+            if (HasPoints(real)) entity->SetPathToApply(real);
+            return;
+        }
+        const std::vector<platform::Vector3> end{reached->Points().back()};
+        const bool walking = entity->StartSearch(GamePathGraphType::Ideal, start, end, false,
+                                                 [search, real](const std::shared_ptr<platform::Path>& ideal) {
+            if (GameEntity* asker = search.Asker()) asker->OnIdealPathSearched(search, real, ideal);
+        });
+        if (!walking) entity->isTargetSearching = false;
+    });
+    if (!started) {
+        isTargetSearching = false;
+        return;
+    }
+    ShowBlockedRoadGuide();
+}
+
+void GameEntity::ShowBlockedRoadGuide() {
+    GameManager* manager = Manager();
+    if (manager == nullptr || !manager->IsAutoGuideExist() || !manager->AutoGuide_BlockedRoad) return;
+    if (IsRanged || Team != TeamType::Monster || EntityType() != MasterEntityType::Unit || LiveTime < 5.0f ||
+        !CanBehave() || !CanMove()) {
+        return;
+    }
+    manager->AutoGuide_BlockedRoad = false;
+    --manager->AutoGuideCount;
+    if (IGameEffector* effector = manager->Effector()) {
+        effector->ShowHelpBubble(&GetTransform(), DirectionType::Up, false, "help_game_road");
+    }
+    UserData* user = UserData::Data();
+    if (user == nullptr) return;
+    const auto unseen = std::find_if(BLOCKED_ROAD_GUIDES.begin(), BLOCKED_ROAD_GUIDES.end() - 1,
+                                     [user](const char* id) { return !user->CheckElement(id); });
+    user->WriteElementCheck(*unseen);
+}
+
+void GameEntity::OnIdealPathSearched(const PathSearch& search, std::shared_ptr<platform::Path> real,
+                                     std::shared_ptr<platform::Path> ideal) {
+    isTargetSearching = false;
+    if (!IsValid || !isAIValid) return;
+    const bool realUsable = HasPoints(real);
+    if (!ideal || ideal->Failed()) {
+        if (real && !real->Failed()) SetPathToApply(real);
+        return;
+    }
+    if (IGamePathFinding* pathFinding = PathFinding()) pathFinding->PostProcess(*ideal);
+    if (search.IsTargetGone()) {
+        SetPathToApply(realUsable ? real : ideal);
+        return;
+    }
+    GameManager* manager = Manager();
+    const std::vector<platform::Vector3>& points = ideal->Points();
+    GameBuilding* blocking = nullptr;
+    if (manager != nullptr && !points.empty()) {
+        const GameEntity* ignore = search.target.Get();
+        const auto find = [&](size_t later, size_t earlier) {
+            const platform::Vector2 p1{points[later].x, points[later].y};
+            const platform::Vector2 p2{points[earlier].x, points[earlier].y};
+            return manager->FindBuildingOnLine(p1, p1, p2, GetTargetTeam(), ignore);
+        };
+        // The last point alone first, then each segment back towards the start.
+        const size_t last = points.size() - 1;
+        blocking = find(last, last);
+        for (size_t later = last; later > 0 && blocking == nullptr; --later) blocking = find(later, later - 1);
+    }
+    const platform::Vector2 idealEnd = points.empty() ? position : LastPoint(*ideal);
+    if (blocking == nullptr) {
+        isTargetSearching = true;
+        const std::vector<platform::Vector3> end{{idealEnd.x, idealEnd.y, 0.0f}};
+        const bool walking = StartSearch(GamePathGraphType::Real, position, end, true,
+                                         [search, real, ideal](const std::shared_ptr<platform::Path>& walk) {
+            GameEntity* entity = search.Asker();
+            if (entity == nullptr) return;
+            entity->isTargetSearching = false;
+            if (!entity->IsValid || !entity->isAIValid) return;
+            const GameEntity* target = search.target.Get();
+            const bool targetKept = search.hasTargetEntity && target != nullptr && target->IsValid &&
+                                    target->EntityId == search.targetId;
+            if (HasPoints(walk) && targetKept) {
+                if (IGamePathFinding* pathFinding = entity->PathFinding()) pathFinding->PostProcess(*walk);
+                entity->SetPathToApply(walk);
+                search.Answer(search.target.Get(), LastPoint(*walk));
+                return;
+            }
+            entity->SetPathToApply(HasPoints(real) ? real : ideal);
+        });
+        if (!walking) {
+            isTargetSearching = false;
+            if (search.entityCallback) search.entityCallback(search.target.Get());
+            if (pathToApply && !pathToApply->Points().empty() && search.positionCallback) {
+                search.positionCallback(LastPoint(*pathToApply));
+            }
+        }
+        return;
+    }
+    if (real && !real->Failed()) SetPathToApply(real);
+    const IGamePlayer* player = manager->Player.Get();
+    if (player == nullptr || player->CoreEntity() != blocking) {
+        SearchAIPath(blocking, blocking->position, search.radius, true, search.entityCallback, search.positionCallback);
+        return;
+    }
+    if (search.entityCallback) search.entityCallback(search.target.Get());
+    if (pathToApply && !pathToApply->Points().empty() && search.positionCallback) {
+        search.positionCallback(LastPoint(*pathToApply));
+    }
+}
+
+void GameEntity::SetPathToApply(std::shared_ptr<platform::Path> found) {
+    ReleasePathToApply();
+    pathToApply = std::move(found);
+    if (IGamePathFinding* pathFinding = PathFinding(); pathFinding != nullptr && pathToApply) {
+        pathFinding->Claim(pathToApply);
+    }
+}
+
+void GameEntity::ReleasePathToApply() {
+    if (!pathToApply) return;
+    if (IGamePathFinding* pathFinding = PathFinding()) pathFinding->Release(pathToApply);
+    pathToApply.reset();
+}

@@ -7,7 +7,7 @@
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/GamePathLine.h"
 #include "battle/stage/GameStage.h"
-#include "battle/stage/TypedTemplate.h"
+#include "battle/manager/TypedTemplate.h"
 
 namespace {
 

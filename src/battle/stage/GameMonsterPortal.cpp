@@ -7,7 +7,7 @@
 #include "battle/manager/IGamePlayer.h"
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePathLine.h"
-#include "battle/stage/TypedTemplate.h"
+#include "battle/manager/TypedTemplate.h"
 #include "platform/Transform.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/Seeker.h"

@@ -55,7 +55,7 @@ void GameMonsterPortal::FindParts() {
 
 void GameMonsterPortal::Initialize(GameManager& manager) {
     isPermanent = true;
-    IGameMagic::Initialize(manager);
+    GameMagic::Initialize(manager);
     FindParts();
     if (manager.IsMonsterPathGuideOn) Load();
 }
@@ -75,13 +75,13 @@ void GameMonsterPortal::Load() {
 }
 
 void GameMonsterPortal::Activate() {
-    IGameMagic::Activate();
+    GameMagic::Activate();
     if (GameManager* manager = Manager()) manager->AddFogOfWarView(*this);
     isClosed = false;
 }
 
 void GameMonsterPortal::OnTick() {
-    IGameMagic::OnTick();
+    GameMagic::OnTick();
     GameManager* manager = Manager();
     if (manager == nullptr) return;
     if (!manager->IsMonsterPathGuideOn || !manager->IsLand || manager->IsSystemClosed) {

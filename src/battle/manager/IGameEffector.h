@@ -35,6 +35,10 @@ public:
     virtual void PlayDangerMark(platform::Vector3 position) { (void)position; }
     // A mission object done: a mark and a sound, only once landed.
     virtual void PlayCompletedMark(platform::Vector3 position) { (void)position; }
+    // A wall extra's reward rising from its wall; nothing for type None.
+    virtual void PlayRewardMark(MasterElementType type, int value, platform::Vector3 position) {
+        (void)type, (void)value, (void)position;
+    }
     // Effect objects attached to an entity (none without one); the clear calls take them back and ignore none.
     virtual platform::GameObject* SetShieldBuildingEffect(GameEntity* entity) { return (void)entity, nullptr; }
     virtual platform::GameObject* SetShieldUnitEffect(GameEntity* entity) { return (void)entity, nullptr; }

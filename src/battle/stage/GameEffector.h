@@ -135,7 +135,7 @@ public:
     void PlayCompletedMark(platform::Vector3 position) override;
     void PlayDangerMark(platform::Vector3 position) override;
     // Nothing for type None or a type without a template ("ingame_reward_mark_" + its lower-case name).
-    void PlayRewardMark(MasterElementType type, int value, platform::Vector3 position);
+    void PlayRewardMark(MasterElementType type, int value, platform::Vector3 position) override;
 
     // Effects attached under an entity (none without one); the clear calls take them back.
     platform::GameObject* SetShieldUnitEffect(GameEntity* entity) override;

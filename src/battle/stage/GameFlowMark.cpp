@@ -18,12 +18,7 @@ void GameFlowMark::Update() {
     GetGameObject().SetActive(false);
 }
 
-void GameDamageMark::Show(int value, platform::Vector3 position) {
-    text = std::to_string(value);
-    GameFlowMark::Show(position);
-}
-
-void GameRewardMark::Show(int value, platform::Vector3 position) {
-    text = "+" + std::to_string(value);
+void GameTextMark::ShowText(std::string shown, platform::Vector3 position) {
+    text = std::move(shown);
     GameFlowMark::Show(position);
 }

@@ -23,24 +23,28 @@ private:
     float time = 0.0f;
 };
 
-// A floating number: damage, critical damage or healing.
-class GameDamageMark : public GameFlowMark {
+// A floating mark that shows a text.
+class GameTextMark : public GameFlowMark {
 public:
-    void Show(int value, platform::Vector3 position);
     const std::string& Text() const { return text; }
+
+protected:
+    void ShowText(std::string shown, platform::Vector3 position);
 
 private:
     std::string text;
 };
 
-// A reward floating up: "+" and the amount.
-class GameRewardMark : public GameFlowMark {
+// A floating number: damage, critical damage or healing.
+class GameDamageMark : public GameTextMark {
 public:
-    void Show(int value, platform::Vector3 position);
-    const std::string& Text() const { return text; }
+    void Show(int value, platform::Vector3 position) { ShowText(std::to_string(value), position); }
+};
 
-private:
-    std::string text;
+// A reward floating up: "+" and the amount.
+class GameRewardMark : public GameTextMark {
+public:
+    void Show(int value, platform::Vector3 position) { ShowText("+" + std::to_string(value), position); }
 };
 
 // A pooled scene object that is simply shown while in use (landing markers, shield and fusion effects).

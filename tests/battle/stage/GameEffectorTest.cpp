@@ -293,8 +293,7 @@ protected:
             const auto* mark = object.GetComponent<GameFlowMark>();
             if (mark == nullptr || !mark->IsUsing()) continue;
             std::string text;
-            if (const auto* number = object.GetComponent<GameDamageMark>()) text = number->Text();
-            if (const auto* reward = object.GetComponent<GameRewardMark>()) text = reward->Text();
+            if (const auto* shown = object.GetComponent<GameTextMark>()) text = shown->Text();
             std::string name = object.Name();
             name = name.substr(0, name.find("(Clone)"));
             shown.emplace_back(name, text);

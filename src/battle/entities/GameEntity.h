@@ -9,6 +9,7 @@
 #include "battle/manager/GameDebugSettings.h"
 #include "battle/manager/GameComponent.h"
 #include "battle/manager/IGamePathFinding.h"
+#include "battle/manager/IGameStage.h"
 #include "foundation/FromToCurve.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
@@ -138,12 +139,6 @@ public:
         static TestSettings Default() { return {}; }
     };
 
-    // The stage location an entity stands for: its lower-left grid point and the stage's location type.
-    struct StageLocation {
-        OrvAsset::Point point;
-        int type = 0;
-    };
-
     GameEntity();
     ~GameEntity() override;
 
@@ -222,7 +217,8 @@ public:
     platform::Ref<IGameWallExtraObject> WallExtraObject;
     FusionInfo FusionInfoData;
     bool IsFusion = false;
-    std::optional<StageLocation> LocationInfo;
+    // The stage location the entity was created at (the stage's own record), or none.
+    IGameStage::LocationInfoPtr LocationInfo;
 
     // Derived ----------------------------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/IGamePlayer.h"
 #include "battle/manager/IGameWallExtraObject.h"
+#include "battle/manager/TypedTemplate.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
@@ -23,17 +24,6 @@
 // the in-battle building and fusion prices.
 
 namespace {
-
-// The T on the root of a copy of the template; a copy without one is destroyed at once.
-template <class T> OrvAsset::ObjectTemplate<T> Typed(IBattleShell::Template maker) {
-    return OrvAsset::ObjectTemplate<T>([maker = std::move(maker)](platform::Transform* parent) -> T* {
-        platform::GameObject* object = maker.Instantiate(parent);
-        if (object == nullptr) return nullptr;
-        T* component = object->GetComponent<T>();
-        if (component == nullptr) platform::Object::DestroyImmediate(object);
-        return component;
-    });
-}
 
 platform::Transform* TransformOf(const platform::Ref<platform::GameObject>& root) {
     platform::GameObject* object = root.Get();
@@ -72,7 +62,7 @@ std::shared_ptr<OrvAsset::Pool<T>> MakePool(IBattleShell::Template maker, platfo
                                             std::function<void(T&)> setUp,
                                             const std::function<void(const std::string&)>& report) {
     if (!maker) return nullptr;
-    auto pool = std::make_shared<OrvAsset::Pool<T>>(Typed<T>(std::move(maker)), parent, 1, std::move(setUp));
+    auto pool = std::make_shared<OrvAsset::Pool<T>>(TypedTemplate<T>(std::move(maker)), parent, 1, std::move(setUp));
     if (pool->Size() == 0) {
         report("does not make the requested class");
         return nullptr;

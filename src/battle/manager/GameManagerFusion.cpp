@@ -147,7 +147,7 @@ void GameManager::ClearBossAfterBlast(GameUnit& boss) {
         // The centre of the boss's location; a boss placed outside a location leaves it where it stood.
         platform::Vector3 at{cleared.position.x, cleared.position.y, 0.0f};
         if (cleared.LocationInfo) {
-            const float half = static_cast<float>(stage->GetLocationSize(cleared.LocationInfo->type)) * 0.5f;
+            const float half = static_cast<float>(stage->GetLocationSize(static_cast<int>(cleared.LocationInfo->type))) * 0.5f;
             at = {static_cast<float>(cleared.LocationInfo->point.x) + half - 0.5f,
                   static_cast<float>(cleared.LocationInfo->point.y) + half - 0.5f, 0.0f};
         }

@@ -5,6 +5,7 @@
 namespace platform {
 class Camera;
 }
+class GameFieldMagic;
 
 // The battle camera system as the manager sees it; the stage subsystem's GameCamera derives from it.
 class IGameCamera : public GameSystem {
@@ -17,4 +18,6 @@ public:
     virtual void CloseAnimation() = 0;
     // The shake power becomes the larger of its current value and 0.33 x power.
     virtual void Shake(float power) { (void)power; }
+    // Turns a field or weather magic's ground tint and filters on or off.
+    virtual void SetFilter(GameFieldMagic* magic, bool enable) { (void)magic, (void)enable; }
 };

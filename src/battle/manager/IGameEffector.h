@@ -33,6 +33,14 @@ public:
     virtual void PlayHealMark(int value, platform::Vector3 position) { (void)value, (void)position; }
     virtual void PlayBlockedMark(platform::Vector3 position) { (void)position; }
     virtual void PlayMissMark(platform::Vector3 position) { (void)position; }
+    // A stage magic about to go off; shown only once landed.
+    virtual void PlayDangerMark(platform::Vector3 position) { (void)position; }
+    // A mission object done: a mark and a sound, only once landed.
+    virtual void PlayCompletedMark(platform::Vector3 position) { (void)position; }
+    // A wall extra's reward rising from its wall; nothing for type None.
+    virtual void PlayRewardMark(MasterElementType type, int value, platform::Vector3 position) {
+        (void)type, (void)value, (void)position;
+    }
     // Effect objects attached to an entity (none without one); the clear calls take them back and ignore none.
     virtual platform::GameObject* SetShieldBuildingEffect(GameEntity* entity) { return (void)entity, nullptr; }
     virtual platform::GameObject* SetShieldUnitEffect(GameEntity* entity) { return (void)entity, nullptr; }

@@ -21,3 +21,8 @@ OrvAsset::Point IGameStage::GetGridPoint(float x, float y, int gridSize) {
     const float offset = static_cast<float>(std::max(gridSize - 1, 0)) * 0.5f;
     return {GridCoordinate(x - offset), GridCoordinate(y - offset)};
 }
+
+bool IGameStage::LocationInfo::Equals(const LocationInfo* other) const {
+    if (other == nullptr) return false;
+    return other == this || other->point == point;
+}

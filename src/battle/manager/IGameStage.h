@@ -15,6 +15,7 @@ namespace platform {
 class Tilemap;
 class Transform;
 } // namespace platform
+class GameMagic;
 class MonsterCaveMagic;
 
 // A stage's wave sequence for one difficulty, as the manager handles it: copied into a generated stage.
@@ -31,6 +32,46 @@ public:
 // headless runner and the tests use a stand-in. The fields are filled by the stage itself.
 class IGameStage : public GameComponent {
 public:
+    enum class LocationType : int32_t {
+        None = 0,
+        MonsterOut = 10,
+        MonsterBoss = 11,
+        Landing = 90,
+        LandingMission = 91,
+        MagicCrystal = 100,
+        MagicCrystalMain = 101,
+        MonsterCave = 110,
+        GiantEgg = 120,
+        GiantCactus = 130,
+        Organ = 140,
+        PropertyObject1x1 = 900,
+        PropertyObject2x2 = 901,
+        PropertyObject3x3 = 902,
+        TagObject1x1 = 910,
+        TagObject2x2 = 911,
+        TagObject3x3 = 912,
+    };
+
+    // An authored location. Shared between the stage's tables and the entities standing on it; two
+    // locations are equal when their points are.
+    class LocationInfo {
+    public:
+        LocationType type = LocationType::MonsterOut;
+        // The lowest-left cell of the footprint.
+        OrvAsset::Point point;
+        // The portal tag waves name, the tag a monster cave passes to its waves, or a tag object's magic id.
+        std::string tag;
+        // In the trojan-horse mode, the horse standing on this monster-out location: wave units of the
+        // location are handed to it. A magic that is an IGameMonsterPortal.
+        platform::Ref<GameMagic> portal;
+
+        // False for none, true for the same record, else whether the points are equal.
+        bool Equals(const LocationInfo* other) const;
+        int32_t GetHashCode() const { return point.GetHashCode(); }
+        friend bool operator==(const LocationInfo& a, const LocationInfo& b) { return a.point == b.point; }
+    };
+    using LocationInfoPtr = std::shared_ptr<LocationInfo>;
+
     // Two of the stage's mission records, which the manager reads and writes too.
     struct ExterminationStageData {
         int totalCount = 0;

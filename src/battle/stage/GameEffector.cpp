@@ -7,7 +7,7 @@
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/GamePathLine.h"
 #include "battle/stage/GameStage.h"
-#include "battle/stage/TypedTemplate.h"
+#include "battle/manager/TypedTemplate.h"
 
 namespace {
 
@@ -38,6 +38,8 @@ platform::Routine GameEffector::LoadRoutine() {
     for (std::string_view id : {GOLD_MARK_SMALL, GOLD_MARK_LARGE}) Cache(std::string(id), strongholdDefense ? 10 : 1);
     Cache("ingame_destroy_building", 1);
     MakeMarkPools();
+    MakeFlowPools();
+    MakeInterfacePools();
     if (!pathLinePool) {
         if (auto line = TypedTemplate<GamePathLine>(BattleServices::Shell().LoadGameSystemPrefab(std::string(PATH_LINE_TEMPLATE)))) {
             pathLinePool = std::make_unique<OrvAsset::Pool<GamePathLine>>(
@@ -52,6 +54,7 @@ platform::Routine GameEffector::LoadRoutine() {
 
 platform::Routine GameEffector::ReadyRoutine() {
     droppedResourced = 0;
+    materialTime = 0.0f;
     const GameManager* manager = Manager();
     const auto* stage = manager != nullptr ? dynamic_cast<const GameStage*>(manager->Stage.Get()) : nullptr;
     if (manager != nullptr && (stage == nullptr || !stage->disableStageFx)) {
@@ -67,6 +70,7 @@ void GameEffector::Process(float deltaTime) {
     for (ResourceMarkData* data : resourceMarkDataList) data->time -= deltaTime;
     // Paid strictly in order: a credit still waiting holds back the ones behind it.
     while (!resourceMarkDataList.empty() && resourceMarkDataList.front()->time <= 0.0f) PayFirstCredit();
+    ScrollMaterials();
 }
 
 void GameEffector::OnGamePreFinished(GameResultType result) {
@@ -85,6 +89,7 @@ void GameEffector::CleanUp() {
     for (MarkSlot* slot : {&gridValid, &gridInvalid, &focusEmpty, &focusValid, &focusInvalid}) ClearCurrent(*slot);
     ClearTargetMark();
     ClearSelectionMark();
+    ResetMaterials();
     ClearResourceMarks();
     // The portals belong to the manager's magic pools.
     monsterPortals.clear();

@@ -13,6 +13,12 @@
 #include "battle/manager/IGameEffector.h"
 #include "foundation/Pool.h"
 #include "foundation/PoolableParticle.h"
+#include "battle/stage/GameFlowMark.h"
+#include "battle/stage/GameIndicators.h"
+#include "foundation/FlexibleList.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Rect.h"
 #include "battle/stage/GameMark.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -56,6 +62,27 @@ public:
     OrvAsset::ObjectTemplate<GameMark> gridValidMark, gridInvalidMark, targetMark, selectionMark, focusEmptyMark,
         focusValidMark, focusInvalidMark;
 
+    // Flashes, markers, indicators and the skill rectangle, authored with the scene.
+    OrvAsset::ObjectTemplate<PoolableAlphaSprite> fxInvalidMarkPrefab, fxNotBuildablePrefab;
+    OrvAsset::ObjectTemplate<platform::GameObject> fxItemTargetPrefab, fxItemValidPrefab, fxItemInvalidPrefab;
+    OrvAsset::ObjectTemplate<PoolableSceneObject> fxLandingPointPrefab, fxLandingMissionPointPrefab;
+    OrvAsset::ObjectTemplate<platform::GameObject> fxInteractableTarget, fxMissionTarget;
+    OrvAsset::ObjectTemplate<GameItemIndicator> itemIndicatorPrefab;
+    OrvAsset::ObjectTemplate<GameRegionIndicator> regionIndicatorPrefab;
+    platform::Ref<platform::SpriteRenderer> skillIndicator, skillIndicatorInvalid;
+    platform::Ref<platform::Transform> cancelUX;
+    // Materials whose texture scrolls by itself.
+    struct MaterialTextureScrollData {
+        platform::MaterialPtr material;
+        platform::Vector2 scrollSpeed; // texture units per second
+        platform::Vector2 scroll;
+    };
+    std::vector<MaterialTextureScrollData> materialTextureScrollDatas;
+
+    static constexpr std::string_view SHADER_MAIN_TEX = "_MainTex";
+    static constexpr std::string_view SHADER_SCROLL_TIME = "_ScrollTime";
+    static constexpr std::string_view HELP_BUBBLE_TEMPLATE = "ingame_bubble";
+
     // The scene class "GameEffector" in place of the manager's null effector.
     static void RegisterComponent();
 
@@ -68,6 +95,7 @@ public:
 
     platform::Routine LoadRoutine() override;
     platform::Routine ReadyRoutine() override;
+    void OnStartLand(OrvAsset::Point point) override;
     void Process(float deltaTime) override;
     void OnGamePreFinished(GameResultType result) override;
     void OnStageTimeOver() override;
@@ -98,6 +126,59 @@ public:
     void ClearSelectionMark();
     int ShownTargetMarks() const;
 
+    // Floating numbers and marks. Numbers of 0 or less show nothing; completed and danger marks only once
+    // landed (the completed mark with its sound).
+    void PlayHealMark(int value, platform::Vector3 position) override;
+    void PlayDamageMark(int value, platform::Vector3 position, bool isCritical) override;
+    void PlayMissMark(platform::Vector3 position) override { ShowFlow(miss, position); }
+    void PlayBlockedMark(platform::Vector3 position) override { ShowFlow(blocked, position); }
+    void PlayCompletedMark(platform::Vector3 position) override;
+    void PlayDangerMark(platform::Vector3 position) override;
+    // Nothing for type None or a type without a template ("ingame_reward_mark_" + its lower-case name).
+    void PlayRewardMark(MasterElementType type, int value, platform::Vector3 position) override;
+
+    // Effects attached under an entity (none without one); the clear calls take them back.
+    platform::GameObject* SetShieldUnitEffect(GameEntity* entity) override;
+    platform::GameObject* SetShieldBuildingEffect(GameEntity* entity) override;
+    // An empty variant uses the shared fusion loop; a variant without its template shows none.
+    platform::GameObject* SetFusionEffect(GameEntity* entity, const std::string& variant) override;
+    void ClearShieldEffect(platform::GameObject* effect) override { Release(effect); }
+    void ClearFusionEffect(platform::GameObject* effect) override { Release(effect); }
+    void ClearSpecialProductEffect(platform::GameObject* effect) override { Release(effect); }
+
+    static constexpr std::string_view COMPLETED_SOUND = "ui/sfx_mission";
+
+    // For the battle page and the tutorial. A grid point is shown at its own coordinates.
+    void PlayInvalidMark(platform::Vector3 position) { ShowFlash(fxInvalidMarks, position); }
+    void PlayNotBuildableMark(platform::Vector3 position) { ShowFlash(fxNotBuildableMarks, position); }
+    // One shown marker per position, the rest hidden (none hides all).
+    void SetItemTargetPoints(const std::vector<platform::Vector3>* positions) { SetPoints(itemTargetPoints, positions); }
+    void SetItemValidPoints(const std::vector<platform::Vector3>* positions) { SetPoints(itemValidPoints, positions); }
+    void SetItemInvalidPoints(const std::vector<platform::Vector3>* positions) { SetPoints(itemInvalidPoints, positions); }
+    void SetItemValidPoint(platform::Vector3 position);
+    void SetItemInvalidPoint(platform::Vector3 position);
+    void SetLandingPoints(const std::vector<OrvAsset::Point>* points);
+    void AddLandingPoints(const std::vector<OrvAsset::Point>* points) { AddPoints(landingPoints, points); }
+    void SetLandingMissionPoints(const std::vector<OrvAsset::Point>* points);
+    int ShownLandingPoints() const { return landingPoints ? landingPoints->UsingCount() : 0; }
+    // The skill's target rectangle, sizeX by sizeY world units, with the cancel sign under it.
+    void ShowSkillIndicator(platform::Vector3 position, int sizeX, int sizeY, bool isValid);
+    void HideSkillIndicator();
+    // New objects each call; the caller owns the indicators.
+    GameItemIndicator* ShowItemIndicator(platform::SpritePtr sprite, OrvAsset::Point point, int size);
+    GameRegionIndicator* ShowBuildingIndicator(OrvAsset::Point point);
+    GameRegionIndicator* ShowRegionIndicator(platform::Rect rect);
+    void ShowInteractableTarget(OrvAsset::Point point) { ShowAt(fxInteractableTarget, point); }
+    void ShowMissionTarget(OrvAsset::Point point) { ShowAt(fxMissionTarget, point); }
+    GameHelpBubble* ShowHelpBubble(platform::Transform& target, DirectionType direction, bool isShowIndicator,
+                                   const std::string& textKey);
+    GameHelpBubble* ShowHelpBubble(platform::Transform& target, DirectionType direction, bool isShowIndicator,
+                                   std::function<std::string()> text);
+    // Special products show nothing.
+    void PlaySpecialProductIn(const platform::SpritePtr&, platform::Vector3) {}
+    void PlaySpecialProductOut(const platform::SpritePtr&, platform::Vector3) {}
+    float MaterialTime() const { return materialTime; }
+
     // A monster's route while the path guide is on; the line fades and frees itself.
     GamePathLine* ShowPath(GameEntity& entity, const std::shared_ptr<platform::Path>& path);
     static constexpr std::string_view PATH_LINE_TEMPLATE = "ingame_path_line";
@@ -117,7 +198,40 @@ public:
     void ForEachEffect(const std::string& id, const std::function<void(OrvAsset::PoolableParticle&)>& action);
 
 private:
+    template <class T> using PoolOf = std::unique_ptr<OrvAsset::Pool<T>>;
     using MarkPool = OrvAsset::Pool<GameMark>;
+
+    // A pool of the system template of the id; none when it is missing.
+    template <class T> PoolOf<T> MakePool(std::string_view id, int size);
+    void MakeFlowPools();
+    static void ShowFlow(const PoolOf<GameFlowMark>& pool, platform::Vector3 position);
+    static void ShowNumber(const PoolOf<GameDamageMark>& pool, int value, platform::Vector3 position);
+    platform::GameObject* Attach(const PoolOf<PoolableSceneObject>& pool, GameEntity* entity, float scale);
+    void Release(platform::GameObject* effect);
+    bool IsLanded() const;
+
+    using ObjectList = FlexibleList<platform::GameObject>;
+    void MakeInterfacePools();
+    static void ShowFlash(const PoolOf<PoolableAlphaSprite>& pool, platform::Vector3 position);
+    static void SetPoints(const std::unique_ptr<ObjectList>& list, const std::vector<platform::Vector3>* positions);
+    static void AddPoints(const PoolOf<PoolableSceneObject>& pool, const std::vector<OrvAsset::Point>* points);
+    static void FreePoints(const PoolOf<PoolableSceneObject>& pool);
+    void ShowAt(const OrvAsset::ObjectTemplate<platform::GameObject>& effect, OrvAsset::Point point);
+    GameHelpBubble* NewHelpBubble();
+    void ScrollMaterials();
+    void ResetMaterials();
+
+    PoolOf<PoolableAlphaSprite> fxInvalidMarks, fxNotBuildableMarks;
+    std::unique_ptr<ObjectList> itemTargetPoints, itemValidPoints, itemInvalidPoints;
+    PoolOf<PoolableSceneObject> landingPoints, landingMissionPoints;
+    platform::MaterialPtr interactionMaterial, missionMaterial;
+    float materialTime = 0.0f;
+
+    PoolOf<GameDamageMark> healMarks, damageMarks, criticalDamageMarks;
+    PoolOf<GameFlowMark> miss, blocked, complete, completeCheck, danger;
+    PoolOf<PoolableSceneObject> fxFusion, fxShieldUnit, fxShieldBuilding;
+    std::map<std::string, PoolOf<PoolableSceneObject>, std::less<>> fxFusionVariants;
+    std::map<MasterElementType, PoolOf<GameRewardMark>> rewardMarks;
     struct MarkSlot {
         std::unique_ptr<MarkPool> pool;
         platform::Ref<GameMark> current;

@@ -7,7 +7,7 @@
 #include "battle/manager/IGamePlayer.h"
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePathLine.h"
-#include "battle/stage/TypedTemplate.h"
+#include "battle/manager/TypedTemplate.h"
 #include "platform/Transform.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/Seeker.h"
@@ -55,7 +55,7 @@ void GameMonsterPortal::FindParts() {
 
 void GameMonsterPortal::Initialize(GameManager& manager) {
     isPermanent = true;
-    IGameMagic::Initialize(manager);
+    GameMagic::Initialize(manager);
     FindParts();
     if (manager.IsMonsterPathGuideOn) Load();
 }
@@ -75,13 +75,13 @@ void GameMonsterPortal::Load() {
 }
 
 void GameMonsterPortal::Activate() {
-    IGameMagic::Activate();
+    GameMagic::Activate();
     if (GameManager* manager = Manager()) manager->AddFogOfWarView(*this);
     isClosed = false;
 }
 
 void GameMonsterPortal::OnTick() {
-    IGameMagic::OnTick();
+    GameMagic::OnTick();
     GameManager* manager = Manager();
     if (manager == nullptr) return;
     if (!manager->IsMonsterPathGuideOn || !manager->IsLand || manager->IsSystemClosed) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/entities/IGameMagic.h"
+#include "battle/magics/GameMagic.h"
 #include "foundation/FromToCurve.h"
 #include "foundation/Pool.h"
 #include "platform/GameObject.h"
@@ -21,7 +21,7 @@ class GamePathLine;
 // The visible portal at a monster exit. It neither acts nor can be hit: it shows the monsters' route to
 // the player's core while the path guide option is on, lights up at time over and plays its closing.
 // It stays an entity of the battle until the scene ends.
-class GameMonsterPortal : public IGameMagic {
+class GameMonsterPortal : public GameMagic {
 public:
     static constexpr std::string_view MAGIC_ID = "mg_monster_portal";
     static constexpr std::string_view PATH_LINE_TEMPLATE = "ingame_path_line_portal";

@@ -22,11 +22,6 @@ GameStage::GameStage() : random(GameManager::LastGameSetting.seed ^ STAGE_RANDOM
 
 GameStage::~GameStage() = default;
 
-bool GameStage::LocationInfo::Equals(const LocationInfo* other) const {
-    if (other == nullptr) return false;
-    return other == this || other->point == point;
-}
-
 // Coordinates ----------------------------------------------------------------------------------------
 
 platform::Vector2 GameStage::GetPosition(const LocationInfo& location) const {

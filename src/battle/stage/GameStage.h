@@ -15,6 +15,7 @@
 #include "battle/stage/GameMonsterSequence.h"
 #include "battle/stage/InsertionOrderedMap.h"
 #include "battle/stage/InsertionOrderedSet.h"
+#include "battle/stage/StageTiles.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEntityTables.h"
 #include "masterdata/MasterEnums.h"
@@ -34,14 +35,17 @@ class Grid;
 class Tilemap;
 } // namespace platform
 class AltarMagic;
+class GameBuilding;
 class GameEntity;
 class GameGrass;
 class GameMagic;
 class GamePlayerShip;
 class GameTimeGauge;
 class StatueMagic;
+class SummonMonsterMagic;
 class TrojanHorseMagic;
 class TurretMagic;
+class GameUnit;
 struct MonsterGenBehaviour;
 
 // The battle map: the component every stage layout carries. It owns the layout's four tilemaps and the
@@ -58,46 +62,6 @@ public:
     static constexpr int FIRST_MONSTER_TIME = 30;
     // Pirate-ship layouts are numbered from 1 up to, not including, this.
     static constexpr int SPACESHIP_STAGE_PIRATE_PREFAB_NUMBER_MAX = 35;
-
-    enum class LocationType : int32_t {
-        None = 0,
-        MonsterOut = 10,
-        MonsterBoss = 11,
-        Landing = 90,
-        LandingMission = 91,
-        MagicCrystal = 100,
-        MagicCrystalMain = 101,
-        MonsterCave = 110,
-        GiantEgg = 120,
-        GiantCactus = 130,
-        Organ = 140,
-        PropertyObject1x1 = 900,
-        PropertyObject2x2 = 901,
-        PropertyObject3x3 = 902,
-        TagObject1x1 = 910,
-        TagObject2x2 = 911,
-        TagObject3x3 = 912,
-    };
-
-    // An authored location. Shared between the stage's tables and the entities standing on it; two
-    // locations are equal when their points are.
-    class LocationInfo {
-    public:
-        LocationType type = LocationType::MonsterOut;
-        // The lowest-left cell of the footprint.
-        OrvAsset::Point point;
-        // The portal tag waves name, the tag a monster cave passes to its waves, or a tag object's magic id.
-        std::string tag;
-        // In the trojan-horse mode, the horse standing on this monster-out location: wave units of the
-        // location are handed to it. It is a magic acting as a monster portal.
-        platform::Ref<GameMagic> portal;
-
-        // False for none, true for the same record, else whether the points are equal.
-        bool Equals(const LocationInfo* other) const;
-        int32_t GetHashCode() const { return point.GetHashCode(); }
-        friend bool operator==(const LocationInfo& a, const LocationInfo& b) { return a.point == b.point; }
-    };
-    using LocationInfoPtr = std::shared_ptr<LocationInfo>;
 
     struct MonsterOutLocationInfo {
         LocationInfoPtr locationInfo;
@@ -311,6 +275,51 @@ public:
     void SetMonsterSequence(std::shared_ptr<GameMonsterSequence> sequence);
     GameMonsterSequence* CurrentMonsterSequence() const { return currentMonsterSequence.get(); }
 
+    // Stage magics (GameStageMagics.cpp). Registers a magic the stage placed: its grid point, the signal
+    // flag, its stage-magic group and icon, the landing points under a tile magic, and the railway's and
+    // the subway's own settings. `cell` is the magic's tilemap cell.
+    void ConfigureMagic(GameMagic& magic, const ObjectTileItem& item, platform::Vector3Int cell, OrvAsset::Point point);
+    // The stage's weather: a repeatable record creating the field magic every "fm_" + id seconds.
+    void RegisterFieldMagic();
+    // Each group on its own clock: repeatable groups every period, non-repeatable ones in shuffled batches
+    // spread over the stage time, dynamic ones by looking up their ids.
+    void ProcessStageMagics(float deltaTime);
+    // w: a non-repeatable group fires in w - 1 batches, one every timeLimit / w seconds.
+    int StageMagicBatchCount() const;
+
+    // Entity creation (GameStageCreation.cpp): the unit, building or magic the stage places, through the
+    // manager's factories. A location's wave units go to the magic standing on it, when there is one.
+    using UnitCallback = std::function<void(GameUnit*)>;
+    using MagicCallback = std::function<void(GameMagic&)>;
+    void CreateUnit(const LocationInfoPtr& info, const std::string& id, bool isShield, bool isResourceEmpty, int value,
+                    float clipDuration, float clipTime, platform::Vector2 offset, UnitCallback onCreated = {});
+    void CreateUnit(const LocationInfoPtr& info, const std::string& id, bool isShield, bool isResourceEmpty, int value,
+                    platform::Vector2 offset, UnitCallback onCreated = {}) {
+        CreateUnit(info, id, isShield, isResourceEmpty, value, 0.0f, 0.0f, offset, std::move(onCreated));
+    }
+    void CreateUnit(const LocationInfoPtr& info, const std::string& id, bool isShield, bool isResourceEmpty, int value,
+                    float clipDuration, float clipTime, UnitCallback onCreated = {}) {
+        CreateUnit(info, id, isShield, isResourceEmpty, value, clipDuration, clipTime, {0.0f, 0.0f}, std::move(onCreated));
+    }
+    void CreateUnit(const LocationInfoPtr& info, const std::string& id, bool isShield, bool isResourceEmpty, int value,
+                    UnitCallback onCreated = {}) {
+        CreateUnit(info, id, isShield, isResourceEmpty, value, 0.0f, 0.0f, {0.0f, 0.0f}, std::move(onCreated));
+    }
+    // The planet's neutral building of the type; none when the planet has none.
+    GameBuilding* CreateBuilding(OrvAsset::Point point, MasterNeutralBuildingType type, MasterWallExtraType extraType);
+    GameBuilding* CreateBuilding(const LocationInfo& info, MasterNeutralBuildingType type, MasterWallExtraType extraType);
+    GameBuilding* CreateBuilding(platform::Vector2 position, MasterNeutralBuildingType type, MasterWallExtraType extraType);
+    // Team None; with autoConfigure the magic is registered by ConfigureMagic. None for an id without a
+    // template (the callback does not run). Typed forms: GameStageTemplates.h.
+    GameMagic* CreateMagic(bool autoConfigure, OrvAsset::Point point, const std::string& id, MagicCallback onCreated = {});
+    GameMagic* CreateMagic(bool autoConfigure, const LocationInfo& info, const std::string& id, MagicCallback onCreated = {});
+    template <class T>
+    T* CreateMagic(bool autoConfigure, OrvAsset::Point point, const std::string& id, std::function<void(T&)> onCreated);
+    template <class T>
+    T* CreateMagic(bool autoConfigure, const LocationInfo& info, const std::string& id, std::function<void(T&)> onCreated);
+    // Runs ConfigureMagic on the magic at its own grid point unless ignore is set; gives the magic back.
+    GameMagic* AfterCreateMagic(bool ignore, GameMagic* magic);
+
     // Stage set-up and run. Not built yet: each is a seam that does the least the battle can live with.
     // Spawns a due generation at a portal.
     void OnGenerate(const GameMonsterGenerationData& generation);
@@ -331,6 +340,12 @@ public:
 
 private:
     void FindTilemaps() const;
+    void OrientRailway(GameMagic& magic, platform::Vector3Int cell);
+    void ConfigureSubway(SummonMonsterMagic& summoner) const;
+    void FireStageMagics(StageMagicData& record);
+    void CreateFieldMagic(const StageMagicData& record);
+    template <class T>
+    T* CreateMagicAt(bool autoConfigure, platform::Vector2 position, const std::string& id, std::function<void(T&)> onCreated);
 
     // The tilemaps, found once.
     mutable bool tilemapsFound = false;
@@ -357,6 +372,8 @@ private:
     // In creation order.
     InsertionOrderedMap<std::string, StageMagicData> magicDataMap;
     InsertionOrderedSet<std::string> showIconMagic;
+    // Each field magic made turns its camera filter off when it goes.
+    std::vector<platform::Subscription> fieldMagicSubscriptions;
     std::map<OrvAsset::Point, TileExtraData, GridPointOrder> tileExtraMap;
     // Shuffles of non-repeatable stage magics; from the battle's seed, so a seed replays them.
     platform::SeededRandom random;

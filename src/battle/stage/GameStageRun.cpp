@@ -2,12 +2,13 @@
 
 #include "foundation/GlobalLogger.h"
 
-// The stage's set-up and run are not built yet; until they are, these keep a battle going without them:
-// no spawns, no missions, no stage magics, no final monsters, no reaction to entities.
+// The stage's set-up and most of its run are not built yet; until they are, these keep a battle going
+// without them: no spawns, no missions, no final monsters, no reaction to entities. Of the frame's rules
+// only the stage magics fire.
 
 void GameStage::OnGenerate(const GameMonsterGenerationData&) {}
 
-void GameStage::Process(float) {}
+void GameStage::Process(float deltaTime) { ProcessStageMagics(deltaTime); }
 
 bool GameStage::IsMissionCompleted() const { return Manager() != nullptr; }
 
@@ -15,9 +16,7 @@ void GameStage::CreateFinalMonster(std::function<void()> onCreated) {
     if (onCreated) onCreated();
 }
 
-void GameStage::ActivateAllNonRepeatableStageMagics() {}
-
-void GameStage::CleanUp() {}
+void GameStage::CleanUp() { fieldMagicSubscriptions.clear(); }
 
 void GameStage::OnCreateEntity(GameEntity&) {}
 

@@ -4,6 +4,7 @@
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/stage/GameEffector.h"
+#include "battle/stage/GameFlowMark.h"
 #include "battle/stage/GameMonsterPortal.h"
 #include "foundation/PoolableParticle.h"
 #include "platform/GameObject.h"
@@ -17,6 +18,18 @@ void StageContent::RegisterComponents() {
         system->SetLoop(false);
         system->SetDuration(params.value("duration", 1.0f));
         object.AddComponent<OrvAsset::PoolableParticle>()->SetParticleSystem(system);
+    });
+    const auto marks = [](const char* name, auto make) {
+        GameScene::RegisterComponent(name, [make](platform::GameObject& object, const nlohmann::ordered_json& params) {
+            GameFlowMark* mark = make(object);
+            mark->duration = params.value("duration", mark->duration);
+        });
+    };
+    marks("GameFlowMark", [](platform::GameObject& object) -> GameFlowMark* { return object.AddComponent<GameFlowMark>(); });
+    marks("GameDamageMark", [](platform::GameObject& object) -> GameFlowMark* { return object.AddComponent<GameDamageMark>(); });
+    marks("GameRewardMark", [](platform::GameObject& object) -> GameFlowMark* { return object.AddComponent<GameRewardMark>(); });
+    GameScene::RegisterComponent("PoolableSceneObject", [](platform::GameObject& object, const nlohmann::ordered_json&) {
+        object.AddComponent<PoolableSceneObject>();
     });
 }
 

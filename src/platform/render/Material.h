@@ -25,9 +25,17 @@ public:
         return it == offsets_.end() ? Vector2{} : it->second;
     }
 
+    void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+    // Zero for a property never set.
+    float GetFloat(std::string_view property) const {
+        auto it = floats_.find(property);
+        return it == floats_.end() ? 0.0f : it->second;
+    }
+
 private:
     std::string name_;
     std::map<std::string, Vector2, std::less<>> offsets_;
+    std::map<std::string, float, std::less<>> floats_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

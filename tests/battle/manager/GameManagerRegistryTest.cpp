@@ -267,7 +267,9 @@ TEST_F(RegistryTest, TheClearingBlastKillsMonstersWithinItsRadiusAndSendsBossesO
     TestUnit* near = Monster("mo_crawler", {1, 0});
     TestUnit* far = Monster("mo_crawler", {5, 0});
     TestUnit* boss = Monster("mo_guardian", {2, 0});
-    boss->LocationInfo = GameEntity::StageLocation{{4, 4}, 1};
+    boss->LocationInfo = std::make_shared<IGameStage::LocationInfo>();
+    boss->LocationInfo->point = {4, 4};
+    boss->LocationInfo->type = IGameStage::LocationType::MonsterBoss;
     TestMagic* permanent = Magic(Team::Monster, {0, 1});
     permanent->isPermanent = true;
     TestMagic* temporary = Magic(Team::Monster, {0, -1});

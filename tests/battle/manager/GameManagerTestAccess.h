@@ -3,6 +3,8 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/IGameCamera.h"
+#include "battle/manager/IGameEffector.h"
 #include "foundation/Pool.h"
 
 // The manager's private state that the tests set up or read.
@@ -11,6 +13,12 @@ public:
     // A monster in the monster unit map, which counts for "no monster left" (no unit kind exists yet).
     static void AddMonster(GameManager& manager, int entityId) { manager.monsterUnits.Insert(entityId, nullptr); }
     static void ClearMonsters(GameManager& manager) { manager.monsterUnits.clear(); }
+    static bool SignalMagicExists(const GameManager& manager) { return manager.check_signalMagic; }
+    // The camera and effector a battle scene would give the manager.
+    static void SetSystems(GameManager& manager, IGameCamera* camera, IGameEffector* effector) {
+        manager.gameCamera = camera;
+        manager.effector = effector;
+    }
     static void Occupy(GameManager& manager, OrvAsset::Point point) { manager.occupiedPointMap[point] = nullptr; }
     static float TickTime(const GameManager& manager) { return manager.tickTime; }
     static bool HasTickEvent(const GameManager& manager, const void* owner) {

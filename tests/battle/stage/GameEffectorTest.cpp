@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@
 #include "battle/stage/StageFixture.h"
 #include "foundation/FakeShell.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace {
@@ -253,6 +258,240 @@ TEST_F(GameEffectorTest, AMonsterRouteIsShownOnlyWithTheGuideOnAndFadesOnItsOwn)
     EXPECT_FALSE(line->UsedCreatingAnim());
     Step(90);
     EXPECT_FALSE(line->IsUsing());
+}
+
+} // namespace
+
+namespace {
+
+template <class T> void RegisterMark(const std::string& id) {
+    GameTemplates::Register(Kind::GameSystem, id, [](platform::GameObject& root) { root.AddComponent<T>(); });
+}
+
+class GameEffectorFlowMarkTest : public GameEffectorTest {
+protected:
+    void SetUp() override {
+        GameEffectorTest::SetUp();
+        for (const char* id : {"ingame_heal_mark", "ingame_damage_mark", "ingame_damage_critical_mark"}) RegisterMark<GameDamageMark>(id);
+        for (const char* id : {"ingame_miss_mark", "ingame_blocked_mark", "ingame_complete_mark", "ingame_complete_check_mark",
+                               "ingame_danger_mark"}) {
+            RegisterMark<GameFlowMark>(id);
+        }
+        RegisterMark<GameRewardMark>("ingame_reward_mark_gold");
+        for (const char* id : {"ingame_shield_unit", "ingame_shield_building", "ingame_fusion_loop", "ingame_fusion_loop_red"}) {
+            RegisterMark<PoolableSceneObject>(id);
+        }
+        effector->StartRoutine(effector->LoadRoutine());
+        Step();
+    }
+    // The shown marks under the effector: template name and text (numbers) or "" (plain marks).
+    std::vector<std::pair<std::string, std::string>> Shown() const {
+        std::vector<std::pair<std::string, std::string>> shown;
+        const platform::Transform& root = effector->GetTransform();
+        for (int i = 0; i < root.ChildCount(); ++i) {
+            platform::GameObject& object = root.GetChild(i)->GetGameObject();
+            const auto* mark = object.GetComponent<GameFlowMark>();
+            if (mark == nullptr || !mark->IsUsing()) continue;
+            std::string text;
+            if (const auto* shown = object.GetComponent<GameTextMark>()) text = shown->Text();
+            std::string name = object.Name();
+            name = name.substr(0, name.find("(Clone)"));
+            shown.emplace_back(name, text);
+        }
+        return shown;
+    }
+};
+
+TEST_F(GameEffectorFlowMarkTest, FloatingMarksByOperation) {
+    using Shown = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* name;
+        bool landed;
+        std::function<void(GameEffector&)> play;
+        Shown shown;
+        std::vector<std::string> sounds;
+    };
+    const std::vector<Case> cases = {
+        {"damage 12", true, [](GameEffector& e) { e.PlayDamageMark(12, {1, 1, 0}, false); }, {{"ingame_damage_mark", "12"}}, {}},
+        {"critical damage", true, [](GameEffector& e) { e.PlayDamageMark(40, {1, 1, 0}, true); },
+         {{"ingame_damage_critical_mark", "40"}}, {}},
+        {"damage 0 shows nothing", true, [](GameEffector& e) { e.PlayDamageMark(0, {1, 1, 0}, false); }, {}, {}},
+        {"negative damage shows nothing", true, [](GameEffector& e) { e.PlayDamageMark(-3, {1, 1, 0}, true); }, {}, {}},
+        {"heal 5", true, [](GameEffector& e) { e.PlayHealMark(5, {1, 1, 0}); }, {{"ingame_heal_mark", "5"}}, {}},
+        {"heal 0 shows nothing", true, [](GameEffector& e) { e.PlayHealMark(0, {1, 1, 0}); }, {}, {}},
+        {"miss", true, [](GameEffector& e) { e.PlayMissMark({1, 1, 0}); }, {{"ingame_miss_mark", ""}}, {}},
+        {"blocked", false, [](GameEffector& e) { e.PlayBlockedMark({1, 1, 0}); }, {{"ingame_blocked_mark", ""}}, {}},
+        {"completed before landing: nothing, no sound", false, [](GameEffector& e) { e.PlayCompletedMark({1, 1, 0}); }, {}, {}},
+        {"completed", true, [](GameEffector& e) { e.PlayCompletedMark({1, 1, 0}); },
+         {{"ingame_complete_mark", ""}, {"ingame_complete_check_mark", ""}}, {"ui/sfx_mission"}},
+        {"danger before landing", false, [](GameEffector& e) { e.PlayDangerMark({1, 1, 0}); }, {}, {}},
+        {"danger", true, [](GameEffector& e) { e.PlayDangerMark({1, 1, 0}); }, {{"ingame_danger_mark", ""}}, {}},
+        {"gold reward", true, [](GameEffector& e) { e.PlayRewardMark(MasterElementType::Gold, 30, {1, 1, 0}); },
+         {{"ingame_reward_mark_gold", "+30"}}, {}},
+        {"no reward for None", true, [](GameEffector& e) { e.PlayRewardMark(MasterElementType::None, 30, {1, 1, 0}); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->IsLand = c.landed;
+        shell->sounds.clear();
+        c.play(*effector);
+        Shown expected = c.shown;
+        Shown shown = this->Shown();
+        std::sort(expected.begin(), expected.end());
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(shell->sounds, c.sounds);
+        Step(90); // every mark frees itself after its second
+        EXPECT_TRUE(this->Shown().empty());
+    }
+}
+
+TEST_F(GameEffectorFlowMarkTest, ShieldAndFusionEffectsFollowTheirEntityAndComeBackFree) {
+    GameUnit* large = platform::GameObject::Create("Large")->AddComponent<GameUnit>();
+    EXPECT_EQ(effector->SetShieldUnitEffect(nullptr), nullptr);
+    platform::GameObject* shield = effector->SetShieldUnitEffect(large);
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(shield->GetTransform().Parent(), &large->GetTransform());
+    EXPECT_EQ(shield->GetTransform().LocalScale(), (platform::Vector3{1.8f, 1.8f, 1.8f})) << "not small or herd";
+    large->GetTransform().SetPosition({3, 2, 0});
+    effector->ClearShieldEffect(shield);
+    EXPECT_EQ(shield->GetTransform().Parent(), &effector->GetTransform());
+    EXPECT_EQ(shield->GetTransform().Position(), (platform::Vector3{3, 2, 0})) << "keeps its world position";
+    EXPECT_FALSE(shield->ActiveSelf());
+    EXPECT_EQ(effector->SetShieldUnitEffect(large), shield) << "freed, so handed out again";
+    effector->ClearShieldEffect(nullptr);
+
+    platform::GameObject* fusion = effector->SetFusionEffect(large, "red");
+    ASSERT_NE(fusion, nullptr);
+    EXPECT_EQ(fusion->Name(), "ingame_fusion_loop_red(Clone)");
+    EXPECT_EQ(effector->SetFusionEffect(large, "blue"), nullptr) << "a variant without its template";
+    ASSERT_NE(effector->SetFusionEffect(large, ""), nullptr);
+    EXPECT_EQ(effector->SetSpecialProductEffect(large), nullptr);
+    ASSERT_NE(effector->SetShieldBuildingEffect(large), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class GameEffectorInterfaceTest : public GameEffectorTest {
+protected:
+    void SetUp() override {
+        GameEffectorTest::SetUp();
+        const auto object = [](const char* name) {
+            return OrvAsset::ObjectTemplate<platform::GameObject>(
+                [name](platform::Transform* parent) { return platform::GameObject::Create(name, parent); });
+        };
+        effector->fxItemValidPrefab = object("ItemValid");
+        effector->fxMissionTarget = object("MissionTarget");
+        effector->fxLandingPointPrefab = OrvAsset::ObjectTemplate<PoolableSceneObject>([](platform::Transform* parent) {
+            return platform::GameObject::Create("Landing", parent)->AddComponent<PoolableSceneObject>();
+        });
+        effector->regionIndicatorPrefab = OrvAsset::ObjectTemplate<GameRegionIndicator>([](platform::Transform* parent) {
+            return platform::GameObject::Create("Region", parent)->AddComponent<GameRegionIndicator>();
+        });
+        effector->skillIndicator = platform::GameObject::Create("Skill")->AddComponent<platform::SpriteRenderer>();
+        effector->cancelUX = &platform::GameObject::Create("Cancel")->GetTransform();
+        material = std::make_shared<platform::Material>("scroll");
+        effector->materialTextureScrollDatas = {{material, {0.5f, 0.0f}, {}}};
+        effector->StartRoutine(effector->LoadRoutine());
+        Step();
+    }
+    int ShownNamed(std::string_view name) const {
+        int count = 0;
+        const platform::Transform& root = effector->GetTransform();
+        for (int i = 0; i < root.ChildCount(); ++i) {
+            const platform::GameObject& object = root.GetChild(i)->GetGameObject();
+            count += object.Name() == name && object.ActiveSelf() ? 1 : 0;
+        }
+        return count;
+    }
+    platform::MaterialPtr material;
+};
+
+TEST_F(GameEffectorInterfaceTest, MarkerListsRefillAndLandingDestroysThem) {
+    const std::vector<platform::Vector3> five{{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}};
+    const std::vector<platform::Vector3> three{{1, 2, 0}, {2, 2, 0}, {3, 2, 0}};
+    effector->SetItemValidPoints(&five);
+    EXPECT_EQ(ShownNamed("ItemValid"), 5);
+    effector->SetItemValidPoints(&three);
+    EXPECT_EQ(ShownNamed("ItemValid"), 3) << "three shown, two hidden";
+    effector->SetItemValidPoint({7, 7, 0});
+    EXPECT_EQ(ShownNamed("ItemValid"), 1);
+    effector->SetItemValidPoints(nullptr);
+    EXPECT_EQ(ShownNamed("ItemValid"), 0);
+    effector->SetItemTargetPoints(&five); // no template: nothing
+
+    const std::vector<OrvAsset::Point> landings{{1, 1}, {3, 1}};
+    effector->SetLandingPoints(&landings);
+    effector->AddLandingPoints(&landings);
+    EXPECT_EQ(effector->ShownLandingPoints(), 4);
+    effector->SetLandingPoints(&landings);
+    EXPECT_EQ(effector->ShownLandingPoints(), 2);
+    effector->SetItemValidPoints(&three);
+    effector->OnStartLand({1, 1});
+    Step();
+    EXPECT_EQ(effector->ShownLandingPoints(), 0);
+    EXPECT_EQ(ShownNamed("ItemValid"), 0);
+    EXPECT_EQ(ShownNamed("Landing"), 0) << "the markers are destroyed";
+}
+
+TEST_F(GameEffectorInterfaceTest, SkillRectangleIndicatorsAndCellEffects) {
+    effector->ShowSkillIndicator({4, 6, 0}, 3, 2, true);
+    EXPECT_TRUE(effector->skillIndicator->GetGameObject().ActiveSelf());
+    EXPECT_EQ(effector->skillIndicator->GetTransform().LocalScale(), (platform::Vector3{3, 2, 1}));
+    EXPECT_EQ(effector->cancelUX->Position(), (platform::Vector3{4, 5, 0})) << "half the height under it";
+    effector->ShowSkillIndicator({4, 6, 0}, 3, 2, false); // no invalid look authored: only the cancel sign
+    EXPECT_FALSE(effector->skillIndicator->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(effector->cancelUX->GetGameObject().ActiveSelf());
+    effector->HideSkillIndicator();
+    EXPECT_FALSE(effector->cancelUX->GetGameObject().ActiveSelf());
+
+    GameRegionIndicator* building = effector->ShowBuildingIndicator({3, 4});
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->GetTransform().Position(), (platform::Vector3{3, 4, 0}));
+    GameRegionIndicator* region = effector->ShowRegionIndicator({0, 0, 4, 2});
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->GetTransform().Position(), (platform::Vector3{2, 1, 0}));
+    EXPECT_NE(building, region) << "a new indicator each time";
+    EXPECT_EQ(effector->ShowItemIndicator(nullptr, {1, 1}, 3), nullptr) << "no template authored";
+    effector->ShowMissionTarget({5, 2});
+    effector->ShowMissionTarget({6, 2});
+    EXPECT_EQ(ShownNamed("MissionTarget"), 2);
+}
+
+TEST_F(GameEffectorInterfaceTest, AHelpBubbleIsMadeForEachCallAndGoesAfterItsTime) {
+    EXPECT_EQ(effector->ShowHelpBubble(effector->GetTransform(), DirectionType::Up, false, "help_game_road"), nullptr)
+        << "no bubble template";
+    GameTemplates::Register(Kind::GameSystem, "ingame_bubble",
+                            [](platform::GameObject& root) { root.AddComponent<GameHelpBubble>()->duration = 0.5f; });
+    platform::GameObject* target = platform::GameObject::Create("Debris");
+    GameHelpBubble* bubble = effector->ShowHelpBubble(target->GetTransform(), DirectionType::Up, true, "help_game_mission");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->GetTransform().Parent(), &target->GetTransform());
+    EXPECT_EQ(bubble->Text(), "help_game_mission");
+    EXPECT_TRUE(bubble->IsShowIndicator());
+    const platform::Ref<GameHelpBubble> held(bubble);
+    GameHelpBubble* other = effector->ShowHelpBubble(target->GetTransform(), DirectionType::Up, false,
+                                                     [] { return std::string("built"); });
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, bubble);
+    EXPECT_EQ(other->Text(), "built");
+    Step(60);
+    EXPECT_FALSE(held) << "destroyed after its time";
+}
+
+TEST_F(GameEffectorInterfaceTest, MaterialsScrollInRealTimeAndScrollTimeCyclesBelowTwelve) {
+    // 11 s of real time at 1.25 a second: 13.75 wraps to 1.75.
+    const float start = platform::Time::UnscaledTime();
+    while (platform::Time::UnscaledTime() - start < 11.0f - 1e-4f) {
+        Step();
+        effector->Process(0.0f); // battle time stands still; the materials run on real time
+    }
+    EXPECT_NEAR(effector->MaterialTime(), 1.75f, 0.05f);
+    EXPECT_NEAR(material->GetTextureOffset("_MainTex").x, 5.5f, 0.05f);
+    effector->CleanUp();
+    EXPECT_EQ(material->GetTextureOffset("_MainTex"), (platform::Vector2{0, 0}));
 }
 
 } // namespace

@@ -100,6 +100,16 @@ const GameEntityCommonData& GameTemplateShell::EntityCommonData() {
     return data;
 }
 
+IBattleShell::PlayerSkinData GameTemplateShell::LoadPlayerSkinDataAsset(const std::string& skinId) {
+    const auto load = [](const std::string& id) {
+        return PlayerSkinData{id, GameTemplates::Find(GameTemplates::Kind::Building, id, 1), id,
+                              GameTemplates::Find(GameTemplates::Kind::Drone, id)};
+    };
+    PlayerSkinData data = load(skinId);
+    if (!data.landerPrefab && !data.dronePrefab && skinId != DEFAULT_SKIN_ID) data = load(DEFAULT_SKIN_ID);
+    return data;
+}
+
 IBattleShell& BattleServices::Shell() { return *Slot<IBattleShell, StandInShell>(); }
 ISceneScreen& BattleServices::Screen() { return *Slot<ISceneScreen, BasicSceneScreen>(); }
 IBattleLobby& BattleServices::Lobby() { return *Slot<IBattleLobby, StandInLobby>(); }

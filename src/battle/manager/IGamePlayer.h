@@ -31,4 +31,8 @@ public:
     virtual int Recycling() const { return 0; }
     // The core hands itself to the player once configured.
     virtual void Configure(GameBuilding& core) { (void)core; }
+    // The player's frame step, run by the manager's frame loop while the battle is live.
+    virtual void Process(float deltaTime) { (void)deltaTime; }
+    // The player's share of the battle's clean-up.
+    virtual void CleanUp() {}
 };

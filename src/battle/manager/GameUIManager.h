@@ -15,6 +15,11 @@ public:
         (void)position;
         return nullptr;
     }
+    // The next build time gauge of a building under construction, placed and shown; null without one.
+    virtual IGameTimeGauge* CreateBuildTimeGauge(platform::Vector3 position) {
+        (void)position;
+        return nullptr;
+    }
     // The battle page while it is open; none otherwise.
     virtual IGamePage* Page() const { return nullptr; }
 };

@@ -77,6 +77,12 @@ IGameTimeGauge* RecordingUIManager::CreateDebrisTimeGauge(platform::Vector3 posi
     return GetGameObject().AddComponent<RecordingTimeGauge>();
 }
 
+IGameTimeGauge* RecordingUIManager::CreateBuildTimeGauge(platform::Vector3 position) {
+    if (!buildGauges) return nullptr;
+    Note("CreateBuildTimeGauge " + At(position));
+    return GetGameObject().AddComponent<RecordingTimeGauge>();
+}
+
 void RecordingEffector::Play(const std::string& effectId, platform::Vector3 position) {
     Note("Play " + effectId + " " + At(position));
 }
@@ -227,6 +233,7 @@ void BattleTest::TearDown() {
     GameTemplates::Clear();
     RecordingTimeGauge::journal = nullptr;
     RecordingUIManager::debrisGauges = false;
+    RecordingUIManager::buildGauges = false;
     RecordingEffector::resourcePerMark = 0;
     BattleServices::Reset();
     GameManager::ResetForTests();

@@ -85,11 +85,13 @@ public:
     void Deactivate() override;
 };
 
-// Hands out a recording debris gauge when `debrisGauges` is set.
+// Hands out a recording debris gauge when `debrisGauges` is set, a build gauge when `buildGauges` is.
 class RecordingUIManager final : public RecordingSystem<GameUIManager> {
 public:
     static inline bool debrisGauges = false;
+    static inline bool buildGauges = false;
     IGameTimeGauge* CreateDebrisTimeGauge(platform::Vector3 position) override;
+    IGameTimeGauge* CreateBuildTimeGauge(platform::Vector3 position) override;
 };
 
 // Effects and marks go into the journal; resource marks arrive at once with `resourcePerMark`.

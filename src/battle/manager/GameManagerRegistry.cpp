@@ -76,7 +76,9 @@ void GameManager::EnableFrameSteps() {
     SetEnabled(static_cast<bool>(Player));
 }
 
-void GameManager::ProcessPlayer(float) {}
+void GameManager::ProcessPlayer(float deltaTime) {
+    if (IGamePlayer* player = Player.Get()) player->Process(deltaTime);
+}
 
 void GameManager::CleanUpPlayer() {
     Player = nullptr;

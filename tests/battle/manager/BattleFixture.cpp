@@ -234,6 +234,7 @@ void BattleTest::TearDown() {
     RecordingTimeGauge::journal = nullptr;
     RecordingUIManager::debrisGauges = false;
     RecordingUIManager::buildGauges = false;
+    RecordingUIManager::page = nullptr;
     RecordingEffector::resourcePerMark = 0;
     BattleServices::Reset();
     GameManager::ResetForTests();

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(GamePlayerSkillInfo, PowerAndCoolTimeTakeTheBonus) {
+TEST_F(PlayerTest, SkillPowerAndCoolTimeTakeTheBonus) {
     struct Case {
         int power;
         int ct;

@@ -6,6 +6,9 @@
 
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameBulletAuthoring.h"
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameEntityAuthoring.h"
+#include "battle/entities/GameUnit.h"
 #include "battle/entities/GameFilterEffects.h"
 #include "battle/entities/GameIconEffect.h"
 #include "battle/entities/GameTickEffects.h"
@@ -78,6 +81,22 @@ void AddEffectClasses(std::map<std::string, GameScene::ComponentMaker>& makers) 
     AddClass<NoKnockBackEffect>(makers, "NoKnockBackEffect");
 }
 
+// The entity classes of the building and unit templates, with their authored values.
+template <class T> void AddEntityClass(std::map<std::string, GameScene::ComponentMaker>& makers, const char* name) {
+    makers[name] = [name](platform::GameObject& o, const Json& params) {
+        T* entity = o.AddComponent<T>();
+        std::string error;
+        if (entity != nullptr && !GameEntityAuthoring::Read(params, *entity, &error)) {
+            GlobalLogger::LogError(LogCategory::Game, std::string("[") + name + "] " + o.Name() + ": " + error);
+        }
+    };
+}
+
+void AddEntityClasses(std::map<std::string, GameScene::ComponentMaker>& makers) {
+    AddEntityClass<GameBuilding>(makers, "GameBuilding");
+    AddEntityClass<GameUnit>(makers, "GameUnit");
+}
+
 std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     std::map<std::string, GameScene::ComponentMaker> defaults;
     defaults["GameManager"] = &GameSceneComponents::MakeManager;
@@ -94,6 +113,7 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
             GlobalLogger::LogError(LogCategory::Game, "[GameBullet] " + o.Name() + ": " + error);
         }
     };
+    AddEntityClasses(defaults);
     AddEffectClasses(defaults);
     defaults["LineRenderer"] = [](platform::GameObject& o, const Json&) {
         if (auto* line = o.AddComponent<platform::LineRenderer>()) line->SetPositionCount(2);

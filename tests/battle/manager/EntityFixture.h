@@ -70,6 +70,12 @@ public:
     std::vector<ElementInfo> bonusRewards;
     float debrisDuration = 10.0f;
     bool lootDouble = false;
+    // The technologies a player building reads at configuration; the cores handed over.
+    bool buildShield = false;
+    bool coreShield = false;
+    bool landerShield = false;
+    int recycling = 0;
+    int configuredCores = 0;
 
     GameBuilding* CoreEntity() const override { return core.Get(); }
     void OnActivateBuilding(GameBuilding&) override { ++activatedBuildings; }
@@ -79,11 +85,20 @@ public:
     void AddBonusReward(const ElementInfo& element) override { bonusRewards.push_back(element); }
     float DebrisDuration() const override { return debrisDuration; }
     bool IsLootDouble() const override { return lootDouble; }
+    bool IsBuildShieldAvailable() const override { return buildShield; }
+    bool IsCoreShieldAvailable() const override { return coreShield; }
+    bool IsLanderShieldAvailable() const override { return landerShield; }
+    int Recycling() const override { return recycling; }
+    void Configure(GameBuilding& building) override {
+        core = &building;
+        ++configuredCores;
+    }
 };
 
 // A started battle on the stand-in stage ("n01" stage 2: ground from (-10, -5) over 21 x 11 cells), with
-// the battle's layer names, unit templates for every bundled monster but "mo_spitter", test templates for
-// buildings, magics, skills and effects, and a test player. Nothing has landed.
+// the battle's layer names, test unit templates for every bundled monster but "mo_spitter", test templates
+// for buildings (none for "bd_stone_wall_01"), magics, skills and effects, and a test player. Nothing has
+// landed.
 class EntityTest : public BattleTest {
 protected:
     static constexpr int kGroundLayer = 8;

@@ -21,6 +21,7 @@ public:
     void OpenGamePage() override {}
     void UnloadGamePage() override {}
     void StopBGM() override {}
+    void PlayBGM(const std::string&) override {}
     void ClearLaunchCaches() override {}
     void ClearBattleCaches() override {}
     std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override {
@@ -92,6 +93,21 @@ IBattleShell::Template GameTemplateShell::LoadWallExtraObjectPrefab(MasterWallEx
 
 IBattleShell::Template GameTemplateShell::LoadGameSystemPrefab(const std::string& id) {
     return GameTemplates::Find(GameTemplates::Kind::GameSystem, id);
+}
+
+IBattleShell::PlayerSkinData GameTemplateShell::LoadPlayerSkinDataAsset(const std::string& skinId) {
+    const auto find = [](const std::string& id) {
+        PlayerSkinData data;
+        data.skinId = id;
+        data.landerName = id + "_lander";
+        data.landerPrefab = GameTemplates::Find(GameTemplates::Kind::Building, data.landerName, 1);
+        data.droneName = id + "_drone";
+        data.dronePrefab = GameTemplates::Find(GameTemplates::Kind::GameSystem, data.droneName);
+        return data;
+    };
+    PlayerSkinData data = find(skinId);
+    if (!data.landerPrefab && !data.dronePrefab && skinId != DEFAULT_PLAYER_SKIN) data = find(DEFAULT_PLAYER_SKIN);
+    return data;
 }
 
 const GameEntityCommonData& GameTemplateShell::EntityCommonData() {

@@ -49,6 +49,8 @@ public:
     virtual void OpenGamePage() = 0;
     virtual void UnloadGamePage() = 0;
     virtual void StopBGM() = 0;
+    // Fades the current music out and plays the clip of the key looping.
+    virtual void PlayBGM(const std::string& key) = 0;
     // Before the battle loads: the template cache and the sprite caches of the resource manager.
     virtual void ClearLaunchCaches() = 0;
     // When the battle is left: the building, bullet and unit template caches.
@@ -77,6 +79,18 @@ public:
     virtual Template LoadGameSystemPrefab(const std::string& id) = 0;
     // The shared look and timing data of the battle's entities.
     virtual const GameEntityCommonData& EntityCommonData() = 0;
+
+    // The authored asset of a player skin: the lander (a player building, the core) and the drone
+    // templates, each with the name its copies take. The default skin's when the id has none.
+    struct PlayerSkinData {
+        std::string skinId;
+        Template landerPrefab;
+        std::string landerName;
+        Template dronePrefab;
+        std::string droneName;
+    };
+    virtual PlayerSkinData LoadPlayerSkinDataAsset(const std::string& skinId) = 0;
+    static constexpr const char* DEFAULT_PLAYER_SKIN = "ps_default";
 };
 
 // The template loaders and entity data of a shell that has no template store of its own: the templates
@@ -92,6 +106,9 @@ public:
     Template LoadWallExtraObjectPrefab(MasterWallExtraType type) override;
     Template LoadGameSystemPrefab(const std::string& id) override;
     const GameEntityCommonData& EntityCommonData() override;
+    // A skin's lander is the player building template skinId + "_lander", its drone the system template
+    // skinId + "_drone".
+    PlayerSkinData LoadPlayerSkinDataAsset(const std::string& skinId) override;
 };
 
 // The cover shown over every scene change.

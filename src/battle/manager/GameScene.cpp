@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameBulletAuthoring.h"
 #include "battle/entities/GameFilterEffects.h"
 #include "battle/entities/GameIconEffect.h"
 #include "battle/entities/GameTickEffects.h"
+#include "battle/entities/GameWeaponSlot.h"
 #include "battle/entities/StatusEffect.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/render/LineRenderer.h"
@@ -78,6 +80,20 @@ void AddEffectClasses(std::map<std::string, GameScene::ComponentMaker>& makers) 
     AddClass<NoKnockBackEffect>(makers, "NoKnockBackEffect");
 }
 
+// The core's weapon mount (its mount points by child name).
+void AddPlayerClasses(std::map<std::string, GameScene::ComponentMaker>& makers) {
+    makers["GameWeaponSlot"] = [](platform::GameObject& o, const Json& params) {
+        GameWeaponSlot* slot = o.AddComponent<GameWeaponSlot>();
+        if (slot == nullptr) return;
+        for (auto [key, field] : {std::pair{"slot2_1", &GameWeaponSlot::slot2_1}, {"slot2_2", &GameWeaponSlot::slot2_2},
+                                  {"slot4_1", &GameWeaponSlot::slot4_1}, {"slot4_2", &GameWeaponSlot::slot4_2},
+                                  {"slot4_3", &GameWeaponSlot::slot4_3}, {"slot4_4", &GameWeaponSlot::slot4_4}}) {
+            const auto found = params.find(key);
+            if (found != params.end() && found->is_string()) (*slot).*field = found->get<std::string>();
+        }
+    };
+}
+
 std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     std::map<std::string, GameScene::ComponentMaker> defaults;
     defaults["GameManager"] = &GameSceneComponents::MakeManager;
@@ -100,6 +116,7 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     };
     defaults["ParticleSystem"] = [](platform::GameObject& o, const Json&) { o.AddComponent<platform::ParticleSystem>(); };
     defaults["GameDebris"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDebris>(); };
+    AddPlayerClasses(defaults);
     return defaults;
 }
 
@@ -168,6 +185,14 @@ void GameScene::ResetComponentsForTests() {
 
 void GameScene::RegisterComponent(const std::string& className, ComponentMaker maker) {
     Makers()[className] = std::move(maker);
+}
+
+bool GameScene::AddComponent(platform::GameObject& object, const std::string& className,
+                             const nlohmann::ordered_json& params) {
+    const auto found = Makers().find(className);
+    if (found == Makers().end()) return false;
+    found->second(object, params);
+    return true;
 }
 
 void GameScene::CheckObject(const nlohmann::ordered_json& node, const std::string& path) {

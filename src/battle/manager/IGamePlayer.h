@@ -3,7 +3,11 @@
 #include "battle/manager/GameComponent.h"
 #include "masterdata/ElementInfo.h"
 
+#include <memory>
+
 class GameBuilding;
+class GamePlayerTestData;
+class IGameStatusProvider;
 
 // The in-battle player as the battle manager sees it: its core building (the lander), the registry's
 // hooks on its buildings, its resource and bonus rewards, and what its build says about debris and loot.
@@ -31,4 +35,13 @@ public:
     virtual int Recycling() const { return 0; }
     // The core hands itself to the player once configured.
     virtual void Configure(GameBuilding& core) { (void)core; }
+
+    // What the landing hands the player before it initialises it: the test data standing in for the
+    // saved build (none in play). The player's build as it reads it: the test data when set, else the
+    // saved record (null without one); its skin chooses the lander and drone templates.
+    virtual void SetTestSettings(std::shared_ptr<const GamePlayerTestData> test) { (void)test; }
+    virtual const IGameStatusProvider* StatusProvider() const;
+    // The frame loop's step while landed and alive, and the battle's end (drones and weapon mount go).
+    virtual void Process(float deltaTime) { (void)deltaTime; }
+    virtual void CleanUp() {}
 };

@@ -70,6 +70,9 @@ public:
     std::vector<ElementInfo> bonusRewards;
     float debrisDuration = 10.0f;
     bool lootDouble = false;
+    // What the landing asked of it, in order ("SetTestSettings", "Initialize", "Configure").
+    std::vector<std::string> calls;
+    std::shared_ptr<const GamePlayerTestData> test;
 
     GameBuilding* CoreEntity() const override { return core.Get(); }
     void OnActivateBuilding(GameBuilding&) override { ++activatedBuildings; }
@@ -79,6 +82,22 @@ public:
     void AddBonusReward(const ElementInfo& element) override { bonusRewards.push_back(element); }
     float DebrisDuration() const override { return debrisDuration; }
     bool IsLootDouble() const override { return lootDouble; }
+    void Initialize(GameManager& manager) override {
+        IGamePlayer::Initialize(manager);
+        calls.push_back("Initialize");
+    }
+    void SetTestSettings(std::shared_ptr<const GamePlayerTestData> data) override {
+        test = std::move(data);
+        calls.push_back("SetTestSettings");
+    }
+    void Configure(GameBuilding& building) override {
+        core = &building;
+        calls.push_back("Configure");
+    }
+    void CleanUp() override { ++cleanUps; }
+    // The test data stands in for the saved record when set.
+    const IGameStatusProvider* StatusProvider() const override;
+    static inline int cleanUps = 0;
 };
 
 // A started battle on the stand-in stage ("n01" stage 2: ground from (-10, -5) over 21 x 11 cells), with
@@ -95,6 +114,10 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // Set before SetUp: the stage makes the player (a TestPlayer as the scene's real player class, with a
+    // test lander "ps_default_lander") instead of the fixture putting one in place.
+    bool stageMakesPlayer = false;
 
     // A monster of a bundled id from the unit factory, moved to the position.
     TestUnit* Monster(const std::string& id, platform::Vector2 at);

@@ -1,0 +1,7 @@
+#include "battle/manager/IGamePlayer.h"
+
+#include "playerdata/UserData.h"
+
+const IGameStatusProvider* IGamePlayer::StatusProvider() const {
+    return UserData::Data();
+}

@@ -31,7 +31,7 @@ platform::Transform* GameWeaponSlot::Mount(const std::string& name) const {
 
 void GameWeaponSlot::Set(GameManager& manager) {
     const IGamePlayer* player = manager.Player.Get();
-    const IGameStatusProvider* provider = player != nullptr ? player->StatusProvider() : nullptr;
+    const IGameStatusProvider* provider = player != nullptr ? player->PlayerStatusProvider() : nullptr;
     if (provider == nullptr) return;
     Set(manager, provider->GetWeaponInfo(provider->WeaponId()));
 }

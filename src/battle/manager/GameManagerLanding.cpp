@@ -148,13 +148,13 @@ IGamePlayer* GameManager::CreatePlayerObject() {
     }
     Player = player;
     const IGameTester* harness = tester.Get();
-    player->SetTestSettings(harness != nullptr ? harness->player : nullptr);
+    player->SetTestData(harness != nullptr ? harness->player.get() : nullptr);
     player->Initialize(*this);
     return player;
 }
 
 void GameManager::CreateCore(IGamePlayer& player, float x, float y) {
-    const IGameStatusProvider* provider = player.StatusProvider();
+    const IGameStatusProvider* provider = player.PlayerStatusProvider();
     const std::string skinId = provider != nullptr ? provider->SkinId() : std::string();
     const IBattleShell::PlayerSkinData skin = BattleServices::Shell().LoadPlayerSkinDataAsset(skinId);
     platform::GameObject* object = skin.landerPrefab.Instantiate(&GetTransform());
@@ -168,7 +168,7 @@ void GameManager::CreateCore(IGamePlayer& player, float x, float y) {
     core->Initialize(*this);
     core->MovePosition({x, y});
     const UserData* user = UserData::Data();
-    (void)user; // CONFIGURE-AFTER-MERGE
+    core->Configure(&player, user != nullptr ? user->Level() : 0, nullptr);
     core->Activate();
 }
 

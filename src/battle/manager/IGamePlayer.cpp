@@ -2,6 +2,6 @@
 
 #include "playerdata/UserData.h"
 
-const IGameStatusProvider* IGamePlayer::StatusProvider() const {
+const IGameStatusProvider* IGamePlayer::PlayerStatusProvider() const {
     return UserData::Data();
 }

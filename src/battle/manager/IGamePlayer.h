@@ -3,8 +3,6 @@
 #include "battle/manager/GameComponent.h"
 #include "masterdata/ElementInfo.h"
 
-#include <memory>
-
 class GameBuilding;
 class GamePlayerTestData;
 class IGameStatusProvider;
@@ -37,10 +35,10 @@ public:
     virtual void Configure(GameBuilding& core) { (void)core; }
 
     // What the landing hands the player before it initialises it: the test data standing in for the
-    // saved build (none in play). The player's build as it reads it: the test data when set, else the
-    // saved record (null without one); its skin chooses the lander and drone templates.
-    virtual void SetTestSettings(std::shared_ptr<const GamePlayerTestData> test) { (void)test; }
-    virtual const IGameStatusProvider* StatusProvider() const;
+    // saved build (none in play). The player's build as the manager reads it: the test data when set,
+    // else the saved record (null without one); its skin chooses the lander and drone templates.
+    virtual void SetTestData(GamePlayerTestData* test) { (void)test; }
+    virtual const IGameStatusProvider* PlayerStatusProvider() const;
     // The frame loop's step while landed and alive, and the battle's end (drones and weapon mount go).
     virtual void Process(float deltaTime) { (void)deltaTime; }
     virtual void CleanUp() {}

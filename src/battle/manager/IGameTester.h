@@ -48,7 +48,7 @@ public:
     bool isGizmoOn = false;
     GameGizmoSettingsData gizmoSettings;
     // The made-up build the real player plays with instead of the saved record; may be none.
-    std::shared_ptr<const GamePlayerTestData> player;
+    std::shared_ptr<GamePlayerTestData> player;
 
     // The settings of the current mode.
     const TestSettingData& TestSetting() const;

@@ -113,9 +113,9 @@ TEST_F(WeaponSlotTest, AWeaponNotOwnedUnknownOrWithoutAnIdIsNotMounted) {
 }
 
 TEST_F(WeaponSlotTest, ThePlayersBuildChoosesTheWeapon) {
-    auto build = std::make_shared<GamePlayerTestData>();
-    build->weaponId = "wp_core_cannon";
-    player->test = build;
+    GamePlayerTestData build;
+    build.weaponId = "wp_core_cannon";
+    player->test = &build;
     slot->Set(*manager);
     EXPECT_EQ(Turrets().size(), 2u);
 }

@@ -90,8 +90,8 @@ void EntityTest::TearDown() {
     BattleTest::TearDown();
 }
 
-const IGameStatusProvider* TestPlayer::StatusProvider() const {
-    return test ? static_cast<const IGameStatusProvider*>(test.get()) : IGamePlayer::StatusProvider();
+const IGameStatusProvider* TestPlayer::PlayerStatusProvider() const {
+    return test != nullptr ? static_cast<const IGameStatusProvider*>(test) : IGamePlayer::PlayerStatusProvider();
 }
 
 StandInStage* EntityTest::Stage() const {

@@ -70,9 +70,9 @@ public:
     std::vector<ElementInfo> bonusRewards;
     float debrisDuration = 10.0f;
     bool lootDouble = false;
-    // What the landing asked of it, in order ("SetTestSettings", "Initialize", "Configure").
+    // What the landing asked of it, in order ("SetTestData", "Initialize", "Configure").
     std::vector<std::string> calls;
-    std::shared_ptr<const GamePlayerTestData> test;
+    GamePlayerTestData* test = nullptr;
 
     GameBuilding* CoreEntity() const override { return core.Get(); }
     void OnActivateBuilding(GameBuilding&) override { ++activatedBuildings; }
@@ -86,9 +86,9 @@ public:
         IGamePlayer::Initialize(manager);
         calls.push_back("Initialize");
     }
-    void SetTestSettings(std::shared_ptr<const GamePlayerTestData> data) override {
-        test = std::move(data);
-        calls.push_back("SetTestSettings");
+    void SetTestData(GamePlayerTestData* data) override {
+        test = data;
+        calls.push_back("SetTestData");
     }
     void Configure(GameBuilding& building) override {
         core = &building;
@@ -96,7 +96,7 @@ public:
     }
     void CleanUp() override { ++cleanUps; }
     // The test data stands in for the saved record when set.
-    const IGameStatusProvider* StatusProvider() const override;
+    const IGameStatusProvider* PlayerStatusProvider() const override;
     static inline int cleanUps = 0;
 };
 

@@ -13,10 +13,26 @@ struct StatusBonusData;
 // interactions; the fields here are what the factories and queries read.
 class IGameMagic : public GameEntity, public OrvAsset::Poolable {
 public:
+    // What a map object lets a drone do, as flags.
+    enum class InteractionModeType : int { None = 0, Signal = 1, Charge = 2, Info = 4, Repair = 8, Search = 16, All = -1 };
+
     // A magic without grid cells.
     bool isFormless = false;
     // A permanent magic outlasts the clearing blast.
     bool isPermanent = false;
+    // The interactions the map object accepts (InteractionModeType flags).
+    int interactionMode = 0;
+    // Set by the magic itself; each completed flag ends its interaction.
+    bool IsInteractable = false;
+    bool IsRepaired = false;
+    bool IsCharged = false;
+    bool IsSearched = false;
+
+    // One step of a working drone's interaction; the magic counts its progress and sets its flag.
+    virtual void OnRepair(float deltaTime) { (void)deltaTime; }
+    virtual void OnCharge(float deltaTime) { (void)deltaTime; }
+    virtual void OnSearch(float deltaTime) { (void)deltaTime; }
+    bool AcceptsInteraction(InteractionModeType mode) const { return (interactionMode & static_cast<int>(mode)) != 0; }
 
     // Called before activation at every hand-out.
     virtual void Configure(TeamType team) { Team = team; }

@@ -95,24 +95,19 @@ IBattleShell::Template GameTemplateShell::LoadGameSystemPrefab(const std::string
     return GameTemplates::Find(GameTemplates::Kind::GameSystem, id);
 }
 
-IBattleShell::PlayerSkinData GameTemplateShell::LoadPlayerSkinDataAsset(const std::string& skinId) {
-    const auto find = [](const std::string& id) {
-        PlayerSkinData data;
-        data.skinId = id;
-        data.landerName = id + "_lander";
-        data.landerPrefab = GameTemplates::Find(GameTemplates::Kind::Building, data.landerName, 1);
-        data.droneName = id + "_drone";
-        data.dronePrefab = GameTemplates::Find(GameTemplates::Kind::GameSystem, data.droneName);
-        return data;
-    };
-    PlayerSkinData data = find(skinId);
-    if (!data.landerPrefab && !data.dronePrefab && skinId != DEFAULT_PLAYER_SKIN) data = find(DEFAULT_PLAYER_SKIN);
-    return data;
-}
-
 const GameEntityCommonData& GameTemplateShell::EntityCommonData() {
     // Read once: the entities of every battle share it.
     static const GameEntityCommonData data = GameEntityCommonData::LoadBundled();
+    return data;
+}
+
+IBattleShell::PlayerSkinData GameTemplateShell::LoadPlayerSkinDataAsset(const std::string& skinId) {
+    const auto load = [](const std::string& id) {
+        return PlayerSkinData{id, GameTemplates::Find(GameTemplates::Kind::Building, id, 1), id,
+                              GameTemplates::Find(GameTemplates::Kind::Drone, id)};
+    };
+    PlayerSkinData data = load(skinId);
+    if (!data.landerPrefab && !data.dronePrefab && skinId != DEFAULT_SKIN_ID) data = load(DEFAULT_SKIN_ID);
     return data;
 }
 

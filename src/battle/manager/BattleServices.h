@@ -79,18 +79,15 @@ public:
     virtual Template LoadGameSystemPrefab(const std::string& id) = 0;
     // The shared look and timing data of the battle's entities.
     virtual const GameEntityCommonData& EntityCommonData() = 0;
-
-    // The authored asset of a player skin: the lander (a player building, the core) and the drone
-    // templates, each with the name its copies take. The default skin's when the id has none.
+    // The authored asset of a player skin: its lander and drone templates with their names.
     struct PlayerSkinData {
-        std::string skinId;
-        Template landerPrefab;
         std::string landerName;
-        Template dronePrefab;
+        Template landerPrefab;
         std::string droneName;
+        Template dronePrefab;
     };
+    // The asset of a skin id; the default skin's when the id has none.
     virtual PlayerSkinData LoadPlayerSkinDataAsset(const std::string& skinId) = 0;
-    static constexpr const char* DEFAULT_PLAYER_SKIN = "ps_default";
 };
 
 // The template loaders and entity data of a shell that has no template store of its own: the templates
@@ -106,9 +103,10 @@ public:
     Template LoadWallExtraObjectPrefab(MasterWallExtraType type) override;
     Template LoadGameSystemPrefab(const std::string& id) override;
     const GameEntityCommonData& EntityCommonData() override;
-    // A skin's lander is the player building template skinId + "_lander", its drone the system template
-    // skinId + "_drone".
+    // The lander is the player-team building template of the skin id, the drone the drone template of
+    // that id; a skin without either falls back to DEFAULT_SKIN_ID.
     PlayerSkinData LoadPlayerSkinDataAsset(const std::string& skinId) override;
+    static constexpr const char* DEFAULT_SKIN_ID = "ps_default";
 };
 
 // The cover shown over every scene change.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/entities/GameEntity.h"
+#include "battle/entities/GameDrone.h"
 #include "battle/manager/GameActorType.h"
 #include "battle/manager/GameBoosterData.h"
 #include "battle/manager/GameChallengeData.h"
@@ -56,6 +57,7 @@ template <class T> class ClassicPool;
 class GameBuilding;
 class GameBullet;
 class GameDebris;
+class GamePlayer;
 class GameEffect;
 class GameSharedHitEntitySet;
 class GameSystem;
@@ -508,6 +510,8 @@ public:
     GameBuilding* CreateBuilding(const MasterNeutralBuilding& master, MasterWallExtraType extraType, TeamType team,
                                  platform::Vector3 position);
     GameBuilding* CreateLandmark(platform::Vector3 position, const std::string& id);
+    // A drone of the player's worn skin at the player's position, configured for the player.
+    GameDrone* CreateDrone(GamePlayer& player, int index, GameDrone::FunctionType function);
     // The nine firing forms; each returns the fired bullet or null.
     GameBullet* FireBullet(const std::string& bulletId, const GameAttackInfo& record, platform::Vector2 targetPosition,
                            bool noFeedback, const BulletConfigure& onConfigure = {});

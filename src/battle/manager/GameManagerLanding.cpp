@@ -160,7 +160,7 @@ void GameManager::CreateCore(IGamePlayer& player, float x, float y) {
     platform::GameObject* object = skin.landerPrefab.Instantiate(&GetTransform());
     GameBuilding* core = object != nullptr ? object->GetComponent<GameBuilding>() : nullptr;
     if (core == nullptr) {
-        GlobalLogger::LogError(LogCategory::Game, "[GameManager] The skin " + skin.skinId + " has no lander building.");
+        GlobalLogger::LogError(LogCategory::Game, "[GameManager] The skin " + skin.landerName + " has no lander building.");
         if (object != nullptr) platform::Object::Destroy(object);
         return;
     }

@@ -3,6 +3,7 @@
 #include "battle/manager/GameSystem.h"
 #include "platform/Vector3.h"
 
+class IGamePage;
 class IGameTimeGauge;
 
 // The battle UI system: the link between the battle and its page and panels. It hands out no gauge yet,
@@ -14,4 +15,11 @@ public:
         (void)position;
         return nullptr;
     }
+    // The next build time gauge of a building under construction, placed and shown; null without one.
+    virtual IGameTimeGauge* CreateBuildTimeGauge(platform::Vector3 position) {
+        (void)position;
+        return nullptr;
+    }
+    // The battle page while it is open; none otherwise.
+    virtual IGamePage* Page() const { return nullptr; }
 };

@@ -39,7 +39,8 @@ public:
     // else the saved record (null without one); its skin chooses the lander and drone templates.
     virtual void SetTestData(GamePlayerTestData* test) { (void)test; }
     virtual const IGameStatusProvider* PlayerStatusProvider() const;
-    // The frame loop's step while landed and alive, and the battle's end (drones and weapon mount go).
+    // The player's frame step, run by the manager's frame loop while the battle is live.
     virtual void Process(float deltaTime) { (void)deltaTime; }
+    // The player's share of the battle's clean-up.
     virtual void CleanUp() {}
 };

@@ -86,6 +86,12 @@ IGameTimeGauge* RecordingUIManager::CreateDebrisTimeGauge(platform::Vector3 posi
     return GetGameObject().AddComponent<RecordingTimeGauge>();
 }
 
+IGameTimeGauge* RecordingUIManager::CreateBuildTimeGauge(platform::Vector3 position) {
+    if (!buildGauges) return nullptr;
+    Note("CreateBuildTimeGauge " + At(position));
+    return GetGameObject().AddComponent<RecordingTimeGauge>();
+}
+
 void RecordingEffector::Play(const std::string& effectId, platform::Vector3 position) {
     Note("Play " + effectId + " " + At(position));
 }
@@ -239,6 +245,8 @@ void BattleTest::TearDown() {
     GameTemplates::Clear();
     RecordingTimeGauge::journal = nullptr;
     RecordingUIManager::debrisGauges = false;
+    RecordingUIManager::buildGauges = false;
+    RecordingUIManager::page = nullptr;
     RecordingEffector::resourcePerMark = 0;
     BattleServices::Reset();
     GameManager::ResetForTests();

@@ -87,11 +87,16 @@ public:
     void Deactivate() override;
 };
 
-// Hands out a recording debris gauge when `debrisGauges` is set.
+// Hands out a recording debris gauge when `debrisGauges` is set, a build gauge when `buildGauges` is.
 class RecordingUIManager final : public RecordingSystem<GameUIManager> {
 public:
     static inline bool debrisGauges = false;
+    static inline bool buildGauges = false;
     IGameTimeGauge* CreateDebrisTimeGauge(platform::Vector3 position) override;
+    IGameTimeGauge* CreateBuildTimeGauge(platform::Vector3 position) override;
+    // The open battle page; none unless a test opens one.
+    static inline IGamePage* page = nullptr;
+    IGamePage* Page() const override { return page; }
 };
 
 // Effects and marks go into the journal; resource marks arrive at once with `resourcePerMark`.
@@ -109,6 +114,9 @@ public:
     void PlayHealMark(int value, platform::Vector3) override { Note("PlayHealMark " + std::to_string(value)); }
     void PlayBlockedMark(platform::Vector3) override { Note("PlayBlockedMark"); }
     void PlayMissMark(platform::Vector3) override { Note("PlayMissMark"); }
+    void PlaySpecialProductOut(const std::string& specialProductId, platform::Vector3) override {
+        Note("PlaySpecialProductOut " + specialProductId);
+    }
 };
 
 // Counts the graph updates it is asked for.

@@ -68,7 +68,7 @@ void EntityTest::SetUp() {
         GameScene::RegisterComponent(GameManager::REAL_PLAYER_CLASS, [](platform::GameObject& object, const auto&) {
             object.AddComponent<TestPlayer>();
         });
-        RegisterEntity<TestBuilding>(Kind::Building, "ps_default_lander", 1, 0.75f);
+        RegisterEntity<TestBuilding>(Kind::Building, "ps_default", 1, 0.75f);
     }
 
     manager = LaunchBattle(StageSetting("n01", 2));

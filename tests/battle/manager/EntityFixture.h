@@ -116,7 +116,7 @@ protected:
     void TearDown() override;
 
     // Set before SetUp: the stage makes the player (a TestPlayer as the scene's real player class, with a
-    // test lander "ps_default_lander") instead of the fixture putting one in place.
+    // test lander "ps_default") instead of the fixture putting one in place.
     bool stageMakesPlayer = false;
 
     // A monster of a bundled id from the unit factory, moved to the position.

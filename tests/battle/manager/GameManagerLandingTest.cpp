@@ -40,6 +40,21 @@ protected:
 
 } // namespace
 
+TEST_F(LandingTest, TheStageMakesThePlayerHiddenOutsideTheMapAndTheLandingMovesItsCoreThere) {
+    EXPECT_THAT(player->calls, ElementsAre("SetTestData", "Initialize", "Configure"));
+    EXPECT_EQ(player->test, nullptr) << "no harness, no test data";
+    ASSERT_NE(player->CoreEntity(), nullptr);
+    EXPECT_FALSE(player->GetGameObject().ActiveSelf());
+    EXPECT_EQ(player->CoreEntity()->GetGameObject().Name(), "ps_default");
+    // The stand-in's ground starts at grid point (-10, -5), its lower left cell one further down and left.
+    EXPECT_EQ(player->CoreEntity()->GetTransform().Position(), platform::Vector3(-12.0f, -7.0f, 0.0f));
+
+    LandAt({3, 1});
+    EXPECT_TRUE(player->GetGameObject().ActiveSelf());
+    EXPECT_EQ(player->CoreEntity()->GetTransform().Position(), platform::Vector3(3.0f, 1.0f, 0.0f));
+    EXPECT_EQ(manager->Player.Get(), player) << "the same player, moved and shown";
+}
+
 TEST_F(LandingTest, OnLandComesAsTheLandingBeginsAndOnStartPlayOnlyAfterThePathScan) {
     RecordingPathFinding::scanFrames = 4;
     const int realUpdates = RecordingPathFinding::realUpdates;

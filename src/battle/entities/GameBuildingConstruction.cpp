@@ -146,6 +146,8 @@ void GameBuilding::CompleteBuild() {
     GameManager* manager = Manager();
     const bool wasBluePrint = IsBluePrint;
     IsBluePrint = IsBuilding = false;
+    // A landed air drop is complete too: left marked, it would never act, be repaired or count as built.
+    IsAirDrop = false;
     if (wasBluePrint && manager != nullptr) manager->OnBuildStart(*this);
     BuildRatio = 1.0f;
     RefreshMaterial();

@@ -7,8 +7,12 @@
 
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameBulletAuthoring.h"
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameEntityAuthoring.h"
+#include "battle/entities/GameUnit.h"
 #include "battle/entities/GameFilterEffects.h"
 #include "battle/entities/GameIconEffect.h"
+#include "battle/entities/GameRealPlayer.h"
 #include "battle/entities/GameTickEffects.h"
 #include "battle/entities/GameWeaponSlot.h"
 #include "battle/entities/StatusEffect.h"
@@ -80,8 +84,25 @@ void AddEffectClasses(std::map<std::string, GameScene::ComponentMaker>& makers) 
     AddClass<NoKnockBackEffect>(makers, "NoKnockBackEffect");
 }
 
-// The core's weapon mount (its mount points by child name).
+// The entity classes of the building and unit templates, with their authored values.
+template <class T> void AddEntityClass(std::map<std::string, GameScene::ComponentMaker>& makers, const char* name) {
+    makers[name] = [name](platform::GameObject& o, const Json& params) {
+        T* entity = o.AddComponent<T>();
+        std::string error;
+        if (entity != nullptr && !GameEntityAuthoring::Read(params, *entity, &error)) {
+            GlobalLogger::LogError(LogCategory::Game, std::string("[") + name + "] " + o.Name() + ": " + error);
+        }
+    };
+}
+
+void AddEntityClasses(std::map<std::string, GameScene::ComponentMaker>& makers) {
+    AddEntityClass<GameBuilding>(makers, "GameBuilding");
+    AddEntityClass<GameUnit>(makers, "GameUnit");
+}
+
+// The real player (made by the landing) and the core's weapon mount (its mount points by child name).
 void AddPlayerClasses(std::map<std::string, GameScene::ComponentMaker>& makers) {
+    makers[GameManager::REAL_PLAYER_CLASS] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameRealPlayer>(); };
     makers["GameWeaponSlot"] = [](platform::GameObject& o, const Json& params) {
         GameWeaponSlot* slot = o.AddComponent<GameWeaponSlot>();
         if (slot == nullptr) return;
@@ -110,6 +131,7 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
             GlobalLogger::LogError(LogCategory::Game, "[GameBullet] " + o.Name() + ": " + error);
         }
     };
+    AddEntityClasses(defaults);
     AddEffectClasses(defaults);
     defaults["LineRenderer"] = [](platform::GameObject& o, const Json&) {
         if (auto* line = o.AddComponent<platform::LineRenderer>()) line->SetPositionCount(2);

@@ -17,40 +17,10 @@ using Activation = GameEntity::EffectActivationType;
 // A building that runs the real damage pipeline.
 class PlainBuilding final : public GameBuilding {};
 
-// The player's technologies as a building reads them at configuration.
-class TechPlayer final : public IGamePlayer {
-public:
-    platform::Ref<GameBuilding> core;
-    bool buildShield = false;
-    bool coreShield = false;
-    bool landerShield = false;
-    int recycling = 0;
-    int configuredCores = 0;
-
-    GameBuilding* CoreEntity() const override { return core.Get(); }
-    void OnActivateBuilding(GameBuilding&) override {}
-    void OnDieBuilding(GameBuilding&) override {}
-    void OnInvalidateBuilding(GameBuilding&) override {}
-    void AddResource(int) override {}
-    void AddBonusReward(const ElementInfo&) override {}
-    float DebrisDuration() const override { return 0.0f; }
-    bool IsLootDouble() const override { return false; }
-    bool IsBuildShieldAvailable() const override { return buildShield; }
-    bool IsCoreShieldAvailable() const override { return coreShield; }
-    bool IsLanderShieldAvailable() const override { return landerShield; }
-    int Recycling() const override { return recycling; }
-    void Configure(GameBuilding& building) override {
-        core = &building;
-        ++configuredCores;
-    }
-};
-
 class BuildingTest : public EntityPartsTest {
 protected:
     void SetUp() override {
         EntityPartsTest::SetUp();
-        techs = platform::GameObject::Create("Player")->AddComponent<TechPlayer>();
-        manager->Player = techs;
         starts = manager->OnStartedBuild().Subscribe([this](GameBuilding&) { ++started; });
         completes = manager->OnCompletedBuild().Subscribe([this](GameBuilding&) { ++completed; });
     }
@@ -83,7 +53,7 @@ protected:
 
     PlainBuilding* Core() {
         PlainBuilding* core = Make({0.0f, 0.0f});
-        core->Configure(techs, 1, nullptr);
+        core->Configure(player, 1, nullptr);
         core->Activate();
         return core;
     }
@@ -98,7 +68,6 @@ protected:
         });
     }
 
-    TechPlayer* techs = nullptr;
     int started = 0;
     int completed = 0;
     platform::Subscription starts;
@@ -245,8 +214,25 @@ TEST_F(BuildingTest, ABlueprintStartsOnTheFirstStepGrowsWithTheTimeAndCompletesO
     EXPECT_EQ(std::count(shell->sounds.begin(), shell->sounds.end(), "ui/sfx_build_complete"), 1);
 }
 
+TEST_F(BuildingTest, ALandedAirDropIsCompleteAfterOneBuildStep) {
+    PlainBuilding* drop = Make({0.0f, 0.0f});
+    const std::optional<MasterBuildingStatus> status = MasterData::FindBuildingStatus("bd_basic_cannon", 1);
+    drop->Configure(*status, {}, 0, {}, false, false, true, 0, 0, nullptr);
+    drop->Activate();
+    EXPECT_FALSE(drop->IsBuildCompleted());
+    EXPECT_FALSE(drop->CanBehave()) << "still falling";
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(drop->Build(9999.0f));
+    EXPECT_TRUE(drop->IsBuildCompleted());
+    EXPECT_TRUE(drop->CanBehave()) << "a landed tower acts";
+    EXPECT_EQ(drop->Hp(), 300);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(drop->Build(9999.0f));
+    EXPECT_EQ(completed, 1) << "complete once";
+}
+
 TEST_F(BuildingTest, TheBuildShieldMakesTheBuildingInvincibleOnceConstructionBegins) {
-    techs->buildShield = true;
+    player->buildShield = true;
     PlainBuilding* wall = Deck("bd_stone_wall", 1, true);
     EXPECT_EQ(wall->buildingShield, Activation::CanActive);
     EXPECT_EQ(wall->FindEffect<ImmortalEffect>("ef_invincibility"), nullptr);
@@ -258,7 +244,7 @@ TEST_F(BuildingTest, TheBuildShieldMakesTheBuildingInvincibleOnceConstructionBeg
 }
 
 TEST_F(BuildingTest, TheCoreShieldHoldsALethalHitAtOneHpForItsTimeThenTheBuildingDies) {
-    techs->coreShield = true;
+    player->coreShield = true;
     PlainBuilding* tower = Deck("bd_basic_cannon", 1, false);
     ASSERT_EQ(tower->coreShield, Activation::CanActive);
     tower->ModifyHp(-10000, false);
@@ -288,9 +274,9 @@ TEST_F(BuildingTest, TheCoreShieldHoldsALethalHitAtOneHpForItsTimeThenTheBuildin
 }
 
 TEST_F(BuildingTest, TheLanderShieldRevivesTheCoreOnce) {
-    techs->landerShield = true;
+    player->landerShield = true;
     PlainBuilding* core = Core();
-    EXPECT_EQ(techs->configuredCores, 1);
+    EXPECT_EQ(player->configuredCores, 1);
     EXPECT_EQ(core->buildingType, MasterBuildingType::Rocket);
     EXPECT_EQ(core->Id, "Player") << "named after the player object";
     const int hpMax = core->HpMax();
@@ -309,7 +295,7 @@ TEST_F(BuildingTest, TheLanderShieldRevivesTheCoreOnce) {
 }
 
 TEST_F(BuildingTest, TheCoreTakesTheRocketNumbersAndTheLandmarkThePlayersLanderShield) {
-    techs->landerShield = true;
+    player->landerShield = true;
     PlainBuilding* core = Core();
     const MasterGamePlayerSetting& player = MasterData::GamePlayerSetting();
     EXPECT_EQ(core->baseProperty.hp, player.RocketHp() + MasterData::GetTotalRocketUpgradeValue(MasterRocketUpgradeType::Hp) +

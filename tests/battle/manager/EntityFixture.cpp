@@ -51,13 +51,17 @@ void EntityTest::SetUp() {
 
     for (const MasterMonster& monster : *MasterData::MonsterList()) {
         const std::string id = monster.Id().value_or("");
-        if (id == "mo_spitter") continue;  // left without a template
+        if (id == "mo_spitter") {
+            GameTemplates::Register(Kind::Unit, id, {}, 2);  // left without a template
+            continue;
+        }
         RegisterEntity<TestUnit>(Kind::Unit, id, 2, 0.25f, [id](TestUnit& unit) { unit.isBattleBoss = id == "mo_queen"; });
     }
     for (const char* id : {"bd_basic_cannon_03", "bd_plasma_cannon", "landmark_a"}) {
         RegisterEntity<TestBuilding>(Kind::Building, id, 1, 0.5f);
     }
     RegisterEntity<TestBuilding>(Kind::Building, "ne_n01_normalwall", 0, 0.5f);
+    GameTemplates::Register(Kind::Building, "bd_stone_wall_01", {}, 1);  // left without a template
     RegisterEntity<TestMagic>(Kind::Magic, "mg_test", 0, 0.5f);
     RegisterComponent<TestSkill>(Kind::Skill, "sk_test");
     RegisterComponent<OtherSkill>(Kind::Skill, "sk_other");

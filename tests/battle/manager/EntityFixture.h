@@ -73,6 +73,12 @@ public:
     // What the landing asked of it, in order ("SetTestData", "Initialize", "Configure").
     std::vector<std::string> calls;
     GamePlayerTestData* test = nullptr;
+    // The technologies a player building reads at configuration; the cores handed over.
+    bool buildShield = false;
+    bool coreShield = false;
+    bool landerShield = false;
+    int recycling = 0;
+    int configuredCores = 0;
 
     GameBuilding* CoreEntity() const override { return core.Get(); }
     void OnActivateBuilding(GameBuilding&) override { ++activatedBuildings; }
@@ -92,17 +98,23 @@ public:
     }
     void Configure(GameBuilding& building) override {
         core = &building;
+        ++configuredCores;
         calls.push_back("Configure");
     }
     void CleanUp() override { ++cleanUps; }
     // The test data stands in for the saved record when set.
     const IGameStatusProvider* PlayerStatusProvider() const override;
     static inline int cleanUps = 0;
+    bool IsBuildShieldAvailable() const override { return buildShield; }
+    bool IsCoreShieldAvailable() const override { return coreShield; }
+    bool IsLanderShieldAvailable() const override { return landerShield; }
+    int Recycling() const override { return recycling; }
 };
 
 // A started battle on the stand-in stage ("n01" stage 2: ground from (-10, -5) over 21 x 11 cells), with
-// the battle's layer names, unit templates for every bundled monster but "mo_spitter", test templates for
-// buildings, magics, skills and effects, and a test player. Nothing has landed.
+// the battle's layer names, test unit templates for every bundled monster but "mo_spitter", test templates
+// for buildings (none for "bd_stone_wall_01"), magics, skills and effects, and a test player. Nothing has
+// landed.
 class EntityTest : public BattleTest {
 protected:
     static constexpr int kGroundLayer = 8;

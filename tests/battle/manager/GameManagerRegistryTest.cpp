@@ -167,9 +167,12 @@ TEST_F(RegistryTest, KilledMonstersCountByKindAndDropTheirResource) {
     EXPECT_EQ(manager->TotalKillUnitCount(), 4) << "bosses and suicides count nowhere";
     EXPECT_THAT(Calls("effector.Play"),
                 ElementsAre("effector.Play ingame_resource_boom_small (0, 0)", "effector.PlayResourceMark 1 False False (0, 0)",
+                            "effector.Play ingame_dead_unit (0, 0)",
                             "effector.Play ingame_resource_boom_large (1, 0)", "effector.PlayResourceMark 2 False False (1, 0)",
+                            "effector.Play ingame_dead_unit (1, 0)",
                             "effector.Play ingame_resource_boom_small (2, 0)", "effector.PlayResourceMark 4 False False (2, 0)",
-                            "effector.PlayResourceMark 3 False False (3, 0)"));
+                            "effector.Play ingame_dead_unit (2, 0)", "effector.PlayResourceMark 3 False False (3, 0)",
+                            "effector.Play ingame_dead_unit (4, 0)", "effector.Play ingame_dead_unit (5, 0)"));
     EXPECT_EQ(player->resource, 20);
 }
 

@@ -1,0 +1,135 @@
+#include "battle/entities/GameEntityAuthoring.h"
+
+#include <optional>
+#include <vector>
+
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameUnit.h"
+#include "platform/GameObject.h"
+#include "platform/JsonRecord.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerLibrary.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+using platform::JsonField;
+
+struct CheckBoardRecord {
+    using R = CheckBoardRecord;
+    std::string renderer;
+    std::string sprite1;
+    std::string sprite2;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(JsonField("renderer", &R::renderer), JsonField("sprite1", &R::sprite1),
+                               JsonField("sprite2", &R::sprite2));
+    }
+};
+
+struct EntityRecord {
+    using R = EntityRecord;
+    // The component's own class name, read past.
+    std::string className;
+    std::string idTag;
+    int gridSize = 1;
+    float radius = 0.5f;
+    std::string customBulletId;
+    std::string sfxDie;
+    // Buildings.
+    std::string sfxBuilt;
+    bool noDebris = false;
+    bool noCoreShield = false;
+    std::vector<CheckBoardRecord> checkBoardSprites;
+    std::string exitAnimator;
+    // Units.
+    bool dieAfterStageTimeOver = false;
+    bool isBattleBoss = false;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(
+            JsonField("class", &R::className), JsonField("idTag", &R::idTag), JsonField("gridSize", &R::gridSize),
+            JsonField("radius", &R::radius), JsonField("customBulletId", &R::customBulletId),
+            JsonField("sfxDie", &R::sfxDie), JsonField("sfxBuilt", &R::sfxBuilt), JsonField("noDebris", &R::noDebris),
+            JsonField("noCoreShield", &R::noCoreShield), JsonField("checkBoardSprites", &R::checkBoardSprites),
+            JsonField("exitAnimator", &R::exitAnimator),
+            JsonField("dieAfterStageTimeOver", &R::dieAfterStageTimeOver),
+            JsonField("isBattleBoss", &R::isBattleBoss));
+    }
+};
+
+bool ReadRecord(const nlohmann::ordered_json& params, EntityRecord& record, std::string* error) {
+    if (!platform::TryFromJsonText(params.dump(), record, error)) return false;
+    if (record.gridSize < 1) {
+        if (error != nullptr) *error = "gridSize: expected 1 or more";
+        return false;
+    }
+    if (!(record.radius >= 0.0f)) {
+        if (error != nullptr) *error = "radius: expected 0 or more";
+        return false;
+    }
+    return true;
+}
+
+// The shared fields, the body collider on the entity's object and the target collider on its child.
+void Apply(const EntityRecord& record, GameEntity& entity, int bodyLayer) {
+    entity.idTag = record.idTag;
+    entity.gridSize = record.gridSize;
+    entity.radius = record.radius;
+    entity.RadiusSqr = record.radius * record.radius;  // Awake ran before the values arrived
+    entity.sfxDie = record.sfxDie;
+    platform::GameObject& object = entity.GetGameObject();
+    if (bodyLayer >= 0) object.SetLayer(bodyLayer);
+    entity.collider = object.AddComponent<platform::CircleCollider2D>(record.radius);
+    platform::GameObject* target = platform::GameObject::Create("Target", &object.GetTransform());
+    if (const int layer = platform::LayerMask::NameToLayer("EntityTarget"); layer >= 0) target->SetLayer(layer);
+    entity.targetCollider = target->AddComponent<platform::CircleCollider2D>(record.radius);
+}
+
+platform::SpriteRenderer* FindRenderer(platform::GameObject& root, const std::string& name) {
+    for (platform::SpriteRenderer* renderer : root.GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+        if (renderer->GetGameObject().Name() == name) return renderer;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool GameEntityAuthoring::Read(const nlohmann::ordered_json& params, GameBuilding& building, std::string* error) {
+    EntityRecord record;
+    if (!ReadRecord(params, record, error)) return false;
+    std::vector<GameBuilding::CheckBoardSprite> cells;
+    for (const CheckBoardRecord& cell : record.checkBoardSprites) {
+        platform::SpriteRenderer* renderer = FindRenderer(building.GetGameObject(), cell.renderer);
+        if (renderer == nullptr) {
+            if (error != nullptr) *error = "checkBoardSprites: no sprite renderer named " + cell.renderer;
+            return false;
+        }
+        cells.push_back({renderer, platform::MakeSprite(cell.sprite1), platform::MakeSprite(cell.sprite2)});
+    }
+    Apply(record, building, platform::LayerMask::NameToLayer("Building"));
+    building.customBulletId = record.customBulletId;
+    building.sfxBuilt = record.sfxBuilt;
+    building.noDebris = record.noDebris;
+    building.noCoreShield = record.noCoreShield;
+    building.checkBoardSprites = std::move(cells);
+    if (!record.exitAnimator.empty()) {
+        auto* animator = building.GetGameObject().AddComponent<platform::Animator>();
+        animator->SetController(platform::AnimatorControllerLibrary::Load(record.exitAnimator));
+        animator->SetEnabled(false);
+        building.animationSet.attackAnimator = animator;
+    }
+    return true;
+}
+
+bool GameEntityAuthoring::Read(const nlohmann::ordered_json& params, GameUnit& unit, std::string* error) {
+    EntityRecord record;
+    if (!ReadRecord(params, record, error)) return false;
+    Apply(record, unit, platform::LayerMask::NameToLayer("Unit"));
+    unit.customBulletId = record.customBulletId;
+    unit.dieAfterStageTimeOver = record.dieAfterStageTimeOver;
+    unit.isBattleBoss = record.isBattleBoss;
+    return true;
+}

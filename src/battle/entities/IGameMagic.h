@@ -3,6 +3,11 @@
 #include "battle/entities/GameEntity.h"
 #include "foundation/Poolable.h"
 
+#include <string>
+
+class MasterWeaponStatus;
+struct StatusBonusData;
+
 // A magic as the battle manager and the entities see it: an entity of kind Magic, pooled per magic id.
 // The magics subsystem derives its magics from this class and adds their configurations and
 // interactions; the fields here are what the factories and queries read.
@@ -31,6 +36,11 @@ public:
 
     // Called before activation at every hand-out.
     virtual void Configure(TeamType team) { Team = team; }
+    // The player's weapon turret: its combat values from the weapon's row plus the bonus, the row's skills,
+    // and the bullet it fires. The magics subsystem's turret implements it.
+    virtual void Configure(const MasterWeaponStatus& status, const StatusBonusData& bonus, const std::string& bulletId) {
+        (void)status, (void)bonus, (void)bulletId;
+    }
 
     bool IsPermanent() const { return isPermanent; }
 

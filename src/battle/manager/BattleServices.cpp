@@ -21,6 +21,7 @@ public:
     void OpenGamePage() override {}
     void UnloadGamePage() override {}
     void StopBGM() override {}
+    void PlayBGM(const std::string&) override {}
     void ClearLaunchCaches() override {}
     void ClearBattleCaches() override {}
     std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override {

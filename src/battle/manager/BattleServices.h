@@ -49,6 +49,8 @@ public:
     virtual void OpenGamePage() = 0;
     virtual void UnloadGamePage() = 0;
     virtual void StopBGM() = 0;
+    // Fades the current music out and plays the clip of the key looping.
+    virtual void PlayBGM(const std::string& key) = 0;
     // Before the battle loads: the template cache and the sprite caches of the resource manager.
     virtual void ClearLaunchCaches() = 0;
     // When the battle is left: the building, bullet and unit template caches.

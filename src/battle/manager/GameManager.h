@@ -399,6 +399,26 @@ public:
     OrvAsset::SafeCoroutine GenerateStage(const GameStageGenerationParam& param);
     void SetInputStage(bool value) { CanInput = value; }
 
+    // Landing (GameManagerLanding.cpp) -----------------------------------------------------------
+
+    // Starts the landing at the point; on a landmark stage with the landmarks the player chose (the
+    // current ones not among them are deactivated).
+    void Land(OrvAsset::Point point, const std::vector<platform::Ref<GameBuilding>>* landmarks = nullptr);
+    platform::Routine LandRoutine(OrvAsset::Point point);
+    // The start of play, at the end of the landing.
+    void OnReadyToStartPlay();
+    // Creates the player object (class "GameRealPlayer" of the scene's component registry) with its core
+    // building at the world position, or moves the core there and shows the existing player.
+    IGamePlayer* CreateRealPlayer(float x, float y);
+    // A landmark becomes the player's core.
+    IGamePlayer* SetUpPlayerEntity(GameBuilding& entity);
+    // The lander has returned to the mother ship (the finish animation).
+    void InMotherShip() { IsInMotherShip = true; }
+    // No test property overrides exist.
+    const GameTestPropertyInfo* GetTestProperty(int entityId) const { return (void)entityId, nullptr; }
+    // The class name the player object's component is made from.
+    static constexpr const char* REAL_PLAYER_CLASS = "GameRealPlayer";
+
     // Frame loop ---------------------------------------------------------------------------------
 
     // One frame of the battle with the frame's scaled delta time.
@@ -846,6 +866,10 @@ private:
                                                const IGameStage& stage, bool avoidBlocked) const;
     // The line is only made when it is written.
     void Log(DebugFilterType kind, const GameEntity* entity, const std::function<std::string()>& line) const;
+    // Landing (GameManagerLanding.cpp).
+    IGamePlayer* CreatePlayerObject();
+    void CreateCore(IGamePlayer& player, float x, float y);
+    void TouchDown(OrvAsset::Point point);
     // Exit (GameManagerExit.cpp).
     void CleanUp();
     static void OpenLobbyAfterBattle();

@@ -81,7 +81,11 @@ void GameManager::ProcessPlayer(float deltaTime) {
 }
 
 void GameManager::CleanUpPlayer() {
+    IGamePlayer* player = Player.Get();
     Player = nullptr;
+    if (player == nullptr) return;
+    player->CleanUp();
+    platform::Object::Destroy(&player->GetGameObject());
 }
 
 // Entities ---------------------------------------------------------------------------------------------------

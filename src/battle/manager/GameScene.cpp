@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameBulletAuthoring.h"
@@ -11,7 +12,9 @@
 #include "battle/entities/GameUnit.h"
 #include "battle/entities/GameFilterEffects.h"
 #include "battle/entities/GameIconEffect.h"
+#include "battle/entities/GameRealPlayer.h"
 #include "battle/entities/GameTickEffects.h"
+#include "battle/entities/GameWeaponSlot.h"
 #include "battle/entities/StatusEffect.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/render/LineRenderer.h"
@@ -97,6 +100,21 @@ void AddEntityClasses(std::map<std::string, GameScene::ComponentMaker>& makers) 
     AddEntityClass<GameUnit>(makers, "GameUnit");
 }
 
+// The real player (made by the landing) and the core's weapon mount (its mount points by child name).
+void AddPlayerClasses(std::map<std::string, GameScene::ComponentMaker>& makers) {
+    makers[GameManager::REAL_PLAYER_CLASS] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameRealPlayer>(); };
+    makers["GameWeaponSlot"] = [](platform::GameObject& o, const Json& params) {
+        GameWeaponSlot* slot = o.AddComponent<GameWeaponSlot>();
+        if (slot == nullptr) return;
+        for (auto [key, field] : {std::pair{"slot2_1", &GameWeaponSlot::slot2_1}, {"slot2_2", &GameWeaponSlot::slot2_2},
+                                  {"slot4_1", &GameWeaponSlot::slot4_1}, {"slot4_2", &GameWeaponSlot::slot4_2},
+                                  {"slot4_3", &GameWeaponSlot::slot4_3}, {"slot4_4", &GameWeaponSlot::slot4_4}}) {
+            const auto found = params.find(key);
+            if (found != params.end() && found->is_string()) (*slot).*field = found->get<std::string>();
+        }
+    };
+}
+
 std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     std::map<std::string, GameScene::ComponentMaker> defaults;
     defaults["GameManager"] = &GameSceneComponents::MakeManager;
@@ -120,6 +138,7 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     };
     defaults["ParticleSystem"] = [](platform::GameObject& o, const Json&) { o.AddComponent<platform::ParticleSystem>(); };
     defaults["GameDebris"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDebris>(); };
+    AddPlayerClasses(defaults);
     return defaults;
 }
 
@@ -188,6 +207,14 @@ void GameScene::ResetComponentsForTests() {
 
 void GameScene::RegisterComponent(const std::string& className, ComponentMaker maker) {
     Makers()[className] = std::move(maker);
+}
+
+bool GameScene::AddComponent(platform::GameObject& object, const std::string& className,
+                             const nlohmann::ordered_json& params) {
+    const auto found = Makers().find(className);
+    if (found == Makers().end()) return false;
+    found->second(object, params);
+    return true;
 }
 
 void GameScene::CheckObject(const nlohmann::ordered_json& node, const std::string& path) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/SafeCoroutine.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+
+#include <functional>
 
 class GameManager;
 
@@ -13,4 +16,10 @@ public:
     // Queue a rescan of the "Real" grid (blocked by buildings) or the "Ideal" grid (terrain only).
     virtual void UpdateRealGraph() {}
     virtual void UpdateIdealGraph() {}
+    // The landing's full scan of the path graphs: the wait object ends with it, onEnd (may be empty) after
+    // it. Without graphs to scan it is over at once.
+    virtual OrvAsset::SafeCoroutine Scan(std::function<void()> onEnd) {
+        if (onEnd) onEnd();
+        return {};
+    }
 };

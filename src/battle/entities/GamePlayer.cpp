@@ -4,6 +4,7 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameFilterEffects.h"
+#include "battle/entities/GameWeaponSlot.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGameEffector.h"
 #include "foundation/GlobalLogger.h"
@@ -121,6 +122,9 @@ void GamePlayer::OnStartPlay() {
         drone->GetGameObject().SetActive(true);
     }
     if (GameManager* manager = Manager()) {
+        GameBuilding* core = Entity.Get();
+        weaponSlot = core != nullptr ? core->GetComponent<GameWeaponSlot>() : nullptr;
+        if (GameWeaponSlot* slot = weaponSlot.Get()) slot->Set(*manager);
         for (const platform::Ref<GameBuilding>& landmark : manager->Landmarks) {
             if (GameBuilding* building = landmark.Get()) OnActivateBuilding(*building);
         }

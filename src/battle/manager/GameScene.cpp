@@ -1,5 +1,6 @@
 #include "battle/manager/GameScene.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "battle/entities/GameUnit.h"
 #include "battle/entities/GameFilterEffects.h"
 #include "battle/entities/GameIconEffect.h"
+#include "battle/entities/GameDrone.h"
 #include "battle/entities/GameRealPlayer.h"
 #include "battle/entities/GameTickEffects.h"
 #include "battle/entities/GameWeaponSlot.h"
@@ -103,6 +105,7 @@ void AddEntityClasses(std::map<std::string, GameScene::ComponentMaker>& makers) 
 // The real player (made by the landing) and the core's weapon mount (its mount points by child name).
 void AddPlayerClasses(std::map<std::string, GameScene::ComponentMaker>& makers) {
     makers[GameManager::REAL_PLAYER_CLASS] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameRealPlayer>(); };
+    makers["GameDrone"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDrone>(); };
     makers["GameWeaponSlot"] = [](platform::GameObject& o, const Json& params) {
         GameWeaponSlot* slot = o.AddComponent<GameWeaponSlot>();
         if (slot == nullptr) return;
@@ -160,6 +163,11 @@ void Check(const Json& node, const std::string& path, int& managers) {
     if (const auto active = node.find("active"); active != node.end() && !active->is_boolean()) {
         Fail(path + ".active", "expected bool");
     }
+    if (const auto position = node.find("position"); position != node.end()) {
+        const bool numbers = position->is_array() && (position->size() == 2 || position->size() == 3) &&
+                             std::all_of(position->begin(), position->end(), [](const Json& v) { return v.is_number(); });
+        if (!numbers) Fail(path + ".position", "expected [x, y] or [x, y, z]");
+    }
     if (const auto components = node.find("components"); components != node.end()) {
         if (!components->is_array()) Fail(path + ".components", "expected array");
         for (size_t i = 0; i < components->size(); ++i) {
@@ -184,6 +192,11 @@ void Build(const Json& node, platform::Transform* parent);
 
 void Fill(const Json& node, platform::GameObject& object) {
     if (const auto active = node.find("active"); active != node.end()) object.SetActive(active->get<bool>());
+    // A child's place under its parent (a mount point, a part of a template).
+    if (const auto position = node.find("position"); position != node.end()) {
+        const float z = position->size() == 3 ? (*position)[2].get<float>() : 0.0f;
+        object.GetTransform().SetLocalPosition({(*position)[0].get<float>(), (*position)[1].get<float>(), z});
+    }
     if (const auto components = node.find("components"); components != node.end()) {
         for (const Json& component : *components) {
             const auto maker = Makers().find(component["class"].get<std::string>());

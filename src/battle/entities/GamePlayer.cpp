@@ -4,6 +4,7 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameFilterEffects.h"
+#include "battle/entities/GamePlayerTestData.h"
 #include "battle/entities/GameWeaponSlot.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGameEffector.h"
@@ -70,7 +71,10 @@ void GamePlayer::Initialize(GameManager& manager) {
     dronePriceUp = setting.DronePriceUp();
 }
 
-void GamePlayer::SetTestSettings(GamePlayerTestData* test) { Test = test; }
+void GamePlayer::SetTestSettings(GamePlayerTestData* test) {
+    Test = test;
+    if (Test != nullptr) Test->Ready();
+}
 
 void GamePlayer::Configure(GameBuilding& core) {
     Entity = &core;
@@ -82,6 +86,7 @@ void GamePlayer::Configure(GameBuilding& core) {
 }
 
 void GamePlayer::CleanUp() {
+    if (GameWeaponSlot* slot = weaponSlot.Get()) slot->CleanUp();
     weaponSlot = nullptr;
     for (const platform::Ref<GameDrone>& item : Drones) {
         GameDrone* drone = item.Get();

@@ -148,6 +148,8 @@ public:
 
     // The test asset, before Initialize; none without a harness.
     void SetTestSettings(GamePlayerTestData* test);
+    void SetTestData(GamePlayerTestData* test) override { SetTestSettings(test); }
+    const IGameStatusProvider* PlayerStatusProvider() const override { return &StatusProvider(); }
     void OnLand();
     void OnStartPlay();
 

@@ -80,10 +80,8 @@ GameBuilding* GamePlayer::AirDrop(const BuildingInfo& info, OrvAsset::Point poin
         GameBuilding* landed = dropped.Get();
         if (landed == nullptr || !landed->IsValid) return;
         landed->SetTargetExcepted(false);
-        // One step long enough for any build time completes it; the building has arrived, so it counts as
-        // finished from now on (its construction does not clear the mark).
+        // One step long enough for any build time completes it.
         landed->Build(9999.0f);
-        landed->IsAirDrop = false;
     });
     return building;
 }

@@ -4,6 +4,7 @@
 
 #include "battle/entities/IGameMagic.h"
 #include "battle/entities/GameFilterEffects.h"
+#include "battle/entities/GamePlayerTestData.h"
 
 namespace {
 
@@ -312,6 +313,32 @@ TEST_F(PlayerTest, CurrenciesStayInTheirBounds) {
     gamePlayer->SetResourceStop(false);
     gamePlayer->Process(1.0f);
     EXPECT_FLOAT_EQ(gamePlayer->Resource, 3.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerTest, StartOfPlayShowsTheDronesAtTheCoreAndFixesTheStartResource) {
+    MoveTo(*core, {2.0f, 1.0f});
+    GameDrone* drone = AddDrone({-8.0f, 3.0f});
+    drone->GetGameObject().SetActive(false);
+    gamePlayer->Resource = 123.0f;
+    manager->OnStartPlay().Invoke();
+    EXPECT_TRUE(drone->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(drone->Position().x, 2.0f);
+    EXPECT_FLOAT_EQ(drone->Position().y, 1.0f);
+    EXPECT_FLOAT_EQ(gamePlayer->StartResource, 123.0f);
+}
+
+TEST_F(PlayerTest, WithTestDataTheCoreIsImmortal) {
+    GamePlayerTestData test;
+    gamePlayer->SetTestData(&test);
+    EXPECT_EQ(gamePlayer->Test, &test);
+    gamePlayer->Configure(*core);
+    EXPECT_TRUE(core->GetTestSettings().isImmortal);
+    EXPECT_FALSE(core->GetTestSettings().isBehaviourDisabled);
+    gamePlayer->SetTestData(nullptr);
 }
 
 } // namespace

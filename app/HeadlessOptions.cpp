@@ -85,6 +85,18 @@ HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
         ok = number(0, 2, gameIndex);
     } else if (arg == "--time-limit") {
         ok = number(1, 86400, timeLimit);
+    } else if (arg == "--landing") {
+        std::string text;
+        ok = value(text);
+        const size_t comma = text.find(',');
+        int x = 0;
+        int y = 0;
+        if (ok && (comma == std::string::npos || !ReadInt(text.substr(0, comma), -100000, 100000, x) ||
+                   !ReadInt(text.substr(comma + 1), -100000, 100000, y))) {
+            std::fprintf(stderr, "game: --landing wants X,Y, not '%s'\n", text.c_str());
+            ok = false;
+        }
+        if (ok) landing = OrvAsset::Point{x, y};
     } else {
         return Parse::NotMine;
     }

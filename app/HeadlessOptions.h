@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Point.h"
 #include "playerdata/GameSetting.h"
 
 // The options of a headless battle: what to launch (as the lobby would fill the launch record), with
@@ -26,7 +27,9 @@ struct HeadlessOptions {
         "  --challenge LIST    challenge modes by name, comma separated (Speed,Revival)\n"
         "  --booster LIST      boosters by name, comma separated (Resource,Power,Drone)\n"
         "  --game-index N      the place in an expedition chain (default 0)\n"
-        "  --time-limit S      seconds of battle time to run at most (default 600)\n";
+        "  --time-limit S      seconds of battle time to run at most (default 600)\n"
+        "  --landing X,Y       the grid point the scripted player lands on (default: the stage's first\n"
+        "                      landing point)\n";
 
     std::string contents = "main";
     std::string mode;
@@ -42,6 +45,7 @@ struct HeadlessOptions {
     std::vector<std::string> boosters;
     int gameIndex = 0;
     int timeLimit = 600;
+    std::optional<OrvAsset::Point> landing;
 
     // Reads the option at argv[i] (and its value, moving i on) when it is one of these.
     Parse Read(int argc, char** argv, int& i);

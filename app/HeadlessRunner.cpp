@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GamePlayer.h"
 #include "battle/manager/BasicSceneScreen.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
@@ -33,8 +35,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Every run sees the same wall clock: 2024-01-01 00:00 UTC.
 constexpr std::int64_t kClockUtcMs = 1'704'067'200'000;
 
+std::FILE* output = stdout;
+
 void Print(const std::string& line) {
-    std::printf("[%5lld] %s\n", static_cast<long long>(platform::Time::FrameCount()), line.c_str());
+    std::fprintf(output, "[%5lld] %s\n", static_cast<long long>(platform::Time::FrameCount()), line.c_str());
 }
 
 std::string Fixed(float value) {
@@ -184,9 +188,90 @@ private:
     }
 };
 
+// The scripted player: it lands on the stage's first landing point (or the one asked for) once the battle
+// waits for it, and whenever the resource allows, builds deck slot 0 on the free buildable cell nearest
+// the core (the lower row, then the left cell, on a tie). Every choice follows from the battle's state.
+class ScriptedPlayer {
+public:
+    explicit ScriptedPlayer(std::optional<OrvAsset::Point> landing) : landing_(landing) {}
+
+    // False once it cannot go on: the stage has no landing point.
+    bool Step(GameManager& manager) {
+        if (!GameManager::IsActivate || manager.IsFinished) return true;
+        if (!manager.IsLand && !manager.IsLanding) return Land(manager);
+        if (manager.IsLand) BuildWhileAffordable(manager);
+        return true;
+    }
+    int Builds() const { return builds_; }
+
+private:
+    bool Land(GameManager& manager) {
+        if (landed_) return true;
+        const IGameStage* stage = manager.Stage.Get();
+        std::optional<OrvAsset::Point> point = landing_;
+        if (!point && stage != nullptr) {
+            const std::vector<OrvAsset::Point> points = stage->LandingPoints();
+            if (!points.empty()) point = points.front();
+        }
+        if (!point) {
+            Print("no landing point");
+            return false;
+        }
+        landed_ = true;
+        Print("landing at (" + std::to_string(point->x) + ", " + std::to_string(point->y) + ")");
+        manager.Land(*point);
+        return true;
+    }
+
+    void BuildWhileAffordable(GameManager& manager) {
+        auto* player = dynamic_cast<GamePlayer*>(manager.Player.Get());
+        const IGameStage* stage = manager.Stage.Get();
+        if (player == nullptr || stage == nullptr || player->CoreEntity() == nullptr) return;
+        const GamePlayer::BuildingInfo record = player->GetBuildingInfo(kSlot, 1);
+        if (record.id.empty()) return;
+        while (player->Resource >= static_cast<float>(player->GetBuildPrice(record))) {
+            const std::optional<OrvAsset::Point> cell = NearestFreeCell(manager, *stage, *player->CoreEntity());
+            if (!cell) return;
+            int price = 0;
+            if (player->Build(kSlot, *cell, price) == nullptr) return;
+            ++builds_;
+            Print("build " + record.id + " at (" + std::to_string(cell->x) + ", " + std::to_string(cell->y) +
+                  ") for " + std::to_string(price) + ", resource left " + Fixed(player->Resource));
+        }
+    }
+
+    static std::optional<OrvAsset::Point> NearestFreeCell(const GameManager& manager, const IGameStage& stage,
+                                                          const GameEntity& core) {
+        const platform::Vector3 at = core.GetTransform().Position();
+        const OrvAsset::Point origin = IGameStage::GetGridPoint(at.x, at.y, 1);
+        std::optional<OrvAsset::Point> best;
+        std::int64_t bestDistance = 0;
+        for (const OrvAsset::Point& point : stage.GroundPoints()) {
+            if (!manager.CanBuildAt(point)) continue;
+            const std::int64_t dx = static_cast<std::int64_t>(point.x) - origin.x;
+            const std::int64_t dy = static_cast<std::int64_t>(point.y) - origin.y;
+            const std::int64_t distance = dx * dx + dy * dy;
+            const bool better = !best || distance < bestDistance ||
+                                (distance == bestDistance && (point.y < best->y || (point.y == best->y && point.x < best->x)));
+            if (better) {
+                best = point;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    // The deck slot it builds (a variable, so it never reads as the empty text id).
+    static constexpr int kSlot = 0;
+    std::optional<OrvAsset::Point> landing_;
+    bool landed_ = false;
+    int builds_ = 0;
+};
+
 } // namespace
 
-int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int frameCap) {
+int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int frameCap, std::FILE* out) {
+    output = out != nullptr ? out : stdout;
     std::unique_ptr<ScratchFolder> scratch;
     if (!dataDirGiven) {
         scratch = std::make_unique<ScratchFolder>();
@@ -244,6 +329,7 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
 
     platform::Engine& engine = platform::Engine::Instance();
     Observed observed;
+    ScriptedPlayer scripted(options.landing);
     const long long frames = frameCap > 0 ? frameCap : (static_cast<long long>(options.timeLimit) + 120) * 60;
     for (long long frame = 0; ending == nullptr && frame < frames; ++frame) {
         if (outcome.failed) {
@@ -257,23 +343,24 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
         if (manager == nullptr) continue;
         if (manager->IsFinished) {
             ending = "finished";
-        } else if (GameManager::IsActivate && !manager->IsLand && !manager->IsLanding) {
-            // The landing is the player's next step; the battle has no landing to play yet.
-            Print("waiting for the landing");
-            ending = "waiting for the landing";
+        } else if (!scripted.Step(*manager)) {
+            ending = "no landing point";
         } else if (GameManager::IsActivate && manager->PlayTime >= static_cast<float>(options.timeLimit)) {
             ending = "time limit reached";
         }
     }
     if (ending == nullptr) ending = outcome.failed ? "failed" : "did not start in time";
-    if (outcome.failed || std::string(ending) == "did not start in time") code = 1;
+    if (outcome.failed || std::string(ending) == "did not start in time" || std::string(ending) == "no landing point") {
+        code = 1;
+    }
 
     const GameManager* manager = platform::FindObjectOfType<GameManager>();
     Print(std::string("summary: ") + ending + ", " + std::to_string(platform::Time::FrameCount()) + " frames" +
           (manager != nullptr ? ", play time " + Fixed(manager->PlayTime) + " s, stage time " +
-                                    Fixed(manager->StageTime) + " s, result " + Observed::ResultName(manager->ResultType())
+                                    Fixed(manager->StageTime) + " s, " + std::to_string(scripted.Builds()) +
+                                    " buildings ordered, result " + Observed::ResultName(manager->ResultType())
                               : std::string()));
-    std::fflush(stdout);
+    std::fflush(output);
     platform::Engine::Reset();
     BattleServices::Reset();
     return code;

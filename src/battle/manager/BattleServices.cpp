@@ -21,6 +21,7 @@ public:
     void OpenGamePage() override {}
     void UnloadGamePage() override {}
     void StopBGM() override {}
+    void PlayBGM(const std::string&) override {}
     void ClearLaunchCaches() override {}
     void ClearBattleCaches() override {}
     std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override {
@@ -97,6 +98,16 @@ IBattleShell::Template GameTemplateShell::LoadGameSystemPrefab(const std::string
 const GameEntityCommonData& GameTemplateShell::EntityCommonData() {
     // Read once: the entities of every battle share it.
     static const GameEntityCommonData data = GameEntityCommonData::LoadBundled();
+    return data;
+}
+
+IBattleShell::PlayerSkinData GameTemplateShell::LoadPlayerSkinDataAsset(const std::string& skinId) {
+    const auto load = [](const std::string& id) {
+        return PlayerSkinData{id, GameTemplates::Find(GameTemplates::Kind::Building, id, 1), id,
+                              GameTemplates::Find(GameTemplates::Kind::Drone, id)};
+    };
+    PlayerSkinData data = load(skinId);
+    if (!data.landerPrefab && !data.dronePrefab && skinId != DEFAULT_SKIN_ID) data = load(DEFAULT_SKIN_ID);
     return data;
 }
 

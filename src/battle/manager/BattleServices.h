@@ -49,6 +49,8 @@ public:
     virtual void OpenGamePage() = 0;
     virtual void UnloadGamePage() = 0;
     virtual void StopBGM() = 0;
+    // Fades the current music out and plays the clip of the key looping.
+    virtual void PlayBGM(const std::string& key) = 0;
     // Before the battle loads: the template cache and the sprite caches of the resource manager.
     virtual void ClearLaunchCaches() = 0;
     // When the battle is left: the building, bullet and unit template caches.
@@ -77,6 +79,15 @@ public:
     virtual Template LoadGameSystemPrefab(const std::string& id) = 0;
     // The shared look and timing data of the battle's entities.
     virtual const GameEntityCommonData& EntityCommonData() = 0;
+    // The authored asset of a player skin: its lander and drone templates with their names.
+    struct PlayerSkinData {
+        std::string landerName;
+        Template landerPrefab;
+        std::string droneName;
+        Template dronePrefab;
+    };
+    // The asset of a skin id; the default skin's when the id has none.
+    virtual PlayerSkinData LoadPlayerSkinDataAsset(const std::string& skinId) = 0;
 };
 
 // The template loaders and entity data of a shell that has no template store of its own: the templates
@@ -92,6 +103,10 @@ public:
     Template LoadWallExtraObjectPrefab(MasterWallExtraType type) override;
     Template LoadGameSystemPrefab(const std::string& id) override;
     const GameEntityCommonData& EntityCommonData() override;
+    // The lander is the player-team building template of the skin id, the drone the drone template of
+    // that id; a skin without either falls back to DEFAULT_SKIN_ID.
+    PlayerSkinData LoadPlayerSkinDataAsset(const std::string& skinId) override;
+    static constexpr const char* DEFAULT_SKIN_ID = "ps_default";
 };
 
 // The cover shown over every scene change.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/entities/GameEntity.h"
+#include "battle/entities/GameDrone.h"
 #include "battle/manager/GameActorType.h"
 #include "battle/manager/GameBoosterData.h"
 #include "battle/manager/GameChallengeData.h"
@@ -56,6 +57,7 @@ template <class T> class ClassicPool;
 class GameBuilding;
 class GameBullet;
 class GameDebris;
+class GamePlayer;
 class GameEffect;
 class GameSharedHitEntitySet;
 class GameSystem;
@@ -397,6 +399,26 @@ public:
     OrvAsset::SafeCoroutine GenerateStage(const GameStageGenerationParam& param);
     void SetInputStage(bool value) { CanInput = value; }
 
+    // Landing (GameManagerLanding.cpp) -----------------------------------------------------------
+
+    // Starts the landing at the point; on a landmark stage with the landmarks the player chose (the
+    // current ones not among them are deactivated).
+    void Land(OrvAsset::Point point, const std::vector<platform::Ref<GameBuilding>>* landmarks = nullptr);
+    platform::Routine LandRoutine(OrvAsset::Point point);
+    // The start of play, at the end of the landing.
+    void OnReadyToStartPlay();
+    // Creates the player object (class "GameRealPlayer" of the scene's component registry) with its core
+    // building at the world position, or moves the core there and shows the existing player.
+    IGamePlayer* CreateRealPlayer(float x, float y);
+    // A landmark becomes the player's core.
+    IGamePlayer* SetUpPlayerEntity(GameBuilding& entity);
+    // The lander has returned to the mother ship (the finish animation).
+    void InMotherShip() { IsInMotherShip = true; }
+    // No test property overrides exist.
+    const GameTestPropertyInfo* GetTestProperty(int entityId) const { return (void)entityId, nullptr; }
+    // The class name the player object's component is made from.
+    static constexpr const char* REAL_PLAYER_CLASS = "GameRealPlayer";
+
     // Frame loop ---------------------------------------------------------------------------------
 
     // One frame of the battle with the frame's scaled delta time.
@@ -488,6 +510,8 @@ public:
     GameBuilding* CreateBuilding(const MasterNeutralBuilding& master, MasterWallExtraType extraType, TeamType team,
                                  platform::Vector3 position);
     GameBuilding* CreateLandmark(platform::Vector3 position, const std::string& id);
+    // A drone of the player's worn skin at the player's position, configured for the player.
+    GameDrone* CreateDrone(GamePlayer& player, int index, GameDrone::FunctionType function);
     // The nine firing forms; each returns the fired bullet or null.
     GameBullet* FireBullet(const std::string& bulletId, const GameAttackInfo& record, platform::Vector2 targetPosition,
                            bool noFeedback, const BulletConfigure& onConfigure = {});
@@ -842,6 +866,10 @@ private:
                                                const IGameStage& stage, bool avoidBlocked) const;
     // The line is only made when it is written.
     void Log(DebugFilterType kind, const GameEntity* entity, const std::function<std::string()>& line) const;
+    // Landing (GameManagerLanding.cpp).
+    IGamePlayer* CreatePlayerObject();
+    void CreateCore(IGamePlayer& player, float x, float y);
+    void TouchDown(OrvAsset::Point point);
     // Exit (GameManagerExit.cpp).
     void CleanUp();
     static void OpenLobbyAfterBattle();

@@ -5,6 +5,7 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameBullet.h"
+#include "battle/entities/GamePlayer.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameDebris.h"
@@ -17,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 #include "platform/TextFormat.h"
+#include "playerdata/IGameStatusProvider.h"
 #include "playerdata/UserData.h"
 
 // The factories of the objects that enter a battle after its stage: pooled units, bullets, skills,
@@ -268,6 +270,30 @@ GameBuilding* GameManager::CreateLandmark(platform::Vector3 position, const std:
     building->SetTargetExcepted(true);
     Landmarks.emplace_back(building);
     return building;
+}
+
+// Drones -----------------------------------------------------------------------------------------------------
+
+GameDrone* GameManager::CreateDrone(GamePlayer& player, int index, GameDrone::FunctionType function) {
+    const IBattleShell::PlayerSkinData skin =
+        BattleServices::Shell().LoadPlayerSkinDataAsset(player.StatusProvider().SkinId());
+    platform::GameObject* object = skin.dronePrefab.Instantiate(&GetTransform());
+    if (object == nullptr) {
+        ReportTemplateError("drone " + skin.droneName, "is missing");
+        return nullptr;
+    }
+    auto* drone = object->GetComponent<GameDrone>();
+    if (drone == nullptr) {
+        ReportTemplateError("drone " + skin.droneName, "does not make a drone");
+        platform::Object::DestroyImmediate(object);
+        return nullptr;
+    }
+    object->SetName(platform::Format("{0}_{1}", skin.droneName, index));
+    drone->Initialize(*this);
+    const platform::Vector3 at = player.GetTransform().Position();
+    drone->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    drone->Configure(player, index, function);
+    return drone;
 }
 
 // Bullets ----------------------------------------------------------------------------------------------------

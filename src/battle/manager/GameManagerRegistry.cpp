@@ -76,10 +76,16 @@ void GameManager::EnableFrameSteps() {
     SetEnabled(static_cast<bool>(Player));
 }
 
-void GameManager::ProcessPlayer(float) {}
+void GameManager::ProcessPlayer(float deltaTime) {
+    if (IGamePlayer* player = Player.Get()) player->Process(deltaTime);
+}
 
 void GameManager::CleanUpPlayer() {
+    IGamePlayer* player = Player.Get();
     Player = nullptr;
+    if (player == nullptr) return;
+    player->CleanUp();
+    platform::Object::Destroy(&player->GetGameObject());
 }
 
 // Entities ---------------------------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "battle/manager/GameScene.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameBulletAuthoring.h"
@@ -11,7 +13,10 @@
 #include "battle/entities/GameUnit.h"
 #include "battle/entities/GameFilterEffects.h"
 #include "battle/entities/GameIconEffect.h"
+#include "battle/entities/GameDrone.h"
+#include "battle/entities/GameRealPlayer.h"
 #include "battle/entities/GameTickEffects.h"
+#include "battle/entities/GameWeaponSlot.h"
 #include "battle/entities/StatusEffect.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/render/LineRenderer.h"
@@ -97,6 +102,22 @@ void AddEntityClasses(std::map<std::string, GameScene::ComponentMaker>& makers) 
     AddEntityClass<GameUnit>(makers, "GameUnit");
 }
 
+// The real player (made by the landing) and the core's weapon mount (its mount points by child name).
+void AddPlayerClasses(std::map<std::string, GameScene::ComponentMaker>& makers) {
+    makers[GameManager::REAL_PLAYER_CLASS] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameRealPlayer>(); };
+    makers["GameDrone"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDrone>(); };
+    makers["GameWeaponSlot"] = [](platform::GameObject& o, const Json& params) {
+        GameWeaponSlot* slot = o.AddComponent<GameWeaponSlot>();
+        if (slot == nullptr) return;
+        for (auto [key, field] : {std::pair{"slot2_1", &GameWeaponSlot::slot2_1}, {"slot2_2", &GameWeaponSlot::slot2_2},
+                                  {"slot4_1", &GameWeaponSlot::slot4_1}, {"slot4_2", &GameWeaponSlot::slot4_2},
+                                  {"slot4_3", &GameWeaponSlot::slot4_3}, {"slot4_4", &GameWeaponSlot::slot4_4}}) {
+            const auto found = params.find(key);
+            if (found != params.end() && found->is_string()) (*slot).*field = found->get<std::string>();
+        }
+    };
+}
+
 std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     std::map<std::string, GameScene::ComponentMaker> defaults;
     defaults["GameManager"] = &GameSceneComponents::MakeManager;
@@ -120,6 +141,7 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     };
     defaults["ParticleSystem"] = [](platform::GameObject& o, const Json&) { o.AddComponent<platform::ParticleSystem>(); };
     defaults["GameDebris"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDebris>(); };
+    AddPlayerClasses(defaults);
     return defaults;
 }
 
@@ -140,6 +162,11 @@ void Check(const Json& node, const std::string& path, int& managers) {
     if (name == node.end() || !name->is_string() || name->get<std::string>().empty()) Fail(path, "needs a name");
     if (const auto active = node.find("active"); active != node.end() && !active->is_boolean()) {
         Fail(path + ".active", "expected bool");
+    }
+    if (const auto position = node.find("position"); position != node.end()) {
+        const bool numbers = position->is_array() && (position->size() == 2 || position->size() == 3) &&
+                             std::all_of(position->begin(), position->end(), [](const Json& v) { return v.is_number(); });
+        if (!numbers) Fail(path + ".position", "expected [x, y] or [x, y, z]");
     }
     if (const auto components = node.find("components"); components != node.end()) {
         if (!components->is_array()) Fail(path + ".components", "expected array");
@@ -165,6 +192,11 @@ void Build(const Json& node, platform::Transform* parent);
 
 void Fill(const Json& node, platform::GameObject& object) {
     if (const auto active = node.find("active"); active != node.end()) object.SetActive(active->get<bool>());
+    // A child's place under its parent (a mount point, a part of a template).
+    if (const auto position = node.find("position"); position != node.end()) {
+        const float z = position->size() == 3 ? (*position)[2].get<float>() : 0.0f;
+        object.GetTransform().SetLocalPosition({(*position)[0].get<float>(), (*position)[1].get<float>(), z});
+    }
     if (const auto components = node.find("components"); components != node.end()) {
         for (const Json& component : *components) {
             const auto maker = Makers().find(component["class"].get<std::string>());
@@ -188,6 +220,14 @@ void GameScene::ResetComponentsForTests() {
 
 void GameScene::RegisterComponent(const std::string& className, ComponentMaker maker) {
     Makers()[className] = std::move(maker);
+}
+
+bool GameScene::AddComponent(platform::GameObject& object, const std::string& className,
+                             const nlohmann::ordered_json& params) {
+    const auto found = Makers().find(className);
+    if (found == Makers().end()) return false;
+    found->second(object, params);
+    return true;
 }
 
 void GameScene::CheckObject(const nlohmann::ordered_json& node, const std::string& path) {

@@ -27,6 +27,10 @@ public:
     using ComponentMaker = std::function<void(platform::GameObject& object, const nlohmann::ordered_json& params)>;
 
     static void RegisterComponent(const std::string& className, ComponentMaker maker);
+    // Adds a component of a registered class to an object outside a scene load; false for a class that
+    // is not registered.
+    static bool AddComponent(platform::GameObject& object, const std::string& className,
+                             const nlohmann::ordered_json& params = nlohmann::ordered_json::object());
     // The same object layout outside the scene (object templates): CheckObject throws std::runtime_error
     // naming the key path when the node is not one; FillObject builds a checked node into an existing root.
     static void CheckObject(const nlohmann::ordered_json& node, const std::string& path);

@@ -26,7 +26,7 @@ const std::map<std::string, GameTemplates::Kind>& KindNames() {
     static const std::map<std::string, Kind> names{
         {"unit", Kind::Unit},     {"building", Kind::Building}, {"bullet", Kind::Bullet},
         {"skill", Kind::Skill},   {"effect", Kind::Effect},     {"magic", Kind::Magic},
-        {"wallExtra", Kind::WallExtraObject}, {"system", Kind::GameSystem},
+        {"wallExtra", Kind::WallExtraObject}, {"system", Kind::GameSystem}, {"drone", Kind::Drone},
     };
     return names;
 }
@@ -43,7 +43,7 @@ Entry ReadEntry(const nlohmann::ordered_json& entry, const std::string& path) {
     const auto kind = entry.find("kind");
     if (kind == entry.end() || !kind->is_string() || !KindNames().contains(kind->get<std::string>())) {
         throw std::runtime_error(path + ".kind: expected one of unit, building, bullet, skill, effect, magic, "
-                                        "wallExtra, system");
+                                        "wallExtra, system, drone");
     }
     const auto id = entry.find("id");
     if (id == entry.end() || !id->is_string() || id->get<std::string>().empty()) {

@@ -12,7 +12,7 @@
 // shell installs its own.
 class GameTemplates {
 public:
-    enum class Kind { Unit, Building, Bullet, Skill, Effect, Magic, WallExtraObject, GameSystem };
+    enum class Kind { Unit, Building, Bullet, Skill, Effect, Magic, WallExtraObject, GameSystem, Drone };
 
     // team is the entity team the template is for (units and buildings); 0 for the other kinds.
     static void Register(Kind kind, std::string id, platform::Templates::Factory factory, int team = 0);

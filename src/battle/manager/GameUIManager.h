@@ -3,6 +3,7 @@
 #include "battle/manager/GameSystem.h"
 #include "platform/Vector3.h"
 
+class IGamePage;
 class IGameTimeGauge;
 
 // The battle UI system: the link between the battle and its page and panels. It hands out no gauge yet,
@@ -19,4 +20,6 @@ public:
         (void)position;
         return nullptr;
     }
+    // The battle page while it is open; none otherwise.
+    virtual IGamePage* Page() const { return nullptr; }
 };

@@ -48,6 +48,10 @@ public:
     // No special-product effect object is shown.
     virtual platform::GameObject* SetSpecialProductEffect(GameEntity* entity) { return (void)entity, nullptr; }
     virtual void ClearSpecialProductEffect(platform::GameObject* effect) { (void)effect; }
+    // A special product leaving a building (its sprite is the product's): shows nothing yet.
+    virtual void PlaySpecialProductOut(const std::string& specialProductId, platform::Vector3 position) {
+        (void)specialProductId, (void)position;
+    }
     virtual platform::GameObject* SetFusionEffect(GameEntity* entity, const std::string& variant) {
         return (void)entity, (void)variant, nullptr;
     }

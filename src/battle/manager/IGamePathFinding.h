@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "foundation/SafeCoroutine.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Vector2.h"
@@ -43,6 +44,13 @@ public:
     // Queue a rescan of the "Real" grid (blocked by buildings) or the "Ideal" grid (terrain only).
     virtual void UpdateRealGraph() {}
     virtual void UpdateIdealGraph() {}
+
+    // The landing's full scan of the path graphs: the wait object ends with it, onEnd (may be empty) after
+    // it. Without graphs to scan it is over at once.
+    virtual OrvAsset::SafeCoroutine Scan(std::function<void()> onEnd) {
+        if (onEnd) onEnd();
+        return {};
+    }
 
     // Starts a search; false when it cannot start (the callback is then never called). Without a path
     // finder there is no path.

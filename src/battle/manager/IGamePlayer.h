@@ -4,6 +4,8 @@
 #include "masterdata/ElementInfo.h"
 
 class GameBuilding;
+class GamePlayerTestData;
+class IGameStatusProvider;
 
 // The in-battle player as the battle manager sees it: its core building (the lander), the registry's
 // hooks on its buildings, its resource and bonus rewards, and what its build says about debris and loot.
@@ -31,4 +33,14 @@ public:
     virtual int Recycling() const { return 0; }
     // The core hands itself to the player once configured.
     virtual void Configure(GameBuilding& core) { (void)core; }
+
+    // What the landing hands the player before it initialises it: the test data standing in for the
+    // saved build (none in play). The player's build as the manager reads it: the test data when set,
+    // else the saved record (null without one); its skin chooses the lander and drone templates.
+    virtual void SetTestData(GamePlayerTestData* test) { (void)test; }
+    virtual const IGameStatusProvider* PlayerStatusProvider() const;
+    // The player's frame step, run by the manager's frame loop while the battle is live.
+    virtual void Process(float deltaTime) { (void)deltaTime; }
+    // The player's share of the battle's clean-up.
+    virtual void CleanUp() {}
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/Rounding.h"
 
@@ -15,7 +16,18 @@ int32_t GridCoordinate(float value) {
     return platform::RoundHalfToEven(exact);
 }
 
+// A drop without an animation: touch-down at once, over in the next frame. It reads nothing of the stage,
+// so the stage may go while it waits.
+platform::Routine TouchDownAtOnce(std::function<void()> onTouchDown) {
+    if (onTouchDown) onTouchDown();
+    co_await platform::NextFrame{};
+}
+
 } // namespace
+
+platform::Routine IGameStage::LandAnimation(OrvAsset::Point, std::function<void()> onTouchDown) {
+    return TouchDownAtOnce(std::move(onTouchDown));
+}
 
 OrvAsset::Point IGameStage::GetGridPoint(float x, float y, int gridSize) {
     const float offset = static_cast<float>(std::max(gridSize - 1, 0)) * 0.5f;

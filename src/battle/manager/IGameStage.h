@@ -4,6 +4,7 @@
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/ui/Rect.h"
 
 #include <functional>
@@ -129,6 +130,13 @@ public:
     virtual void OnInvalidatedEntity(GameEntity& entity) = 0;
     // The side in cells of a location type's footprint.
     virtual int GetLocationSize(int locationType) const = 0;
+
+    // The landing: whether a point is one of the landing-mission points, and the lander's drop at a point,
+    // whose touch-down callback comes before the routine ends (at once, without an animation).
+    virtual bool IsLandingMissionTile(OrvAsset::Point point) const { return (void)point, false; }
+    // The landing points in the stage's own order (none where the stage does not list them).
+    virtual std::vector<OrvAsset::Point> LandingPoints() const { return {}; }
+    virtual platform::Routine LandAnimation(OrvAsset::Point point, std::function<void()> onTouchDown);
 
     // A copy of this stage's object under parent, at the origin, named like this one; null on failure.
     virtual IGameStage* Copy(platform::Transform& parent) const = 0;

@@ -5,9 +5,11 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
+#include <memory>
 #include <string>
 
 class GameManager;
+class GamePlayerTestData;
 
 // The in-scene test harness of development builds, as the manager sees it. It is never found by a scene
 // name: a development tool selects it explicitly (GameManager::SelectTester) before the battle starts.
@@ -45,6 +47,8 @@ public:
     GameDebugSettingsData debugSettings;
     bool isGizmoOn = false;
     GameGizmoSettingsData gizmoSettings;
+    // The made-up build the real player plays with instead of the saved record; may be none.
+    std::shared_ptr<GamePlayerTestData> player;
 
     // The settings of the current mode.
     const TestSettingData& TestSetting() const;

@@ -140,6 +140,15 @@ void StandInStage::Configure(const StandInStageLayout& layout) {
     if (awake_) BuildGround();
 }
 
+void StandInStage::Initialize(GameManager& manager) {
+    IGameStage::Initialize(manager);
+    if (manager.PlayContents == MasterPlayContentsType::None) return;
+    // Outside the playable map: the lower left cell moved by one more cell down and left.
+    const auto [x, y, width, height] = GroundRect(layout_);
+    (void)width, (void)height;
+    manager.CreateRealPlayer(static_cast<float>(x - 2), static_cast<float>(y - 2));
+}
+
 void StandInStage::Awake() {
     awake_ = true;
     BuildGround();
@@ -169,6 +178,14 @@ const platform::Tilemap* StandInStage::GroundTilemap() const { return ground_.Ge
 bool StandInStage::IsGroundTile(OrvAsset::Point point) const {
     const auto [x, y, width, height] = GroundRect(layout_);
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+}
+
+std::vector<OrvAsset::Point> StandInStage::LandingPoints() const {
+    std::vector<OrvAsset::Point> points;
+    for (const std::vector<int>& landing : layout_.landing) {
+        if (landing.size() == 2) points.push_back({landing[0], landing[1]});
+    }
+    return points;
 }
 
 bool StandInStage::IsLandingTile(OrvAsset::Point point) const {

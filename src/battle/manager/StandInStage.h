@@ -106,6 +106,9 @@ public:
 
     const StandInStageLayout& Layout() const { return layout_; }
 
+    // For every battle with contents, the real player is made outside the map.
+    void Initialize(GameManager& manager) override;
+
     platform::Rect Bounds() const override;
     const std::vector<OrvAsset::Point>& GroundPoints() const override { return groundPoints_; }
     const platform::Tilemap* GroundTilemap() const override;
@@ -113,6 +116,7 @@ public:
     bool IsGroundTile(OrvAsset::Point point) const override;
     bool IsBuildableTile(OrvAsset::Point point) const override { return IsGroundTile(point); }
     bool IsLandingTile(OrvAsset::Point point) const override;
+    std::vector<OrvAsset::Point> LandingPoints() const override;
     void Process(float deltaTime) override;
     bool IsMissionCompleted() const override { return missionCompleted; }
     bool IsFinalMonsterExist() const override { return layout_.finalMonster; }

@@ -54,7 +54,7 @@ public:
     // Stores the manager and hides the path-blocker template; ends at once.
     platform::Routine Ready(GameManager& manager) override;
     // The full scan, on the application's main object; onEnd runs once it is done.
-    OrvAsset::SafeCoroutine Scan(std::function<void()> onEnd = nullptr);
+    OrvAsset::SafeCoroutine Scan(std::function<void()> onEnd = nullptr) override;
     // A rescan of that graph, two frames from now (again two frames from now when one is pending).
     void UpdateRealGraph() override { realGraphUpdate = 2; }
     void UpdateIdealGraph() override { idealGraphUpdate = 2; }

@@ -246,7 +246,7 @@ public:
     // Tile tests.
     bool IsWaterTile(OrvAsset::Point point) const { return WaterPointSet.contains(point); }
     bool IsLandingTile(OrvAsset::Point point) const override { return LandingPointSet.contains(point); }
-    bool IsLandingMissionTile(OrvAsset::Point point) const { return LandingMissionPointSet.contains(point); }
+    bool IsLandingMissionTile(OrvAsset::Point point) const override { return LandingMissionPointSet.contains(point); }
     bool IsGroundTile(OrvAsset::Point point) const override { return GroundPointSet.contains(point); }
     bool IsBuildableTile(OrvAsset::Point point) const override { return BuildablePointSet.contains(point); }
     // The ground tile there blocks the whole cell itself: a bridge may go there.

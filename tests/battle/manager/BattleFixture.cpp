@@ -7,6 +7,7 @@
 #include "battle/manager/KeyedText.h"
 #include "foundation/FileUtility.h"
 #include "foundation/GlobalLogger.h"
+#include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
@@ -45,6 +46,14 @@ template <class System> void RegisterRecording(const std::string& className, con
 }
 
 } // namespace
+
+OrvAsset::SafeCoroutine RecordingPathFinding::Scan(std::function<void()> onEnd) {
+    ++scans;
+    return ShellServices::Main(platform::RoutineOf([onEnd = std::move(onEnd)]() -> platform::Routine {
+        for (int frame = 0; frame < scanFrames; ++frame) co_await platform::NextFrame{};
+        if (onEnd) onEnd();
+    }));
+}
 
 platform::Routine RecordingPathFinding::Ready(GameManager&) {
     co_return;
@@ -209,10 +218,13 @@ void BattleTest::SetUp() {
     RegisterRecording<RecordingCamera>("GameCamera", "camera");
     RegisterRecording<RecordingUIManager>("GameUIManager", "ui");
     RegisterRecording<RecordingEffector>("GameEffector", "effector");
-    RecordingPathFinding::realUpdates = RecordingPathFinding::idealUpdates = 0;
+    RecordingPathFinding::realUpdates = RecordingPathFinding::idealUpdates = RecordingPathFinding::scans = 0;
+    RecordingPathFinding::scanFrames = 2;
     GameScene::RegisterComponent("GamePathFinding", [](platform::GameObject& object, const nlohmann::ordered_json&) {
         object.AddComponent<RecordingPathFinding>();
     });
+    // No real player unless a test asks for one: the manager's own tests run without it.
+    GameScene::RegisterComponent(GameManager::REAL_PLAYER_CLASS, [](platform::GameObject&, const nlohmann::ordered_json&) {});
     std::string error;
     ASSERT_TRUE(GameScene::Register(&error)) << error;
     ASSERT_TRUE(GameTemplates::RegisterBundled(&error)) << error;
@@ -234,6 +246,7 @@ void BattleTest::TearDown() {
     RecordingTimeGauge::journal = nullptr;
     RecordingUIManager::debrisGauges = false;
     RecordingUIManager::buildGauges = false;
+    RecordingUIManager::page = nullptr;
     RecordingEffector::resourcePerMark = 0;
     BattleServices::Reset();
     GameManager::ResetForTests();

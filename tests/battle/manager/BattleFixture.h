@@ -46,6 +46,8 @@ public:
     void OnGameStart() override { Note("OnGameStart"); }
     void OnAfterTutorialCheck() override { Note("OnAfterTutorialCheck"); }
     void OnDiePlayer() override { Note("OnDiePlayer"); }
+    void OnStartLand(OrvAsset::Point point) override { Note("OnStartLand " + point.ToString()); }
+    void OnFinishLand() override { Note("OnFinishLand"); }
     void OnGamePreFinished(GameResultType result) override {
         Note("OnGamePreFinished " + std::to_string(static_cast<int>(result)));
     }
@@ -92,6 +94,9 @@ public:
     static inline bool buildGauges = false;
     IGameTimeGauge* CreateDebrisTimeGauge(platform::Vector3 position) override;
     IGameTimeGauge* CreateBuildTimeGauge(platform::Vector3 position) override;
+    // The open battle page; none unless a test opens one.
+    static inline IGamePage* page = nullptr;
+    IGamePage* Page() const override { return page; }
 };
 
 // Effects and marks go into the journal; resource marks arrive at once with `resourcePerMark`.
@@ -109,6 +114,9 @@ public:
     void PlayHealMark(int value, platform::Vector3) override { Note("PlayHealMark " + std::to_string(value)); }
     void PlayBlockedMark(platform::Vector3) override { Note("PlayBlockedMark"); }
     void PlayMissMark(platform::Vector3) override { Note("PlayMissMark"); }
+    void PlaySpecialProductOut(const std::string& specialProductId, platform::Vector3) override {
+        Note("PlaySpecialProductOut " + specialProductId);
+    }
 };
 
 // Counts the graph updates it is asked for.
@@ -119,6 +127,10 @@ public:
     platform::Routine Ready(GameManager& manager) override;
     void UpdateRealGraph() override { ++realUpdates; }
     void UpdateIdealGraph() override { ++idealUpdates; }
+    // The full scan ends after scanFrames frames.
+    OrvAsset::SafeCoroutine Scan(std::function<void()> onEnd) override;
+    static inline int scans = 0;
+    static inline int scanFrames = 2;
 };
 
 // The shell, cover, lobby and platform as recording fakes. The cover changes scenes for real.
@@ -136,6 +148,7 @@ public:
     void OpenGamePage() override { Note("OpenGamePage"); }
     void UnloadGamePage() override { Note("UnloadGamePage"); }
     void StopBGM() override { Note("StopBGM"); }
+    void PlayBGM(const std::string& key) override { Note("PlayBGM " + key); }
     void ClearLaunchCaches() override { Note("ClearLaunchCaches"); }
     void ClearBattleCaches() override { Note("ClearBattleCaches"); }
     std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override;

@@ -2,6 +2,8 @@
 
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameManagerTestAccess.h"
+#include "battle/manager/GameScene.h"
+#include "battle/entities/GamePlayerTestData.h"
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
@@ -66,12 +68,23 @@ void EntityTest::SetUp() {
     RegisterComponent<TestEffect>(Kind::Effect, "ef_test");
     RegisterComponent<TestWallExtra>(Kind::WallExtraObject, "Resource");
     TestWallExtra::collected = 0;
+    if (stageMakesPlayer) {
+        GameScene::RegisterComponent(GameManager::REAL_PLAYER_CLASS, [](platform::GameObject& object, const auto&) {
+            object.AddComponent<TestPlayer>();
+        });
+        RegisterEntity<TestBuilding>(Kind::Building, "ps_default", 1, 0.75f);
+    }
 
     manager = LaunchBattle(StageSetting("n01", 2));
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(GameManager::IsActivate);
-    player = platform::GameObject::Create("Player")->AddComponent<TestPlayer>();
-    manager->Player = player;
+    if (stageMakesPlayer) {
+        player = dynamic_cast<TestPlayer*>(manager->Player.Get());
+        ASSERT_NE(player, nullptr);
+    } else {
+        player = platform::GameObject::Create("Player")->AddComponent<TestPlayer>();
+        manager->Player = player;
+    }
     manager->SetEnabled(true);
     journal.clear();
 }
@@ -79,6 +92,10 @@ void EntityTest::SetUp() {
 void EntityTest::TearDown() {
     TestWallExtra::collected = 0;
     BattleTest::TearDown();
+}
+
+const IGameStatusProvider* TestPlayer::PlayerStatusProvider() const {
+    return test != nullptr ? static_cast<const IGameStatusProvider*>(test) : IGamePlayer::PlayerStatusProvider();
 }
 
 StandInStage* EntityTest::Stage() const {

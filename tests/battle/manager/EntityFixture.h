@@ -70,6 +70,9 @@ public:
     std::vector<ElementInfo> bonusRewards;
     float debrisDuration = 10.0f;
     bool lootDouble = false;
+    // What the landing asked of it, in order ("SetTestData", "Initialize", "Configure").
+    std::vector<std::string> calls;
+    GamePlayerTestData* test = nullptr;
     // The technologies a player building reads at configuration; the cores handed over.
     bool buildShield = false;
     bool coreShield = false;
@@ -85,14 +88,27 @@ public:
     void AddBonusReward(const ElementInfo& element) override { bonusRewards.push_back(element); }
     float DebrisDuration() const override { return debrisDuration; }
     bool IsLootDouble() const override { return lootDouble; }
+    void Initialize(GameManager& manager) override {
+        IGamePlayer::Initialize(manager);
+        calls.push_back("Initialize");
+    }
+    void SetTestData(GamePlayerTestData* data) override {
+        test = data;
+        calls.push_back("SetTestData");
+    }
+    void Configure(GameBuilding& building) override {
+        core = &building;
+        ++configuredCores;
+        calls.push_back("Configure");
+    }
+    void CleanUp() override { ++cleanUps; }
+    // The test data stands in for the saved record when set.
+    const IGameStatusProvider* PlayerStatusProvider() const override;
+    static inline int cleanUps = 0;
     bool IsBuildShieldAvailable() const override { return buildShield; }
     bool IsCoreShieldAvailable() const override { return coreShield; }
     bool IsLanderShieldAvailable() const override { return landerShield; }
     int Recycling() const override { return recycling; }
-    void Configure(GameBuilding& building) override {
-        core = &building;
-        ++configuredCores;
-    }
 };
 
 // A started battle on the stand-in stage ("n01" stage 2: ground from (-10, -5) over 21 x 11 cells), with
@@ -110,6 +126,10 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // Set before SetUp: the stage makes the player (a TestPlayer as the scene's real player class, with a
+    // test lander "ps_default") instead of the fixture putting one in place.
+    bool stageMakesPlayer = false;
 
     // A monster of a bundled id from the unit factory, moved to the position.
     TestUnit* Monster(const std::string& id, platform::Vector2 at);

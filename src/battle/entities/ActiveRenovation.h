@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "playerdata/UserDataRecords.h"
+
+// The rolled stats of the active renovation slot of a saved building or weapon record; none when the
+// record has no slots or the active index lies outside them.
+inline const std::vector<UserDataRecords::RenovationInfo>*
+ActiveRenovation(const std::optional<std::vector<UserDataRecords::RenovationSlotInfo>>& slots, int activeIndex) {
+    if (!slots || activeIndex < 0 || activeIndex >= static_cast<int>(slots->size())) return nullptr;
+    return &(*slots)[static_cast<size_t>(activeIndex)].v;
+}

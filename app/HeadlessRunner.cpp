@@ -206,10 +206,11 @@ public:
 
 private:
     bool Land(GameManager& manager) {
-        if (landed_) return true;
         const IGameStage* stage = manager.Stage.Get();
+        // A battle whose stage is not made yet is still starting.
+        if (landed_ || stage == nullptr) return true;
         std::optional<OrvAsset::Point> point = landing_;
-        if (!point && stage != nullptr) {
+        if (!point) {
             const std::vector<OrvAsset::Point> points = stage->LandingPoints();
             if (!points.empty()) point = points.front();
         }
@@ -363,5 +364,7 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
     std::fflush(output);
     platform::Engine::Reset();
     BattleServices::Reset();
+    // The battle's scene is gone with the engine: a next battle of this process starts from a stopped one.
+    GameManager::IsActivate = false;
     return code;
 }

@@ -12,8 +12,8 @@ namespace {
 void BM_RunnerTenMinuteBattle(benchmark::State& state) {
     MasterData::LoadFile(MASTER_CONTENT_BUFFER);
     HeadlessOptions options;
-    options.planet = "n01";
-    options.stage = 4;  // the stand-in's ten-minute stage
+    options.planet = "n02";
+    options.stage = 1;  // the stand-in's ten-minute stage
     options.seed = 7;
     options.timeLimit = 700;
     std::FILE* sink = std::fopen("/dev/null", "w");
@@ -22,6 +22,7 @@ void BM_RunnerTenMinuteBattle(benchmark::State& state) {
         if (code != 0) state.SkipWithError("the battle did not play");
     }
     if (sink != nullptr) std::fclose(sink);
+
 }
 BENCHMARK(BM_RunnerTenMinuteBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -59,6 +59,11 @@ void GameRealPlayer::Initialize(GameManager& manager) {
     InitializeSkillsAndItems();
 }
 
+void GameRealPlayer::SetTestData(GamePlayerTestData* test) {
+    SetTestSettings(test);
+    if (test != nullptr) test->Ready();
+}
+
 const IGameStatusProvider& GameRealPlayer::StatusProvider() const {
     if (Test != nullptr) return *Test;
     if (const UserData* user = UserData::Data()) return *user;
@@ -89,44 +94,40 @@ void GameRealPlayer::Configure(GameBuilding& core) {
 
 // Sums ---------------------------------------------------------------------------------------------------------
 
-int GameRealPlayer::TechInt(MasterTechType type) const {
-    int sum = 0;
-    if (allTechs) {
-        for (const MasterTech& tech : *allTechs) sum += tech.Type() == type ? tech.Value() : 0;
+namespace {
+
+// The sum of value over the rows of a list whose type matches; 0 without a list.
+template <class Row, class Type, class Value>
+auto SumOf(const std::optional<std::vector<Row>>& rows, Type type, Value value) -> decltype(value(rows->front())) {
+    decltype(value(rows->front())) sum{};
+    if (rows) {
+        for (const Row& row : *rows) {
+            if (row.Type() == type) sum += value(row);
+        }
     }
     return sum;
+}
+
+} // namespace
+
+int GameRealPlayer::TechInt(MasterTechType type) const {
+    return SumOf(allTechs, type, [](const MasterTech& tech) { return tech.Value(); });
 }
 
 int GameRealPlayer::TechInt2(MasterTechType type) const {
-    int sum = 0;
-    if (allTechs) {
-        for (const MasterTech& tech : *allTechs) sum += tech.Type() == type ? tech.Value2() : 0;
-    }
-    return sum;
+    return SumOf(allTechs, type, [](const MasterTech& tech) { return tech.Value2(); });
 }
 
 float GameRealPlayer::TechFloat(MasterTechType type) const {
-    float sum = 0.0f;
-    if (allTechs) {
-        for (const MasterTech& tech : *allTechs) sum += tech.Type() == type ? static_cast<float>(tech.Value()) : 0.0f;
-    }
-    return sum;
+    return SumOf(allTechs, type, [](const MasterTech& tech) { return static_cast<float>(tech.Value()); });
 }
 
 float GameRealPlayer::TechFloat2(MasterTechType type) const {
-    float sum = 0.0f;
-    if (allTechs) {
-        for (const MasterTech& tech : *allTechs) sum += tech.Type() == type ? static_cast<float>(tech.Value2()) : 0.0f;
-    }
-    return sum;
+    return SumOf(allTechs, type, [](const MasterTech& tech) { return static_cast<float>(tech.Value2()); });
 }
 
 int GameRealPlayer::SkinBonus(MasterPlayerUpgradeType type) const {
-    int sum = 0;
-    if (allSkins) {
-        for (const MasterPlayerSkin& skin : *allSkins) sum += skin.Type() == type ? skin.Value() : 0;
-    }
-    return sum;
+    return SumOf(allSkins, type, [](const MasterPlayerSkin& skin) { return skin.Value(); });
 }
 
 bool GameRealPlayer::BoostersApply() const {

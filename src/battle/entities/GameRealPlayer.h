@@ -26,7 +26,8 @@ public:
     BuildingInfo CreateExtraFusionBuildingInfo(const std::string& id) override;
 
     // The manager's seams.
-    void SetTestData(GamePlayerTestData* test) override { SetTestSettings(test); }
+    // The asset is readied as it is handed over.
+    void SetTestData(GamePlayerTestData* test) override;
     const IGameStatusProvider* PlayerStatusProvider() const override { return &StatusProvider(); }
 
     // The in-battle record of a saved item; none for an empty id or an item master data lacks.

@@ -290,7 +290,8 @@ GameDrone* GameManager::CreateDrone(GamePlayer& player, int index, GameDrone::Fu
     }
     object->SetName(platform::Format("{0}_{1}", skin.droneName, index));
     drone->Initialize(*this);
-    const platform::Vector3 at = player.GetTransform().Position();
+    // At the core: the player's own object stays where the manager made it.
+    const platform::Vector2 at = player.Position();
     drone->GetTransform().SetPosition({at.x, at.y, 0.0f});
     drone->Configure(player, index, function);
     return drone;

@@ -53,6 +53,17 @@ TEST_F(PlayerTest, OneDroneIsDeliveredPerFrameAndTheExcessTimeIsDropped) {
     EXPECT_EQ(gamePlayer->DroneCreation, 0);
 }
 
+TEST_F(PlayerTest, ADeliveredDroneAppearsAtTheCore) {
+    MoveTo(*core, {5.0f, 3.0f});
+    gamePlayer->DroneCreation = 1;
+    gamePlayer->DroneCreationTimeStart = 1.0f;
+    gamePlayer->Process(1.0f);
+    ASSERT_EQ(gamePlayer->Drones.size(), 1u);
+    // Its first frame already idles it around the cell it came to.
+    EXPECT_NEAR(gamePlayer->Drones[0]->Position().x, 5.0f, 1.0f);
+    EXPECT_NEAR(gamePlayer->Drones[0]->Position().y, 3.0f, 1.0f);
+}
+
 TEST_F(PlayerTest, BuildRefusalsSetThePriceOnlyOnceItIsKnownAndChargeNothing) {
     Deck(0, "bd_basic_cannon");
     manager->SetBuildBlocked({3, 0});

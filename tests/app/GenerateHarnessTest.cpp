@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,16 @@ struct RunResult {
     int code = 0;
     std::string text;
     std::vector<std::string> log;
-    bool Logged(const std::regex& pattern) const {
-        for (const std::string& line : log)
-            if (std::regex_search(line, pattern)) return true;
+    // A line "<prefix><digits> Millis" (std::regex trips GCC's uninitialised-use warning under the sanitizers).
+    bool LoggedMillis(const std::string& prefix) const {
+        for (const std::string& line : log) {
+            const size_t at = line.find(prefix);
+            if (at == std::string::npos) continue;
+            size_t end = at + prefix.size();
+            const size_t digits = end;
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+            if (end > digits && line.compare(end, 7, " Millis") == 0) return true;
+        }
         return false;
     }
 };
@@ -166,7 +172,7 @@ TEST_F(GenerateHarnessTest, GenerateDataLogsItsTimePrintsTheFieldAndWritesTheWav
     GameStageGeneratorTest harness(Fields("n01", 5, false));
     const RunResult result = Run(harness);
     ASSERT_EQ(result.code, 0) << result.text;
-    EXPECT_TRUE(result.Logged(std::regex(R"(\[GameStageGenerator\] Generate Data: \d+ Millis)")));
+    EXPECT_TRUE(result.LoggedMillis("[GameStageGenerator] Generate Data: "));
 
     const GameStageData* data = harness.Data();
     ASSERT_NE(data, nullptr);
@@ -211,7 +217,7 @@ TEST_F(GenerateHarnessTest, GenerateStageLogsItsTimeAndWritesTheStagesHardWaves)
     GameStageGeneratorTest harness(Fields("n02", 11, true));
     const RunResult result = Run(harness);
     ASSERT_EQ(result.code, 0) << result.text;
-    EXPECT_TRUE(result.Logged(std::regex(R"(\[GameStageGenerator\] Generate Stage: \d+ Millis)")));
+    EXPECT_TRUE(result.LoggedMillis("[GameStageGenerator] Generate Stage: "));
     EXPECT_EQ(harness.Data(), nullptr);
     for (const char* text :
          {"planet n02, seed 11", "time limit 300 s", "  MonsterOut (", "  Landing (", "waves: "})

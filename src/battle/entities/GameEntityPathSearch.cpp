@@ -199,6 +199,11 @@ void GameEntity::StartIdealSearch(const PathSearch& search, std::shared_ptr<plat
                                      [search, real, start](const std::shared_ptr<platform::Path>& reached) {
         GameEntity* entity = search.Asker();
         if (entity == nullptr) return;
+        if (!entity->IsValid || !entity->isAIValid) {
+            // Died meanwhile: a path left waiting would be walked by the entity's next life.
+            entity->isTargetSearching = false;
+            return;
+        }
         if (!HasPoints(reached)) {
             entity->isTargetSearching = false;
             if (HasPoints(real)) entity->SetPathToApply(real);

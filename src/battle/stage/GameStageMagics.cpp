@@ -211,11 +211,13 @@ void GameStage::FireStageMagics(StageMagicData& record) {
     record.magics.erase(record.magics.begin(), end);
     record.invokeCount += 1;
     IGameEffector* effector = manager->Effector();
-    for (GameMagic* m : Live(batch)) {
+    // Every magic signalled gets its after-signal, also one its signal took out of the battle.
+    const std::vector<GameMagic*> live = Live(batch);
+    for (GameMagic* m : live) {
         m->OnSignal();
         if (effector != nullptr) effector->PlayDangerMark({m->position.x, m->position.y, 0.0f});
     }
-    for (GameMagic* m : Live(batch)) m->OnAfterSignal();
+    for (GameMagic* m : live) m->OnAfterSignal();
 }
 
 void GameStage::CreateFieldMagic(const StageMagicData& record) {

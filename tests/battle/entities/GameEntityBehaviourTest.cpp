@@ -1,5 +1,9 @@
 #include "battle/entities/BehaviourFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "battle/entities/IGameSkillCaster.h"
@@ -246,6 +250,40 @@ TEST_F(EntityBehaviourTest, TheAnswerForAReusedEntityIsDropped) {
     EngineTest::Step(5);
     EXPECT_EQ(monster->nextBehaviourTarget.type, TargetType::None);
     EXPECT_EQ(monster->pathToApply, nullptr);
+    EXPECT_EQ(pathFinding->ClaimedPathCount(), 0u);
+}
+
+TEST_F(EntityBehaviourTest, AnIdealAnswerForAnEntityThatDiedMeanwhileLeavesNoPathToApply) {
+    // The core sits in a block the "Real" grid cannot enter and a ring the "Ideal" grid cannot cross:
+    // the real path stops short of it and the ideal search finds nothing, so its answer would hand
+    // over the real path.
+    Core({6.0f, 0.0f});
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            const platform::Vector2 at{6.0f + static_cast<float>(dx), static_cast<float>(dy)};
+            const std::pair<int, bool> layers[] = {{kBuildingLayer, true},
+                                                   {kWallLayer, std::max(std::abs(dx), std::abs(dy)) == 1}};
+            for (const auto& [layer, blocks] : layers) {
+                if (!blocks) continue;
+                platform::GameObject* blocker = platform::GameObject::Create("Blocker", &manager->GetTransform());
+                blocker->GetTransform().SetPosition({at.x, at.y, 0.0f});
+                blocker->SetLayer(layer);
+                blocker->AddComponent<platform::CircleCollider2D>(0.45f);
+            }
+        }
+    }
+    Rescan();
+    manager->AutoGuideCount = 1;
+    manager->AutoGuide_BlockedRoad = true;  // shows the moment the ideal search starts
+    WalkerUnit* monster = Walker(Team::Monster, {-6.0f, 0.0f}, 100, 0);
+    monster->LiveTime = 5.0f;
+    monster->IsRanged = false;
+    monster->aiSearchDisabled = true;
+    monster->SearchTarget();
+    ASSERT_TRUE(StepUntil([&] { return !manager->AutoGuide_BlockedRoad; }));
+    monster->Die(false);
+    EngineTest::Step(5);
+    EXPECT_EQ(monster->pathToApply, nullptr) << "a dead entity takes no path; a reused one would walk it";
     EXPECT_EQ(pathFinding->ClaimedPathCount(), 0u);
 }
 

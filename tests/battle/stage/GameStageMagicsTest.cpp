@@ -88,6 +88,25 @@ TEST_F(GameStageMagicsTest, ABatchSignalsEachMagicThenCallsEachAfterSignal) {
     EXPECT_EQ(Advance(60.0f), 0);
 }
 
+// A mine that leaves the battle the moment it goes off.
+class SpentMine final : public SignalledMagic {
+public:
+    void OnSignal() override {
+        SignalledMagic::OnSignal();
+        Deactivate();
+    }
+};
+
+TEST_F(GameStageMagicsTest, AMagicTakenOutByItsSignalStillGetsItsAfterSignal) {
+    stage->timeLimit = 180;
+    RegisterMagic<SpentMine>("mg_mine_test", [](SpentMine& magic) { magic.stageMagicData = StageMagic(); });
+    for (int i = 0; i < 4; ++i) ASSERT_NE(stage->CreateMagic(true, Point{1 + i, 1}, "mg_mine_test"), nullptr);
+    Advance(60.0f);
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[2], "a" + log[0].substr(1));
+    EXPECT_EQ(log[3], "a" + log[1].substr(1));
+}
+
 TEST_F(GameStageMagicsTest, ASeedReplaysTheBatches) {
     const auto firstBatch = [this] {
         stage->timeLimit = 180;

@@ -37,6 +37,10 @@ class GameMonsterPortal;
 // in the order the marks were played, or at once when the battle ends first.
 class GameEffector : public IGameEffector {
 public:
+    // The seam's forms stay callable beside this effector's own.
+    using IGameEffector::PlaySpecialProductOut;
+    using IGameEffector::ShowHelpBubble;
+
     // A pending credit (pooled plain record).
     struct ResourceMarkData {
         float time = 0.0f;

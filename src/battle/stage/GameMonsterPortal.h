@@ -47,6 +47,7 @@ public:
     void Load();
     void Activate() override;
     void OnTick() override;
+    using GameMagic::OnPathApply;
     void OnPathApply(const std::shared_ptr<platform::Path>& path);
     void ClearPath();
     bool IsSamePath(const std::shared_ptr<platform::Path>& path);

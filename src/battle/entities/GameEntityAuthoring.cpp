@@ -47,6 +47,9 @@ struct EntityRecord {
     // Units.
     bool dieAfterStageTimeOver = false;
     bool isBattleBoss = false;
+    // A boss's successor and how long its death lasts before the successor comes.
+    std::string deadSummonId;
+    std::optional<float> deadTime;
 
     static constexpr auto JsonFields() {
         return std::make_tuple(
@@ -56,7 +59,8 @@ struct EntityRecord {
             JsonField("noCoreShield", &R::noCoreShield), JsonField("checkBoardSprites", &R::checkBoardSprites),
             JsonField("exitAnimator", &R::exitAnimator),
             JsonField("dieAfterStageTimeOver", &R::dieAfterStageTimeOver),
-            JsonField("isBattleBoss", &R::isBattleBoss));
+            JsonField("isBattleBoss", &R::isBattleBoss), JsonField("deadSummonId", &R::deadSummonId),
+            JsonField("deadTime", &R::deadTime));
     }
 };
 
@@ -131,5 +135,7 @@ bool GameEntityAuthoring::Read(const nlohmann::ordered_json& params, GameUnit& u
     unit.customBulletId = record.customBulletId;
     unit.dieAfterStageTimeOver = record.dieAfterStageTimeOver;
     unit.isBattleBoss = record.isBattleBoss;
+    unit.specialAbility.deadSummonId = record.deadSummonId;
+    if (record.deadTime) unit.deadTime = *record.deadTime;
     return true;
 }

@@ -22,4 +22,8 @@ public:
     }
     // The battle page while it is open; none otherwise.
     virtual IGamePage* Page() const { return nullptr; }
+    // While any owner holds a block, the player can neither scroll (or zoom) the battle view; false
+    // releases that owner's block.
+    virtual void SetScreenScrollBlock(const void* owner, bool enable) { (void)owner, (void)enable; }
+    virtual void SetScreenZoomBlock(const void* owner, bool enable) { (void)owner, (void)enable; }
 };

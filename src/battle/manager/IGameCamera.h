@@ -20,4 +20,9 @@ public:
     virtual void Shake(float power) { (void)power; }
     // Turns a field or weather magic's ground tint and filters on or off.
     virtual void SetFilter(GameFieldMagic* magic, bool enable) { (void)magic, (void)enable; }
+    // The stage's scripted views: the player's zoom (larger is closer), set without limits by the final
+    // monsters' cut-in, and the stage-clear animation. The cut-in moves the system's own object.
+    virtual float ZoomValue() const { return 1.0f; }
+    virtual void SetZoom(float value) { (void)value; }
+    virtual void ClearAnimation() {}
 };

@@ -63,4 +63,6 @@ public:
     }
     // The scale of effect objects added to large units.
     virtual float LargeUnitShieldScale() const { return 1.0f; }
+    // Closes every monster portal (the final monsters come instead).
+    virtual void ClosePortals() {}
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/manager/GameComponent.h"
+#include "foundation/GameResultType.h"
+#include "foundation/SafeCoroutine.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
 #include "platform/Ref.h"
@@ -137,6 +139,16 @@ public:
     // The landing points in the stage's own order (none where the stage does not list them).
     virtual std::vector<OrvAsset::Point> LandingPoints() const { return {}; }
     virtual platform::Routine LandAnimation(OrvAsset::Point point, std::function<void()> onTouchDown);
+
+    // The stage's boss and end animations: the boss shown once the landing's scanner cover has closed, and
+    // the finish animation of a result, whose onEnd continues the finish. Without them: nothing to show,
+    // and onEnd at once with no routine.
+    virtual void ShowUpBoss() {}
+    virtual OrvAsset::SafeCoroutine FinishAnimation(GameResultType result, std::function<void()> onEnd) {
+        (void)result;
+        if (onEnd) onEnd();
+        return {};
+    }
 
     // A copy of this stage's object under parent, at the origin, named like this one; null on failure.
     virtual IGameStage* Copy(platform::Transform& parent) const = 0;

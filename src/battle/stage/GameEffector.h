@@ -188,7 +188,7 @@ public:
     static constexpr std::string_view PATH_LINE_TEMPLATE = "ingame_path_line";
 
     GameMonsterPortal* CreateMonsterPortal(platform::Vector3 position);
-    void ClosePortals();
+    void ClosePortals() override;
 
     // Particle effects by id: the template is loaded once (a missing one is remembered as none).
     IBattleShell::Template Load(const std::string& id);

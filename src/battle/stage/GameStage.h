@@ -16,6 +16,8 @@
 #include "battle/stage/InsertionOrderedMap.h"
 #include "battle/stage/InsertionOrderedSet.h"
 #include "battle/stage/StageTiles.h"
+#include "foundation/GameResultType.h"
+#include "foundation/SafeCoroutine.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEntityTables.h"
 #include "masterdata/MasterEnums.h"
@@ -24,6 +26,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "platform/render/Material.h"
@@ -327,7 +330,6 @@ public:
     void OnTimelineEvent(double duration, double time, const MonsterGenBehaviour& behaviour);
     void Process(float deltaTime) override;
     bool IsMissionCompleted() const override;
-    void CreateFinalMonster(std::function<void()> onCreated) override;
     void ActivateAllNonRepeatableStageMagics() override;
     void CleanUp() override;
     void OnCreateEntity(GameEntity& entity) override;
@@ -386,4 +388,52 @@ private:
     std::vector<platform::Ref<GameGrass>> floorGrasses;
     platform::Ref<platform::GameObject> propRoot;
     platform::TexturePtr propTexture;
+
+    // Bosses, final monsters and the stage's animations (GameStageBosses*.cpp) -------------------------
+public:
+    // The lander flies in (not on landmark or Spaceship stages), onLand runs, then a boss the player has
+    // not met yet shows its alert. Runs nested in the manager's landing on the application's host, so
+    // it ends at once when the battle has gone.
+    platform::Routine LandAnimation(OrvAsset::Point point, std::function<void()> onLand) override;
+    // The landing's scanner cover has closed: the boss steps out of its mark.
+    void ShowUpBoss() override;
+    // Subscribes OnBossDie to a boss's death (set-up's boss; each successor subscribes itself).
+    void SubscribeBossDeath(GameEntity& boss);
+    // A boss died: the SpaceBoss counters, then the successor it names, after its dead time.
+    void OnBossDie(GameEntity& boss);
+    // The final monsters jump out of the boss to the monster exits; onEnd once all have landed.
+    void CreateFinalMonster(std::function<void()> onEnd) override;
+    // The end of a battle: the failed explosion or the clear flight, then onEnd.
+    OrvAsset::SafeCoroutine FinishAnimation(GameResultType result, std::function<void()> onEnd) override;
+    // The boss's clear: scripted directing for the entity data's bossAfterDuration, then its "after"
+    // object at the centre of its location.
+    void PlayBossMonsterClearAnimation();
+    // The final monsters made so far, in the order they landed.
+    const std::vector<platform::Ref<GameEntity>>& FinalMonsterUnits() const { return finalMonsterUnits; }
+
+private:
+    platform::Routine BossAlertRoutine(std::string bossId);
+    platform::Routine NextBossRoutine(LocationInfoPtr location, std::string summonId, float deadTime);
+    void OnSuccessorCreated(GameEntity& boss, const LocationInfoPtr& location);
+    platform::Routine FinalMonsterRoutine(std::function<void()> onEnd);
+    void JumpFinalMonster(size_t index, platform::Vector2 bossAt, bool withBoss, const std::shared_ptr<int>& landed);
+    platform::Routine FinishRoutine(GameResultType result, std::function<void()> onEnd);
+    platform::Routine FailedRoutine();
+    platform::Routine ClearRoutine(bool spaceship);
+    // Where alerts go: the open battle page, else the battle's UI system, else the stage.
+    platform::Transform& AlertParent();
+    // A copy of the battle system template under parent; none, with a warning, when there is none.
+    static platform::GameObject* InstantiateSystemObject(const std::string& id, platform::Transform& parent);
+    // The stage, its manager and the battle are all still there: a routine on the application's host
+    // goes on after a wait only then.
+    static bool IsBattleOpen(const platform::Ref<GameStage>& stage);
+    // One frame at a time until done is set, the animation's component has gone or the battle has.
+    static platform::Routine WaitForEnd(platform::Ref<GameStage> stage, std::shared_ptr<bool> done,
+                                        platform::Ref<platform::Component> animation);
+    std::string PlayerSkinId() const;
+
+    // The current boss's death, once the stage made it.
+    platform::Subscription bossDeathHandler;
+    friend class GameStageBossesTestAccess;
+    std::vector<platform::Ref<GameEntity>> finalMonsterUnits;
 };

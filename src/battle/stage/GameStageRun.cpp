@@ -3,7 +3,7 @@
 #include "foundation/GlobalLogger.h"
 
 // The stage's set-up and most of its run are not built yet; until they are, these keep a battle going
-// without them: no spawns, no missions, no final monsters, no reaction to entities. Of the frame's rules
+// without them: no spawns, no missions, no reaction to entities. Of the frame's rules
 // only the stage magics fire.
 
 void GameStage::OnGenerate(const GameMonsterGenerationData&) {}
@@ -11,10 +11,6 @@ void GameStage::OnGenerate(const GameMonsterGenerationData&) {}
 void GameStage::Process(float deltaTime) { ProcessStageMagics(deltaTime); }
 
 bool GameStage::IsMissionCompleted() const { return Manager() != nullptr; }
-
-void GameStage::CreateFinalMonster(std::function<void()> onCreated) {
-    if (onCreated) onCreated();
-}
 
 void GameStage::CleanUp() { fieldMagicSubscriptions.clear(); }
 

@@ -3,9 +3,12 @@
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/stage/GameBossAlert.h"
 #include "battle/stage/GameEffector.h"
+#include "battle/stage/GameFinalMonster.h"
 #include "battle/stage/GameFlowMark.h"
 #include "battle/stage/GameMonsterPortal.h"
+#include "battle/stage/GamePlayerAnimator.h"
 #include "foundation/PoolableParticle.h"
 #include "platform/GameObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -31,9 +34,14 @@ void StageContent::RegisterComponents() {
     GameScene::RegisterComponent("PoolableSceneObject", [](platform::GameObject& object, const nlohmann::ordered_json&) {
         object.AddComponent<PoolableSceneObject>();
     });
+    // The landing, boss and finish animations.
+    GamePlayerAnimator::RegisterComponent();
+    GameBossAlert::RegisterComponent();
+    GameFinalMonster::RegisterComponent();
 }
 
 bool StageContent::RegisterBundledTemplates(std::string* error) {
     RegisterComponents();
-    return RegisterContentFile("stage/templates.json", &GameTemplates::RegisterFromText, error);
+    return RegisterContentFile("stage/templates.json", &GameTemplates::RegisterFromText, error) &&
+           RegisterContentFile("stage/boss_templates.json", &GameTemplates::RegisterFromText, error);
 }

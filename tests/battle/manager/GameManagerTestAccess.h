@@ -3,6 +3,7 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
 #include "foundation/Pool.h"
@@ -19,6 +20,7 @@ public:
         manager.gameCamera = camera;
         manager.effector = effector;
     }
+    static void SetUIManager(GameManager& manager, GameUIManager* ui) { manager.uiManager = ui; }
     static void Occupy(GameManager& manager, OrvAsset::Point point) { manager.occupiedPointMap[point] = nullptr; }
     static float TickTime(const GameManager& manager) { return manager.tickTime; }
     static bool HasTickEvent(const GameManager& manager, const void* owner) {

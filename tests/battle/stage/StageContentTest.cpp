@@ -251,7 +251,8 @@ TEST_F(StageContentTest, TheLayoutsBecomeTemplatesAtTheStagePaths) {
     GameStage* stage = object->GetComponent<GameStage>();
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->type, MasterStageType::Boss);
-    EXPECT_EQ(stage->bossMonsterId, "mo_guardian");
+    EXPECT_EQ(stage->bossMonsterId, "mo_guardian_shell");
+    EXPECT_EQ(stage->finalMonsters, (std::vector<std::string>{"mo_brute", "mo_spitter"}));
     EXPECT_EQ(stage->Bounds(), (platform::Rect{-22.5f, -13.5f, 45.0f, 27.0f}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +11,6 @@
 #include "foundation/GlobalLogger.h"
 #include "platform/GameObject.h"
 #include "platform/JsonRecord.h"
-
-
 
 // Makers of the scene classes a unit template adds beside its entity: the path seeker and follower,
 // the rigid body, the sprite animations and the attack animator, one file each. A part on a child

@@ -78,13 +78,6 @@ protected:
         return limit;
     }
 
-    HitRecorder* RecordHits(GameEntity& entity) {
-        auto* recorder = platform::GameObject::Create("hits", &entity.GetTransform())->AddComponent<HitRecorder>();
-        recorder->Activate(entity);
-        entity.AddSkill(*recorder);
-        return recorder;
-    }
-
     // The valid monsters but the one given.
     std::vector<GameUnit*> OtherMonsters(const GameEntity* except) const {
         GameManager::EntityList list;
@@ -168,7 +161,7 @@ TEST_F(MonsterScenarioTest, SuicideAndBoomOnDeathByDifficulty) {
                  {"mo_dune_bomber", MasterDifficultyType::Normal, true, 2},
                  {"mo_dune_bomber", MasterDifficultyType::Easy, false, 0}};
     GameBuilding* wall = Build("bd_stone_wall", 3, {3.0f, 0.0f}, true);
-    HitRecorder* hits = RecordHits(*wall);
+    HitRecorder* hits = HostSkill<HitRecorder>(*wall);
     for (const Case& c : cases) {
         manager->Difficulty = c.difficulty;
         hits->hits = 0;

@@ -1,7 +1,9 @@
-// A heavy battle's behaviour frame: 200 monsters on a 60 x 40 stage walking to the player's core through
-// a field of walls, each retargeting on its timers and searching its paths on both grids (real and ideal,
-// with the walk back to a blocking wall). One iteration is one battle frame; a monster that reached the
-// core is sent back to the far side with no target, so searches go on at a steady rate.
+// A heavy battle's behaviour frame: 200 bundled monsters (from the unit factory, with their bodies,
+// seekers, followers and animations) on a 60 x 40 stage walking to the player's core through a field of
+// walls, each retargeting on its timers and searching its paths on both grids (real and ideal, with the
+// walk back to a blocking wall); a quarter of them rage and search the player's buildings by target mode.
+// One iteration is one battle frame; a monster that started an attack is sent back to the far side with
+// no target, so searches go on at a steady rate.
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -17,12 +19,11 @@
 #include "battle/manager/IGamePlayer.h"
 #include "battle/manager/StandInStage.h"
 #include "battle/stage/GamePathFinding.h"
+#include "masterdata/MasterData.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/pathfinding/PathFinder.h"
-#include "platform/pathfinding/PathFollower.h"
-#include "platform/pathfinding/Seeker.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
@@ -34,7 +35,6 @@ constexpr int kMonsters = 200;
 constexpr int kBuildingLayer = 12;
 constexpr int kTargetLayer = 13;
 
-class BenchMonster final : public GameUnit {};
 class BenchBuilding final : public GameBuilding {};
 
 class BenchPlayer final : public IGamePlayer {
@@ -78,24 +78,25 @@ BenchBuilding* Building(GameManager& manager, platform::Vector2 at, bool blocks)
     return building;
 }
 
-BenchMonster* Monster(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("monster", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchMonster>();
-    object->AddComponent<platform::Seeker>();
-    object->AddComponent<platform::PathFollower>()->SetPickNextWaypointDistance(0.5f);
-    Findable(*unit, 0.25f);
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = "mo_bench";
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
+// The walking monsters of the bundled list in turn, made to last; every fourth one rages.
+GameUnit* Monster(GameManager& manager, int index, platform::Vector2 at) {
+    static const std::vector<MasterMonster> walkers = [] {
+        std::vector<MasterMonster> list;
+        for (const MasterMonster& monster : *MasterData::MonsterList()) {
+            if (monster.Type() != MasterUnitType::Boss) list.push_back(monster);
+        }
+        return list;
+    }();
+    const MasterMonster& master = walkers[static_cast<size_t>(index) % walkers.size()];
+    GameUnit* unit = manager.CreateUnit(master, false, {at.x, at.y, 0.0f}, true);
+    if (unit == nullptr) return nullptr;
+    unit->specialAbility = {};  // no suicide or summon: the crowd stays the same
     unit->baseProperty.hp = unit->baseProperty.hpMax = 2'000'000'000;
-    unit->baseProperty.move = unit->OriginalMove = 150;
-    unit->baseProperty.att = unit->OriginalAtt = 1;
-    unit->baseProperty.delay = unit->OriginalDelay = 100;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
-    unit->SetImmediatelyCreation();
+    unit->baseProperty.att = 1;
+    unit->SetAngry(false);
+    unit->SetRage(index % 4 == 3);
+    unit->RecalculateProperty();
+    unit->property.hp = unit->property.hpMax;
     return unit;
 }
 
@@ -122,6 +123,8 @@ void BM_BehaviourFrame(benchmark::State& state) {
     StandInStageLayout layout = stage->Layout();
     layout.ground = {-30, -20, 60, 40};
     stage->Configure(layout);
+    // The play area the units are kept in is the whole field (the landing computed the stand-in's).
+    manager->PlayRange = {-30.5f, -20.5f, 60.0f, 40.0f};
     auto* finder = platform::GameObject::Create("PathFinder", &manager->GetTransform())->AddComponent<platform::PathFinder>();
     const std::pair<const char*, const char*> graphs[] = {{"Real", "Building"}, {"Ideal", "Wall"}};
     for (const auto& [name, layer] : graphs) {
@@ -145,8 +148,15 @@ void BM_BehaviourFrame(benchmark::State& state) {
     }
     platform::Physics2D::SyncTransforms();
     finder->Scan();
-    std::vector<BenchMonster*> monsters;
-    for (int i = 0; i < kMonsters; ++i) monsters.push_back(Monster(*manager, StartPoint(i)));
+    std::vector<GameUnit*> monsters;
+    for (int i = 0; i < kMonsters; ++i) {
+        GameUnit* monster = Monster(*manager, i, StartPoint(i));
+        if (monster == nullptr) {
+            state.SkipWithError("a bundled monster has no template");
+            return;
+        }
+        monsters.push_back(monster);
+    }
 
     int64_t requests = 0;
     int64_t frames = 0;
@@ -155,7 +165,7 @@ void BM_BehaviourFrame(benchmark::State& state) {
         platform::Engine::Instance().Step(kFrame);
         ++frames;
         for (size_t i = 0; i < monsters.size(); ++i) {
-            BenchMonster* monster = monsters[i];
+            GameUnit* monster = monsters[i];
             if (monster->behaviour != GameEntity::BehaviourType::Attack) continue;
             monster->ChangeBehaviour(GameEntity::BehaviourType::Idle, true);
             monster->behaviourTarget = monster->nextBehaviourTarget = GameEntity::BehaviourTargetInfo::None();
@@ -165,6 +175,7 @@ void BM_BehaviourFrame(benchmark::State& state) {
     state.counters["requests_per_frame"] = benchmark::Counter(static_cast<double>(requests) / static_cast<double>(frames));
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BehaviourFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// One minute of battle, so each run averages over the same frames.
+BENCHMARK(BM_BehaviourFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 } // namespace

@@ -29,6 +29,36 @@ struct CheckBoardRecord {
     }
 };
 
+// A unit's abilities: "suicideAttackType" and "boomAttackType" by name (None, Physics, Energy).
+struct SpecialAbilityRecord {
+    using R = SpecialAbilityRecord;
+    bool isSuicideAttackOnHard = false;
+    bool isSuicideAttack = false;
+    std::string suicideAttackType = "None";
+    float suicideAttackRange = 0.0f;
+    bool isDeadSummonOnHard = false;
+    std::string deadSummonId;
+    bool isBoomOnDieOnHard = false;
+    bool boomOnDie = false;
+    std::string boomAttackType = "None";
+    float boomRange = 0.0f;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(
+            JsonField("isSuicideAttackOnHard", &R::isSuicideAttackOnHard), JsonField("isSuicideAttack", &R::isSuicideAttack),
+            JsonField("suicideAttackType", &R::suicideAttackType), JsonField("suicideAttackRange", &R::suicideAttackRange),
+            JsonField("isDeadSummonOnHard", &R::isDeadSummonOnHard), JsonField("deadSummonId", &R::deadSummonId),
+            JsonField("isBoomOnDieOnHard", &R::isBoomOnDieOnHard), JsonField("boomOnDie", &R::boomOnDie),
+            JsonField("boomAttackType", &R::boomAttackType), JsonField("boomRange", &R::boomRange));
+    }
+};
+
+std::optional<MasterAttackType> AttackTypeOf(const std::string& name) {
+    if (name == "None") return MasterAttackType::None;
+    if (name == "Physics") return MasterAttackType::Physics;
+    if (name == "Energy") return MasterAttackType::Energy;
+    return std::nullopt;
+}
+
 struct EntityRecord {
     using R = EntityRecord;
     // The component's own class name, read past.
@@ -47,8 +77,10 @@ struct EntityRecord {
     // Units.
     bool dieAfterStageTimeOver = false;
     bool isBattleBoss = false;
-    // A boss's successor and how long its death lasts before the successor comes.
-    std::string deadSummonId;
+    SpecialAbilityRecord specialAbility;
+    std::string sfxAttack;
+    float massMultiplier = 1.0f;
+    // How long a death lasts before its successor comes.
     std::optional<float> deadTime;
 
     static constexpr auto JsonFields() {
@@ -59,7 +91,8 @@ struct EntityRecord {
             JsonField("noCoreShield", &R::noCoreShield), JsonField("checkBoardSprites", &R::checkBoardSprites),
             JsonField("exitAnimator", &R::exitAnimator),
             JsonField("dieAfterStageTimeOver", &R::dieAfterStageTimeOver),
-            JsonField("isBattleBoss", &R::isBattleBoss), JsonField("deadSummonId", &R::deadSummonId),
+            JsonField("isBattleBoss", &R::isBattleBoss), JsonField("specialAbility", &R::specialAbility),
+            JsonField("sfxAttack", &R::sfxAttack), JsonField("massMultiplier", &R::massMultiplier),
             JsonField("deadTime", &R::deadTime));
     }
 };
@@ -72,6 +105,18 @@ bool ReadRecord(const nlohmann::ordered_json& params, EntityRecord& record, std:
     }
     if (!(record.radius >= 0.0f)) {
         if (error != nullptr) *error = "radius: expected 0 or more";
+        return false;
+    }
+    const SpecialAbilityRecord& ability = record.specialAbility;
+    const char* bad = nullptr;
+    if (!AttackTypeOf(ability.suicideAttackType)) bad = "specialAbility.suicideAttackType: expected None, Physics or Energy";
+    if (!AttackTypeOf(ability.boomAttackType)) bad = "specialAbility.boomAttackType: expected None, Physics or Energy";
+    if (!(ability.suicideAttackRange >= 0.0f) || !(ability.boomRange >= 0.0f)) {
+        bad = "specialAbility: expected ranges of 0 or more";
+    }
+    if (!(record.massMultiplier > 0.0f)) bad = "massMultiplier: expected above 0";
+    if (bad != nullptr) {
+        if (error != nullptr) *error = bad;
         return false;
     }
     return true;
@@ -135,7 +180,20 @@ bool GameEntityAuthoring::Read(const nlohmann::ordered_json& params, GameUnit& u
     unit.customBulletId = record.customBulletId;
     unit.dieAfterStageTimeOver = record.dieAfterStageTimeOver;
     unit.isBattleBoss = record.isBattleBoss;
-    unit.specialAbility.deadSummonId = record.deadSummonId;
+    const SpecialAbilityRecord& ability = record.specialAbility;
+    GameEntity::SpecialAbilityData& special = unit.specialAbility;
+    special.isSuicideAttackOnHard = ability.isSuicideAttackOnHard;
+    special.isSuicideAttack = ability.isSuicideAttack;
+    special.suicideAttackType = *AttackTypeOf(ability.suicideAttackType);
+    special.suicideAttackRange = ability.suicideAttackRange;
+    special.isDeadSummonOnHard = ability.isDeadSummonOnHard;
+    special.deadSummonId = ability.deadSummonId;
+    special.isBoomOnDieOnHard = ability.isBoomOnDieOnHard;
+    special.boomOnDie = ability.boomOnDie;
+    special.boomAttackType = *AttackTypeOf(ability.boomAttackType);
+    special.boomRange = ability.boomRange;
+    unit.animationSet.sfxAttack = record.sfxAttack;
+    unit.massMultiplier = record.massMultiplier;
     if (record.deadTime) unit.deadTime = *record.deadTime;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "battle/entities/GameBulletAuthoring.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameEntityAuthoring.h"
+#include "battle/entities/GameEntityPartMakers.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/entities/GameFilterEffects.h"
 #include "battle/entities/GameIconEffect.h"
@@ -135,6 +136,7 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
         }
     };
     AddEntityClasses(defaults);
+    GameEntityPartMakers::AddAll(defaults);
     AddEffectClasses(defaults);
     defaults["LineRenderer"] = [](platform::GameObject& o, const Json&) {
         if (auto* line = o.AddComponent<platform::LineRenderer>()) line->SetPositionCount(2);

@@ -113,11 +113,14 @@ protected:
         return core;
     }
 
-    AttackRecorder* RecordAttacks(GameEntity& entity) {
-        auto* recorder = platform::GameObject::Create("recorder", &entity.GetTransform())->AddComponent<AttackRecorder>();
-        recorder->Activate(entity);
-        entity.AddSkill(*recorder);
-        return recorder;
+    AttackRecorder* RecordAttacks(GameEntity& entity) { return HostSkill<AttackRecorder>(entity); }
+
+    // A recording skill of its own kind, hosted by the entity.
+    template <class Skill> static Skill* HostSkill(GameEntity& entity) {
+        auto* skill = platform::GameObject::Create("recorder", &entity.GetTransform())->AddComponent<Skill>();
+        skill->Activate(entity);
+        entity.AddSkill(*skill);
+        return skill;
     }
 
     // The entity the walker acts on or has queued, else null.

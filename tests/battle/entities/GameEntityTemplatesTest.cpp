@@ -5,7 +5,11 @@
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
+#include "foundation/SpriteAnimation.h"
+#include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
+#include "platform/pathfinding/PathFollower.h"
+#include "platform/pathfinding/Seeker.h"
 
 namespace {
 
@@ -55,4 +59,45 @@ TEST_F(EntityTemplatesTest, TheLandmarkPlaysItsExitState) {
     EXPECT_TRUE(animator->HasState(0, "Exit"));
     EXPECT_TRUE(landmark->LandmarkCompleteAnimation());
     EXPECT_TRUE(landmark->IsValid) << "it stays while the exit plays";
+}
+
+TEST_F(EntityTemplatesTest, EveryBundledMonsterWalksAPathAndHasAnAttackThatFires) {
+    bool melee = false, ranged = false, suicide = false, boom = false, summon = false, onHard = false;
+    for (const MasterMonster& monster : *MasterData::MonsterList()) {
+        const std::string id = monster.Id().value_or("");
+        GameUnit* unit = manager->CreateUnit(monster, false, {0.0f, 0.0f, 0.0f}, true);
+        ASSERT_NE(unit, nullptr) << id;
+        EXPECT_TRUE(unit->isAIValid) << id << ": a seeker and a path follower";
+        ASSERT_NE(unit->seeker.Get(), nullptr) << id;
+        EXPECT_NE(unit->seeker->TraversableTags() & 1u, 0u) << id << " walks the plain ground";
+        EXPECT_GT(unit->ai->PickNextWaypointDistance(), 0.0f) << id;
+        EXPECT_NE(unit->body.Get(), nullptr) << id;
+        const GameEntity::AnimationSetData& set = unit->animationSet;
+        ASSERT_NE(set.moveAnim.Get(), nullptr) << id;
+        ASSERT_NE(set.moveCurve, nullptr) << id << ": a walk curve";
+        EXPECT_GT(set.moveCurve->MoveFactor(), 0.0f) << id;
+        if (const OrvAsset::SpriteAnimation* attack = set.attackAnim.Get()) {
+            EXPECT_GE(set.attackFrame, 0) << id;
+            EXPECT_LT(set.attackFrame, attack->SpriteCount()) << id;
+        } else {
+            const platform::Animator* animator = set.attackAnimator.Get();
+            ASSERT_NE(animator, nullptr) << id << ": an attack animation or animator";
+            EXPECT_TRUE(animator->HasState(0, GameEntity::Animator_attack)) << id;
+            EXPECT_TRUE(platform::AnimationEvents::HasReceiver(animator->GetGameObject(), "OnAttackAnimatorFire")) << id;
+            EXPECT_TRUE(platform::AnimationEvents::HasReceiver(animator->GetGameObject(), "OnAttackAnimatorFinish")) << id;
+        }
+        const GameEntity::SpecialAbilityData& special = unit->specialAbility;
+        melee |= !unit->IsRanged && !special.isSuicideAttack;
+        ranged |= unit->RealRange >= 3.0f && monster.Type() != MasterUnitType::Boss;
+        suicide |= special.isSuicideAttack && special.suicideAttackRange > 0.0f;
+        boom |= special.boomOnDie && special.boomRange > 0.0f;
+        if (!special.deadSummonId.empty()) {
+            summon = true;
+            EXPECT_NE(MasterData::GetMonster(special.deadSummonId).ByteBuffer(), nullptr) << id;
+        }
+        onHard |= special.isSuicideAttackOnHard || special.isDeadSummonOnHard || special.isBoomOnDieOnHard;
+        unit->Deactivate();
+    }
+    EXPECT_TRUE(melee && ranged && suicide && boom && summon && onHard)
+        << melee << ranged << suicide << boom << summon << onHard;
 }

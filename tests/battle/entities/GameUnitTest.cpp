@@ -57,7 +57,7 @@ TEST_F(UnitTest, ABossKeepsItsMasterNumbersWhateverTheBattle) {
 }
 
 TEST_F(UnitTest, DifficultyChallengesAndFusionAdjustInTheirOrder) {
-    // mo_crawler: hp 60, def 1, att 5, delay 100, move 120, range 60.
+    // mo_crawler: hp 60, def 1, att 5, delay 100, move 120, range 100.
     struct Case {
         const char* name;
         MasterDifficultyType difficulty;
@@ -66,12 +66,12 @@ TEST_F(UnitTest, DifficultyChallengesAndFusionAdjustInTheirOrder) {
         int hp, def, att, delay, move, range;
     };
     const Case cases[] = {
-        {"normal", MasterDifficultyType::Normal, {}, false, 60, 1, 5, 100, 120, 60},
-        {"easy", MasterDifficultyType::Easy, {}, false, 35, -1, 4, 120, 110, 60},
-        {"hard", MasterDifficultyType::Hard, {}, false, 120, 4, 8, 90, 130, 60},
+        {"normal", MasterDifficultyType::Normal, {}, false, 60, 1, 5, 100, 120, 100},
+        {"easy", MasterDifficultyType::Easy, {}, false, 35, -1, 4, 120, 110, 100},
+        {"hard", MasterDifficultyType::Hard, {}, false, 120, 4, 8, 90, 130, 100},
         {"challenges", MasterDifficultyType::Normal, {C::Hardness, C::Strong, C::Power, C::Speed}, false, 78, 6, 6,
-         80, 144, 60},
-        {"fused", MasterDifficultyType::Normal, {}, true, 150, 6, 9, 90, 130, 80},
+         80, 144, 100},
+        {"fused", MasterDifficultyType::Normal, {}, true, 150, 6, 9, 90, 130, 120},
     };
     for (const Case& c : cases) {
         manager->Difficulty = c.difficulty;

@@ -63,4 +63,6 @@ public:
     }
     // The scale of effect objects added to large units.
     virtual float LargeUnitShieldScale() const { return 1.0f; }
+    // The resource killed monsters dropped in this battle (the leaderboard's bound reads it).
+    virtual int DroppedResourced() const { return 0; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/manager/GameComponent.h"
+#include "foundation/GameResultType.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
 #include "platform/Ref.h"
@@ -137,6 +138,9 @@ public:
     // The landing points in the stage's own order (none where the stage does not list them).
     virtual std::vector<OrvAsset::Point> LandingPoints() const { return {}; }
     virtual platform::Routine LandAnimation(OrvAsset::Point point, std::function<void()> onTouchDown);
+    // The finish animation of a result (clear, space clear, failure), then onEnd; without an animation
+    // onEnd comes in the next frame. It reads nothing of the stage once started.
+    virtual void FinishAnimation(GameResultType result, std::function<void()> onEnd);
 
     // A copy of this stage's object under parent, at the origin, named like this one; null on failure.
     virtual IGameStage* Copy(platform::Transform& parent) const = 0;

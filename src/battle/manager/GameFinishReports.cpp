@@ -78,12 +78,12 @@ void GameFinish::Leaderboards() {
     const IGamePlayer* owner = manager.Player.Get();
     const IGameStatusProvider* status = owner != nullptr ? owner->PlayerStatusProvider() : nullptr;
 
-    StageRankingSearchData stageKey{mode, manager.Difficulty, planetId, isSpecial, stageNumber};
-    StageRankingData stageEntry{userId, userName, RankingRelationship::Me,
-                                GameFinishRules::RankingScore(data.curScore.sc, challenges), -1, data.curScore.cm, status};
-    platform.SummitLeaderBoardData(stageKey, stageEntry);
-    TotalRankingSearchData totalKey{mode, manager.Difficulty};
-    TotalRankingData totalEntry{userId, userName, RankingRelationship::Me,
-                                user->GetTotalHighScore(mode, manager.Difficulty), -1, status};
+    const StageRankingSearchData stageKey{mode, manager.Difficulty, planetId, isSpecial, stageNumber};
+    const RankingData me{userId, userName, RankingRelationship::Me, GameFinishRules::RankingScore(data.curScore.sc, challenges),
+                         -1, status};
+    platform.SummitLeaderBoardData(stageKey, StageRankingData{me, data.curScore.cm});
+    const TotalRankingSearchData totalKey{mode, manager.Difficulty};
+    TotalRankingData totalEntry{me};
+    totalEntry.score = user->GetTotalHighScore(mode, manager.Difficulty);
     platform.SummitLeaderBoardData(totalKey, totalEntry);
 }

@@ -11,7 +11,17 @@ class IGameStatusProvider;
 // Leaderboard entries the finish submits, and their keys.
 enum class RankingRelationship : std::int32_t { None = 0, Me = 1 };
 
-// The key of a stage's leaderboard.
+// One leaderboard entry: who, how they relate to the player, the score and the rank (-1 before ranking).
+struct RankingData {
+    std::string userId;
+    std::string userName;
+    RankingRelationship relationship = RankingRelationship::None;
+    std::int32_t score = 0;
+    std::int32_t rank = -1;
+    const IGameStatusProvider* statusProvider = nullptr;
+};
+
+// The key of a stage's leaderboard and its entry, which names the challenge modes played.
 struct StageRankingSearchData {
     MasterGameModeType gameMode = MasterGameModeType::None;
     MasterDifficultyType difficulty = MasterDifficultyType::None;
@@ -20,27 +30,14 @@ struct StageRankingSearchData {
     std::int32_t stageNumber = 0;
 };
 
-struct StageRankingData {
-    std::string userId;
-    std::string userName;
-    RankingRelationship relationship = RankingRelationship::None;
-    std::int32_t score = 0;
-    std::int32_t rank = -1;
+struct StageRankingData : RankingData {
     std::vector<MasterChallengeType> challengeTypes;
-    const IGameStatusProvider* statusProvider = nullptr;
 };
 
-// The key of a mode's total leaderboard.
+// The key of a mode's total leaderboard and its entry.
 struct TotalRankingSearchData {
     MasterGameModeType gameMode = MasterGameModeType::None;
     MasterDifficultyType difficulty = MasterDifficultyType::None;
 };
 
-struct TotalRankingData {
-    std::string userId;
-    std::string userName;
-    RankingRelationship relationship = RankingRelationship::None;
-    std::int32_t score = 0;
-    std::int32_t rank = -1;
-    const IGameStatusProvider* statusProvider = nullptr;
-};
+struct TotalRankingData : RankingData {};

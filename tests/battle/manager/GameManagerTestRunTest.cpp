@@ -32,6 +32,14 @@ protected:
         tester->journal = &journal;
         GameManager::SelectTester(tester);
     }
+    // The harness plays n01 stage 3, Standard on Easy.
+    void UseMainStageTest() {
+        tester->mainStageTestSetting.playContents = MasterPlayContentsType::Main;
+        tester->mainStageTestSetting.gameMode = MasterGameModeType::Standard;
+        tester->mainStageTestSetting.difficulty = MasterDifficultyType::Easy;
+        tester->mainStageTestSetting.planetId = "n01";
+        tester->mainStageTestSetting.stageNumber = 3;
+    }
     GameManager* OpenScene() {
         platform::SceneManager::LoadScene("Game", platform::LoadSceneMode::Additive);
         StepUntil([] { return GameManager::IsActivate; });
@@ -43,11 +51,7 @@ protected:
 } // namespace
 
 TEST_F(TestRunTest, AMainStageTestPlaysTheHarnessStageOnAThrowawayCopyOfThePlayerRecord) {
-    tester->mainStageTestSetting.playContents = MasterPlayContentsType::Main;
-    tester->mainStageTestSetting.gameMode = MasterGameModeType::Standard;
-    tester->mainStageTestSetting.difficulty = MasterDifficultyType::Easy;
-    tester->mainStageTestSetting.planetId = "n01";
-    tester->mainStageTestSetting.stageNumber = 3;
+    UseMainStageTest();
     tester->mainStageTestSetting.areaNumber = 1;
     tester->mainStageTestSetting.level = 2;
     tester->isDebugOn = true;
@@ -115,11 +119,7 @@ TEST_F(TestRunTest, ACustomStageTestFallsBackToTheFirstMainStage) {
 }
 
 TEST_F(TestRunTest, AFinishedTestRunWritesNoRecordAndNoSaveButStillReportsItsAchievements) {
-    tester->mainStageTestSetting.playContents = MasterPlayContentsType::Main;
-    tester->mainStageTestSetting.gameMode = MasterGameModeType::Standard;
-    tester->mainStageTestSetting.difficulty = MasterDifficultyType::Easy;
-    tester->mainStageTestSetting.planetId = "n01";
-    tester->mainStageTestSetting.stageNumber = 3;
+    UseMainStageTest();
     auto service = std::make_unique<RecordingGameService>();
     RecordingGameService* achievements = service.get();
     PlayerDataServices::SetGameService(std::move(service));

@@ -1,5 +1,7 @@
 #include "HeadlessRunner.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +13,11 @@
 #include "battle/manager/BasicSceneScreen.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameResultData.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/manager/HeadlessShell.h"
+#include "battle/manager/IGameResultPopups.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/KeyedText.h"
 #include "battle/manager/StandInStage.h"
@@ -89,9 +93,11 @@ private:
     std::string path_;
 };
 
-// What a headless player sees of the lobby: every popup or shop means the battle was refused or failed.
+// What a headless player sees of the lobby: every popup or shop means the battle was refused or failed;
+// the lobby opening again means the battle was left.
 struct Outcome {
     bool failed = false;
+    bool left = false;
 };
 
 class RunnerLobby final : public IBattleLobby {
@@ -100,6 +106,7 @@ public:
     void OnLeaveForBattle() override {}
     void CloseForBattle() override {}
     void OpenLobbyPage(bool openExpedition) override {
+        outcome_.left = true;
         Print(std::string("lobby opens") + (openExpedition ? " on the expedition page" : ""));
     }
     void EndStageSelectionCover() override {}
@@ -115,6 +122,70 @@ public:
 
 private:
     Outcome& outcome_;
+};
+
+std::string Counts(const std::array<std::int32_t, 3>& counts) {
+    return std::to_string(counts[0]) + "/" + std::to_string(counts[1]) + "/" + std::to_string(counts[2]);
+}
+
+// The result as the result popup would show it, kept for the summary: the record and the battle's counts.
+struct ResultSummary {
+    std::vector<std::string> lines;
+};
+
+// The popups of the finish, closed at once (the result without a replay); each is printed.
+class RunnerPopups final : public IGameResultPopups {
+public:
+    explicit RunnerPopups(ResultSummary& summary) : summary_(summary) {}
+    void OpenStarCollecting(const MasterStage& stage, const Counts& counts, const Counts& prevCounts,
+                            std::function<void()> onClosed) override {
+        Print("popup stars of stage " + std::to_string(stage.StageNumber()) + ": " + ::Counts(prevCounts) + " to " +
+              ::Counts(counts) + " (Easy/Normal/Hard)");
+        if (onClosed) onClosed();
+    }
+    void OpenMedalCollecting(bool wildMedal, std::int32_t newChallengeMedals, std::function<void()> onClosed) override {
+        Print(std::string("popup medals: wild ") + (wildMedal ? "yes" : "no") + ", challenge +" +
+              std::to_string(newChallengeMedals));
+        if (onClosed) onClosed();
+    }
+    void OpenResult(GameResultType result, GameManager& manager, const GameResultData& data,
+                    std::function<void(const GameSetting&)>, std::function<void()> onExit) override {
+        Print(std::string("popup result: ") + ResultName(result));
+        summary_.lines = Describe(result, manager, data);
+        if (onExit) onExit();
+    }
+
+    static const char* ResultName(GameResultType result) {
+        switch (result) {
+        case GameResultType::Succeeded: return "Succeeded";
+        case GameResultType::Failed: return "Failed";
+        case GameResultType::Surrendered: return "Surrendered";
+        default: return "None";
+        }
+    }
+
+private:
+    static std::vector<std::string> Describe(GameResultType result, const GameManager& manager,
+                                             const GameResultData& data) {
+        std::string rewards;
+        for (const ElementInfo& element : data.rewards) {
+            rewards += (rewards.empty() ? "" : ", ") + std::string(MasterSchema::EnumNameMasterElementType(element.type)) +
+                       (element.id && !element.id->empty() ? " " + *element.id : "") + " " + std::to_string(element.amount);
+        }
+        return {
+            std::string("result: ") + ResultName(result) + ", score " + std::to_string(data.curScore.sc) +
+                ", stage time " + Fixed(manager.StageTime) + " s, play time " + Fixed(manager.PlayTime) + " s",
+            "kills: herd " + std::to_string(manager.KillHerdUnitCount) + ", small " +
+                std::to_string(manager.KillSmallUnitCount) + ", large " + std::to_string(manager.KillLargeUnitCount) +
+                ", fusion " + std::to_string(manager.KillFusionUnitCount) + "; buildings lost " +
+                std::to_string(manager.DestroyedAllyBuildingCount),
+            "stars (Easy/Normal/Hard): before " + ::Counts(data.prevStarCounts) + ", after " + ::Counts(data.starCounts),
+            "rewards: " + (rewards.empty() ? std::string("none") : rewards),
+            std::string("medals: wild ") + (data.wildMedal ? "yes" : "no") + ", challenge " +
+                std::to_string(data.challengeMedal) + " (before " + std::to_string(data.prevChallengeMedal) + ")",
+        };
+    }
+    ResultSummary& summary_;
 };
 
 class RunnerPlatform final : public IBattlePlatform {
@@ -168,19 +239,10 @@ struct Observed {
         if (manager->TimeIndex != speed) Print("speed x" + Fixed(manager->GetGameTimeScale()));
         speed = manager->TimeIndex;
         if (manager->IsFinished && !finished) {
-            Print(std::string("finished: ") + ResultName(manager->ResultType()));
+            Print(std::string("finished: ") + RunnerPopups::ResultName(manager->ResultType()));
         }
         finished = manager->IsFinished;
     }
-    static const char* ResultName(GameResultType result) {
-        switch (result) {
-        case GameResultType::Succeeded: return "Succeeded";
-        case GameResultType::Failed: return "Failed";
-        case GameResultType::Surrendered: return "Surrendered";
-        default: return "None";
-        }
-    }
-
 private:
     static void Change(bool& was, bool now, const char* on, const char* off) {
         if (now != was) Print(now ? on : off);
@@ -197,6 +259,8 @@ public:
 
     // False once it cannot go on: the stage has no landing point.
     bool Step(GameManager& manager) {
+        // A stopped battle that starts again (the next game of an expedition) is landed on anew.
+        if (!GameManager::IsActivate) landed_ = false;
         if (!GameManager::IsActivate || manager.IsFinished) return true;
         if (!manager.IsLand && !manager.IsLanding) return Land(manager);
         if (manager.IsLand) BuildWhileAffordable(manager);
@@ -308,6 +372,8 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
     BattleServices::SetScreen(std::make_unique<BasicSceneScreen>());
     BattleServices::SetLobby(std::make_unique<RunnerLobby>(outcome));
     BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome));
+    ResultSummary summary;
+    BattleServices::SetResultPopups(std::make_unique<RunnerPopups>(summary));
     UserData::Load();
     const UserData* user = UserData::Data();
     Print("player level " + std::to_string(user->Level()) + ", gold " + std::to_string(user->Gold()) + ", lives " +
@@ -331,7 +397,11 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
     platform::Engine& engine = platform::Engine::Instance();
     Observed observed;
     ScriptedPlayer scripted(options.landing);
-    const long long frames = frameCap > 0 ? frameCap : (static_cast<long long>(options.timeLimit) + 120) * 60;
+    // An expedition plays the rest of its chain of three games; each game gets the whole frame budget.
+    const int games = setting->playContents == MasterPlayContentsType::Expedition ? std::max(3 - setting->gameIndex, 1) : 1;
+    const long long frames =
+        frameCap > 0 ? frameCap : (static_cast<long long>(options.timeLimit) + 120) * 60 * games;
+    int gameIndex = setting->gameIndex;
     for (long long frame = 0; ending == nullptr && frame < frames; ++frame) {
         if (outcome.failed) {
             ending = "failed";
@@ -341,26 +411,36 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
         GameManager* manager = platform::FindObjectOfType<GameManager>();
         observed.Report(manager);
         if (outcome.failed) continue;
-        if (manager == nullptr) continue;
-        if (manager->IsFinished) {
-            ending = "finished";
-        } else if (!scripted.Step(*manager)) {
+        if (outcome.left) {
+            ending = "left the battle";
+            break;
+        }
+        if (GameManager::LastGameSetting.gameIndex != gameIndex) {
+            const GameSetting& next = GameManager::LastGameSetting;
+            gameIndex = next.gameIndex;
+            Print("next game " + std::to_string(next.gameIndex) + ", seed " + std::to_string(next.seed) +
+                  ", resource " + std::to_string(next.resource) + ", power " + std::to_string(next.power) +
+                  ", drones " + std::to_string(next.drone));
+        }
+        if (manager == nullptr || manager->IsFinished) continue;
+        if (!scripted.Step(*manager)) {
             ending = "no landing point";
         } else if (GameManager::IsActivate && manager->PlayTime >= static_cast<float>(options.timeLimit)) {
             ending = "time limit reached";
         }
     }
-    if (ending == nullptr) ending = outcome.failed ? "failed" : "did not start in time";
-    if (outcome.failed || std::string(ending) == "did not start in time" || std::string(ending) == "no landing point") {
+    if (ending == nullptr) ending = outcome.failed ? "failed" : "did not end in time";
+    if (outcome.failed || std::string(ending) == "did not end in time" || std::string(ending) == "no landing point") {
         code = 1;
     }
 
     const GameManager* manager = platform::FindObjectOfType<GameManager>();
-    Print(std::string("summary: ") + ending + ", " + std::to_string(platform::Time::FrameCount()) + " frames" +
+    Print(std::string("summary: ") + ending + ", " + std::to_string(platform::Time::FrameCount()) + " frames, " +
+          std::to_string(scripted.Builds()) + " buildings ordered" +
           (manager != nullptr ? ", play time " + Fixed(manager->PlayTime) + " s, stage time " +
-                                    Fixed(manager->StageTime) + " s, " + std::to_string(scripted.Builds()) +
-                                    " buildings ordered, result " + Observed::ResultName(manager->ResultType())
+                                    Fixed(manager->StageTime) + " s, result " + RunnerPopups::ResultName(manager->ResultType())
                               : std::string()));
+    for (const std::string& line : summary.lines) Print("summary " + line);
     std::fflush(output);
     platform::Engine::Reset();
     BattleServices::Reset();

@@ -3,6 +3,7 @@
 #include "battle/entities/GameEntityCommonData.h"
 #include "battle/manager/BasicSceneScreen.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/manager/IGameResultPopups.h"
 #include "battle/manager/StandInStage.h"
 #include "platform/Templates.h"
 #include "platform/TextFormat.h"
@@ -135,12 +136,18 @@ void BattleServices::SetStageGenerator(std::unique_ptr<IGameStageGenerator> serv
     Install<IGameStageGenerator, StandInStageGenerator>(std::move(service));
 }
 
+IGameResultPopups& BattleServices::ResultPopups() { return *Slot<IGameResultPopups, ClosingResultPopups>(); }
+void BattleServices::SetResultPopups(std::unique_ptr<IGameResultPopups> service) {
+    Install<IGameResultPopups, ClosingResultPopups>(std::move(service));
+}
+
 void BattleServices::Reset() {
     SetShell(nullptr);
     SetScreen(nullptr);
     SetLobby(nullptr);
     SetPlatform(nullptr);
     SetStageGenerator(nullptr);
+    SetResultPopups(nullptr);
 }
 
 std::string BattleServices::StagePrefabPath(const std::string& planetId, int stageNumber, bool isSpecial) {

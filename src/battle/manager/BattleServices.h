@@ -21,7 +21,12 @@ class GameObject;
 class GameManager;
 struct GameEntityCommonData;
 class IGameStageGenerator;
+class IGameResultPopups;
 struct GameSetting;
+struct StageRankingSearchData;
+struct StageRankingData;
+struct TotalRankingSearchData;
+struct TotalRankingData;
 
 // What the battle manager needs of the layers above it: the application shell, its scene cover, the
 // lobby with its popups, and the shop and platform services. The battle cannot include those layers,
@@ -173,6 +178,16 @@ public:
     // The player's state as the game service shows it: a stage, then "in a game".
     virtual void SetUserState(const std::string& planetName, const std::string& stageKind, int stageNumber) = 0;
     virtual void SetUserStateGame() = 0;
+
+    // The game service's leaderboards: the signed-in player's name and the two forms of a submission
+    // (the service needs its login, a score of at least 1 and a board for the key). Nothing by default.
+    virtual std::string GameServiceUserName() { return {}; }
+    virtual void SummitLeaderBoardData(const StageRankingSearchData& key, const StageRankingData& entry) {
+        (void)key, (void)entry;
+    }
+    virtual void SummitLeaderBoardData(const TotalRankingSearchData& key, const TotalRankingData& entry) {
+        (void)key, (void)entry;
+    }
 };
 
 class BattleServices {
@@ -191,6 +206,10 @@ public:
     static void SetLobby(std::unique_ptr<IBattleLobby> service);
     static void SetPlatform(std::unique_ptr<IBattlePlatform> service);
     static void SetStageGenerator(std::unique_ptr<IGameStageGenerator> service);
+
+    // The result, star and medal popups of a finished battle; the stand-in closes each at once.
+    static IGameResultPopups& ResultPopups();
+    static void SetResultPopups(std::unique_ptr<IGameResultPopups> service);
 
     // Back to the stand-ins.
     static void Reset();

@@ -985,6 +985,19 @@ private:
     std::shared_ptr<std::string> stageCreationFailure = std::make_shared<std::string>();
     // The player record in use before a test run put its throwaway copy in place.
     std::unique_ptr<class UserData> recordBeforeTestRun;
+
+    // The finish's records and rewards (GameFinish*.cpp) and the sequence after its animation
+    // (GameManagerFinish.cpp). The result record lives until the result popups are closed.
+    friend class GameFinish;
+    std::shared_ptr<struct GameResultData> resultData;
+    void RunFinishSequence(GameResultType result);
+    void ChainExpedition();
+    void OpenResultPopups(GameResultType result, std::shared_ptr<GameResultData> data);
+    void OpenResultPopup(GameResultType result, std::shared_ptr<GameResultData> data);
+
+public:
+    // The result record of the last finish; null before one.
+    const GameResultData* ResultData() const { return resultData.get(); }
 };
 
 // The text form of a launch record.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/entities/GameBuilding.h"
+#include "battle/manager/BattleLogSource.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameSystem.h"
@@ -28,25 +29,6 @@ namespace {
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
-
-// The started battle as the analytics event reads it.
-class StartedBattle final : public LoggerBattle {
-public:
-    explicit StartedBattle(const GameManager& manager) : manager_(manager) {}
-    std::string PlayContents() const override {
-        return MasterSchema::EnumNameMasterPlayContentsType(manager_.PlayContents);
-    }
-    std::string Difficulty() const override { return MasterSchema::EnumNameMasterDifficultyType(manager_.Difficulty); }
-    bool IsLandingMission() const override { return manager_.IsLandingMission; }
-    int ChallengeCount() const override { return manager_.ChallengeData.Count(); }
-    Stage GetStage() const override {
-        const MasterStage& stage = manager_.MasterStage;
-        return {stage.PlanetId().value_or(""), stage.PlanetNumber(), stage.StageNumber(), stage.IsSpecial()};
-    }
-
-private:
-    const GameManager& manager_;
-};
 
 } // namespace
 
@@ -115,7 +97,7 @@ void GameManager::OnReadyToStartPlay() {
     const std::string music = stage != nullptr && !IsBlank(stage->customBgm) ? "bgm/" + stage->customBgm
                                                                              : "bgm/bgm_ingame_" + PlanetId;
     BattleServices::Shell().PlayBGM(music);
-    if (!IsTest()) GlobalLogger::Instance().EventGameStart(StartedBattle(*this));
+    if (!IsTest()) GlobalLogger::Instance().EventGameStart(BattleLogSource(*this));
 }
 
 IGamePlayer* GameManager::CreateRealPlayer(float x, float y) {

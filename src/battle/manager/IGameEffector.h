@@ -65,4 +65,6 @@ public:
     virtual float LargeUnitShieldScale() const { return 1.0f; }
     // Closes every monster portal (the final monsters come instead).
     virtual void ClosePortals() {}
+    // The resource killed monsters dropped in this battle (the leaderboard's bound reads it).
+    virtual int DroppedResourced() const { return 0; }
 };

@@ -4,6 +4,7 @@
 #include <climits>
 #include <utility>
 
+#include "foundation/ShellServices.h"
 #include "platform/Rounding.h"
 
 namespace {
@@ -23,10 +24,20 @@ platform::Routine TouchDownAtOnce(std::function<void()> onTouchDown) {
     co_await platform::NextFrame{};
 }
 
+// A finish without an animation: over in the next frame.
+platform::Routine EndNextFrame(std::function<void()> onEnd) {
+    co_await platform::NextFrame{};
+    if (onEnd) onEnd();
+}
+
 } // namespace
 
 platform::Routine IGameStage::LandAnimation(OrvAsset::Point, std::function<void()> onTouchDown) {
     return TouchDownAtOnce(std::move(onTouchDown));
+}
+
+OrvAsset::SafeCoroutine IGameStage::FinishAnimation(GameResultType, std::function<void()> onEnd) {
+    return ShellServices::Main(EndNextFrame(std::move(onEnd)));
 }
 
 OrvAsset::Point IGameStage::GetGridPoint(float x, float y, int gridSize) {

@@ -139,16 +139,11 @@ public:
     // The landing points in the stage's own order (none where the stage does not list them).
     virtual std::vector<OrvAsset::Point> LandingPoints() const { return {}; }
     virtual platform::Routine LandAnimation(OrvAsset::Point point, std::function<void()> onTouchDown);
-
     // The stage's boss and end animations: the boss shown once the landing's scanner cover has closed, and
-    // the finish animation of a result, whose onEnd continues the finish. Without them: nothing to show,
-    // and onEnd at once with no routine.
+    // the finish animation of a result (clear, space clear, failure), whose onEnd continues the finish; it
+    // reads nothing of the stage once started. Without them: nothing to show, and onEnd in the next frame.
     virtual void ShowUpBoss() {}
-    virtual OrvAsset::SafeCoroutine FinishAnimation(GameResultType result, std::function<void()> onEnd) {
-        (void)result;
-        if (onEnd) onEnd();
-        return {};
-    }
+    virtual OrvAsset::SafeCoroutine FinishAnimation(GameResultType result, std::function<void()> onEnd);
 
     // A copy of this stage's object under parent, at the origin, named like this one; null on failure.
     virtual IGameStage* Copy(platform::Transform& parent) const = 0;

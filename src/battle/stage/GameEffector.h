@@ -91,7 +91,7 @@ public:
     static void RegisterComponent();
 
     // The sum of the values of every resource mark played in this battle.
-    int DroppedResourced() const { return droppedResourced; }
+    int DroppedResourced() const override { return droppedResourced; }
     float LargeUnitShieldScale() const override { return largeUnitShieldScale; }
     size_t PendingCredits() const { return resourceMarkDataList.size(); }
     const std::vector<platform::Ref<GameMonsterPortal>>& MonsterPortals() const { return monsterPortals; }

@@ -86,6 +86,8 @@ TEST_F(RegistryTest, TheLandersInvalidationEndsTheCoreOnlyWhereTheCoreIsTheLande
         EXPECT_EQ(manager->GetBuildingCount("bd_lander", 1), 0);
         EXPECT_TRUE(Access::InPlayerBuildings(*manager, lander->EntityId)) << "listed until the next pass";
         EXPECT_EQ(player->invalidatedBuildings, 0);
+        // The next case plays on: a lost core would end the battle at the frame's end condition.
+        manager->IsLive = true;
         Sweep();
         Step();
     }

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/manager/GameResultData.h"
 #include "battle/manager/IGameTester.h"
 #include "platform/SceneManager.h"
 #include "playerdata/UserData.h"
@@ -31,6 +32,14 @@ protected:
         tester->journal = &journal;
         GameManager::SelectTester(tester);
     }
+    // The harness plays n01 stage 3, Standard on Easy.
+    void UseMainStageTest() {
+        tester->mainStageTestSetting.playContents = MasterPlayContentsType::Main;
+        tester->mainStageTestSetting.gameMode = MasterGameModeType::Standard;
+        tester->mainStageTestSetting.difficulty = MasterDifficultyType::Easy;
+        tester->mainStageTestSetting.planetId = "n01";
+        tester->mainStageTestSetting.stageNumber = 3;
+    }
     GameManager* OpenScene() {
         platform::SceneManager::LoadScene("Game", platform::LoadSceneMode::Additive);
         StepUntil([] { return GameManager::IsActivate; });
@@ -42,11 +51,7 @@ protected:
 } // namespace
 
 TEST_F(TestRunTest, AMainStageTestPlaysTheHarnessStageOnAThrowawayCopyOfThePlayerRecord) {
-    tester->mainStageTestSetting.playContents = MasterPlayContentsType::Main;
-    tester->mainStageTestSetting.gameMode = MasterGameModeType::Standard;
-    tester->mainStageTestSetting.difficulty = MasterDifficultyType::Easy;
-    tester->mainStageTestSetting.planetId = "n01";
-    tester->mainStageTestSetting.stageNumber = 3;
+    UseMainStageTest();
     tester->mainStageTestSetting.areaNumber = 1;
     tester->mainStageTestSetting.level = 2;
     tester->isDebugOn = true;
@@ -111,4 +116,25 @@ TEST_F(TestRunTest, ACustomStageTestFallsBackToTheFirstMainStage) {
     OpenScene();
     EXPECT_EQ(GameManager::LastGameSetting.masterStage.PlanetId(), std::optional<std::string>("n01"));
     EXPECT_EQ(GameManager::LastGameSetting.masterStage.StageNumber(), 1);
+}
+
+TEST_F(TestRunTest, AFinishedTestRunWritesNoRecordAndNoSaveButStillReportsItsAchievements) {
+    UseMainStageTest();
+    auto service = std::make_unique<RecordingGameService>();
+    RecordingGameService* achievements = service.get();
+    PlayerDataServices::SetGameService(std::move(service));
+    GameManager* manager = OpenScene();
+    ASSERT_NE(manager, nullptr);
+    const UserData record = *UserData::Data();
+
+    manager->OnGameFinished(GameResultType::Succeeded);
+    ASSERT_NE(manager->ResultData(), nullptr);
+    EXPECT_TRUE(manager->ResultData()->rewards.empty());
+    EXPECT_THAT(achievements->unlocked, ElementsAre(AchievementType::ac_beginner));
+    // The result closes at once and the test run plays again instead of leaving.
+    EXPECT_TRUE(StepUntil([manager] { return GameManagerTestAccess::IsRestart(*manager) && GameManager::IsActivate; }));
+    EXPECT_EQ(UserData::Data()->GetStageInfos("n01"), record.GetStageInfos("n01"));
+    EXPECT_EQ(UserData::Data()->Gold(), record.Gold());
+    EXPECT_EQ(SaveCount(), 0);
+    platform::SceneManager::UnloadScene("Game");
 }

@@ -45,7 +45,7 @@ std::string GameSkill::ToString() const {
 }
 
 void GameSkill::DebugSkillData() const {
-    GlobalLogger::Log(LogCategory::Game, ToString() + " " + DebugRecord().dump());
+    GlobalLogger::Log(LogCategory::Game, ToString() + " " + DebugRecord(SkillJson()).dump());
 }
 
 void GameSkill::RegisterTick() {

@@ -34,8 +34,8 @@ public:
     std::string ToString() const;
     // The localized "desc_" + id text filled with the record the text and bonus give.
     virtual std::string GetDescription(const std::string& skillData, const StatusBonusData& bonus) const = 0;
-    // The record of the skill's own text, without bonus (debug output).
-    virtual nlohmann::ordered_json DebugRecord() const = 0;
+    // The record a text gives, without bonus, as JSON in table order (debug output).
+    virtual nlohmann::ordered_json DebugRecord(const std::string& skillData) const = 0;
     void DebugSkillData() const;
 
     virtual const char* ClassName() const = 0;
@@ -93,7 +93,9 @@ public:
     std::string GetDescription(const std::string& skillData, const StatusBonusData& bonus) const override {
         return SkillDescription::Of(GetProperty(skillData, bonus), LocalizedDescription(skillData));
     }
-    nlohmann::ordered_json DebugRecord() const override { return WriteSkillFields(GetProperty(SkillJson())); }
+    nlohmann::ordered_json DebugRecord(const std::string& skillData) const override {
+        return WriteSkillFields(GetProperty(skillData));
+    }
 
 protected:
     void ReadProperty(const std::string& skillData, const StatusBonusData& bonus) override {

@@ -20,21 +20,6 @@ void InexactSkill::Configure(InexactEffect& effect) {
     RaiseTime(effect.remainTime, REFRESH_TIME);
 }
 
-void LargeTargetBonusSkill::Configure(StatusEffect& effect) {
-    effect.dmgToLarge = std::max(effect.dmgToLarge, property.dmgBonus);
-    RaiseTime(effect.remainTime, REFRESH_TIME);
-}
-
-void ShieldTargetBonusSkill::Configure(StatusEffect& effect) {
-    effect.dmgToShield = std::max(effect.dmgToShield, property.dmgBonus);
-    RaiseTime(effect.remainTime, REFRESH_TIME);
-}
-
-void SuicideTargetBonusSkill::Configure(StatusEffect& effect) {
-    effect.dmgToSuicide = std::max(effect.dmgToSuicide, property.dmgBonus);
-    RaiseTime(effect.remainTime, REFRESH_TIME);
-}
-
 void LargeTargetDebuffSkill::Configure(StatusEffect& effect) {
     effect.dmgToLarge = std::min(effect.dmgToLarge, -property.dmgDown);
     RaiseTime(effect.remainTime, REFRESH_TIME);

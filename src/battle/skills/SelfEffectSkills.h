@@ -86,29 +86,34 @@ struct DmgBonusSkillProperty {
         return std::make_tuple(SkillField("dmgBonus", &DmgBonusSkillProperty::dmgBonus, kSummed));
     }
 };
-class LargeTargetBonusSkill final : public RefreshedSelfSkill<DmgBonusSkillProperty, StatusEffect> {
+// A bonus percentage against one kind of target, in one field of the entity's status effect.
+template <int StatusEffect::*Field> class TargetBonusSkill : public RefreshedSelfSkill<DmgBonusSkillProperty, StatusEffect> {
+protected:
+    void Configure(StatusEffect& effect) override {
+        effect.*Field = std::max(effect.*Field, property.dmgBonus);
+        skillrules::RaiseTime(effect.remainTime, skillrules::REFRESH_TIME);
+    }
+};
+class LargeTargetBonusSkill final : public TargetBonusSkill<&StatusEffect::dmgToLarge> {
 public:
     const char* ClassName() const override { return "LargeTargetBonusSkill"; }
 
 protected:
     std::string EffectId() const override { return "ef_large_target_bonus"; }
-    void Configure(StatusEffect& effect) override;
 };
-class ShieldTargetBonusSkill final : public RefreshedSelfSkill<DmgBonusSkillProperty, StatusEffect> {
+class ShieldTargetBonusSkill final : public TargetBonusSkill<&StatusEffect::dmgToShield> {
 public:
     const char* ClassName() const override { return "ShieldTargetBonusSkill"; }
 
 protected:
     std::string EffectId() const override { return "ef_shield_target_bonus"; }
-    void Configure(StatusEffect& effect) override;
 };
-class SuicideTargetBonusSkill final : public RefreshedSelfSkill<DmgBonusSkillProperty, StatusEffect> {
+class SuicideTargetBonusSkill final : public TargetBonusSkill<&StatusEffect::dmgToSuicide> {
 public:
     const char* ClassName() const override { return "SuicideTargetBonusSkill"; }
 
 protected:
     std::string EffectId() const override { return "ef_suicide_target_bonus"; }
-    void Configure(StatusEffect& effect) override;
 };
 
 struct LargeTargetDebuffSkillProperty {

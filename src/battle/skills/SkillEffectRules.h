@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 
 #include "battle/entities/GameEntity.h"
+#include "battle/entities/StatusEffect.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/skills/GameSkill.h"
 #include "platform/Rounding.h"
@@ -36,15 +39,31 @@ inline float Fraction(float percent) {
     return percent * 0.01f;
 }
 
-// The effect on an entity, credited to the skill's actor once it is added.
+// The values of a status effect that its entity's properties are made from (not its time).
+std::array<int, 28> StatusValues(const StatusEffect& effect);
+
+// The effect on an entity, credited to the skill's actor once it is added. A status effect the entity
+// already holds is merged in place, and the entity recalculates only when a value changed: most ticks of
+// an aura only raise the time, and recalculating every neighbour each tick would cost the frame.
 template <class E, class Configure>
 E* FindOrAddCredited(GameSkill& skill, GameEntity* target, const std::string& effectId, Configure&& configure) {
     GameManager* manager = skill.Manager();
     if (manager == nullptr) return nullptr;
-    return manager->FindOrAddEffect<E>(target, effectId, std::forward<Configure>(configure), [&skill](E& effect) {
+    const auto credit = [&skill](E& effect) {
         effect.ActorType = skill.ActorType;
         effect.ActorId = skill.ActorId;
-    });
+    };
+    if constexpr (std::is_base_of_v<StatusEffect, E>) {
+        const bool hosts = target != nullptr && target->IsValid && !target->IsDead && !effectId.empty();
+        if (E* held = hosts ? target->FindEffect<E>(effectId) : nullptr) {
+            const std::array<int, 28> before = StatusValues(*held);
+            configure(*held);
+            credit(*held);
+            if (StatusValues(*held) != before) target->RecalculateProperty();
+            return held;
+        }
+    }
+    return manager->FindOrAddEffect<E>(target, effectId, std::forward<Configure>(configure), credit);
 }
 
 inline bool IsSelf(const GameSkill& skill, const GameEntity& target) {

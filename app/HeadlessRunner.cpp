@@ -21,6 +21,7 @@
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/KeyedText.h"
 #include "battle/manager/StandInStage.h"
+#include "battle/skills/SkillContent.h"
 #include "foundation/ShellServices.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -363,6 +364,11 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
     }
     if (!GameTemplates::RegisterBundled(&error)) {
         std::fprintf(stderr, "game: the battle templates cannot be read: %s\n", error.c_str());
+        return 1;
+    }
+    // The skill classes and templates, so the bundled skill texts give skills.
+    if (!SkillContent::RegisterBundledTemplates(&error)) {
+        std::fprintf(stderr, "game: the skill templates cannot be read: %s\n", error.c_str());
         return 1;
     }
     StandInStage::RegisterTemplates();

@@ -1,0 +1,131 @@
+// A heavy battle's tick frame with skills: 300 player buildings on a grid, each with an attack aura over
+// its 3 x 3 square, and 400 monsters, each with a refreshed self recovery, stepped by one frame of 0.5 s
+// so the battle tick runs in every frame. Its floor is the same frame without skills. The counter
+// decoded_per_activation reports the records decoded when pooled skills are handed out again (0).
+#include "BenchBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameUnit.h"
+#include "battle/manager/GameManagerTemplates.h"
+#include "battle/manager/HeadlessShell.h"
+#include "battle/skills/SkillContent.h"
+#include "battle/skills/SkillFields.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "support/FloorTimer.h"
+
+namespace {
+
+constexpr float kTickFrame = 0.5f;
+constexpr int kBuildings = 300;
+constexpr int kMonsters = 400;
+const std::string kAura = R"({"id":"sk_buff_building_attack","buff":10})";
+const std::string kPassive = R"({"id":"sk_self_recover","hp":5})";
+
+class BenchBuilding final : public GameBuilding {};
+class BenchUnit final : public GameUnit {};
+
+BenchBuilding* Building(GameManager& manager, platform::Vector2 at) {
+    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
+    auto* building = object->AddComponent<BenchBuilding>();
+    building->gridSize = 1;
+    building->Initialize(manager);
+    building->Configure();
+    building->idTag = building->Id = building->ActorId = "bd_bench";
+    building->ActorType = GameActorType::Building;
+    building->Level = 1;
+    building->Team = GameEntity::TeamType::Player;
+    building->buildingType = MasterBuildingType::Tower;
+    building->baseProperty.hp = building->baseProperty.hpMax = 1000;
+    building->baseProperty.effectRange = 3;
+    building->property = building->baseProperty;
+    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    building->Activate();
+    return building;
+}
+
+BenchUnit* Unit(GameManager& manager, platform::Vector2 at) {
+    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
+    auto* unit = object->AddComponent<BenchUnit>();
+    unit->radius = 0.25f;
+    unit->RadiusSqr = 0.0625f;
+    unit->Initialize(manager);
+    unit->Id = unit->ActorId = "mo_bench";
+    unit->ActorType = GameActorType::Unit;
+    unit->Team = GameEntity::TeamType::Monster;
+    unit->unitType = MasterUnitType::Small;
+    unit->baseProperty.hp = unit->baseProperty.hpMax = 1000;
+    unit->property = unit->baseProperty;
+    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    unit->Activate();
+    return unit;
+}
+
+struct SkillBattle {
+    std::unique_ptr<HeadlessShell> shell;
+    GameManager* manager = nullptr;
+    std::vector<BenchBuilding*> buildings;
+    std::vector<BenchUnit*> units;
+
+    bool Start(benchmark::State& state) {
+        std::string error;
+        if (!RegisterBattleContent(error) || !SkillContent::RegisterBundledTemplates(&error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        shell = std::make_unique<HeadlessShell>();
+        manager = StartBenchBattle();
+        if (manager == nullptr) {
+            state.SkipWithError("the battle did not start");
+            return false;
+        }
+        for (int i = 0; i < kBuildings; ++i) {
+            buildings.push_back(Building(*manager, {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) - 8.0f}));
+        }
+        for (int i = 0; i < kMonsters; ++i) {
+            units.push_back(Unit(*manager, {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) * 0.5f + 8.0f}));
+        }
+        return true;
+    }
+    void AddSkills() {
+        for (BenchBuilding* building : buildings) manager->AddSkill(building, kAura, {});
+        for (BenchUnit* unit : units) manager->AddSkill(unit, kPassive, {});
+    }
+    void RemoveSkills() {
+        for (BenchBuilding* building : buildings) building->RemoveSkill("sk_buff_building_attack");
+        for (BenchUnit* unit : units) unit->RemoveSkill("sk_self_recover");
+    }
+};
+
+void BM_SkillTickFrame(benchmark::State& state) {
+    BenchFolder folder;
+    SkillBattle battle;
+    if (!battle.Start(state)) return;
+    battle.AddSkills();
+    platform::Engine::Instance().Step(kTickFrame);
+    // Every copy exists now: handing them out again must decode nothing.
+    battle.RemoveSkills();
+    const std::int64_t decoded = skillfields::DecodeCount();
+    battle.AddSkills();
+    const double decodedPerActivation =
+        static_cast<double>(skillfields::DecodeCount() - decoded) / static_cast<double>(kBuildings + kMonsters);
+    benchsupport::FloorTimer timer;
+    for (auto _ : state) {
+        timer.Measured("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
+        battle.RemoveSkills();
+        timer.Floor("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
+        battle.AddSkills();
+        timer.EndIteration(state);
+    }
+    timer.Report(state);
+    state.counters["decoded_per_activation"] = decodedPerActivation;
+}
+BENCHMARK(BM_SkillTickFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "battle/skills/SkillContent.h"
+
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/ContentFile.h"
+#include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
+#include "battle/skills/AuraSkills.h"
+#include "battle/skills/CreateMagicSkill.h"
+#include "battle/skills/KillBuffBuildingAttackSkill.h"
+#include "battle/skills/LastingSelfSkills.h"
+#include "battle/skills/SelfEffectSkills.h"
+#include "battle/skills/ShieldGeneratorSkill.h"
+#include "platform/GameObject.h"
+#include "playerdata/PlayerDataServices.h"
+#include "playerdata/StatusBonusData.h"
+
+namespace {
+
+template <class T> void Register(const char* name) {
+    GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json&) {
+        object.AddComponent<T>();
+    });
+}
+
+} // namespace
+
+void SkillContent::RegisterComponents() {
+    // Passive self skills.
+    Register<AttackAccelSkill>("AttackAccelSkill");
+    Register<BornBuffSkill>("BornBuffSkill");
+    Register<BornInvincibleSkill>("BornInvincibleSkill");
+    Register<CreateMagicSkill>("CreateMagicSkill");
+    Register<DelayLimitSkill>("DelayLimitSkill");
+    Register<DmgBlockSkill>("DmgBlockSkill");
+    Register<EvasionSkill>("EvasionSkill");
+    Register<InexactSkill>("InexactSkill");
+    Register<LargeTargetBonusSkill>("LargeTargetBonusSkill");
+    Register<LargeTargetDebuffSkill>("LargeTargetDebuffSkill");
+    Register<MoveAccelSkill>("MoveAccelSkill");
+    Register<RangeTargetRegistSkill>("RangeTargetRegistSkill");
+    Register<RegistKnockBackSkill>("RegistKnockBackSkill");
+    Register<SelfBurnSkill>("SelfBurnSkill");
+    Register<SelfRecoverSkill>("SelfRecoverSkill");
+    Register<SelfRepairSkill>("SelfRepairSkill");
+    Register<ShieldTargetBonusSkill>("ShieldTargetBonusSkill");
+    Register<SingleTargetRegistSkill>("SingleTargetRegistSkill");
+    Register<SuicideTargetBonusSkill>("SuicideTargetBonusSkill");
+    // Auras.
+    Register<BuffBuildingAttackSkill>("BuffBuildingAttackSkill");
+    Register<BuffBuildingDefSkill>("BuffBuildingDefSkill");
+    Register<BuffBuildingDelaySkill>("BuffBuildingDelaySkill");
+    Register<BuffBuildingHpDefSkill>("BuffBuildingHpDefSkill");
+    Register<KillBuffBuildingAttackSkill>("KillBuffBuildingAttackSkill");
+    Register<RangeBuffDefSkill>("RangeBuffDefSkill");
+    Register<RangeBuffSpeedSkill>("RangeBuffSpeedSkill");
+    Register<RangeDebuffDelaySkill>("RangeDebuffDelaySkill");
+    Register<RangeRecoverSkill>("RangeRecoverSkill");
+    Register<RepairRangeSkill>("RepairRangeSkill");
+    GameScene::RegisterComponent("ShieldGeneratorSkill", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        ShieldGeneratorSkill* skill = object.AddComponent<ShieldGeneratorSkill>();
+        if (const auto fx = params.find("fx"); skill != nullptr && fx != params.end() && fx->is_string()) {
+            skill->fxName = fx->get<std::string>();
+        }
+    });
+}
+
+bool SkillContent::RegisterBundledTemplates(std::string* error) {
+    RegisterComponents();
+    return RegisterContentFile("battle/skill_templates.json", &GameTemplates::RegisterFromText, error);
+}
+
+std::string SkillContent::Describe(const std::string& skillData, const StatusBonusData& bonus) {
+    if (skillData.empty()) return LocalizedText("no_skill");
+    if (const std::optional<skillfields::Json> object = skillfields::ParseObject(skillData)) {
+        const auto desc = object->find("desc");
+        if (desc != object->end() && desc->is_string()) {
+            return SkillDescription::Of(*object, LocalizedText("desc_" + desc->get<std::string>()));
+        }
+    }
+    const std::string id = IGameSkill::ReadSkillId(skillData);
+    const IBattleShell::Template found =
+        id.empty() ? IBattleShell::Template() : BattleServices::Shell().LoadSkillPrefab(id);
+    // The template describes itself: only its class knows its record.
+    platform::GameObject* copy = found ? found.Instantiate(nullptr) : nullptr;
+    const GameSkill* skill = copy != nullptr ? copy->GetComponent<GameSkill>() : nullptr;
+    std::string text = skill != nullptr ? skill->GetDescription(skillData, bonus) : LocalizedText("no_skill");
+    if (copy != nullptr) platform::Object::DestroyImmediate(copy);
+    return text;
+}

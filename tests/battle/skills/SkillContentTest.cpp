@@ -1,0 +1,90 @@
+#include "battle/skills/SkillFixture.h"
+
+#include <set>
+
+#include "battle/skills/AuraSkills.h"
+#include "battle/skills/LastingSelfSkills.h"
+#include "masterdata/MasterData.h"
+#include "platform/GameObject.h"
+
+namespace {
+
+class SkillContentTest : public SkillTest {
+protected:
+    // The bundled skill texts of the master records.
+    static std::vector<std::string> BundledTexts() {
+        std::vector<std::string> texts;
+        const auto add = [&texts](const std::optional<std::string>& text) {
+            if (text && !text->empty()) texts.push_back(*text);
+        };
+        for (const MasterBuildingStatus& row : *MasterData::BuildingStatusList()) {
+            add(row.Skill()), add(row.Skill2()), add(row.Skill3()), add(row.Skill4());
+        }
+        for (const MasterWeaponStatus& row : *MasterData::WeaponStatusList()) {
+            add(row.Skill()), add(row.Skill2()), add(row.Skill3()), add(row.Skill4());
+        }
+        for (const MasterMonster& row : *MasterData::MonsterList()) add(row.Skill()), add(row.Skill2()), add(row.Skill3());
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(SkillContentTest, EachBundledSkillTemplateMakesOneOfTheThirtyClasses) {
+    std::set<std::string> classes;
+    std::set<std::string> texts;
+    for (const MasterText& text : *MasterData::TextList()) texts.insert(text.Id().value_or(""));
+    for (const char* id :
+         {"sk_attack_accel", "sk_born_buff", "sk_born_invincible", "sk_create_magic", "sk_delay_limit", "sk_dmg_block",
+          "sk_evasion", "sk_inexact", "sk_large_target_bonus", "sk_large_target_debuff", "sk_move_accel",
+          "sk_range_target_regist", "sk_regist_knockback", "sk_self_burn", "sk_self_recover", "sk_self_repair",
+          "sk_shield_target_bonus", "sk_single_target_regist", "sk_suicide_target_bonus", "sk_buff_building_attack",
+          "sk_buff_building_def", "sk_buff_building_delay", "sk_buff_building_hp_def", "sk_kill_buff_building_attack",
+          "sk_range_buff_def", "sk_range_buff_speed", "sk_range_debuff_delay", "sk_range_recover", "sk_repair_range",
+          "sk_shield_generator"}) {
+        const auto found = GameTemplates::Find(GameTemplates::Kind::Skill, id);
+        ASSERT_TRUE(static_cast<bool>(found)) << id;
+        platform::GameObject* copy = found.Instantiate(nullptr);
+        const GameSkill* skill = copy != nullptr ? copy->GetComponent<GameSkill>() : nullptr;
+        ASSERT_NE(skill, nullptr) << id;
+        classes.insert(skill->ClassName());
+        EXPECT_TRUE(texts.contains(std::string("desc_") + id)) << id;
+        platform::Object::DestroyImmediate(copy);
+    }
+    EXPECT_EQ(classes.size(), 30u);
+    EXPECT_TRUE(texts.contains("no_skill"));
+}
+
+TEST_F(SkillContentTest, BundledTextsOfTheseFamiliesNameATemplateAndTheirOwnFields) {
+    int ours = 0;
+    for (const std::string& text : BundledTexts()) {
+        const std::string id = IGameSkill::ReadSkillId(text);
+        ASSERT_FALSE(id.empty()) << text;
+        const auto found = GameTemplates::Find(GameTemplates::Kind::Skill, id);
+        if (!found) continue;  // a skill of a family not built yet
+        ++ours;
+        platform::GameObject* copy = found.Instantiate(nullptr);
+        const GameSkill* skill = copy->GetComponent<GameSkill>();
+        ASSERT_NE(skill, nullptr) << id;
+        // Every key but the id is a field of the class's record.
+        const auto object = skillfields::ParseObject(text);
+        ASSERT_TRUE(object.has_value()) << text;
+        const nlohmann::ordered_json fields = skill->DebugRecord(text);
+        for (const auto& [key, value] : object->items()) {
+            if (key != "id" && key != "desc") {
+                EXPECT_TRUE(fields.contains(key)) << text << " " << key;
+            }
+        }
+        platform::Object::DestroyImmediate(copy);
+    }
+    EXPECT_GE(ours, 8);
+}
+
+TEST_F(SkillContentTest, ABundledMonsterArrivesWithItsSkillsActive) {
+    TestUnit* crawler = Monster("mo_crawler", {3.0f, 1.0f});
+    ASSERT_NE(crawler, nullptr);
+    auto* accel = crawler->FindSkill<MoveAccelSkill>("sk_move_accel");
+    ASSERT_NE(accel, nullptr);
+    EXPECT_EQ(accel->property.max, 30);
+    EXPECT_NE(crawler->FindEffect<MoveAccelEffect>("ef_move_accel"), nullptr);
+}

@@ -233,13 +233,13 @@ TEST_F(GameStageMagicsTest, ConfigureMagicRegistersIconsSignalsAndTileCells) {
         magic.stageMagicData = GameMagic::StageMagicInfo{};
         magic.stageMagicData->isShowIcon = true;
         magic.stageMagicData->iconMagicId = "mg_icon_shown";
-        magic.interactionMode = GameMagic::InteractionModeType::Signal;
+        magic.interactionMode = static_cast<int>(GameMagic::InteractionModeType::Signal);
     });
     RegisterMagic("mg_item", [](SignalledMagic& magic) {
         magic.itemId = "it_item";
         magic.stageMagicData = StageMagic();
         magic.stageMagicData->isShowIcon = true;
-        magic.interactionMode = GameMagic::InteractionModeType::Charge;
+        magic.interactionMode = static_cast<int>(GameMagic::InteractionModeType::Charge);
     });
     stage->LandingPointSet.insert({1, 1});
     stage->CreateMagic(true, Point{1, 1}, "mg_tile");

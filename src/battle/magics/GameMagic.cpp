@@ -4,6 +4,7 @@
 
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
+#include "battle/manager/IGamePlayer.h"
 #include "battle/manager/IGameTimeGauge.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterEntityTables.h"
@@ -118,6 +119,15 @@ void GameMagic::Configure(const MasterWeaponStatus& status, const StatusBonusDat
     Configure(weapon, status.AttType(), bulletId);
     for (const std::optional<std::string>& skill : {status.Skill(), status.Skill2(), status.Skill3(), status.Skill4()}) {
         if (skill && !skill->empty()) ConfigureSkill(*skill, bonus);
+    }
+}
+
+void GameMagic::ConfigureTemplateTeam(TeamType team) {
+    const GameManager* manager = Manager();
+    if (team == TeamType::Monster) {
+        Configure(TeamType::Monster);
+    } else if (team == TeamType::Player && manager != nullptr && manager->Player) {
+        Configure(TeamType::Player);
     }
 }
 

@@ -115,6 +115,9 @@ public:
     virtual void Configure(const Property& property, MasterAttackType attType, const std::string& bulletId);
     // A weapon-bound magic: the weapon row's numbers plus the bonus, the row's attack type and skills.
     void Configure(const MasterWeaponStatus& status, const StatusBonusData& bonus, const std::string& bulletId) override;
+    // A template's own team: Monster always, Player once the battle has its player; None keeps the
+    // creator's team.
+    void ConfigureTemplateTeam(TeamType team);
     // Takes another entity's base and current properties and its configured attack, delay and move.
     virtual void CopyProperty(const GameEntity& entity);
 

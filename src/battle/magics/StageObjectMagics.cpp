@@ -2,7 +2,6 @@
 
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/IGamePlayer.h"
 
 namespace {
 
@@ -16,12 +15,7 @@ GameEntity::Property HpAndDef(int hp, int def) {
 } // namespace
 
 void ActivationMagic::Activate() {
-    const GameManager* manager = Manager();
-    if (team == TeamType::Monster) {
-        Configure(TeamType::Monster);
-    } else if (team == TeamType::Player && manager != nullptr && manager->Player) {
-        Configure(TeamType::Player);
-    }
+    ConfigureTemplateTeam(team);
     Configure(HpAndDef(hp.IntValue(), def.IntValue()), std::string());
     SetToggle(toggle, false);
     isMagicActivated = false;

@@ -5,7 +5,6 @@
 #include "battle/magics/MagicEffects.h"
 #include "battle/manager/IGameHpBar.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/IGamePlayer.h"
 #include "foundation/MathUtil.h"
 #include "platform/TextFormat.h"
 #include "platform/render/ParticleSystem.h"
@@ -17,12 +16,7 @@ void TurretMagic::Initialize(GameManager& manager) {
 }
 
 void TurretMagic::Activate() {
-    const GameManager* manager = Manager();
-    if (team == TeamType::Monster) {
-        Configure(TeamType::Monster);
-    } else if (team == TeamType::Player && manager != nullptr && manager->Player) {
-        Configure(TeamType::Player);
-    }
+    ConfigureTemplateTeam(team);
     Property stats;
     stats.hp = hp.IntValue();
     stats.def = def.IntValue();

@@ -94,6 +94,18 @@ TEST_F(AreaMagicsTest, ADebuffLastsItsDurationPastTheLastTickThatSawTheTarget) {
     EXPECT_EQ(EffectOf(*monster, "ef_debuff_move"), nullptr) << "gone 3 s after the last tick that saw it";
 }
 
+TEST_F(AreaMagicsTest, AParameterReadingZeroKeepsTheValueTheMagicHad) {
+    RegisterMagic("mg_slow_param", {{"class", "AreaDebuffMagic"}, {"radius", 1.0}, {"debuffMoveRatio", 25},
+                                    {"debuffMoveRatioParam", {{"id", ""}}},
+                                    {"debuffDelayRatioParam", {{"id", "mg_slow_field_delay_ratio"}}},
+                                    {"durationParam", {{"id", "mg_slow_field_duration"}}}});
+    AreaDebuffMagic* area = Create<AreaDebuffMagic>("mg_slow_param", Team::Player, {0.0f, 0.0f});
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->debuffMoveRatio, 25);
+    EXPECT_EQ(area->debuffDelayRatio, Parameter("mg_slow_field_delay_ratio").IntValue());
+    EXPECT_EQ(area->duration, static_cast<float>(Parameter("mg_slow_field_duration").IntValue()));
+}
+
 TEST_F(AreaMagicsTest, BuffsOfOneIdNeverStackTheStrongestWins) {
     GameEntity* tower = Building(Team::Player, {0.0f, 0.0f});
     for (const auto& [id, value] : {std::pair{"mg_buff_10", 10}, {"mg_buff_20", 20}}) {

@@ -97,6 +97,17 @@ TEST_F(GameMagicTest, StepsOfAnInteractionNotOfferedOrDoneChangeNothing) {
     EXPECT_EQ(magic->InteractionTime(), done);
 }
 
+TEST_F(GameMagicTest, TheDroneSeesTheMagicsOwnInteractionState) {
+    AreaRecoverMagic* magic = Interactive(8);
+    ASSERT_NE(magic, nullptr);
+    const IGameMagic& seen = *magic;
+    EXPECT_TRUE(seen.IsInteractable);
+    EXPECT_TRUE(seen.AcceptsInteraction(IGameMagic::InteractionModeType::Repair));
+    magic->OnRepair(RepairTime());
+    EXPECT_TRUE(seen.IsRepaired);
+    EXPECT_FALSE(seen.IsInteractable) << "the drone stops";
+}
+
 TEST_F(GameMagicTest, RepairAndChargeShareOneCounter) {
     AreaRecoverMagic* magic = Interactive(8 | 2);
     ASSERT_NE(magic, nullptr);

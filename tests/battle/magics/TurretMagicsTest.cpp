@@ -114,6 +114,16 @@ TEST_F(TurretMagicsTest, DeathTurnsAPowerOnDieTurretIntoAPlayerTurret) {
     EXPECT_EQ(turret->Team, Team::Player);
 }
 
+TEST_F(TurretMagicsTest, APowerOnDieTurretWhosePowerRanOutStaysOn) {
+    TurretMagic* turret = Turret({{"powerOnOnDie", true}, {"duration", P("mg_sealed_crystal_stun")}});
+    ASSERT_NE(turret, nullptr);
+    turret->PowerOn();
+    Run(3.0f);
+    EXPECT_TRUE(turret->IsPowered());
+    EXPECT_TRUE(turret->IsValid);
+    EXPECT_FALSE(turret->IsDead);
+}
+
 TEST_F(TurretMagicsTest, ASignalWithRepairAndChargeCompletesBothAndPowersOnce) {
     TurretMagic* turret = Turret({{"interactionMode", 8 | 2}, {"repairToggle", true}, {"chargeToggle", true}});
     ASSERT_NE(turret, nullptr);

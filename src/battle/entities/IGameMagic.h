@@ -42,7 +42,8 @@ public:
         (void)status, (void)bonus, (void)bulletId;
     }
 
-    bool IsPermanent() const { return isPermanent; }
+    // True when the remaining time does not run down; a turret decides by its power.
+    virtual bool IsPermanent() const { return isPermanent; }
 
     bool IsAIEntity() const override { return false; }
     MasterEntityType EntityType() const override { return MasterEntityType::Magic; }

@@ -20,6 +20,11 @@ public:
         (void)position;
         return nullptr;
     }
+    // The next interaction time gauge over a magic, placed at the position and shown; null without one.
+    virtual IGameTimeGauge* CreateInteractionTimeGauge(platform::Vector3 position) {
+        (void)position;
+        return nullptr;
+    }
     // The battle page while it is open; none otherwise.
     virtual IGamePage* Page() const { return nullptr; }
     // While any owner holds a block, the player can neither scroll (or zoom) the battle view; false

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/magics/MagicRef.h"
 #include "battle/manager/GridPointOrder.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/stage/GameMonsterSequence.h"
@@ -84,7 +85,8 @@ public:
         std::string magicId;
         int magicCount = 0;
         // Instances not fired yet (records that are not dynamic).
-        std::vector<platform::Ref<GameMagic>> magics;
+        // Kept with the entity id each had: a pooled magic reused elsewhere has left the group.
+        std::vector<MagicRef<GameMagic>> magics;
         // Fires every period for ever; otherwise in batches until none is left.
         bool isRepeatable = false;
         bool canActiveAfterTimeOver = false;

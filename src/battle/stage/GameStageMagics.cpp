@@ -57,7 +57,7 @@ void Signal(const std::vector<GameMagic*>& magics) {
 }
 
 // The magics still in the battle.
-std::vector<GameMagic*> Live(const std::vector<platform::Ref<GameMagic>>& magics) {
+std::vector<GameMagic*> Live(const std::vector<MagicRef<GameMagic>>& magics) {
     std::vector<GameMagic*> live;
     live.reserve(magics.size());
     for (const auto& magic : magics) {
@@ -76,7 +76,7 @@ void GameStage::ConfigureMagic(GameMagic& magic, const ObjectTileItem& item, pla
     GameManager* manager = Manager();
     if (magic.HasInteraction(GameMagic::InteractionModeType::Signal) && manager != nullptr) manager->CheckSignalMagicExist();
 
-    if (magic.IsStageMagic() && magic.interactionMode == GameMagic::InteractionModeType::None) {
+    if (magic.IsStageMagic() && magic.interactionMode == static_cast<int>(GameMagic::InteractionModeType::None)) {
         const GameMagic::StageMagicInfo& info = *magic.stageMagicData;
         if (!magicDataMap.contains(magic.idTag)) {
             StageMagicData made;
@@ -195,8 +195,8 @@ void GameStage::FireStageMagics(StageMagicData& record) {
     }
     if (record.isRepeatable) {
         // A dead magic leaves its group, so a group whose magics all died stops.
-        std::erase_if(record.magics, [](const platform::Ref<GameMagic>& magic) { return !magic || !magic->IsValid; });
-        const std::vector<platform::Ref<GameMagic>> group = record.magics;
+        std::erase_if(record.magics, [](const MagicRef<GameMagic>& magic) { return magic.Live() == nullptr; });
+        const std::vector<MagicRef<GameMagic>> group = record.magics;
         Signal(Live(group));
         return;
     }
@@ -206,7 +206,7 @@ void GameStage::FireStageMagics(StageMagicData& record) {
     const size_t size = record.invokeCount < w - 2 ? static_cast<size_t>(record.magicCount / (w - 1)) : record.magics.size();
     const size_t batchSize = std::min(size, record.magics.size());
     const auto end = record.magics.begin() + static_cast<std::ptrdiff_t>(batchSize);
-    const std::vector<platform::Ref<GameMagic>> batch(record.magics.begin(), end);
+    const std::vector<MagicRef<GameMagic>> batch(record.magics.begin(), end);
     // The record is done with before the signals, which may register more groups and move it.
     record.magics.erase(record.magics.begin(), end);
     record.invokeCount += 1;
@@ -240,7 +240,7 @@ void GameStage::ActivateAllNonRepeatableStageMagics() {
     for (size_t i = 0; i < magicDataMap.size(); ++i) {
         StageMagicData& record = (magicDataMap.begin() + static_cast<std::ptrdiff_t>(i))->second;
         if (record.isRepeatable) continue;
-        const std::vector<platform::Ref<GameMagic>> rest = std::move(record.magics);
+        const std::vector<MagicRef<GameMagic>> rest = std::move(record.magics);
         record.magics.clear();
         Signal(Live(rest));
     }

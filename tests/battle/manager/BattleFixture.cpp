@@ -92,6 +92,12 @@ IGameTimeGauge* RecordingUIManager::CreateBuildTimeGauge(platform::Vector3 posit
     return GetGameObject().AddComponent<RecordingTimeGauge>();
 }
 
+IGameTimeGauge* RecordingUIManager::CreateInteractionTimeGauge(platform::Vector3 position) {
+    if (!interactionGauges) return nullptr;
+    Note("CreateInteractionTimeGauge " + At(position));
+    return GetGameObject().AddComponent<RecordingTimeGauge>();
+}
+
 void RecordingEffector::Play(const std::string& effectId, platform::Vector3 position) {
     Note("Play " + effectId + " " + At(position));
 }
@@ -246,6 +252,7 @@ void BattleTest::TearDown() {
     RecordingTimeGauge::journal = nullptr;
     RecordingUIManager::debrisGauges = false;
     RecordingUIManager::buildGauges = false;
+    RecordingUIManager::interactionGauges = false;
     RecordingUIManager::page = nullptr;
     RecordingEffector::resourcePerMark = 0;
     BattleServices::Reset();

@@ -94,6 +94,9 @@ public:
     static inline bool buildGauges = false;
     IGameTimeGauge* CreateDebrisTimeGauge(platform::Vector3 position) override;
     IGameTimeGauge* CreateBuildTimeGauge(platform::Vector3 position) override;
+    // Interaction gauges over magics when `interactionGauges` is set.
+    static inline bool interactionGauges = false;
+    IGameTimeGauge* CreateInteractionTimeGauge(platform::Vector3 position) override;
     // The open battle page; none unless a test opens one.
     static inline IGamePage* page = nullptr;
     IGamePage* Page() const override { return page; }

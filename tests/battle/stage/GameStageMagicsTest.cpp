@@ -166,6 +166,22 @@ TEST_F(GameStageMagicsTest, ARepeatableGroupWhoseMagicsAllDiedStopsWithItsClockA
     EXPECT_EQ(stage->GetStageMagicData().at(0).signalTime, 0.0f) << "skipped from then on";
 }
 
+TEST_F(GameStageMagicsTest, APooledMagicHandedOutAgainHasLeftItsGroup) {
+    MasterFixture::Load(R"({ Parameter: [{ Id: "mg_beacon_period", Value: "10" }] })");
+    RegisterMagic("mg_beacon", [](SignalledMagic& magic) {
+        magic.stageMagicData = StageMagic(true);
+        magic.stageMagicData->signalPeriod = Parameter("mg_beacon_period");
+    });
+    GameMagic* first = stage->CreateMagic(true, Point{2, 2}, "mg_beacon");
+    GameMagic* second = stage->CreateMagic(true, Point{3, 2}, "mg_beacon");
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    first->Deactivate();
+    first->OnRemoved();
+    // The same pooled copy, now another magic of the battle, outside the stage's groups.
+    ASSERT_EQ(manager->CreateMagic(GameEntity::TeamType::None, {5.0f, 5.0f, 0.0f}, "mg_beacon"), first);
+    EXPECT_EQ(Advance(10.0f), 1) << "only the magic still in the group";
+}
+
 TEST_F(GameStageMagicsTest, ADynamicGroupSignalsWhateverInstancesOfItsIdsExist) {
     MasterFixture::Load("{}");
     RegisterMagic("mg_spark", [](SignalledMagic& magic) {
@@ -233,13 +249,13 @@ TEST_F(GameStageMagicsTest, ConfigureMagicRegistersIconsSignalsAndTileCells) {
         magic.stageMagicData = GameMagic::StageMagicInfo{};
         magic.stageMagicData->isShowIcon = true;
         magic.stageMagicData->iconMagicId = "mg_icon_shown";
-        magic.interactionMode = GameMagic::InteractionModeType::Signal;
+        magic.interactionMode = static_cast<int>(GameMagic::InteractionModeType::Signal);
     });
     RegisterMagic("mg_item", [](SignalledMagic& magic) {
         magic.itemId = "it_item";
         magic.stageMagicData = StageMagic();
         magic.stageMagicData->isShowIcon = true;
-        magic.interactionMode = GameMagic::InteractionModeType::Charge;
+        magic.interactionMode = static_cast<int>(GameMagic::InteractionModeType::Charge);
     });
     stage->LandingPointSet.insert({1, 1});
     stage->CreateMagic(true, Point{1, 1}, "mg_tile");

@@ -1,0 +1,381 @@
+#include "battle/magics/MagicContent.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+
+#include "battle/magics/AreaMagics.h"
+#include "battle/magics/StageObjectMagics.h"
+#include "battle/magics/TurretMagics.h"
+#include "battle/manager/ContentFile.h"
+#include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
+#include "masterdata/MasterData.h"
+#include "platform/GameObject.h"
+#include "platform/JsonRecord.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::JsonField;
+using Json = nlohmann::ordered_json;
+using Problems = std::vector<std::string>;
+
+// Parts of a template: children of the magic's object made from one key each.
+enum class Part { Selector, RepairToggle, ChargeToggle, SearchToggle, TogglePowered, ToggleUsed, TextCount, Fx, Toggle };
+struct PartKey {
+    Part part;
+    const char* key;
+};
+constexpr PartKey PART_KEYS[] = {
+    {Part::Selector, "selectorRadius"}, {Part::RepairToggle, "repairToggle"}, {Part::ChargeToggle, "chargeToggle"},
+    {Part::SearchToggle, "searchToggle"}, {Part::TogglePowered, "togglePowered"}, {Part::ToggleUsed, "toggleUsed"},
+    {Part::TextCount, "textCount"},       {Part::Fx, "fx"},
+    {Part::Toggle, "toggle"},
+};
+const char* KeyOf(Part part) {
+    for (const PartKey& entry : PART_KEYS) {
+        if (entry.part == part) return entry.key;
+    }
+    return "";
+}
+
+// Every magic's keys.
+constexpr auto BaseFields() {
+    using M = GameMagic;
+    return std::make_tuple(
+        JsonField("idTag", &GameEntity::idTag), JsonField("radius", &GameEntity::radius),
+        JsonField("gridSize", &GameEntity::gridSize), JsonField("sfxDie", &GameEntity::sfxDie),
+        JsonField("isFormless", &IGameMagic::isFormless), JsonField("isPermanent", &IGameMagic::isPermanent),
+        JsonField("interactionMode", &IGameMagic::interactionMode), JsonField("sfxOnSignal", &M::sfxOnSignal),
+        JsonField("canBeTarget", &M::canBeTarget), JsonField("canRemove", &M::canRemove),
+        JsonField("isTileMagic", &M::isTileMagic), JsonField("repairMagicInfo", &M::repairMagicInfo),
+        JsonField("chargeMagicInfo", &M::chargeMagicInfo), JsonField("searchMagicInfo", &M::searchMagicInfo),
+        JsonField("stageMagicData", &M::stageMagicData));
+}
+
+template <class T> constexpr auto DebuffFields() {
+    return std::make_tuple(
+        JsonField("debuffDelayRatioParam", &T::debuffDelayRatioParam),
+        JsonField("debuffDelayValueParam", &T::debuffDelayValueParam),
+        JsonField("debuffMoveRatioParam", &T::debuffMoveRatioParam),
+        JsonField("debuffMoveValueParam", &T::debuffMoveValueParam), JsonField("durationParam", &T::durationParam),
+        JsonField("debuffDelayRatio", &T::debuffDelayRatio), JsonField("debuffDelayValue", &T::debuffDelayValue),
+        JsonField("debuffMoveRatio", &T::debuffMoveRatio), JsonField("debuffMoveValue", &T::debuffMoveValue),
+        JsonField("duration", &T::duration));
+}
+
+template <class T> constexpr auto TurretFields() {
+    using U = TurretMagic;
+    return std::make_tuple(
+        JsonField("useCreationAnimation", &U::useCreationAnimation), JsonField("useDieAnimation", &U::useDieAnimation),
+        JsonField("autoPowerOn", &U::autoPowerOn), JsonField("powerOnOnDie", &U::powerOnOnDie),
+        JsonField("powerOffOnDie", &U::powerOffOnDie), JsonField("team", &U::team), JsonField("attType", &U::attType),
+        JsonField("bulletId", &U::bulletId), JsonField("isAlwaysAttack", &U::isAlwaysAttack), JsonField("hp", &U::hp),
+        JsonField("def", &U::def), JsonField("hpRecover", &U::hpRecover), JsonField("att", &U::att),
+        JsonField("pen", &U::pen), JsonField("delay", &U::delay), JsonField("range", &U::range),
+        JsonField("knockback", &U::knockback), JsonField("stun", &U::stun), JsonField("duration", &U::duration),
+        JsonField("hideHpBarOnOff", &U::hideHpBarOnOff));
+}
+
+constexpr Part INTERACTION_PARTS[] = {Part::RepairToggle, Part::ChargeToggle, Part::SearchToggle};
+
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {
+    using Value = T;
+};
+
+template <class Fields> void CheckObject(const Json& object, const Fields& fields, const std::string& path,
+                                         const std::vector<std::string>& extraKeys, Problems& problems);
+
+// A value's type and, for a parameter, that its id names a master row.
+template <class Member> void CheckValue(const Json& value, const std::string& path, Problems& problems) {
+    if constexpr (std::is_same_v<Member, Parameter>) {
+        const auto id = value.is_object() ? value.find("id") : value.end();
+        if (id == value.end() || !id->is_string()) {
+            problems.push_back(path + ": expected a parameter {\"id\": ...}");
+            return;
+        }
+        CheckObject(value, Parameter::JsonFields(), path, {}, problems);
+        const std::string text = id->get<std::string>();
+        if (!text.empty() && MasterData::IsLoaded() && MasterData::GetParameter(text).ByteBuffer() == nullptr) {
+            problems.push_back(path + ": no master parameter " + text);
+        }
+    } else if constexpr (IsOptional<Member>::value) {
+        if (!value.is_null()) CheckValue<typename IsOptional<Member>::Value>(value, path, problems);
+    } else if constexpr (platform::JsonRecord<Member>) {
+        if (!value.is_object()) {
+            problems.push_back(path + ": expected an object");
+            return;
+        }
+        CheckObject(value, Member::JsonFields(), path, {}, problems);
+    } else {
+        try {
+            Member read{};
+            platform::FromJson(value, read);
+        } catch (const platform::JsonError& error) {
+            problems.push_back(path + ": " + error.what());
+        }
+    }
+}
+
+template <class Owner, class Member>
+void CheckField(const JsonField<Owner, Member>& field, const std::string& key, const Json& value,
+                const std::string& path, bool& known, Problems& problems) {
+    if (field.key != key) return;
+    known = true;
+    CheckValue<Member>(value, path + "." + key, problems);
+}
+
+// Problems for the keys outside the fields (and the extra keys), and for the values of the fields.
+template <class Fields> void CheckObject(const Json& object, const Fields& fields, const std::string& path,
+                                         const std::vector<std::string>& extraKeys, Problems& problems) {
+    for (const auto& [key, value] : object.items()) {
+        bool known = std::find(extraKeys.begin(), extraKeys.end(), key) != extraKeys.end();
+        std::apply([&](const auto&... field) { (CheckField(field, key, value, path, known, problems), ...); }, fields);
+        if (!known) problems.push_back(path + "." + key + ": unknown key");
+    }
+}
+
+// The authored look: a trigger selector, displays, a label and a particle, made as named children.
+void MakePart(GameMagic& magic, Part part, const Json& value) {
+    platform::GameObject& object = magic.GetGameObject();
+    const auto child = [&object](const char* name) { return platform::GameObject::Create(name, &object.GetTransform()); };
+    const auto toggle = [&](const char* name) -> ToggleComponent* {
+        platform::GameObject* made = child(name);
+        auto* display = made->AddComponent<ToggleComponent>();
+        display->onObjects.emplace_back(platform::GameObject::Create("On", &made->GetTransform()));
+        display->offObjects.emplace_back(platform::GameObject::Create("Off", &made->GetTransform()));
+        return display;
+    };
+    if (part != Part::Selector && !value.get<bool>()) return;
+    switch (part) {
+    case Part::Selector: {
+        const float radius = value.get<float>();
+        if (radius <= 0.0f) return;
+        auto* shape = child("Selector")->AddComponent<platform::CircleCollider2D>(radius);
+        shape->SetTrigger(true);
+        if (auto* area = dynamic_cast<AreaMagic*>(&magic)) area->selector = shape;
+        if (auto* altar = dynamic_cast<AltarMagic*>(&magic)) altar->selector = shape;
+        return;
+    }
+    case Part::RepairToggle: magic.repairMagicInfo.repairToggle = toggle("RepairToggle"); return;
+    case Part::ChargeToggle: magic.chargeMagicInfo.chargeToggle = toggle("ChargeToggle"); return;
+    case Part::SearchToggle: magic.searchMagicInfo.searchToggle = toggle("SearchToggle"); return;
+    case Part::TogglePowered:
+        if (auto* turret = dynamic_cast<TurretMagic*>(&magic)) turret->togglePowered = toggle("TogglePowered");
+        return;
+    case Part::ToggleUsed:
+        if (auto* turret = dynamic_cast<TurretMagic*>(&magic)) turret->toggleUsed = toggle("ToggleUsed");
+        return;
+    case Part::Toggle:
+        if (auto* activation = dynamic_cast<ActivationMagic*>(&magic)) activation->toggle = toggle("Toggle");
+        return;
+    case Part::TextCount: {
+        auto* label = child("TextCount")->AddComponent<platform::Text>();
+        if (auto* altar = dynamic_cast<AltarMagic*>(&magic)) altar->textCount = label;
+        if (auto* statue = dynamic_cast<StatueMagic*>(&magic)) statue->textCount = label;
+        return;
+    }
+    case Part::Fx: {
+        auto* particle = child("Fx")->AddComponent<platform::ParticleSystem>();
+        particle->SetLoop(false);
+        if (auto* altar = dynamic_cast<AltarMagic*>(&magic)) altar->fx = particle;
+        return;
+    }
+    }
+}
+
+// A tile magic stands in its cells with a body collider; every magic is findable through its target child.
+void MakeBody(GameMagic& magic) {
+    platform::GameObject& object = magic.GetGameObject();
+    magic.RadiusSqr = magic.radius * magic.radius;
+    if (magic.isTileMagic) {
+        if (const int layer = platform::LayerMask::NameToLayer("Object"); layer >= 0) object.SetLayer(layer);
+        magic.collider = object.AddComponent<platform::CircleCollider2D>(magic.radius);
+    }
+    platform::GameObject* target = platform::GameObject::Create("Target", &object.GetTransform());
+    if (const int layer = platform::LayerMask::NameToLayer("EntityTarget"); layer >= 0) target->SetLayer(layer);
+    magic.targetCollider = target->AddComponent<platform::CircleCollider2D>(magic.radius);
+}
+
+// One class: its keys, declared once, read and checked the same way.
+struct MagicClass {
+    std::function<GameMagic*(platform::GameObject&)> add;
+    std::function<void(GameMagic&, const Json&)> read;
+    std::function<void(const Json&, Problems&)> check;
+};
+
+template <class T, class Fields>
+MagicClass Declare(Fields fields, std::vector<Part> parts) {
+    std::vector<std::string> extra{"class"};
+    for (Part part : parts) extra.emplace_back(KeyOf(part));
+    for (Part part : INTERACTION_PARTS) extra.emplace_back(KeyOf(part));
+    for (Part part : INTERACTION_PARTS) parts.push_back(part);
+    MagicClass made;
+    made.add = [](platform::GameObject& object) -> GameMagic* { return object.AddComponent<T>(); };
+    made.read = [fields, parts](GameMagic& magic, const Json& params) {
+        T& typed = static_cast<T&>(magic);
+        std::apply([&](const auto&... field) {
+            ((params.contains(field.key) ? (platform::FromJson(params.at(std::string(field.key)), typed.*field.member), 0) : 0), ...);
+        }, fields);
+        MakeBody(magic);
+        for (Part part : parts) {
+            if (const auto found = params.find(KeyOf(part)); found != params.end()) MakePart(magic, part, *found);
+        }
+    };
+    made.check = [fields, extra](const Json& params, Problems& problems) {
+        CheckObject(params, fields, "", extra, problems);
+    };
+    return made;
+}
+
+const std::map<std::string, MagicClass>& Classes() {
+    static const std::map<std::string, MagicClass> classes = [] {
+        std::map<std::string, MagicClass> all;
+        const auto base = BaseFields();
+        const auto area = std::tuple_cat(base, std::make_tuple(JsonField("defaultTeam", &AreaMagic::defaultTeam)));
+        const std::vector<Part> selector{Part::Selector};
+        all["AreaBuffMagic"] = Declare<AreaBuffMagic>(
+            std::tuple_cat(base, std::make_tuple(
+                JsonField("ignoreLargeTarget", &AreaBuffMagic::ignoreLargeTarget),
+                JsonField("buffAttValue", &AreaBuffMagic::buffAttValue), JsonField("buffDefValue", &AreaBuffMagic::buffDefValue),
+                JsonField("buffDelayRatio", &AreaBuffMagic::buffDelayRatio),
+                JsonField("buffDelayValue", &AreaBuffMagic::buffDelayValue),
+                JsonField("buffMoveRatio", &AreaBuffMagic::buffMoveRatio),
+                JsonField("buffMoveValue", &AreaBuffMagic::buffMoveValue),
+                JsonField("recoverValue", &AreaBuffMagic::recoverValue), JsonField("duration", &AreaBuffMagic::duration))),
+            selector);
+        all["AreaDebuffMagic"] = Declare<AreaDebuffMagic>(std::tuple_cat(base, DebuffFields<AreaDebuffMagic>()), selector);
+        using DR = AreaDebuffAndRecoverMagic;
+        all["AreaDebuffAndRecoverMagic"] = Declare<DR>(
+            std::tuple_cat(area, DebuffFields<DR>(), std::make_tuple(
+                JsonField("hpRecoverParam", &DR::hpRecoverParam), JsonField("lifetimeParam", &DR::lifetimeParam),
+                JsonField("ignoreRecoverLargeTarget", &DR::ignoreRecoverLargeTarget), JsonField("hpRecover", &DR::hpRecover))),
+            selector);
+        all["AreaNoAttackMagic"] = Declare<AreaNoAttackMagic>(
+            std::tuple_cat(area, std::make_tuple(JsonField("ignoreLargeTarget", &AreaNoAttackMagic::ignoreLargeTarget))), selector);
+        all["AreaRecoverMagic"] = Declare<AreaRecoverMagic>(
+            std::tuple_cat(area, std::make_tuple(JsonField("ignoreLargeTarget", &AreaRecoverMagic::ignoreLargeTarget),
+                                                 JsonField("hpRecover", &AreaRecoverMagic::hpRecover))),
+            selector);
+        all["AreaSealMagic"] = Declare<AreaSealMagic>(
+            std::tuple_cat(area, std::make_tuple(JsonField("hp", &AreaSealMagic::hp), JsonField("def", &AreaSealMagic::def))),
+            selector);
+        all["AreaDamageMagic"] = Declare<AreaDamageMagic>(
+            std::tuple_cat(area, std::make_tuple(
+                JsonField("attType", &AreaDamageMagic::attType), JsonField("dmgTick", &AreaDamageMagic::dmgTick),
+                JsonField("duration", &AreaDamageMagic::duration), JsonField("dmgParam", &AreaDamageMagic::dmgParam),
+                JsonField("dmg", &AreaDamageMagic::dmg))),
+            selector);
+        all["DebuffMoveMagic"] = Declare<DebuffMoveMagic>(
+            std::tuple_cat(base, std::make_tuple(JsonField("value", &DebuffMoveMagic::value),
+                                                 JsonField("effectDuration", &DebuffMoveMagic::effectDuration))),
+            {});
+        const std::vector<Part> turretParts{Part::TogglePowered, Part::ToggleUsed};
+        all["TurretMagic"] = Declare<TurretMagic>(std::tuple_cat(base, TurretFields<TurretMagic>()), turretParts);
+        all["AltarMagic"] = Declare<AltarMagic>(
+            std::tuple_cat(base, TurretFields<AltarMagic>(),
+                           std::make_tuple(JsonField("checkPeriod", &AltarMagic::checkPeriod),
+                                           JsonField("activationCount", &AltarMagic::activationCount))),
+            {Part::TogglePowered, Part::ToggleUsed, Part::Selector, Part::TextCount, Part::Fx});
+        all["StatueMagic"] = Declare<StatueMagic>(
+            std::tuple_cat(base, TurretFields<StatueMagic>(),
+                           std::make_tuple(JsonField("activationBuildingCount", &StatueMagic::activationBuildingCount))),
+            {Part::TogglePowered, Part::ToggleUsed, Part::TextCount});
+        using AM = ActivationMagic;
+        all["ActivationMagic"] = Declare<AM>(
+            std::tuple_cat(base, std::make_tuple(JsonField("team", &AM::team), JsonField("hp", &AM::hp),
+                                                 JsonField("def", &AM::def), JsonField("offOnDie", &AM::offOnDie))),
+            {Part::Toggle});
+        all["BridgeMagic"] = Declare<BridgeMagic>(base, {});
+        using CM = ChangeMagic;
+        all["ChangeMagic"] = Declare<CM>(
+            std::tuple_cat(base, std::make_tuple(JsonField("useDieAnimation", &CM::useDieAnimation),
+                                                 JsonField("changeMagicId", &CM::changeMagicId), JsonField("team", &CM::team))),
+            {});
+        using EM = EmptyMagic;
+        all["EmptyMagic"] = Declare<EM>(
+            std::tuple_cat(base, std::make_tuple(
+                JsonField("hp", &EM::hp), JsonField("def", &EM::def), JsonField("useCreationAnimation", &EM::useCreationAnimation),
+                JsonField("useDieAnimation", &EM::useDieAnimation), JsonField("baseHp", &EM::authoredHp),
+                JsonField("baseDef", &EM::authoredDef))),
+            {});
+        using FM = FissionMagic;
+        all["FissionMagic"] = Declare<FM>(
+            std::tuple_cat(base, std::make_tuple(
+                JsonField("team", &FM::team), JsonField("hp", &FM::hp), JsonField("def", &FM::def),
+                JsonField("fissionOnDie", &FM::fissionOnDie), JsonField("fissionMagicId", &FM::fissionMagicId),
+                JsonField("fissionCount", &FM::fissionCount), JsonField("sfxFission", &FM::sfxFission))),
+            {});
+        return all;
+    }();
+    return classes;
+}
+
+} // namespace
+
+void MagicContent::RegisterComponents() {
+    for (const auto& [name, magicClass] : Classes()) {
+        GameScene::RegisterComponent(name, [&magicClass](platform::GameObject& object, const Json& params) {
+            GameMagic* magic = magicClass.add(object);
+            magicClass.read(*magic, params);
+        });
+    }
+}
+
+bool MagicContent::RegisterBundledTemplates(std::string* error) {
+    RegisterComponents();
+    return RegisterContentFile("battle/magic_templates.json", &GameTemplates::RegisterFromText, error);
+}
+
+std::vector<std::string> MagicContent::ClassNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, magicClass] : Classes()) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> MagicContent::CheckComponent(const Json& params) {
+    Problems problems;
+    const auto className = params.find("class");
+    if (className == params.end() || !className->is_string()) return {"class: expected a magic class name"};
+    const auto found = Classes().find(className->get<std::string>());
+    if (found == Classes().end()) return {"class: unknown magic class " + className->get<std::string>()};
+    found->second.check(params, problems);
+    return problems;
+}
+
+std::vector<std::string> MagicContent::CheckTemplates(std::string_view text) {
+    Problems problems;
+    const Json root = Json::parse(text, nullptr, false);
+    const auto list = root.is_object() ? root.find("templates") : root.end();
+    if (list == root.end() || !list->is_array()) return {"not a template list"};
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) continue;
+        const std::string id = entry.value("id", std::string());
+        if (entry.value("kind", std::string()) != "magic") continue;
+        if (id.rfind("mg_", 0) != 0) problems.push_back(id + ": a magic id begins \"mg_\"");
+        const Json object = entry.value("object", Json::object());
+        const Json components = object.is_object() ? object.value("components", Json::array()) : Json::array();
+        int magics = 0;
+        for (const Json& component : components) {
+            if (!component.is_object()) continue;
+            if (!Classes().contains(component.value("class", std::string()))) {
+                if (component.value("class", std::string()).ends_with("Magic")) {
+                    problems.push_back(id + ": class: unknown magic class " + component.value("class", std::string()));
+                }
+                continue;
+            }
+            ++magics;
+            for (const std::string& problem : CheckComponent(component)) problems.push_back(id + problem);
+            if (component.value("idTag", std::string()) != id) problems.push_back(id + ".idTag: expected the template's id");
+        }
+        if (magics != 1) problems.push_back(id + ": expected one magic component");
+    }
+    return problems;
+}

@@ -1,0 +1,67 @@
+#include "battle/magics/MagicFixture.h"
+
+#include "battle/magics/AreaMagics.h"
+#include "battle/magics/TurretMagics.h"
+#include "platform/Storage.h"
+
+namespace {
+
+using Team = GameEntity::TeamType;
+using Json = nlohmann::ordered_json;
+
+class MagicContentTest : public MagicTest {
+protected:
+    static std::string BundledText() {
+        const auto bytes = platform::Storage::ReadFile(platform::Storage::ApplicationDataPath() + "/battle/magic_templates.json");
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    }
+};
+
+TEST_F(MagicContentTest, TheBundledTemplatesAreSoundAndMakeTheirClasses) {
+    const std::string text = BundledText();
+    ASSERT_FALSE(text.empty());
+    const std::vector<std::string> problems = MagicContent::CheckTemplates(text);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    std::string error;
+    ASSERT_TRUE(MagicContent::RegisterBundledTemplates(&error)) << error;
+    std::set<std::string> classes;
+    const Json root = Json::parse(text);
+    for (const Json& entry : root["templates"]) {
+        const std::string id = entry["id"];
+        GameMagic* magic = Create(id, Team::Player, {0.0f, 0.0f});
+        ASSERT_NE(magic, nullptr) << id;
+        EXPECT_EQ(magic->idTag, id);
+        classes.insert(entry["object"]["components"][0]["class"].get<std::string>());
+        magic->Deactivate();
+    }
+    for (const std::string& name : MagicContent::ClassNames()) EXPECT_TRUE(classes.contains(name)) << name << " has no template";
+}
+
+TEST_F(MagicContentTest, TheCheckRefusesWhatAClassDoesNotDeclare) {
+    struct Case {
+        Json component;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {{{"class", "AreaDamageMagic"}, {"dmgg", 3}}, ".dmgg: unknown key"},
+        {{{"class", "AreaDamageMagic"}, {"buffAttValue", 3}}, ".buffAttValue: unknown key"},
+        {{{"class", "AreaMagicOfNoKind"}}, "class: unknown magic class AreaMagicOfNoKind"},
+        {{{"class", "TurretMagic"}, {"hp", {{"id", "mg_no_such_row"}}}}, ".hp: no master parameter mg_no_such_row"},
+        {{{"class", "TurretMagic"}, {"hp", 300}}, ".hp: expected a parameter {\"id\": ...}"},
+        {{{"class", "TurretMagic"}, {"repairMagicInfo", {{"repairTime", {{"id", ""}}}, {"repairToggle", 1}}}},
+         ".repairMagicInfo.repairToggle: unknown key"},
+        {{{"class", "AreaBuffMagic"}, {"stageMagicData", {{"isRepeatable", true}, {"period", 3}}}},
+         ".stageMagicData.period: unknown key"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> problems = MagicContent::CheckComponent(c.component);
+        ASSERT_EQ(problems.size(), 1u) << c.component.dump();
+        EXPECT_EQ(problems.front(), c.problem);
+    }
+    const std::vector<std::string> typed = MagicContent::CheckComponent({{"class", "AreaDamageMagic"}, {"dmgTick", "3"}});
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_NE(typed.front().find(".dmgTick"), std::string::npos);
+    EXPECT_TRUE(MagicContent::CheckComponent({{"class", "AltarMagic"}, {"selectorRadius", 2.0}, {"fx", true}}).empty());
+}
+
+} // namespace

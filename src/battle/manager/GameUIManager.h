@@ -1,8 +1,12 @@
 #pragma once
 
+#include "battle/manager/GameSkillCast.h"
 #include "battle/manager/GameSystem.h"
 #include "platform/Vector3.h"
 
+#include <memory>
+
+class GamePlayerSkillInfo;
 class IGamePage;
 class IGameTimeGauge;
 
@@ -22,4 +26,11 @@ public:
     }
     // The battle page while it is open; none otherwise.
     virtual IGamePage* Page() const { return nullptr; }
+
+    // The skill-cast hook: the player hands over each paid cast; the system fires it at its animation's
+    // fire step, or cancels it when cleaned up while it waits. Without a cast animation it fires at once.
+    virtual void SkillAnimation(const GamePlayerSkillInfo& skill, const std::shared_ptr<GameSkillCast>& cast) {
+        (void)skill;
+        if (cast) cast->Fire();
+    }
 };

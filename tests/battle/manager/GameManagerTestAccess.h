@@ -3,6 +3,7 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
 #include "foundation/Pool.h"
@@ -76,4 +77,6 @@ public:
     static std::string BuildingTemplateId(const std::string& id, int level, bool plain) {
         return GameManager::BuildingTemplateId(id, level, plain);
     }
+    // The UI system the manager hands its hooks to (the player's skill casts among them).
+    static void SetUIManager(GameManager& manager, GameUIManager* ui) { manager.uiManager = ui; }
 };

@@ -96,6 +96,7 @@ void GamePlayer::CleanUp() {
     }
     Drones.clear();
     droneDecisionList.clear();
+    castListeners.Clear();
 }
 
 void GamePlayer::OnLand() {

@@ -9,6 +9,7 @@
 
 #include "battle/entities/GameDrone.h"
 #include "battle/entities/GamePlayerBuildingInfo.h"
+#include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/entities/GamePlayerSkillInfo.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GridPointOrder.h"
@@ -22,6 +23,8 @@
 
 class GameBuilding;
 class GamePlayerTestData;
+class GameSkillCast;
+struct GameSkillCastData;
 class GameWeaponSlot;
 class IGameMagic;
 class IGameStatusProvider;
@@ -288,4 +291,29 @@ private:
     platform::Event<const std::vector<ElementInfo>&> onChangeBonusRewards;
     std::vector<platform::Subscription> silentListeners;
     std::vector<platform::Subscription> managerListeners;
+
+    // Active skills (GamePlayerCast.cpp) -------------------------------------------------------------------
+
+public:
+    // False while the skill cools down, and for a Create skill aimed at a point that cannot be built on.
+    // Power is not tested: the skill panel offers a skill only while the power reaches its price.
+    bool CanCastSkill(const SkillInfo* info, OrvAsset::Point point, platform::Vector2 position) const;
+    bool CanCastSkill(int slotIndex, OrvAsset::Point point, platform::Vector2 position) const;
+    // Spends the power (too little leaves 0) and hands the cast to the UI system, which starts its routine
+    // on this player. The record must stay while the cast is pending (the slot records do).
+    bool CastSkill(SkillInfo* info, OrvAsset::Point point, platform::Vector2 position);
+    bool CastSkill(int slotIndex, OrvAsset::Point point, platform::Vector2 position);
+    // The latest cast, pending or not; none before the first.
+    const std::shared_ptr<GameSkillCast>& LastSkillCast() const { return lastSkillCast; }
+    // Skill bullets still listened to.
+    size_t SkillBulletCount() const { return castListeners.Count(); }
+
+private:
+    // Starts the cooldown, then fires the skill's bullet, or an Attack skill's timed series of strikes.
+    platform::Routine CastRoutine(SkillInfo& info, OrvAsset::Point point);
+    OrvAsset::Point NextStrikeCell(const GameSkillCastData& cast, int& retries);
+    void FireSkillBullet(const std::shared_ptr<const GameSkillCastData>& cast, OrvAsset::Point cell);
+
+    GamePlayerCastListeners castListeners;
+    std::shared_ptr<GameSkillCast> lastSkillCast;
 };

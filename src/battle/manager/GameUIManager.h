@@ -1,8 +1,12 @@
 #pragma once
 
+#include "battle/manager/GameSkillCast.h"
 #include "battle/manager/GameSystem.h"
 #include "platform/Vector3.h"
 
+#include <memory>
+
+class GamePlayerSkillInfo;
 class IGamePage;
 class IGameTimeGauge;
 
@@ -31,4 +35,11 @@ public:
     // releases that owner's block.
     virtual void SetScreenScrollBlock(const void* owner, bool enable) { (void)owner, (void)enable; }
     virtual void SetScreenZoomBlock(const void* owner, bool enable) { (void)owner, (void)enable; }
+
+    // The skill-cast hook: the player hands over each paid cast; the system fires it at its animation's
+    // fire step, or cancels it when cleaned up while it waits. Without a cast animation it fires at once.
+    virtual void SkillAnimation(const GamePlayerSkillInfo& skill, const std::shared_ptr<GameSkillCast>& cast) {
+        (void)skill;
+        if (cast) cast->Fire();
+    }
 };

@@ -40,7 +40,7 @@ protected:
                                 [](platform::GameObject& root) { root.AddComponent<GameDrone>(); });
         for (const MasterBuildingStatus& row : *MasterData::BuildingStatusList()) {
             const std::string id = row.Id().value_or("");
-            const bool plain = row.Type() == MasterBuildingType::Fusion;
+            const bool plain = row.IsItem() || row.Type() == MasterBuildingType::Fusion;
             const std::string templateId = plain ? id : id + (row.Level() < 10 ? "_0" : "_") + std::to_string(row.Level());
             GameTemplates::Register(GameTemplates::Kind::Building, templateId, [](platform::GameObject& root) {
                 auto* building = root.AddComponent<TestBuilding>();

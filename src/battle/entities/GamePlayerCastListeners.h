@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Event.h"
+#include "platform/Ref.h"
+
+class GameBullet;
+class GameEntity;
+
+// The hit and end actions of the player's skill bullets. Each pair listens to one firing of a pooled bullet
+// and is dropped when that firing ends; a pair whose bullet was returned to its pool without ending (its
+// events are cleared then) is dropped at the next Listen.
+class GamePlayerCastListeners {
+public:
+    using HitAction = std::function<void(GameBullet&, GameEntity&)>;
+    using EndAction = std::function<void(GameBullet&)>;
+
+    GamePlayerCastListeners();
+    ~GamePlayerCastListeners();
+    GamePlayerCastListeners(const GamePlayerCastListeners&) = delete;
+    GamePlayerCastListeners& operator=(const GamePlayerCastListeners&) = delete;
+
+    // Right after the bullet was fired; either action may be empty.
+    void Listen(GameBullet& bullet, HitAction onHit, EndAction onEnd);
+    void Clear();
+    size_t Count() const;
+
+private:
+    struct Entry;
+    void Drop(std::uint64_t token);
+    void DropStale();
+
+    std::vector<Entry> entries;
+    std::uint64_t nextToken = 1;
+};

@@ -2,9 +2,12 @@
 
 #include "battle/manager/GameSystem.h"
 
+#include "platform/Vector3.h"
+
 namespace platform {
 class Camera;
-}
+class Transform;
+} // namespace platform
 class GameFieldMagic;
 
 // The battle camera system as the manager sees it; the stage subsystem's GameCamera derives from it.
@@ -20,4 +23,11 @@ public:
     virtual void Shake(float power) { (void)power; }
     // Turns a field or weather magic's ground tint and filters on or off.
     virtual void SetFilter(GameFieldMagic* magic, bool enable) { (void)magic, (void)enable; }
+    // What the battle UI system asks of the camera: bring a position into view (moving just enough),
+    // and the skill-cast close-up on a target with a blend time and a camera size, and its end.
+    virtual void Adjust(platform::Vector3 position) { (void)position; }
+    virtual void StartSkillAnimation(platform::Transform* target, float lerpTime, float orthographicSize) {
+        (void)target, (void)lerpTime, (void)orthographicSize;
+    }
+    virtual void EndSkillAnimation() {}
 };

@@ -144,3 +144,24 @@ TEST_F(PhaseTest, OnALandmarkStageThePhaseMakesTheNextLandmarkTheLanderAndRefres
         EXPECT_FALSE(mark->IsWaiting());
     }
 }
+
+TEST_F(PhaseRecordTest, TheBundledPhaseSettingsHoldOneEntryMoreThanTheirThresholds) {
+    MasterData::LoadFile(MASTER_CONTENT_BUFFER);
+    const MasterEndlessModeSetting& endless = MasterData::EndlessModeSetting();
+    const int endlessEntries = endless.EndlessStatPhaseLength() + 1;
+    for (const int length : {endless.EndlessMonsterHpLength(), endless.EndlessMonsterHpRatioLength(),
+                             endless.EndlessMonsterDefLength(), endless.EndlessMonsterAttLength(),
+                             endless.EndlessMonsterAttRatioLength(), endless.EndlessMonsterMoveLength(),
+                             endless.EndlessMonsterMoveRatioLength(), endless.EndlessMonsterResistLength()}) {
+        EXPECT_EQ(length, endlessEntries);
+    }
+    const MasterStrongholdDefenseModeSetting& stronghold = MasterData::StrongholdDefenseModeSetting();
+    const int strongholdEntries = stronghold.StatPhaseLength() + 1;
+    for (const int length : {stronghold.MonsterHpLength(), stronghold.MonsterHpRatioLength(),
+                             stronghold.MonsterShieldLength(), stronghold.MonsterShieldRatioLength(),
+                             stronghold.MonsterAttLength(), stronghold.MonsterAttRatioLength(),
+                             stronghold.MonsterResistLength()}) {
+        EXPECT_EQ(length, strongholdEntries);
+    }
+    EXPECT_GT(stronghold.PhaseResource(), 0);
+}

@@ -695,6 +695,14 @@ public:
     void StartNextPhase();
     // Stronghold defence: the new phase's waves, built from the run's param and installed on the stage.
     void BuildPhaseMonsterSequence();
+    // The bubbles the battle page shows beside its buttons, by text key: a key already registered is
+    // refused (false); removing hides the bubble and destroys it once hidden, and forgets the key at once.
+    bool AddHelpBubble(const std::string& key, HelpBubble* helpBubble);
+    void RemoveHelpBubble(const std::string& key);
+    // Phase index + 1, and the phase clock back by the stage's time limit.
+    void PhaseUp();
+    // Landmark stages: the lander's role moves on to the landmark of the new phase.
+    void MoveLanderToLandmark();
 
     // Finish -------------------------------------------------------------------------------------
 
@@ -963,7 +971,7 @@ private:
     DistanceComparer<GameEntity> distanceComparer;
     TargetModeComparer targetModeComparer;
     int standardTimeScale = 1;
-    std::map<std::string, HelpBubble*> helpBubbles;
+    std::map<std::string, platform::Ref<HelpBubble>> helpBubbles;
     bool check_ac_builder = false;
     bool check_ac_peace = false;
     int check_build_complete = 0;

@@ -26,6 +26,7 @@
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
+#include "battle/manager/GameUISystem.h"
 #include "battle/manager/NullBattleSystems.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -123,7 +124,8 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     std::map<std::string, GameScene::ComponentMaker> defaults;
     defaults["GameManager"] = &GameSceneComponents::MakeManager;
     defaults["GameCamera"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameCamera>(); };
-    defaults["GameUIManager"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameUIManager>(); };
+    // The battle UI system with its authored parts.
+    GameUISystem::AddSceneClasses([&defaults](const char* name, GameUISystem::Maker maker) { defaults[name] = std::move(maker); });
     defaults["GameEffector"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameEffector>(); };
     defaults["GameLandscaper"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameLandscaper>(); };
     defaults["GamePathFinding"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGamePathFinding>(); };

@@ -2,9 +2,12 @@
 
 #include "battle/manager/GameSystem.h"
 
+#include "platform/Vector3.h"
+
 namespace platform {
 class Camera;
-}
+class Transform;
+} // namespace platform
 class GameFieldMagic;
 
 // The battle camera system as the manager sees it; the stage subsystem's GameCamera derives from it.
@@ -25,4 +28,11 @@ public:
     virtual float ZoomValue() const { return 1.0f; }
     virtual void SetZoom(float value) { (void)value; }
     virtual void ClearAnimation() {}
+    // What the battle UI system asks of the camera: bring a position into view (moving just enough),
+    // and the skill-cast close-up on a target with a blend time and a camera size, and its end.
+    virtual void Adjust(platform::Vector3 position) { (void)position; }
+    virtual void StartSkillAnimation(platform::Transform* target, float lerpTime, float orthographicSize) {
+        (void)target, (void)lerpTime, (void)orthographicSize;
+    }
+    virtual void EndSkillAnimation() {}
 };

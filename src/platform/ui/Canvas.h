@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/ui/Rect.h"
 
@@ -21,6 +23,12 @@ public:
     // Brings the root canvas's transform in line with the screen and the scale factor.
     void Refresh();
 
+    // Where the canvas sorts among the other canvases: by sorting layer, then order.
+    const std::string& SortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
 protected:
     // A canvas is an element too: its children anchor to its rectangle.
     void Awake() override;
@@ -29,6 +37,8 @@ protected:
 
 private:
     float scaleFactor_ = 1.0f;
+    std::string sortingLayerName_;
+    int sortingOrder_ = 0;
 };
 
 } // namespace platform

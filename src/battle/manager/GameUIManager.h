@@ -20,6 +20,11 @@ public:
         (void)position;
         return nullptr;
     }
+    // The next monster time gauge of a portal, placed at the position and shown; null without one.
+    virtual IGameTimeGauge* CreateMonsterTimeGauge(platform::Vector3 position) {
+        (void)position;
+        return nullptr;
+    }
     // The battle page while it is open; none otherwise.
     virtual IGamePage* Page() const { return nullptr; }
 };

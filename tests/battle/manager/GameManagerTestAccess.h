@@ -5,6 +5,7 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
+#include "battle/manager/GameUIManager.h"
 #include "foundation/Pool.h"
 
 // The manager's private state that the tests set up or read.
@@ -19,6 +20,7 @@ public:
         manager.gameCamera = camera;
         manager.effector = effector;
     }
+    static void SetUIManager(GameManager& manager, GameUIManager* uiManager) { manager.uiManager = uiManager; }
     static void Occupy(GameManager& manager, OrvAsset::Point point) { manager.occupiedPointMap[point] = nullptr; }
     static float TickTime(const GameManager& manager) { return manager.tickTime; }
     static bool HasTickEvent(const GameManager& manager, const void* owner) {

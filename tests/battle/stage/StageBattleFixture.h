@@ -24,11 +24,13 @@ class RecordingEffector : public IGameEffector {
 public:
     std::vector<std::string> played;
     std::vector<platform::Vector3> dangerMarks;
+    std::vector<platform::Vector3> completedMarks;
 
     void Play(const std::string& id, platform::Vector3) override { played.push_back(id); }
     void PlayResourceMark(MasterUnitType, bool, bool, platform::Vector3, std::function<void(int)>) override {}
     void PlayGoldMark(int, platform::Vector3) override {}
     void PlayDangerMark(platform::Vector3 position) override { dangerMarks.push_back(position); }
+    void PlayCompletedMark(platform::Vector3 position) override { completedMarks.push_back(position); }
 };
 
 class RecordingCamera : public IGameCamera {

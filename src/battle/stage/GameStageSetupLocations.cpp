@@ -43,11 +43,9 @@ void GameStage::SetUpMonsterOut(const LocationInfoPtr& location) {
         const int hp = manager->MasterTrojanHorse.Hp();
         TrojanHorseMagic* horse = manager->CreateMagic<TrojanHorseMagic>(
             GameEntity::TeamType::Monster, {position.x, position.y, 0.0f}, "mg_trojan_horse",
-            [hp, location](TrojanHorseMagic& made) {
-                made.Configure(hp);
-                made.LocationInfo = location;
-            });
+            [hp](TrojanHorseMagic& made) { made.Configure(hp); });
         if (horse != nullptr) {
+            horse->LocationInfo = location;
             TrojanHorseStage.trojanHorses.emplace_back(horse);
             TrojanHorseStage.totalCount += 1;
             TrojanHorseStage.remainCount += 1;

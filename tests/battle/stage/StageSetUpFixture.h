@@ -142,7 +142,9 @@ protected:
     std::vector<GameUnit*> LiveUnits() const {
         std::vector<GameUnit*> units;
         manager->ForEachEntity([&units](GameEntity& entity) {
-            if (auto* unit = dynamic_cast<GameUnit*>(&entity); unit != nullptr && unit->IsValid) units.push_back(unit);
+            if (auto* unit = dynamic_cast<GameUnit*>(&entity); unit != nullptr && unit->IsValid && !unit->IsDead) {
+                units.push_back(unit);
+            }
         });
         return units;
     }

@@ -335,7 +335,6 @@ public:
     void OnInvalidatedEntity(GameEntity& entity) override;
     IGameStage* Copy(platform::Transform& parent) const override;
 
-
     // Set-up and run (GameStageSetup*.cpp, GameStageRun*.cpp) -------------------------------------------
 
     // The whole set-up of the layout, once, after the manager placed the stage.

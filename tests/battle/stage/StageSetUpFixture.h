@@ -84,33 +84,19 @@ struct Layout {
     }
 };
 
-// A manager that is not running, with recording camera, effector and UI system; each test builds its
-// layout, sets the battle's state and then runs the stage's set-up.
-class StageSetUpTest : public StageTest {
+// The manager and recording systems of StageManagerTest with a recording UI system; each test builds
+// its layout, sets the battle's state and then runs the stage's set-up.
+class StageSetUpTest : public StageManagerTest {
 protected:
     void SetUp() override {
-        StageTest::SetUp();
-        MasterData::ResetForTests();
-        shell = std::make_unique<testsupport::FakeShell>();
+        StageManagerTest::SetUp();
         // The lander of the player that set-up makes off the map.
         GameTemplates::Register(GameTemplates::Kind::Building, "ps_default",
                                 [](platform::GameObject& root) { root.AddComponent<GameBuilding>(); }, 1);
-        manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        manager->SetEnabled(false);
-        camera = platform::GameObject::Create("GameCamera")->AddComponent<RecordingCamera>();
-        effector = platform::GameObject::Create("GameEffector")->AddComponent<RecordingEffector>();
         ui = platform::GameObject::Create("GameUIManager")->AddComponent<RecordingUIManager>();
-        GameManagerTestAccess::SetSystems(*manager, camera, effector);
         GameManagerTestAccess::SetUIManager(*manager, ui);
         manager->GameMode = MasterGameModeType::Standard;
         manager->Difficulty = MasterDifficultyType::Normal;
-    }
-    void TearDown() override {
-        GameManager::ResetForTests();
-        GameTemplates::Clear();
-        MasterData::ResetForTests();
-        shell.reset();
-        StageTest::TearDown();
     }
 
     GameStage* Build(const Layout& layout) {
@@ -149,12 +135,7 @@ protected:
         return units;
     }
 
-    std::unique_ptr<testsupport::FakeShell> shell;
-    GameManager* manager = nullptr;
-    RecordingCamera* camera = nullptr;
-    RecordingEffector* effector = nullptr;
     RecordingUIManager* ui = nullptr;
-    GameStage* stage = nullptr;
 };
 
 } // namespace stagetest

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "battle/stage/GameStageLayouts.h"
+#include "battle/stage/StageContentFixture.h"
 #include "battle/stage/StageSetUpFixture.h"
 #include "masterdata/MasterData.h"
 #include "platform/Log.h"
-#include "platform/Storage.h"
 #include "platform/tilemap/Tilemap.h"
 
 // The bundled stage layouts set up cleanly with the bundled master data and templates, on every
@@ -28,25 +28,12 @@ protected:
         GameStageLayouts::ClearCache();
         StageSetUpTest::TearDown();
     }
-
-    // Every bundled stage layout (not the planets' empty ones) as its resource path.
-    static std::vector<std::string> StageLayoutPaths() {
-        std::vector<std::string> paths;
-        const std::string folder = platform::Storage::ApplicationDataPath() + "/" + std::string(GameStageLayouts::PREFAB_FOLDER);
-        for (const std::string& planet : platform::Storage::ListDirectories(folder).value_or(std::vector<std::string>{})) {
-            for (const std::string& file : platform::Storage::ListFiles(planet).value_or(std::vector<std::string>{})) {
-                std::string name = file.substr(file.rfind('/') + 1);
-                if (!name.ends_with(".json") || name.ends_with("_stage_.json")) continue;
-                name.resize(name.size() - 5);
-                paths.push_back(std::string(GameStageLayouts::PREFAB_PATH) + planet.substr(planet.rfind('/') + 1) + "/" + name);
-            }
-        }
-        return paths;
-    }
 };
 
 TEST_F(StageContentSetUpTest, EveryBundledLayoutSetsUpWithItsPortalsWallsAndLandingPoints) {
-    const std::vector<std::string> paths = StageLayoutPaths();
+    std::vector<std::string> paths = stagetest::BundledLayoutPaths();
+    // The planets' empty layouts hold no locations: the generator fills them.
+    std::erase_if(paths, [](const std::string& path) { return path.ends_with("_stage_"); });
     ASSERT_GE(paths.size(), 6u);
     for (const std::string& path : paths) {
         for (const MasterDifficultyType difficulty : {MasterDifficultyType::Normal, MasterDifficultyType::Hard}) {

@@ -41,10 +41,11 @@ class Tilemap;
 class AltarMagic;
 class GameBuilding;
 class GameEntity;
+class GameFieldMagic;
 class GameGrass;
 class GameMagic;
 class GamePlayerShip;
-class GameTimeGauge;
+class IGameTimeGauge;
 class StatueMagic;
 class SummonMonsterMagic;
 class TrojanHorseMagic;
@@ -70,7 +71,7 @@ public:
     struct MonsterOutLocationInfo {
         LocationInfoPtr locationInfo;
         // The world gauge over the portal; none in tutorial stages.
-        platform::Ref<GameTimeGauge> timeGauge;
+        platform::Ref<IGameTimeGauge> timeGauge;
         // While above 0 the portal spawns nothing.
         float remainTime = 0.0f;
         float duration = 0.0f;
@@ -325,8 +326,7 @@ public:
     // Runs ConfigureMagic on the magic at its own grid point unless ignore is set; gives the magic back.
     GameMagic* AfterCreateMagic(bool ignore, GameMagic* magic);
 
-    // Stage set-up and run. Not built yet: each is a seam that does the least the battle can live with.
-    // Spawns a due generation at a portal.
+    // Stage run (GameStageRun*.cpp). Spawns a due generation at a portal.
     void OnGenerate(const GameMonsterGenerationData& generation);
     // A generation fired by a playing timeline track.
     void OnTimelineEvent(double duration, double time, const MonsterGenBehaviour& behaviour);
@@ -339,6 +339,33 @@ public:
     void OnInvalidatedEntity(GameEntity& entity) override;
     IGameStage* Copy(platform::Transform& parent) const override;
 
+    // Set-up and run (GameStageSetup*.cpp, GameStageRun*.cpp) -------------------------------------------
+
+    // The whole set-up of the layout, once, after the manager placed the stage.
+    void Initialize(GameManager& manager) override;
+    // Grass and props shown exactly when the battle's low-spec option is off.
+    void RefreshLowSpecMode();
+    // The start of play: the generations due at 0 s, then the portal gauges.
+    void OnStartPlay();
+    // A sealing item on a portal: its generations are dropped for the seconds more, then the seal dies.
+    void SealingPortal(GameMagic* magic, OrvAsset::Point point, int seconds);
+    // A bridge item on a water or gap cell: walkable from now on, not buildable.
+    void SetWalkableTile(OrvAsset::Point point);
+    // A Spaceship stage's edge cell closed (enabled) or opened, with its path-blocker object.
+    void SetPathBlocker(OrvAsset::Point point, bool isEnabled, bool isBuildable);
+    // Appends the mission objects of the stage type.
+    void GetMissionAlertTargets(std::vector<platform::Ref<GameMagic>>& list) const;
+    // The field-object ids of the stage information popup, in the order found.
+    std::vector<std::string> GetFieldObjectSet() const;
+    std::vector<OrvAsset::Point> LandingPoints() const override { return {LandingPointSet.begin(), LandingPointSet.end()}; }
+    const std::vector<MonsterOutLocationInfoPtr>& MonsterOutLocations() const { return monsterOutLocationList; }
+    // The monster-out location recorded under a tag (the first one with it); none when none is.
+    MonsterOutLocationInfoPtr FindMonsterOutLocation(const std::string& tag) const;
+    platform::GameObject* BossMark() const { return bossMark.Get(); }
+    platform::GameObject* EndlessMark() const { return endlessMark.Get(); }
+    platform::GameObject* EndlessBossAfter() const { return endlessBossAfter.Get(); }
+    platform::GameObject* PropRoot() const { return propRoot.Get(); }
+
     platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipAppear;
     platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipDestroy;
 
@@ -350,6 +377,49 @@ private:
     void CreateFieldMagic(const StageMagicData& record);
     template <class T>
     T* CreateMagicAt(bool autoConfigure, platform::Vector2 position, const std::string& id, std::function<void(T&)> onCreated);
+
+    // Set-up, in its order (GameStageSetup*.cpp).
+    void BeginSetUp(GameManager& manager);
+    void ClearGroundUnderWalls();
+    void RaiseWallAndFloor();
+    void CreatePlayerOffMap();
+    void LoadNeutralBuildings();
+    void ResetLocationTables();
+    void PrepareMonsterSequence();
+    void SetUpLocations();
+    void SetUpMonsterOut(const LocationInfoPtr& location);
+    void SetUpBossArea(const LocationInfoPtr& location);
+    void SetUpLocationMagic(const LocationInfoPtr& location);
+    void CreateLedPlates();
+    void CreateWallObjects();
+    void CreateWallMagic(const ObjectTileItem& item, platform::Vector3Int cell, OrvAsset::Point point);
+    void PruneLandingPointsOnHard();
+    void ClearAroundPortals();
+    void CreatePropertyMagic();
+    void RegisterStageFieldMagic();
+    void DressMap();
+    void ApplyRestriction();
+    void CreateMarks();
+    void FinishSetUp();
+    void SetUpSpaceship();
+    platform::GameObject* CreateMark(const std::string& templateId);
+    // The pirate ships' schedule and their frame step: not built yet, so a Spaceship stage has no ships.
+    void SchedulePirateShips();
+    void ProcessPirateShips(float deltaTime);
+    // A field magic with the camera's filter on while it lives.
+    GameFieldMagic* CreateFilteredFieldMagic(const std::string& magicId);
+
+    // Run, in its order (GameStageRun*.cpp).
+    void ProcessPortalTimers(float deltaTime);
+    void ProcessWaves(float deltaTime);
+    void StartNextPhaseGauges();
+    void ProcessMissions(float deltaTime);
+    void ProcessTrojanHorses();
+    IGameTimeGauge* CreatePortalGauge(const LocationInfo& location, float remainTime) const;
+
+    platform::Subscription onStartPlaySubscription;
+    // Each search target leaves its mission when it goes.
+    std::vector<platform::Subscription> searchTargetSubscriptions;
 
     // The tilemaps, found once.
     mutable bool tilemapsFound = false;

@@ -7,7 +7,6 @@
 #include "battle/magics/GameMagic.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
 #include "foundation/CollectionExtension.h"
 #include "platform/Rounding.h"
@@ -221,19 +220,10 @@ void GameStage::FireStageMagics(StageMagicData& record) {
 }
 
 void GameStage::CreateFieldMagic(const StageMagicData& record) {
-    GameManager* manager = Manager();
+    // Copied first: creating the magic may add records and move this one.
+    const std::string magicId = record.magicId;
     const bool canActiveAfterTimeOver = record.canActiveAfterTimeOver;
-    GameFieldMagic* magic = manager->CreateMagic<GameFieldMagic>(GameEntity::TeamType::None, {0.0f, 0.0f, 0.0f}, record.magicId);
-    if (magic == nullptr) return;
-    magic->canActiveAfterTimeOver = canActiveAfterTimeOver;
-    IGameCamera* camera = manager->GameCamera();
-    if (camera != nullptr) camera->SetFilter(magic, true);
-    const platform::Ref<GameManager> owner(manager);
-    fieldMagicSubscriptions.push_back(magic->OnInvalidateEntity().Subscribe([owner](GameEntity& entity) {
-        GameManager* m = owner.Get();
-        IGameCamera* c = m != nullptr ? m->GameCamera() : nullptr;
-        if (c != nullptr) c->SetFilter(static_cast<GameFieldMagic*>(&entity), false);
-    }));
+    if (GameFieldMagic* magic = CreateFilteredFieldMagic(magicId)) magic->canActiveAfterTimeOver = canActiveAfterTimeOver;
 }
 
 void GameStage::ActivateAllNonRepeatableStageMagics() {

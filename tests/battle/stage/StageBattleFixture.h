@@ -24,11 +24,13 @@ class RecordingEffector : public IGameEffector {
 public:
     std::vector<std::string> played;
     std::vector<platform::Vector3> dangerMarks;
+    std::vector<platform::Vector3> completedMarks;
 
     void Play(const std::string& id, platform::Vector3) override { played.push_back(id); }
     void PlayResourceMark(MasterUnitType, bool, bool, platform::Vector3, std::function<void(int)>) override {}
     void PlayGoldMark(int, platform::Vector3) override {}
     void PlayDangerMark(platform::Vector3 position) override { dangerMarks.push_back(position); }
+    void PlayCompletedMark(platform::Vector3 position) override { completedMarks.push_back(position); }
 };
 
 class RecordingCamera : public IGameCamera {
@@ -60,25 +62,18 @@ public:
 class SummonerMagic : public SummonMonsterMagic {};
 class WeatherMagic : public GameFieldMagic {};
 
-// A stage of SMALL_LAYOUT with a manager that is not running (its state is set by hand), a recording
-// camera and effector.
-class StageBattleTest : public StageTest {
+// A manager that is not running (its state is set by hand) with a recording camera and effector.
+class StageManagerTest : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
         MasterData::ResetForTests();
-        log.clear();
         shell = std::make_unique<testsupport::FakeShell>();
         manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
         manager->SetEnabled(false);
         camera = platform::GameObject::Create("GameCamera")->AddComponent<RecordingCamera>();
         effector = platform::GameObject::Create("GameEffector")->AddComponent<RecordingEffector>();
         GameManagerTestAccess::SetSystems(*manager, camera, effector);
-        stage = BuildStage(SMALL_LAYOUT);
-        ASSERT_NE(stage, nullptr);
-        stage->RefreshTilemaps();
-        stage->Initialize(*manager);
-        manager->Stage = stage;
     }
     void TearDown() override {
         GameManager::ResetForTests();
@@ -86,6 +81,26 @@ protected:
         MasterData::ResetForTests();
         shell.reset();
         StageTest::TearDown();
+    }
+
+    std::unique_ptr<testsupport::FakeShell> shell;
+    GameManager* manager = nullptr;
+    RecordingCamera* camera = nullptr;
+    RecordingEffector* effector = nullptr;
+    GameStage* stage = nullptr;
+};
+
+// A stage of SMALL_LAYOUT, set up.
+class StageBattleTest : public StageManagerTest {
+protected:
+    void SetUp() override {
+        StageManagerTest::SetUp();
+        log.clear();
+        stage = BuildStage(SMALL_LAYOUT);
+        ASSERT_NE(stage, nullptr);
+        stage->RefreshTilemaps();
+        stage->Initialize(*manager);
+        manager->Stage = stage;
     }
 
     // A magic template of the id whose copies log their signals.
@@ -105,11 +120,6 @@ protected:
         return info;
     }
 
-    std::unique_ptr<testsupport::FakeShell> shell;
-    GameManager* manager = nullptr;
-    RecordingCamera* camera = nullptr;
-    RecordingEffector* effector = nullptr;
-    GameStage* stage = nullptr;
     std::vector<std::string> log;
 };
 

@@ -15,10 +15,10 @@
 #include "battle/stage/GamePathLine.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/MonsterGenTrack.h"
+#include "battle/stage/StageContentFixture.h"
 #include "battle/stage/StageFixture.h"
 #include "battle/stage/StageTiles.h"
 #include "masterdata/MasterData.h"
-#include "platform/Storage.h"
 #include "platform/Templates.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/tilemap/Tilemap.h"
@@ -40,21 +40,7 @@ protected:
         StageTest::TearDown();
     }
 
-    // Every bundled layout as its resource path.
-    static std::vector<std::string> BundledLayoutPaths() {
-        std::vector<std::string> paths;
-        const std::string folder = platform::Storage::ApplicationDataPath() + "/" + std::string(GameStageLayouts::PREFAB_FOLDER);
-        for (const std::string& planet : platform::Storage::ListDirectories(folder).value_or(std::vector<std::string>{})) {
-            for (const std::string& file : platform::Storage::ListFiles(planet).value_or(std::vector<std::string>{})) {
-                const std::string planetId = planet.substr(planet.rfind('/') + 1);
-                std::string name = file.substr(file.rfind('/') + 1);
-                if (!name.ends_with(".json")) continue;
-                name.resize(name.size() - 5);
-                paths.push_back(std::string(GameStageLayouts::PREFAB_PATH) + planetId + "/" + name);
-            }
-        }
-        return paths;
-    }
+    static std::vector<std::string> BundledLayoutPaths() { return stagetest::BundledLayoutPaths(); }
 
     static GameStage* Instantiate(const std::string& path) {
         const auto layout = GameStageLayouts::Load(path);

@@ -1,0 +1,103 @@
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/GameManager.h"
+#include "battle/stage/GamePathFinding.h"
+#include "battle/stage/GameStage.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/tilemap/Tilemap.h"
+
+// Set-up by stage type: the boss marks, and the Spaceship station's path blockers and docking rows.
+
+namespace {
+
+// Offers a point to a list that keeps the points of the extreme row (highest for upside, lowest for
+// downside).
+void OfferConnectionPoint(std::vector<OrvAsset::Point>& points, OrvAsset::Point point, bool upside) {
+    if (points.empty() || point.y == points.front().y) {
+        points.push_back(point);
+        return;
+    }
+    const bool beyond = upside ? point.y > points.front().y : point.y < points.front().y;
+    if (beyond) points.assign(1, point);
+}
+
+// A copy of the path finder's path-blocker object: its name, its layer and its collider.
+platform::GameObject* CopyPathBlocker(const platform::GameObject* original, platform::Transform& parent) {
+    platform::GameObject* blocker = platform::GameObject::Create(original != nullptr ? original->Name() : "PathBlocker", &parent);
+    if (original == nullptr) return blocker;
+    blocker->SetLayer(original->Layer());
+    if (const auto* circle = original->GetComponent<platform::CircleCollider2D>()) {
+        blocker->AddComponent<platform::CircleCollider2D>(circle->Radius());
+    }
+    return blocker;
+}
+
+} // namespace
+
+platform::GameObject* GameStage::CreateMark(const std::string& templateId) {
+    platform::GameObject* mark = BattleServices::Shell().LoadGameSystemPrefab(templateId).Instantiate(&GetTransform());
+    if (mark == nullptr) return nullptr;
+    mark->GetTransform().SetPosition({bossPosition.x, bossPosition.y, 0.0f});
+    mark->GetTransform().SetRotationZ(0.0f);
+    return mark;
+}
+
+void GameStage::CreateMarks() {
+    const bool endless = Manager()->GameMode == MasterGameModeType::Endless;
+    switch (type) {
+    case MasterStageType::Boss:
+    case MasterStageType::LandmarkBoss:
+        if (!endless) {
+            bossMark = CreateMark("ingame_boss_mark");
+        } else {
+            endlessMark = CreateMark("ingame_endless_mark");
+            endlessBossAfter = CreateMark("ingame_boss_after_" + bossMonsterId);
+        }
+        break;
+    case MasterStageType::Spaceship: SetUpSpaceship(); break;
+    case MasterStageType::SpaceBoss:
+        bossMark = CreateMark("ingame_boss_mark_light");
+        SpaceBossStage.isSecondPhaseReady = false;
+        SpaceBossStage.isSecondPhase = false;
+        break;
+    default: break;
+    }
+}
+
+void GameStage::SetUpSpaceship() {
+    GameManager* manager = Manager();
+    // The station's ship is a battle-interface object not built yet: `playerShip` stays empty. The
+    // tilemaps carry no collider of their own; the path finder leaves the "Ground" layer out of its graphs
+    // on Spaceship stages instead.
+    const platform::Rect bounds = Bounds();
+    const platform::Rect range(bounds.XMin() + 11.0f, bounds.YMin() + 7.0f, bounds.width - 22.0f, bounds.height - 14.0f);
+    const platform::Vector3 origin = GetTransform().Position();
+    const auto* finder = dynamic_cast<const GamePathFinding*>(manager->GamePathFinding());
+    const platform::GameObject* original = finder != nullptr ? finder->PathBlocker() : nullptr;
+    for (const platform::Tilemap* tilemap : {static_cast<const platform::Tilemap*>(GroundTilemap()), static_cast<const platform::Tilemap*>(BackgroundTilemap())}) {
+        if (tilemap == nullptr) continue;
+        for (const platform::Vector3Int& cell : tilemap->UsedCells()) {
+            if (cell.z != 0 || tilemap->GetColliderType(cell) != platform::TileColliderType::Grid) continue;
+            const OrvAsset::Point point = LocalPositionToPoint(cell.x, cell.y);
+            const platform::Vector2 world{origin.x + static_cast<float>(point.x), origin.y + static_cast<float>(point.y)};
+            const bool inside = world.x >= range.XMin() && world.x < range.XMax() && world.y >= range.YMin() && world.y < range.YMax();
+            if (!inside || SpaceshipStage.pathBlockers.contains(point)) continue;
+            platform::GameObject* blocker = CopyPathBlocker(original, GetTransform());
+            blocker->GetTransform().SetPosition({world.x, world.y, 0.0f});
+            blocker->SetActive(true);
+            SpaceshipStage.pathBlockers.emplace(point, blocker);
+        }
+    }
+    for (const OrvAsset::Point& point : groundPoints) {
+        if (!manager->CanStandAt(point)) continue;
+        OfferConnectionPoint(SpaceshipStage.upsideConnectionPoints, point, true);
+        OfferConnectionPoint(SpaceshipStage.downsideConnectionPoints, point, false);
+    }
+    SpaceshipStage.upsideIndex = 0;
+    SpaceshipStage.downsideIndex = 0;
+    SchedulePirateShips();
+}
+
+// The pirate ships are a later piece of work: no ship is scheduled and none flies.
+void GameStage::SchedulePirateShips() {}
+
+void GameStage::ProcessPirateShips(float) {}

@@ -78,6 +78,4 @@ public:
     static std::string BuildingTemplateId(const std::string& id, int level, bool plain) {
         return GameManager::BuildingTemplateId(id, level, plain);
     }
-    // The UI system the manager hands its hooks to (the player's skill casts among them).
-    static void SetUIManager(GameManager& manager, GameUIManager* ui) { manager.uiManager = ui; }
 };

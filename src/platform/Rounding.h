@@ -30,4 +30,7 @@ constexpr int SaturateToInt(std::int64_t value) {
     return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
 }
 
+// a + b held within the int range.
+constexpr int SaturatingAdd(int a, int b) { return SaturateToInt(static_cast<std::int64_t>(a) + b); }
+
 } // namespace platform

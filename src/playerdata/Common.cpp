@@ -59,10 +59,6 @@ bool IsDoubledByAds(MasterElementType type) {
     }
 }
 
-int SaturatingAdd(int a, int b) {
-    return platform::SaturateToInt(static_cast<std::int64_t>(a) + b);
-}
-
 struct LockedMessage {
     bool afterClear; // "clear" key rather than "main"
     int chapter;
@@ -192,7 +188,7 @@ std::vector<ElementInfo>& Common::MergeRewards(std::vector<ElementInfo>& origina
     if (IsMergedByAmount(added.type)) {
         for (ElementInfo& element : original) {
             if (element.type == added.type) {
-                element.amount = SaturatingAdd(element.amount, added.amount);
+                element.amount = platform::SaturatingAdd(element.amount, added.amount);
                 return original;
             }
         }

@@ -100,9 +100,7 @@ void GameMagic::Configure(const Property& configured, MasterAttackType attType, 
 
 void GameMagic::Configure(const MasterWeaponStatus& status, const StatusBonusData& bonus, const std::string& bulletId) {
     // Saved bonuses are outside input: the sums hold within the int range.
-    const auto sum = [](std::int32_t a, std::int32_t b) {
-        return platform::SaturateToInt(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(b));
-    };
+    const auto sum = platform::SaturatingAdd;
     Property weapon;
     weapon.att = sum(status.Att(), bonus.att);
     weapon.pen = sum(status.Pen(), bonus.pen);

@@ -47,6 +47,8 @@ public:
 
     // How the stage groups and signals the magic.
     struct StageMagicInfo {
+        // Declared, so that an optional of it is default-constructible inside this class already.
+        StageMagicInfo() {}
         // Shown with a time icon on the stage information panel.
         bool isShowIcon = false;
         // The icon's magic id; the item id or the magic id when empty.

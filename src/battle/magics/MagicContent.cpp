@@ -135,7 +135,10 @@ void CheckField(const JsonField<Owner, Member>& field, const std::string& key, c
 // Problems for the keys outside the fields (and the extra keys), and for the values of the fields.
 template <class Fields> void CheckObject(const Json& object, const Fields& fields, const std::string& path,
                                          const std::vector<std::string>& extraKeys, Problems& problems) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        // Named, not bound: lambdas cannot capture structured bindings everywhere.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         bool known = std::find(extraKeys.begin(), extraKeys.end(), key) != extraKeys.end();
         std::apply([&](const auto&... field) { (CheckField(field, key, value, path, known, problems), ...); }, fields);
         if (!known) problems.push_back(path + "." + key + ": unknown key");
@@ -321,8 +324,9 @@ const std::map<std::string, MagicClass>& Classes() {
 } // namespace
 
 void MagicContent::RegisterComponents() {
-    for (const auto& [name, magicClass] : Classes()) {
-        GameScene::RegisterComponent(name, [&magicClass](platform::GameObject& object, const Json& params) {
+    for (const auto& entry : Classes()) {
+        const MagicClass& magicClass = entry.second;
+        GameScene::RegisterComponent(entry.first, [&magicClass](platform::GameObject& object, const Json& params) {
             GameMagic* magic = magicClass.add(object);
             magicClass.read(*magic, params);
         });

@@ -62,9 +62,7 @@ bool ReadInto(const Json& value, std::string& out);
 // The object of a text, or none when the text is not JSON or not an object (deeply nested text is refused).
 std::optional<Json> ParseObject(std::string_view text);
 
-inline int SumInts(int a, int b) {
-    return platform::SaturateToInt(static_cast<std::int64_t>(a) + b);
-}
+inline int SumInts(int a, int b) { return platform::SaturatingAdd(a, b); }
 
 } // namespace skillfields
 

@@ -224,7 +224,12 @@ void GameUIManager::OnStartLand(OrvAsset::Point point) {
 }
 
 void GameUIManager::OnFinishLand() {
-    if (page != nullptr) page->OnFinishLand();
+    if (page != nullptr) {
+        page->OnFinishLand();
+    } else if (IGameStage* stage = Manager() != nullptr ? Manager()->Stage.Get() : nullptr) {
+        // The page shows the boss when its scanner cover closes; without a page there is no cover.
+        stage->ShowUpBoss();
+    }
     ForEachPanel([](IGamePanel& panel) { panel.OnFinishLand(); });
 }
 

@@ -41,10 +41,14 @@ void GameStage::CreateLedPlates() {
         const bool above = IsLedCell(*ground, {cell.x, cell.y + 1, 0});
         const OrvAsset::Point point = LocalPositionToPoint(cell.x, cell.y);
         if (!recover) recover = Parameter("mg_led_plate_recover").IntValue();
-        manager->CreateMagic<AreaRecoverMagic>(GameEntity::TeamType::Monster,
-                                               {static_cast<float>(point.x), static_cast<float>(point.y), 0.0f},
-                                               above ? "mg_led_plate_b" : "mg_led_plate_a",
-                                               [value = *recover](AreaRecoverMagic& plate) { plate.hpRecover = value; });
+        GameMagic* plate = manager->CreateMagic<GameMagic>(GameEntity::TeamType::Monster,
+                                                           {static_cast<float>(point.x), static_cast<float>(point.y), 0.0f},
+                                                           above ? "mg_led_plate_b" : "mg_led_plate_a");
+        if (plate == nullptr) continue;
+        // A plate is a switch of any class; its regeneration is set once it stands, as activation
+        // rebuilds its properties from the template.
+        plate->baseProperty.hpRecover = *recover;
+        plate->RecalculateProperty();
     }
 }
 

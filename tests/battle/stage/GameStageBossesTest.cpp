@@ -235,6 +235,17 @@ TEST_F(GameStageBossesTest, AnUnseenBossIsRecordedThenAlertsOnceAndASeenBossDoes
     EXPECT_EQ(ui->GetTransform().Find("ingame_boss_alert_mo_boss(Clone)"), nullptr);
 }
 
+TEST_F(GameStageBossesTest, WithoutABattlePageTheBossShowsWhenTheLandingEnds) {
+    ASSERT_NE(MakeStage("Boss"), nullptr);
+    GameUnit* boss = MakeBoss();
+    ASSERT_NE(boss, nullptr);
+    ui->Initialize(*manager);
+    ASSERT_EQ(ui->Page(), nullptr);
+    ui->OnFinishLand();
+    EXPECT_TRUE(boss->GetGameObject().ActiveSelf()) << "no scanner cover is left to close";
+    boss->Deactivate();
+}
+
 TEST_F(GameStageBossesTest, ShowingTheBossRemovesItsMarkAndShowsIt) {
     for (const char* type : {"Boss", "SpaceBoss"}) {
         SCOPED_TRACE(type);

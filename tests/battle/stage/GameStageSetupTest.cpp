@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/entities/GameBuilding.h"
+#include "battle/magics/StageObjectMagics.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "battle/stage/StageResources.h"
 #include "battle/stage/StageSetUpFixture.h"
@@ -368,7 +369,8 @@ TEST_F(GameStageSetupTest, LedPlatesAndTheStageMagicsOfLocationsAreMade) {
                              StageProperty: [{ Id: "s01_sunny", Magic: "mg_sun_test" }] })");
     std::vector<std::string> made;
     for (const char* id : {"mg_led_plate_a", "mg_led_plate_b"}) {
-        RegisterMagicOf<AreaRecoverMagic>(id, [&made](AreaRecoverMagic& plate) { made.push_back(plate.idTag); });
+        // The bundled plates are switches.
+        RegisterMagicOf<ActivationMagic>(id, [&made](ActivationMagic& plate) { made.push_back(plate.idTag); });
     }
     RegisterMagicOf<TurretMagic>("mg_magic_crystal");
     RegisterMagicOf<MonsterCaveMagic>("mg_monster_cave");
@@ -381,8 +383,8 @@ TEST_F(GameStageSetupTest, LedPlatesAndTheStageMagicsOfLocationsAreMade) {
     ASSERT_NE(SetUpStage(layout), nullptr);
     std::vector<std::pair<std::string, Point>> plates;
     manager->ForEachEntity([&plates](GameEntity& entity) {
-        if (auto* plate = dynamic_cast<AreaRecoverMagic*>(&entity)) {
-            EXPECT_EQ(plate->hpRecover, 7);
+        if (auto* plate = dynamic_cast<ActivationMagic*>(&entity)) {
+            EXPECT_EQ(plate->HpRecover(), 7);
             plates.emplace_back(plate->idTag, GameStage::GetGridPoint(plate->position.x, plate->position.y, 1));
         }
     });

@@ -219,7 +219,8 @@ std::string DeathBoomSkillJson(const SkillFunctionData& data) {
     // A map of texts, in this order: pooled skills are keyed by their text.
     nlohmann::ordered_json json;
     json["id"] = kDeathBoomSkill;
-    json["bulletId"] = data.bt2 ? nlohmann::ordered_json(*data.bt2) : nlohmann::ordered_json(nullptr);
+    // Every value is text: a skill without an explosion bullet names none.
+    json["bulletId"] = data.bt2.value_or("");
     json["attType"] = std::to_string(static_cast<int>(data.attType));
     json["att"] = std::to_string(data.dmg);
     json["maxAtt"] = std::to_string(data.dmg);

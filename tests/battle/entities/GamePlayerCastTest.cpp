@@ -1,6 +1,7 @@
 #include "battle/entities/PlayerFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <vector>
@@ -415,6 +416,14 @@ TEST_F(CastTest, ACreateSkillLeavesATemporaryBuildingOrWithoutDurationAPermanent
         EXPECT_NEAR(lifetime->remainTime, 10.0f, 0.2f);
         skill->remainTime = 0.0f;
     }
+}
+
+TEST(CastStepsTest, TheExplosionSkillTextHoldsOnlyTextsAlsoWithoutAnExplosionBullet) {
+    SkillFunctionData data;
+    data.dmg = 50;
+    const nlohmann::json json = nlohmann::json::parse(GamePlayerCastSteps::DeathBoomSkillJson(data));
+    for (const auto& [key, value] : json.items()) EXPECT_TRUE(value.is_string()) << key;
+    EXPECT_EQ(json.value("bulletId", std::string("missing")), "");
 }
 
 TEST_F(CastTest, DamageLeavesAnAreaAndSummonARingOfDronesWhereTheBulletEnds) {

@@ -1,5 +1,10 @@
 #include "battle/skills/SkillDescription.h"
 
+// GCC 12 under the sanitizers misreads the format argument's variant as maybe uninitialized.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace {
 
 bool IsSpace(char c) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "foundation/Point.h"
+
+class GameEntity;
+class GameManager;
+class IGameStage;
+
+// The scripted player: it lands on the stage's first landing point (or the one asked for) once the battle
+// waits for it, and whenever the resource allows, builds deck slot 0 on the free buildable cell nearest
+// the core (the lower row, then the left cell, on a tie). Every choice follows from the battle's state.
+class ScriptedPlayer {
+public:
+    explicit ScriptedPlayer(std::optional<OrvAsset::Point> landing) : landing_(landing) {}
+
+    // False once it cannot go on: the stage has no landing point.
+    bool Step(GameManager& manager);
+    int Builds() const { return builds_; }
+
+private:
+    bool Land(GameManager& manager);
+    void BuildWhileAffordable(GameManager& manager);
+    static std::optional<OrvAsset::Point> NearestFreeCell(const GameManager& manager, const IGameStage& stage,
+                                                          const GameEntity& core);
+
+    // The deck slot it builds (a variable, so it never reads as the empty text id).
+    static constexpr int kSlot = 0;
+    std::optional<OrvAsset::Point> landing_;
+    bool landed_ = false;
+    int builds_ = 0;
+};

@@ -13,6 +13,7 @@ template <class T> void RegisterMissionMagic(const char* className) {
     GameScene::RegisterComponent(className, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         T* magic = object.AddComponent<T>();
         if (magic == nullptr) return;
+        magic->idTag = params.value("idTag", std::string());
         magic->radius = params.value("radius", 1.0f);
         magic->RadiusSqr = magic->radius * magic->radius;
         platform::GameObject* target = platform::GameObject::Create("Target", &object.GetTransform());

@@ -38,5 +38,5 @@ public:
 };
 
 // The scene classes "MonsterCaveMagic" and "TrojanHorseMagic" for the templates "mg_monster_cave" and
-// "mg_trojan_horse" ({"radius": world units}): the magic with its target child.
+// "mg_trojan_horse" ({"idTag", "radius": world units}): the magic with its target child.
 void RegisterMissionMagicComponents();

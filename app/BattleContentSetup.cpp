@@ -1,12 +1,33 @@
 #include "BattleContentSetup.h"
 
+#include "battle/magics/MagicContent.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
-#include "battle/manager/StandInStage.h"
 #include "battle/skills/SkillContent.h"
+#include "battle/stage/GameStageLayouts.h"
+#include "battle/stage/StageContent.h"
+#include "battle/stage/generation/StageResourceReader.h"
+#include "platform/physics/LayerMask.h"
+
+void NameBattleLayers() {
+    using platform::LayerMask;
+    LayerMask::SetLayerName(8, "Ground");
+    LayerMask::SetLayerName(9, "Wall");
+    LayerMask::SetLayerName(10, "Object");
+    LayerMask::SetLayerName(11, "Unit");
+    LayerMask::SetLayerName(12, "Building");
+    LayerMask::SetLayerName(13, "EntityTarget");
+}
 
 bool RegisterBattleContent(std::string& error) {
+    // Before the scene: its path graphs name their obstacle layers.
+    NameBattleLayers();
     std::string reason;
+    // The stage's classes first: they replace the scene's null effector and path finding.
+    if (!StageContent::RegisterBundledTemplates(&reason)) {
+        error = "the stage templates cannot be read: " + reason;
+        return false;
+    }
     if (!GameScene::Register(&reason)) {
         error = "the battle scene cannot be read: " + reason;
         return false;
@@ -20,6 +41,12 @@ bool RegisterBattleContent(std::string& error) {
         error = "the skill templates cannot be read: " + reason;
         return false;
     }
-    StandInStage::RegisterTemplates();
+    if (!MagicContent::RegisterBundledTemplates(&reason)) {
+        error = "the magic templates cannot be read: " + reason;
+        return false;
+    }
+    InstallStageResourceReader();
+    // Authored stages are their layouts; generated ones still come from the stand-in generator.
+    GameStageLayouts::RegisterTemplates();
     return true;
 }

@@ -97,6 +97,8 @@ HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
             ok = false;
         }
         if (ok) landing = OrvAsset::Point{x, y};
+    } else if (arg == "--no-build") {
+        build = false;
     } else {
         return Parse::NotMine;
     }

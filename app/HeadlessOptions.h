@@ -29,7 +29,8 @@ struct HeadlessOptions {
         "  --game-index N      the place in an expedition chain (default 0)\n"
         "  --time-limit S      seconds of battle time to run at most (default 600)\n"
         "  --landing X,Y       the grid point the scripted player lands on (default: the stage's first\n"
-        "                      landing point)\n";
+        "                      landing point)\n"
+        "  --no-build          the scripted player lands but builds nothing\n";
 
     std::string contents = "main";
     std::string mode;
@@ -46,6 +47,7 @@ struct HeadlessOptions {
     int gameIndex = 0;
     int timeLimit = 600;
     std::optional<OrvAsset::Point> landing;
+    bool build = true;
 
     // Reads the option at argv[i] (and its value, moving i on) when it is one of these.
     Parse Read(int argc, char** argv, int& i);

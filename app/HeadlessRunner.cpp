@@ -57,7 +57,7 @@ std::string Describe(const HeadlessOptions& options, const GameSetting& setting)
         break;
     }
     return text + ", seed " + std::to_string(setting.seed) + ", challenge modes " + Join(options.challenges) +
-           ", boosters " + Join(options.boosters);
+           ", boosters " + Join(options.boosters) + (options.build ? "" : ", no building");
 }
 
 // The folder of a run without a named data folder, removed at the end.
@@ -135,7 +135,7 @@ int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int fra
 
     platform::Engine& engine = platform::Engine::Instance();
     Observed observed;
-    ScriptedPlayer scripted(options.landing);
+    ScriptedPlayer scripted(options.landing, options.build);
     // An expedition plays the rest of its chain of three games; each game gets the whole frame budget.
     const int games = setting->playContents == MasterPlayContentsType::Expedition ? std::max(3 - setting->gameIndex, 1) : 1;
     const long long frames =

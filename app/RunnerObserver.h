@@ -19,6 +19,7 @@ struct Observed {
     int speed = 0;
     bool timeOver = false;
     bool finished = false;
+    bool finalMonsters = false;
 
     void Report(const GameManager* manager) {
         const bool sceneNow = platform::SceneManager::GetSceneByName("Game") != nullptr;
@@ -44,6 +45,9 @@ struct Observed {
         Change(timeOver, manager->IsTimeOver(), "time over", "back within the time limit");
         if (manager->TimeIndex != speed) Print("speed x" + Fixed(manager->GetGameTimeScale()));
         speed = manager->TimeIndex;
+        const bool finalNow = manager->IsFinalMonsterLive.value_or(false);
+        if (finalNow && !finalMonsters) Print("final monsters out");
+        finalMonsters = finalNow;
         if (manager->IsFinished && !finished) {
             Print(std::string("finished: ") + RunnerPopups::ResultName(manager->ResultType()));
         }

@@ -15,7 +15,7 @@ bool ScriptedPlayer::Step(GameManager& manager) {
     if (!GameManager::IsActivate) landed_ = false;
     if (!GameManager::IsActivate || manager.IsFinished) return true;
     if (!manager.IsLand && !manager.IsLanding) return Land(manager);
-    if (manager.IsLand) BuildWhileAffordable(manager);
+    if (manager.IsLand && build_) BuildWhileAffordable(manager);
     return true;
 }
 
@@ -62,9 +62,10 @@ std::optional<OrvAsset::Point> ScriptedPlayer::NearestFreeCell(const GameManager
     std::optional<OrvAsset::Point> best;
     std::int64_t bestDistance = 0;
     for (const OrvAsset::Point& point : stage.GroundPoints()) {
-        if (!manager.CanBuildAt(point)) continue;
         const std::int64_t dx = static_cast<std::int64_t>(point.x) - origin.x;
         const std::int64_t dy = static_cast<std::int64_t>(point.y) - origin.y;
+        // Every other cell across and up: the lanes between keep the monsters' road to the core open.
+        if (dx % 2 != 0 || dy % 2 != 0 || !manager.CanBuildAt(point)) continue;
         const std::int64_t distance = dx * dx + dy * dy;
         const bool better = !best || distance < bestDistance ||
                             (distance == bestDistance && (point.y < best->y || (point.y == best->y && point.x < best->x)));

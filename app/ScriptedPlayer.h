@@ -10,10 +10,13 @@ class IGameStage;
 
 // The scripted player: it lands on the stage's first landing point (or the one asked for) once the battle
 // waits for it, and whenever the resource allows, builds deck slot 0 on the free buildable cell nearest
-// the core (the lower row, then the left cell, on a tie). Every choice follows from the battle's state.
+// the core (the lower row, then the left cell, on a tie) among those an even number of cells away from
+// the core's cell on both axes, so it never walls the core in. Every choice follows from the battle's
+// state.
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(std::optional<OrvAsset::Point> landing) : landing_(landing) {}
+    // Without build it only lands.
+    ScriptedPlayer(std::optional<OrvAsset::Point> landing, bool build) : landing_(landing), build_(build) {}
 
     // False once it cannot go on: the stage has no landing point.
     bool Step(GameManager& manager);
@@ -28,6 +31,7 @@ private:
     // The deck slot it builds (a variable, so it never reads as the empty text id).
     static constexpr int kSlot = 0;
     std::optional<OrvAsset::Point> landing_;
+    bool build_ = true;
     bool landed_ = false;
     int builds_ = 0;
 };

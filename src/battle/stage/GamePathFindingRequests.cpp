@@ -6,12 +6,43 @@
 #include "battle/manager/GameScene.h"
 #include "platform/GameObject.h"
 #include "platform/pathfinding/Path.h"
+#include "platform/pathfinding/PathFinder.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/pathfinding/Seeker.h"
+
+namespace {
+
+// The scene's path finder with the graphs the parameters list: {"name", "nodeSize", "center": [x, y],
+// "diameter", "obstacles": [layer names]}. A layer name that is not set blocks nothing.
+void AddPathFinder(platform::GameObject& object, const nlohmann::ordered_json& graphs) {
+    auto* finder = object.AddComponent<platform::PathFinder>();
+    if (finder == nullptr || !graphs.is_array()) return;
+    for (const nlohmann::ordered_json& entry : graphs) {
+        if (!entry.is_object()) continue;
+        platform::GridGraph* graph = finder->AddGridGraph(entry.value("name", std::string()));
+        if (graph == nullptr) return;
+        graph->SetDimensions(1, 1, entry.value("nodeSize", 1.0f));
+        if (const auto center = entry.find("center"); center != entry.end() && center->is_array() && center->size() == 2) {
+            graph->SetCenter({(*center)[0].get<float>(), (*center)[1].get<float>()});
+        }
+        graph->Collision().diameter = entry.value("diameter", graph->Collision().diameter);
+        int mask = 0;
+        for (const nlohmann::ordered_json& name : entry.value("obstacles", nlohmann::ordered_json::array())) {
+            if (!name.is_string()) continue;
+            const int layer = platform::LayerMask::NameToLayer(name.get<std::string>());
+            if (layer >= 0) mask |= 1 << layer;
+        }
+        graph->Collision().mask = mask;
+    }
+}
+
+} // namespace
 
 void GamePathFinding::RegisterComponent() {
     GameScene::RegisterComponent("GamePathFinding", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         auto* made = object.AddComponent<GamePathFinding>();
         made->maxNearestNodeDistance = params.value("maxNearestNodeDistance", made->maxNearestNodeDistance);
+        if (const auto graphs = params.find("graphs"); graphs != params.end()) AddPathFinder(object, *graphs);
     });
 }
 

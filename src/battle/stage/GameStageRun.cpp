@@ -46,6 +46,8 @@ void GameStage::ProcessWaves(float deltaTime) {
 
 void GameStage::StartNextPhaseGauges() {
     for (const MonsterOutLocationInfoPtr& out : monsterOutLocationList) {
+        // The last phase's gauge goes back to its pool, so a long run does not pile them up.
+        if (IGameTimeGauge* last = out->timeGauge.Get()) last->GetGameObject().SetActive(false);
         out->timeGauge = CreatePortalGauge(*out->locationInfo, FirstMonsterTime);
         out->remainTime = FirstMonsterTime;
     }
@@ -72,7 +74,9 @@ void GameStage::OnGenerate(const GameMonsterGenerationData& generation) {
     // A closed or sealed portal loses the generation; it is not delayed.
     if (out->remainTime > 0.0f) return;
     MasterChallengeMode challenge;
-    const auto active = [&](MasterChallengeType challengeType) { return manager->ChallengeData.IsExist(challengeType, challenge); };
+    const auto active = [&](MasterChallengeType challengeType) {
+        return manager->ChallengeData.IsActive() && manager->ChallengeData.IsExist(challengeType, challenge);
+    };
     int count = 0;
     switch (MasterData::GetMonster(generation.id).Type()) {
     case MasterUnitType::Herd: count = active(MasterChallengeType::Troop) ? 6 : 3; break;

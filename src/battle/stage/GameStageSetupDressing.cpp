@@ -73,7 +73,13 @@ void GameStage::ApplyRestriction() {
     GameManager* manager = Manager();
     MasterChallengeMode mode;
     if (!manager->ChallengeData.IsActive() || !manager->ChallengeData.IsExist(MasterChallengeType::Restriction, mode)) return;
-    LandingPointSet = LandingMissionPointSet;
+    if (!LandingMissionPointSet.empty() || LandingPointSet.empty()) {
+        LandingPointSet = LandingMissionPointSet;
+    } else {
+        // A layout without landing-mission points would leave a battle that can never start.
+        GlobalLogger::LogWarning(LogCategory::Game, "[" + GetGameObject().Name() +
+                                                        "] No landing-mission point for the Restriction challenge; the landing points stay.");
+    }
     const StageResources::TilePtr wallTile = StageResources::LoadWallTile(planetId);
     if (wallTile == nullptr) {
         GlobalLogger::LogError(LogCategory::Resource, std::string("[GameStage] No wall tile in ") + StageResources::RESOURCE_ASSET_PATH +

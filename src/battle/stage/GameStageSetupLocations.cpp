@@ -88,7 +88,7 @@ void GameStage::SetUpBossArea(const LocationInfoPtr& location) {
         Boss = unit;
         if (unit == nullptr) return;
         unit->LocationInfo = location;
-        unit->SetLook(unit->position.x > 0.0f, true);
+        unit->SetLook(unit->GetTransform().Position().x > 0.0f, true);
         SubscribeBossDeath(*unit);
         unit->GetGameObject().SetActive(false);
     });

@@ -8,7 +8,9 @@
 #include "battle/stage/GameFinalMonster.h"
 #include "battle/stage/GameFlowMark.h"
 #include "battle/stage/GameMonsterPortal.h"
+#include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePlayerAnimator.h"
+#include "battle/stage/StageMissionMagics.h"
 #include "foundation/PoolableParticle.h"
 #include "platform/GameObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -38,6 +40,9 @@ void StageContent::RegisterComponents() {
     GamePlayerAnimator::RegisterComponent();
     GameBossAlert::RegisterComponent();
     GameFinalMonster::RegisterComponent();
+    // The battle's path graphs, and the mission objects the magics do not have yet.
+    GamePathFinding::RegisterComponent();
+    RegisterMissionMagicComponents();
 }
 
 bool StageContent::RegisterBundledTemplates(std::string* error) {

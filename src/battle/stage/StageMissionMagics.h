@@ -36,3 +36,7 @@ public:
     // Destroyed: it stays on the map and launches nothing more.
     bool IsDestroyed = false;
 };
+
+// The scene classes "MonsterCaveMagic" and "TrojanHorseMagic" for the templates "mg_monster_cave" and
+// "mg_trojan_horse" ({"idTag", "radius": world units}): the magic with its target child.
+void RegisterMissionMagicComponents();

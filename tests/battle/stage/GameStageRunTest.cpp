@@ -185,8 +185,13 @@ TEST_F(GameStageRunTest, WavesStandStillWhileStoppedAndAPhaseRewindsWithFreshGau
     stage->Process(59.0f);
     EXPECT_EQ(manager->PhaseIndex, 0);
     const size_t gauges = ui->gauges.size();
+    // A gauge still up when the phase turns (a portal not open yet) goes back, so none piles up.
+    for (const auto& out : stage->MonsterOutLocations()) {
+        if (IGameTimeGauge* gauge = out->timeGauge.Get()) gauge->GetGameObject().SetActive(true);
+    }
     stage->Process(3.0f);
     EXPECT_EQ(manager->PhaseIndex, 1);
+    for (size_t i = 0; i < gauges; ++i) EXPECT_FALSE(ui->gauges[i]->Shown()) << "gauge " << i;
     EXPECT_FLOAT_EQ(waves->Time(), 2.0f) << "the time beyond the limit carries into the rewound sequence";
     ASSERT_EQ(ui->gauges.size(), gauges + 3);
     for (size_t i = gauges; i < ui->gauges.size(); ++i) {

@@ -319,6 +319,20 @@ TEST_F(GameStageSetupTest, TheRestrictionChallengeTakesTheDevicesOffTheMap) {
     }
 }
 
+TEST_F(GameStageSetupTest, TheRestrictionChallengeWithoutLandingMissionPointsKeepsTheLandingPoints) {
+    MasterChallengeMode none;
+    manager->ChallengeData.modes.emplace();
+    manager->ChallengeData.modes->Add(MasterChallengeType::Restriction, none);
+    Layout layout;
+    layout.ground = {"gggg"};
+    layout.stage = R"({"type": "Protection", "planetId": "n01",
+        "locationInfos": [{"type": "Landing", "point": [1, 1]}, {"type": "Landing", "point": [3, 1]}]})";
+    platform::LogCapture log;
+    ASSERT_NE(SetUpStage(layout), nullptr);
+    EXPECT_EQ(Sorted(stage->LandingPointSet), (PointList{{1, 1}, {3, 1}})) << "the battle can still start";
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
+}
+
 TEST_F(GameStageSetupTest, ASpaceshipStationDocksOnItsOuterRowsAndBlocksItsEdgeCells) {
     // 25 x 17 cells: the range for path blockers is the bounds less 11 and 7 on each side, so only the
     // water cells at x = 11 to 13, y = 7 to 9 lie inside it; the water at (2, 8) lies outside.

@@ -12,7 +12,9 @@
 #include "battle/stage/GameEffector.h"
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/StageContent.h"
+#include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePathLine.h"
+#include "battle/stage/StageMissionMagics.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/MonsterGenTrack.h"
 #include "battle/stage/StageContentFixture.h"
@@ -20,6 +22,8 @@
 #include "battle/stage/StageTiles.h"
 #include "masterdata/MasterData.h"
 #include "platform/Templates.h"
+#include "platform/pathfinding/PathFinder.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/tilemap/Tilemap.h"
 
@@ -283,6 +287,36 @@ TEST_F(StageContentTest, TheBundledPortalAndEffectorTemplatesBuildWhatTheyName) 
     platform::GameObject& scene = *platform::GameObject::Create("Effector");
     GameScene::FillObject(nlohmann::ordered_json::parse(R"({"name": "Effector", "components": [{"class": "GameEffector"}]})"), scene);
     EXPECT_NE(scene.GetComponent<GameEffector>(), nullptr);
+    // So is its path finding, with the graphs its parameters list.
+    stagetest::NameLayers();
+    platform::GameObject& finding = *platform::GameObject::Create("GamePathFinding");
+    GameScene::FillObject(nlohmann::ordered_json::parse(R"({"name": "GamePathFinding", "components": [{"class": "GamePathFinding",
+        "graphs": [{"name": "Real", "nodeSize": 0.5, "center": [1, 2], "diameter": 0.25, "obstacles": ["Ground", "Nowhere"]},
+                   {"name": "Ideal"}]}]})"), finding);
+    EXPECT_NE(finding.GetComponent<GamePathFinding>(), nullptr);
+    const auto* finder = finding.GetComponent<platform::PathFinder>();
+    ASSERT_NE(finder, nullptr);
+    ASSERT_EQ(finder->Graphs().size(), 2u);
+    const platform::GridGraph& real = *finder->Graphs()[0];
+    EXPECT_EQ(real.Name(), "Real");
+    EXPECT_EQ(real.NodeSize(), 0.5f);
+    EXPECT_EQ(real.Center().x, 1.0f);
+    EXPECT_EQ(real.Center().y, 2.0f);
+    EXPECT_EQ(real.Collision().diameter, 0.25f);
+    EXPECT_EQ(real.Collision().mask, platform::LayerMask::GetMask("Ground")) << "a layer without a name blocks nothing";
+    EXPECT_EQ(finder->Graphs()[1]->Name(), "Ideal");
+    // The mission objects layouts may place before the magics have them.
+    const auto cave = GameTemplates::Find(GameTemplates::Kind::Magic, "mg_monster_cave");
+    const auto horse = GameTemplates::Find(GameTemplates::Kind::Magic, "mg_trojan_horse");
+    ASSERT_TRUE(cave && horse);
+    platform::GameObject* caveObject = cave.Instantiate(nullptr);
+    ASSERT_NE(caveObject, nullptr);
+    const auto* caveMagic = caveObject->GetComponent<MonsterCaveMagic>();
+    ASSERT_NE(caveMagic, nullptr);
+    EXPECT_NE(caveMagic->targetCollider.Get(), nullptr) << "a target the towers can find";
+    platform::GameObject* horseObject = horse.Instantiate(nullptr);
+    ASSERT_NE(horseObject, nullptr);
+    EXPECT_NE(horseObject->GetComponent<TrojanHorseMagic>(), nullptr);
     GameTemplates::Clear();
     GameScene::ResetComponentsForTests();
 }

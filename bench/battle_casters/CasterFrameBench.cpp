@@ -1,7 +1,8 @@
-// A heavy battle's frame with casters: 400 monsters, a quarter each of four caster kinds (a missile ring,
-// a thorn spray, a curl-up buff and a cannon at a player target in range), with 150 player buildings among
-// them; delays of 0.2 to 0.6 s and cast clips of 0.3 s keep casts starting and clip events firing in
-// every frame. Its floor is the same frame with the casters switched off. The counter
+// A heavy battle's frame with casters: 400 monsters that neither walk nor attack, a quarter each of four
+// caster kinds (a missile ring, a thorn spray, a cannon at a player target in range, a curl-up buff), with
+// 150 player buildings among them; delays of 0.2 to 0.6 s and cast clips of 0.3 s keep casts starting and
+// clip events firing in every frame. Its floor is the same frame with the casters switched off, so
+// caster_us is the casters' work (their steps, clips, bullets and effects). The counter
 // point_list_growths counts the times a warm point list had to grow again (0: no allocation).
 #include "BenchBattle.h"
 
@@ -34,14 +35,14 @@ constexpr int kMonsters = 400;
 class BenchBuilding final : public GameBuilding {};
 class BenchUnit final : public GameUnit {};
 
-const char* kController = R"({"name": "bench_caster", "clips": {
-    "idle": {"length": 1.0, "loop": true},
-    "cast": {"length": 0.3, "events": [
-        {"time": 0.1, "function": "FireMissile"}, {"time": 0.1, "function": "FireThorn"},
-        {"time": 0.1, "function": "FireCannon"}, {"time": 0.2, "function": "Shake", "float": 1.0},
-        {"time": 0.3, "function": "OnFinishCast"}]}},
-    "layers": [{"name": "Base Layer", "defaultState": "idle",
-                "states": [{"name": "idle", "clip": "idle"}, {"name": "cast", "clip": "cast"}]}]})";
+// One controller per kind: a 0.3 s cast that fires the kind's method, shakes the camera and ends.
+std::string ControllerText(const std::string& method) {
+    return R"({"name": "bench_caster", "clips": {"idle": {"length": 1.0, "loop": true},
+        "cast": {"length": 0.3, "events": [{"time": 0.1, "function": ")" + method + R"("},
+            {"time": 0.2, "function": "Shake", "float": 1.0}, {"time": 0.3, "function": "OnFinishCast"}]}},
+        "layers": [{"name": "Base Layer", "defaultState": "idle",
+                    "states": [{"name": "idle", "clip": "idle"}, {"name": "cast", "clip": "cast"}]}]})";
+}
 
 BenchBuilding* Building(GameManager& manager, platform::Vector2 at) {
     platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
@@ -77,7 +78,10 @@ GameSkillCaster* CasterUnit(GameManager& manager, platform::Vector2 at,
     unit->Team = GameEntity::TeamType::Monster;
     unit->unitType = MasterUnitType::Small;
     unit->baseProperty.hp = unit->baseProperty.hpMax = 1000000;
-    unit->baseProperty.att = unit->OriginalAtt = 10;
+    // Neither walking nor attacking, so the floor differs from the frame only by the casters' work.
+    unit->baseProperty.att = 10;
+    unit->OriginalAtt = 0;
+    unit->OriginalMove = 0;
     unit->baseProperty.delay = unit->OriginalDelay = 100;
     unit->property = unit->baseProperty;
     object->GetTransform().SetPosition({at.x, at.y, 0.0f});
@@ -101,21 +105,29 @@ struct CasterBattle {
                                 [](platform::GameObject& root) { root.AddComponent<StatusEffect>(); });
         shell = std::make_unique<HeadlessShell>();
         manager = StartBenchBattle();
-        auto machine = platform::AnimatorControllerLibrary::Parse(kController, &error);
-        if (manager == nullptr || machine == nullptr) {
-            state.SkipWithError(manager == nullptr ? "the battle did not start" : error.c_str());
+        if (manager == nullptr) {
+            state.SkipWithError("the battle did not start");
             return false;
+        }
+        std::vector<std::shared_ptr<const platform::AnimatorController>> machines;
+        for (const char* method : {"FireMissile", "FireThorn", "FireCannon", "Shake"}) {
+            machines.push_back(platform::AnimatorControllerLibrary::Parse(ControllerText(method), &error));
+            if (machines.back() == nullptr) {
+                state.SkipWithError(error.c_str());
+                return false;
+            }
         }
         for (int i = 0; i < kBuildings; ++i) {
             Building(*manager, {static_cast<float>(i % 15) * 2.0f - 15.0f, static_cast<float>(i / 15) - 5.0f});
         }
         for (int i = 0; i < kMonsters; ++i) {
             const platform::Vector2 at{static_cast<float>(i % 20) * 1.5f - 15.0f, static_cast<float>(i / 20) * 0.5f - 5.0f};
+            const auto& machine = machines[static_cast<size_t>(i % 4)];
             switch (i % 4) {
             case 0: casters.push_back(CasterUnit<Caster_Cerberus>(*manager, at, machine, R"({"attRatio":10,"pen":0,"count":4})")); break;
             case 1: casters.push_back(CasterUnit<Caster_Hedgehog>(*manager, at, machine, R"({"attRatio":10,"pen":0,"rangeMin":1,"rangeMax":2,"count":3})")); break;
-            case 2: casters.push_back(CasterUnit<Caster_Armadillo>(*manager, at, machine, R"({"effectId":"ef_bench_curl","def":10})")); break;
-            default: casters.push_back(CasterUnit<Caster_Baobab>(*manager, at, machine, R"({"attRatio":10,"pen":0,"range":4})")); break;
+            case 2: casters.push_back(CasterUnit<Caster_Baobab>(*manager, at, machine, R"({"attRatio":10,"pen":0,"range":4})")); break;
+            default: casters.push_back(CasterUnit<Caster_Armadillo>(*manager, at, machine, R"({"effectId":"ef_bench_curl","def":10})")); break;
             }
         }
         return true;
@@ -139,6 +151,9 @@ void BM_CasterFrame(benchmark::State& state) {
         timer.EndIteration(state);
     }
     timer.Report(state);
+    if (state.iterations() > 0) {
+        state.counters["caster_us"] = state.counters["frame_us"] - state.counters["frame_floor_us"];
+    }
 }
 BENCHMARK(BM_CasterFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

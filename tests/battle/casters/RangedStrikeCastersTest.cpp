@@ -143,3 +143,22 @@ TEST_F(RangedStrikeCastersTest, MonalStarsAroundItsTarget) {
     EXPECT_NEAR(Shots()[0].targetPosition.x, 2.0f, 1e-4f);
     EXPECT_NEAR(Shots()[0].targetPosition.y, 0.0f, 1e-4f);
 }
+
+TEST_F(RangedStrikeCastersTest, ASeedRepeatsItsShots) {
+    const auto spray = [this](int seed) {
+        platform::Random::InitState(seed);
+        const std::vector<Shot> before = Shots();
+        auto* hedgehog = CasterUnit<Caster_Hedgehog>({0.0f, 0.0f}, {"a"});
+        hedgehog->Configure(R"({"attRatio": 100, "pen": 0, "rangeMin": 1, "rangeMax": 3, "count": 5})");
+        hedgehog->FireThorn();
+        std::vector<std::pair<float, float>> aims;
+        for (const Shot& shot : NewShots(before)) aims.emplace_back(shot.targetPosition.x, shot.targetPosition.y);
+        hedgehog->entity.Get()->Deactivate();
+        std::sort(aims.begin(), aims.end());
+        return aims;
+    };
+    const auto first = spray(11);
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(spray(11), first);
+    EXPECT_NE(spray(12), first);
+}

@@ -21,6 +21,10 @@ public:
     virtual void CloseAnimation() = 0;
     // The shake power becomes the larger of its current value and 0.33 x power.
     virtual void Shake(float power) { (void)power; }
+    // A maintained shake: its power becomes the larger of its value and 0.33 x power until FinishShake,
+    // which ends it with a one-off shake of 0.33 x the power it had.
+    virtual void StartShake(float power) { (void)power; }
+    virtual void FinishShake() {}
     // Turns a field or weather magic's ground tint and filters on or off.
     virtual void SetFilter(GameFieldMagic* magic, bool enable) { (void)magic, (void)enable; }
     // The stage's scripted views: the player's zoom (larger is closer), set without limits by the final

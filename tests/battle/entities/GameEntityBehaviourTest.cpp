@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/entities/IGameSkillCaster.h"
+#include "battle/casters/GameSkillCaster.h"
 #include "platform/pathfinding/Path.h"
 #include "playerdata/UserData.h"
 #include "support/EngineTest.h"
@@ -34,10 +34,6 @@ protected:
     }
 };
 
-class CastingCaster final : public IGameSkillCaster {
-public:
-    bool IsCasting() const override { return true; }
-};
 
 } // namespace
 
@@ -355,7 +351,9 @@ TEST_F(EntityBehaviourTest, MassFollowsStateCastingDirectingAndRage) {
     }
     unit->IsDirecting = false;
     unit->isRage = false;
-    unit->SkillCaster = unit->GetGameObject().AddComponent<CastingCaster>();
+    auto* caster = unit->GetGameObject().AddComponent<GameSkillCaster>();
+    caster->SetCasting(true);
+    unit->SkillCaster = caster;
     unit->ChangeBehaviour(Behaviour::Idle, true);
     EXPECT_NEAR(body->Mass(), 3.0f, 1e-5f) << "casting";
 }

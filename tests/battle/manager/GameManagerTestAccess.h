@@ -6,6 +6,7 @@
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
+#include "battle/manager/IGameTester.h"
 #include "foundation/Pool.h"
 
 // The manager's private state that the tests set up or read.
@@ -21,6 +22,8 @@ public:
         manager.effector = effector;
     }
     static void SetUIManager(GameManager& manager, GameUIManager* ui) { manager.uiManager = ui; }
+    // The harness a test run would give the manager (battle tests).
+    static void SetTester(GameManager& manager, IGameTester* harness) { manager.tester = harness; }
     static void Occupy(GameManager& manager, OrvAsset::Point point) { manager.occupiedPointMap[point] = nullptr; }
     static float TickTime(const GameManager& manager) { return manager.tickTime; }
     static bool HasTickEvent(const GameManager& manager, const void* owner) {

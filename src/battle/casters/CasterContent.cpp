@@ -1,0 +1,156 @@
+#include "battle/casters/CasterContent.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "battle/casters/AreaCasters.h"
+#include "battle/casters/StrikeCasters.h"
+#include "battle/casters/SummonCasters.h"
+#include "battle/manager/GameScene.h"
+#include "foundation/CurveRecord.h"
+#include "foundation/GlobalLogger.h"
+#include "platform/GameObject.h"
+#include "platform/JsonRecord.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerLibrary.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What a unit template authors on its caster; the class-specific keys are read only by their class.
+struct CasterRecord {
+    std::string controller;
+    std::vector<std::string> stateNames;
+    std::optional<OrvAsset::MinMaxFloat> delayRange;
+    bool disableAutoCast = false;
+    bool useTestParam = false;
+    Json testParams;
+    std::optional<float> gap;
+    std::optional<float> duration;
+    std::optional<OrvAsset::CurveRecord> catchCurve;
+    std::string catchPosition;
+    std::string fx;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(platform::JsonField("controller", &CasterRecord::controller),
+                               platform::JsonField("stateNames", &CasterRecord::stateNames),
+                               platform::JsonField("delayRange", &CasterRecord::delayRange),
+                               platform::JsonField("disableAutoCast", &CasterRecord::disableAutoCast),
+                               platform::JsonField("useTestParam", &CasterRecord::useTestParam),
+                               platform::JsonField("testParams", &CasterRecord::testParams),
+                               platform::JsonField("gap", &CasterRecord::gap),
+                               platform::JsonField("duration", &CasterRecord::duration),
+                               platform::JsonField("catchCurve", &CasterRecord::catchCurve),
+                               platform::JsonField("catchPosition", &CasterRecord::catchPosition),
+                               platform::JsonField("fx", &CasterRecord::fx));
+    }
+};
+
+platform::GameObject* FindChild(platform::GameObject& object, const std::string& name) {
+    if (name.empty()) return nullptr;
+    platform::Transform* child = object.GetTransform().Find(name);
+    return child != nullptr ? &child->GetGameObject() : nullptr;
+}
+
+// The class's own authored fields; the test parameters go through the class's record.
+template <class T> void ApplyOwn(T& caster, const CasterRecord& record, platform::GameObject& object) {
+    if constexpr (requires { caster.testParams; }) {
+        if (!record.testParams.is_null()) {
+            std::string error;
+            if (!platform::TryFromJsonText(record.testParams.dump(), caster.testParams, &error)) {
+                GlobalLogger::LogError(LogCategory::Game, "[" + object.Name() + "] testParams: " + error);
+            }
+        }
+    }
+    if constexpr (std::is_same_v<T, Caster_SuperAlpaca>) caster.gap = record.gap.value_or(caster.gap);
+    if constexpr (std::is_same_v<T, Caster_VolcanoTurtle>) caster.duration = record.duration.value_or(caster.duration);
+    if constexpr (std::is_same_v<T, Caster_Burger>) {
+        if (record.catchCurve) caster.catchCurve = record.catchCurve->ToFromToCurve();
+        if (platform::GameObject* mouth = FindChild(object, record.catchPosition)) caster.catchPosition = &mouth->GetTransform();
+    }
+    if constexpr (std::is_same_v<T, Caster_Marmot>) {
+        if (platform::GameObject* shown = FindChild(object, record.fx)) caster.fx = shown;
+    }
+}
+
+template <class T> void AddClass(std::map<std::string, CasterContent::Maker>& makers, const char* name) {
+    makers[name] = [name](platform::GameObject& object, const Json& params) {
+        CasterRecord record;
+        std::string error;
+        if (!platform::TryFromJsonText(params.dump(), record, &error)) {
+            GlobalLogger::LogError(LogCategory::Game, std::string("[") + name + "] " + object.Name() + ": " + error);
+            record = CasterRecord();
+        }
+        // The caster's states live in an animator on its own object.
+        if (!record.controller.empty()) {
+            auto machine = platform::AnimatorControllerLibrary::Load(record.controller);
+            if (machine == nullptr) {
+                GlobalLogger::LogError(LogCategory::Game, std::string("[") + name + "] " + object.Name() +
+                                                              ": controller " + record.controller + " does not load");
+            } else if (auto* animator = object.AddComponent<platform::Animator>()) {
+                animator->SetController(std::move(machine));
+            }
+        }
+        T* caster = object.AddComponent<T>();
+        if (caster == nullptr) return;
+        caster->stateNames = record.stateNames;
+        if (record.delayRange) caster->delayRange = *record.delayRange;
+        caster->disableAutoCast = record.disableAutoCast;
+        caster->useTestParam = record.useTestParam;
+        ApplyOwn(*caster, record, object);
+    };
+}
+
+std::map<std::string, CasterContent::Maker> Makers() {
+    std::map<std::string, CasterContent::Maker> makers;
+    AddClass<GameSkillCaster>(makers, "GameSkillCaster");
+    AddClass<Caster_Alpaca>(makers, "Caster_Alpaca");
+    AddClass<Caster_Baobab>(makers, "Caster_Baobab");
+    AddClass<Caster_Cerberus>(makers, "Caster_Cerberus");
+    AddClass<Caster_Contrabass>(makers, "Caster_Contrabass");
+    AddClass<Caster_Hedgehog>(makers, "Caster_Hedgehog");
+    AddClass<Caster_HellAnvil>(makers, "Caster_HellAnvil");
+    AddClass<Caster_HotChoco>(makers, "Caster_HotChoco");
+    AddClass<Caster_HotdogStand>(makers, "Caster_HotdogStand");
+    AddClass<Caster_Monal>(makers, "Caster_Monal");
+    AddClass<Caster_MysticKnight>(makers, "Caster_MysticKnight");
+    AddClass<Caster_P_Hippo>(makers, "Caster_P_Hippo");
+    AddClass<Caster_Sparrow>(makers, "Caster_Sparrow");
+    AddClass<Caster_Panda>(makers, "Caster_Panda");
+    AddClass<Caster_Rhino>(makers, "Caster_Rhino");
+    AddClass<Caster_Turtle>(makers, "Caster_Turtle");
+    AddClass<Caster_Scorpion>(makers, "Caster_Scorpion");
+    AddClass<Caster_SuperAlpaca>(makers, "Caster_SuperAlpaca");
+    AddClass<Caster_VolcanoTurtle>(makers, "Caster_VolcanoTurtle");
+    AddClass<Caster_Armadillo>(makers, "Caster_Armadillo");
+    AddClass<Caster_Conch>(makers, "Caster_Conch");
+    AddClass<Caster_Burger>(makers, "Caster_Burger");
+    AddClass<Caster_GuardRobot>(makers, "Caster_GuardRobot");
+    AddClass<Caster_Marmot>(makers, "Caster_Marmot");
+    AddClass<Caster_Mirrorball>(makers, "Caster_Mirrorball");
+    AddClass<Caster_Dynamite>(makers, "Caster_Dynamite");
+    AddClass<Caster_MineRobot>(makers, "Caster_MineRobot");
+    AddClass<Caster_MonsterTree>(makers, "Caster_MonsterTree");
+    AddClass<Caster_Dizuvi>(makers, "Caster_Dizuvi");
+    AddClass<Caster_WorkRobot>(makers, "Caster_WorkRobot");
+    AddClass<Caster_Rafflesia>(makers, "Caster_Rafflesia");
+    AddClass<Caster_ScoutRat>(makers, "Caster_ScoutRat");
+    AddClass<Caster_MysticBomb>(makers, "Caster_MysticBomb");
+    AddClass<Caster_Phone>(makers, "Caster_Phone");
+    AddClass<Caster_P_MonsterTree>(makers, "Caster_P_MonsterTree");
+    AddClass<Caster_P_Whale>(makers, "Caster_P_Whale");
+    AddClass<Caster_Whale>(makers, "Caster_Whale");
+    return makers;
+}
+
+} // namespace
+
+const std::map<std::string, CasterContent::Maker>& CasterContent::Classes() {
+    static const std::map<std::string, Maker> makers = Makers();
+    return makers;
+}
+
+void CasterContent::RegisterComponents() {
+    for (const auto& [name, maker] : Classes()) GameScene::RegisterComponent(name, maker);
+}

@@ -1,0 +1,104 @@
+#include "battle/casters/CasterFixture.h"
+
+#include <cctype>
+
+#include <gmock/gmock.h>
+
+#include "battle/casters/CasterContent.h"
+#include "battle/casters/StrikeCasters.h"
+#include "battle/manager/GameScene.h"
+#include "platform/animation/AnimationEvents.h"
+
+namespace {
+
+// "Caster_HellAnvil" -> "animation/caster_hell_anvil"; the base class has none of its own.
+std::string ControllerOf(const std::string& className) {
+    std::string key = "caster";
+    for (size_t i = std::string("Caster").size(); i < className.size(); ++i) {
+        const char c = className[i];
+        if (std::isupper(static_cast<unsigned char>(c)) && key.back() != '_') key += '_';
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return "animation/" + key;
+}
+
+} // namespace
+
+class CasterContentTest : public CasterTest {};
+
+TEST_F(CasterContentTest, EveryClassHasABundledAnimatorWhoseClipsReachItAndEndTheCast) {
+    for (const auto& [name, maker] : CasterContent::Classes()) {
+        if (name == "GameSkillCaster") continue;
+        SCOPED_TRACE(name);
+        platform::GameObject* object = platform::GameObject::Create(name, &manager->GetTransform());
+        maker(*object, {{"controller", ControllerOf(name)}, {"stateNames", {"skill"}}});
+        const auto* animator = object->GetComponent<platform::Animator>();
+        ASSERT_NE(animator, nullptr);
+        ASSERT_NE(object->GetComponent<GameSkillCaster>(), nullptr);
+        ASSERT_TRUE(animator->HasState(0, "skill"));
+        for (const platform::AnimatorLayer& layer : animator->Controller()->layers) {
+            for (const platform::AnimatorState& state : layer.states) {
+                if (!state.clip || state.Loops()) continue;
+                for (const platform::AnimationEvent& event : state.clip->events) {
+                    EXPECT_TRUE(platform::AnimationEvents::HasReceiver(*object, event.functionName)) << event.functionName;
+                }
+                ASSERT_FALSE(state.clip->events.empty());
+                EXPECT_EQ(state.clip->events.back().functionName, "OnFinishCast") << state.name;
+            }
+        }
+        platform::Object::DestroyImmediate(object);
+    }
+}
+
+TEST_F(CasterContentTest, ATemplateAuthorsItsCaster) {
+    CasterContent::RegisterComponents();
+    platform::GameObject* object = platform::GameObject::Create("authored", &manager->GetTransform());
+    ASSERT_TRUE(GameScene::AddComponent(*object, "Caster_VolcanoTurtle",
+                                        {{"controller", "animation/caster_volcano_turtle"},
+                                         {"stateNames", {"skill", "missing"}},
+                                         {"delayRange", {{"min", 3.0}, {"max", 5.0}}},
+                                         {"useTestParam", true},
+                                         {"duration", 1.5},
+                                         {"testParams", {{"attRatio", 120}, {"count", 3.0}}}}));
+    auto* turtle = object->GetComponent<Caster_VolcanoTurtle>();
+    ASSERT_NE(turtle, nullptr);
+    EXPECT_THAT(turtle->stateNames, ::testing::ElementsAre("skill", "missing"));
+    EXPECT_FLOAT_EQ(turtle->delayRange.min, 3.0f);
+    EXPECT_FLOAT_EQ(turtle->delayRange.max, 5.0f);
+    EXPECT_TRUE(turtle->UseTestParam());
+    EXPECT_FLOAT_EQ(turtle->duration, 1.5f);
+    EXPECT_EQ(turtle->testParams.attRatio, 120);
+    turtle->SetTestParam();
+    EXPECT_EQ(turtle->p.attRatio, 120) << "the test record round-trips through its text";
+    EXPECT_FLOAT_EQ(turtle->p.count, 3.0f);
+
+    platform::LogCapture capture;
+    platform::GameObject* bad = platform::GameObject::Create("bad", &manager->GetTransform());
+    ASSERT_TRUE(GameScene::AddComponent(*bad, "Caster_Rhino", {{"stateNames", "skill"}}));
+    EXPECT_NE(bad->GetComponent<Caster_Rhino>(), nullptr) << "a bad record keeps the defaults";
+    EXPECT_TRUE(capture.Contains("[Caster_Rhino] bad"));
+}
+
+TEST_F(CasterContentTest, AUnitFindsItsCasterAndItsClipsCallTheCasterInBattle) {
+    RegisterBullet("bt_mx_cerberus_missile");
+    auto machine = platform::AnimatorControllerLibrary::Load("animation/caster_cerberus");
+    ASSERT_NE(machine, nullptr);
+    auto* cerberus = CasterUnit<Caster_Cerberus>({0.0f, 0.0f}, {"skill"}, MasterUnitType::Small, machine);
+    GameEntity& unit = *cerberus->entity.Get();
+    EXPECT_EQ(unit.SkillCaster.Get(), cerberus);
+    unit.ConfigureCaster(R"({"attRatio": 50, "pen": 0, "count": 3})", true);
+    cerberus->delay = 0.1f;
+    Run(0.25f);
+    EXPECT_TRUE(cerberus->IsCasting());
+    EXPECT_FALSE(unit.CanMove());
+    Run(0.5f);
+    EXPECT_EQ(Shots().size(), 3u) << "FireMissile at 0.3 s";
+    Run(1.0f);
+    EXPECT_FALSE(cerberus->IsCasting()) << "OnFinishCast at the clip's end";
+    EXPECT_TRUE(unit.CanMove());
+
+    unit.ConfigureCaster("", false);
+    cerberus->delay = 0.0f;
+    Run(0.5f);
+    EXPECT_FALSE(cerberus->IsCasting()) << "a disabled caster is not run";
+}

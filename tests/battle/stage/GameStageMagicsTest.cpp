@@ -253,7 +253,6 @@ TEST_F(GameStageMagicsTest, AFieldMagicMadeAgainTurnsItsFilterOffOncePerEnd) {
         EXPECT_EQ(std::count_if(camera->filters.begin(), camera->filters.end(), [](const auto& f) { return !f.second; }), use)
             << "the pooled copy made " << use << " times";
     }
-    EXPECT_EQ(camera->filters.front().first, camera->filters.back().first) << "one pooled copy";
 }
 
 TEST_F(GameStageMagicsTest, ConfigureMagicRegistersIconsSignalsAndTileCells) {

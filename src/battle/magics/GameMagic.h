@@ -177,9 +177,3 @@ public:
     Parameter bulletCount;
     std::vector<SummonData> summonDatas;
 };
-
-// A field or weather magic of the stage; the camera reads its look.
-class GameFieldMagic : public GameMagic {
-public:
-    bool canActiveAfterTimeOver = false;
-};

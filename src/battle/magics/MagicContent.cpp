@@ -7,6 +7,9 @@
 #include <type_traits>
 
 #include "battle/magics/AreaMagics.h"
+#include "battle/magics/FallingFieldMagics.h"
+#include "battle/magics/MysticFieldMagic.h"
+#include "battle/magics/StatusFieldMagics.h"
 #include "battle/magics/StageObjectMagics.h"
 #include "battle/magics/TurretMagics.h"
 #include "battle/manager/ContentFile.h"
@@ -238,6 +241,135 @@ MagicClass Declare(Fields fields, std::vector<Part> parts) {
     return made;
 }
 
+// Field magics: the look is read by hand (curves and colours have no JSON form of their own). A curve is
+// the linear one with {"from", "to", "duration"}; "particles" lists the particle children by whether
+// their emission is on; "curve" is the mystic field's spread.
+constexpr const char* FIELD_LOOK_KEYS[] = {"groundColor", "filterDatas", "particles", "curve"};
+
+OrvAsset::FromToCurve ReadCurve(const Json& value) {
+    OrvAsset::FromToCurve curve = OrvAsset::FromToCurve::DefaultLinear();
+    curve.from = value.value("from", 0.0f);
+    curve.to = value.value("to", 1.0f);
+    curve.duration = value.value("duration", 1.0f);
+    return curve;
+}
+
+void CheckNumbers(const Json& value, const std::string& path, std::initializer_list<const char*> keys, Problems& problems) {
+    if (!value.is_object()) {
+        problems.push_back(path + ": expected an object");
+        return;
+    }
+    for (const auto& item : value.items()) {
+        const bool known = std::any_of(keys.begin(), keys.end(), [&item](const char* key) { return item.key() == key; });
+        if (!known) problems.push_back(path + "." + item.key() + ": unknown key");
+        else if (!item.value().is_number() && !item.value().is_object() && !item.value().is_boolean() && !item.value().is_array()) {
+            problems.push_back(path + "." + item.key() + ": expected a value");
+        }
+    }
+}
+
+void CheckCurve(const Json& value, const std::string& path, Problems& problems) {
+    CheckNumbers(value, path, {"from", "to", "duration"}, problems);
+    if (!value.is_object()) return;
+    for (const auto& item : value.items()) {
+        if (!item.value().is_number()) problems.push_back(path + "." + item.key() + ": expected a number");
+    }
+}
+
+void CheckFieldLook(const Json& params, bool hasSpread, Problems& problems) {
+    if (const auto color = params.find("groundColor"); color != params.end()) {
+        CheckNumbers(*color, ".groundColor", {"isEnabled", "color", "curve"}, problems);
+        if (color->is_object()) {
+            if (color->contains("isEnabled") && !color->at("isEnabled").is_boolean()) problems.push_back(".groundColor.isEnabled: expected a bool");
+            if (color->contains("color")) {
+                const Json& rgba = color->at("color");
+                if (!rgba.is_array() || rgba.size() != 4 || !std::all_of(rgba.begin(), rgba.end(), [](const Json& c) { return c.is_number(); })) {
+                    problems.push_back(".groundColor.color: expected [r, g, b, a]");
+                }
+            }
+            if (color->contains("curve")) CheckCurve(color->at("curve"), ".groundColor.curve", problems);
+        }
+    }
+    if (const auto filters = params.find("filterDatas"); filters != params.end()) {
+        if (!filters->is_array()) problems.push_back(".filterDatas: expected a list");
+        else {
+            for (size_t i = 0; i < filters->size(); ++i) {
+                const std::string path = ".filterDatas[" + std::to_string(i) + "]";
+                CheckNumbers(filters->at(i), path, {"type", "data", "curve"}, problems);
+                if (filters->at(i).contains("curve")) CheckCurve(filters->at(i).at("curve"), path + ".curve", problems);
+            }
+        }
+    }
+    if (const auto particles = params.find("particles"); particles != params.end()) {
+        if (!particles->is_array() || !std::all_of(particles->begin(), particles->end(), [](const Json& p) { return p.is_boolean(); })) {
+            problems.push_back(".particles: expected a list of emission switches");
+        }
+    }
+    if (const auto spread = params.find("curve"); spread != params.end()) {
+        if (hasSpread) CheckCurve(*spread, ".curve", problems);
+        else problems.push_back(".curve: unknown key");
+    }
+}
+
+void ReadFieldLook(GameFieldMagic& field, const Json& params) {
+    if (const auto color = params.find("groundColor"); color != params.end()) {
+        field.groundColor.isEnabled = color->value("isEnabled", false);
+        if (const auto rgba = color->find("color"); rgba != color->end()) {
+            field.groundColor.color = {rgba->at(0).get<float>(), rgba->at(1).get<float>(), rgba->at(2).get<float>(), rgba->at(3).get<float>()};
+        }
+        if (const auto curve = color->find("curve"); curve != color->end()) field.groundColor.curve = ReadCurve(*curve);
+    }
+    if (const auto filters = params.find("filterDatas"); filters != params.end()) {
+        for (const Json& filter : *filters) {
+            GameFieldMagic::FilterData data;
+            data.type = filter.value("type", 0);
+            data.data = filter.value("data", 0.0f);
+            if (const auto curve = filter.find("curve"); curve != filter.end()) data.curve = ReadCurve(*curve);
+            field.filterDatas.push_back(std::move(data));
+        }
+    }
+    if (const auto particles = params.find("particles"); particles != params.end()) {
+        platform::GameObject& object = field.GetGameObject();
+        for (const Json& emits : *particles) {
+            auto* particle = platform::GameObject::Create("Particle", &object.GetTransform())->AddComponent<platform::ParticleSystem>();
+            particle->SetEmissionEnabled(emits.get<bool>());
+        }
+    }
+    if (const auto spread = params.find("curve"); spread != params.end()) {
+        if (auto* mystic = dynamic_cast<GameFieldMagic_MysticField*>(&field)) mystic->curve = ReadCurve(*spread);
+    }
+}
+
+Json WithoutFieldLook(const Json& params) {
+    Json rest = params;
+    for (const char* key : FIELD_LOOK_KEYS) rest.erase(key);
+    return rest;
+}
+
+template <class T, class Fields> MagicClass DeclareField(Fields fields) {
+    const auto all = std::tuple_cat(
+        BaseFields(), std::make_tuple(JsonField("canActiveAfterTimeOver", &GameFieldMagic::canActiveAfterTimeOver)), fields);
+    MagicClass made = Declare<T>(all, {});
+    constexpr bool hasSpread = std::is_same_v<T, GameFieldMagic_MysticField>;
+    made.read = [read = made.read](GameMagic& magic, const Json& params) {
+        read(magic, params);
+        ReadFieldLook(static_cast<GameFieldMagic&>(magic), params);
+    };
+    made.check = [check = made.check](const Json& params, Problems& problems) {
+        check(WithoutFieldLook(params), problems);
+        CheckFieldLook(params, hasSpread, problems);
+        // A meteor that is never fired never starts its quake, and the field would never end.
+        if constexpr (std::is_same_v<T, GameFieldMagic_HellQuake>) {
+            if (params.value("bulletId", std::string()).empty()) problems.push_back(".bulletId: a hell quake needs its meteor bullet");
+        }
+    };
+    return made;
+}
+
+template <class T> constexpr auto StatusFieldKeys() {
+    return std::make_tuple(JsonField("effectId", &StatusFieldMagic::effectId));
+}
+
 const std::map<std::string, MagicClass>& Classes() {
     static const std::map<std::string, MagicClass> classes = [] {
         std::map<std::string, MagicClass> all;
@@ -316,6 +448,49 @@ const std::map<std::string, MagicClass>& Classes() {
                 JsonField("fissionOnDie", &FM::fissionOnDie), JsonField("fissionMagicId", &FM::fissionMagicId),
                 JsonField("fissionCount", &FM::fissionCount), JsonField("sfxFission", &FM::sfxFission))),
             {});
+        // Field magics.
+        using SF = StatusFieldMagic;
+        const auto effect = StatusFieldKeys<SF>();
+        const auto timed = [](auto keys) { return std::tuple_cat(keys, std::make_tuple(JsonField("duration", &SF::duration))); };
+        all["GameFieldMagic_Blizzard"] = DeclareField<GameFieldMagic_Blizzard>(
+            timed(std::tuple_cat(effect, std::make_tuple(JsonField("delay", &SF::delay)))));
+        all["GameFieldMagic_MoonLight"] = DeclareField<GameFieldMagic_MoonLight>(timed(std::tuple_cat(
+            effect, std::make_tuple(JsonField("att", &SF::att), JsonField("move", &SF::move), JsonField("delay", &SF::delay)))));
+        all["GameFieldMagic_SandStorm"] = DeclareField<GameFieldMagic_SandStorm>(
+            timed(std::tuple_cat(effect, std::make_tuple(JsonField("att", &SF::att), JsonField("rangeRatio", &SF::rangeRatio)))));
+        all["GameFieldMagic_S01_Foggy"] = DeclareField<GameFieldMagic_S01_Foggy>(
+            std::tuple_cat(effect, std::make_tuple(JsonField("attRatio", &SF::attRatio), JsonField("rangeRatio", &SF::rangeRatio))));
+        all["GameFieldMagic_S01_Rainy"] = DeclareField<GameFieldMagic_S01_Rainy>(
+            std::tuple_cat(effect, std::make_tuple(JsonField("att", &SF::att), JsonField("pen", &SF::pen))));
+        all["GameFieldMagic_S01_Snowy"] = DeclareField<GameFieldMagic_S01_Snowy>(
+            std::tuple_cat(effect, std::make_tuple(JsonField("delay", &SF::delay))));
+        all["GameFieldMagic_S01_Sunny"] = DeclareField<GameFieldMagic_S01_Sunny>(
+            std::tuple_cat(effect, std::make_tuple(JsonField("range", &SF::range))));
+        all["GameFieldMagic_S02_Forte"] = DeclareField<GameFieldMagic_S02_Forte>(
+            std::tuple_cat(effect, std::make_tuple(JsonField("att", &SF::att), JsonField("pen", &SF::pen))));
+        all["GameFieldMagic_S02_Organ"] = DeclareField<GameFieldMagic_S02_Organ>(std::tuple_cat(
+            effect, std::make_tuple(JsonField("att", &SF::att), JsonField("pen", &SF::pen), JsonField("move", &SF::move),
+                                    JsonField("delay", &SF::delay), JsonField("def", &SF::def))));
+        all["GameFieldMagic_S02_Pesante"] = DeclareField<GameFieldMagic_S02_Pesante>(
+            std::tuple_cat(effect, std::make_tuple(JsonField("def", &SF::def))));
+        all["GameFieldMagic_S02_Presto"] = DeclareField<GameFieldMagic_S02_Presto>(
+            std::tuple_cat(effect, std::make_tuple(JsonField("move", &SF::move))));
+        all["GameFieldMagic_S02_Vavace"] = DeclareField<GameFieldMagic_S02_Vavace>(
+            std::tuple_cat(effect, std::make_tuple(JsonField("delay", &SF::delay))));
+        using FR = GameFieldMagic_FallingRock;
+        all["GameFieldMagic_FallingRock"] = DeclareField<FR>(std::make_tuple(
+            JsonField("fallingOffset", &FallingFieldMagic::fallingOffset), JsonField("bulletId", &FallingFieldMagic::bulletId),
+            JsonField("period", &FR::period), JsonField("att", &FR::att), JsonField("pen", &FR::pen),
+            JsonField("stun", &FR::stun), JsonField("duration", &FR::duration)));
+        using HQ = GameFieldMagic_HellQuake;
+        all["GameFieldMagic_HellQuake"] = DeclareField<HQ>(std::make_tuple(
+            JsonField("fallingOffset", &FallingFieldMagic::fallingOffset), JsonField("bulletId", &FallingFieldMagic::bulletId),
+            JsonField("period", &HQ::period), JsonField("count", &HQ::count), JsonField("attRock", &HQ::attRock),
+            JsonField("penRock", &HQ::penRock), JsonField("quakeBulletId", &HQ::quakeBulletId),
+            JsonField("quakePeriod", &HQ::quakePeriod), JsonField("attQuake", &HQ::attQuake),
+            JsonField("penQuake", &HQ::penQuake), JsonField("stun", &HQ::stun)));
+        using MF = GameFieldMagic_MysticField;
+        all["GameFieldMagic_MysticField"] = DeclareField<MF>(std::make_tuple(JsonField("mg", &MF::mg), JsonField("sfx", &MF::sfx)));
         return all;
     }();
     return classes;

@@ -23,6 +23,7 @@ class MonsterCaveMagic;
 
 // A stage's wave sequence for one difficulty, as the manager handles it: copied into a generated stage.
 class GameEntity;
+class GameBuilding;
 
 class IGameMonsterSequence {
 public:
@@ -144,6 +145,13 @@ public:
     // reads nothing of the stage once started. Without them: nothing to show, and onEnd in the next frame.
     virtual void ShowUpBoss() {}
     virtual OrvAsset::SafeCoroutine FinishAnimation(GameResultType result, std::function<void()> onEnd);
+
+    // A neutral building of the type with its wall-extra object at a world position (a rebuilt wall);
+    // null where the stage has no such building.
+    virtual GameBuilding* CreateBuilding(platform::Vector2 position, MasterNeutralBuildingType type,
+                                         MasterWallExtraType extraType) {
+        return (void)position, (void)type, (void)extraType, nullptr;
+    }
 
     // A copy of this stage's object under parent, at the origin, named like this one; null on failure.
     virtual IGameStage* Copy(platform::Transform& parent) const = 0;

@@ -314,7 +314,7 @@ public:
     // The planet's neutral building of the type; none when the planet has none.
     GameBuilding* CreateBuilding(OrvAsset::Point point, MasterNeutralBuildingType type, MasterWallExtraType extraType);
     GameBuilding* CreateBuilding(const LocationInfo& info, MasterNeutralBuildingType type, MasterWallExtraType extraType);
-    GameBuilding* CreateBuilding(platform::Vector2 position, MasterNeutralBuildingType type, MasterWallExtraType extraType);
+    GameBuilding* CreateBuilding(platform::Vector2 position, MasterNeutralBuildingType type, MasterWallExtraType extraType) override;
     // Team None; with autoConfigure the magic is registered by ConfigureMagic. None for an id without a
     // template (the callback does not run). Typed forms: GameStageTemplates.h.
     GameMagic* CreateMagic(bool autoConfigure, OrvAsset::Point point, const std::string& id, MagicCallback onCreated = {});
@@ -446,8 +446,9 @@ private:
     // In creation order.
     InsertionOrderedMap<std::string, StageMagicData> magicDataMap;
     InsertionOrderedSet<std::string> showIconMagic;
-    // Each field magic made turns its camera filter off when it goes.
-    std::vector<platform::Subscription> fieldMagicSubscriptions;
+    // Each field magic made turns its camera filter off when it goes; one subscription per pooled copy,
+    // replaced when the copy is made again.
+    std::vector<std::pair<platform::Ref<GameEntity>, platform::Subscription>> fieldMagicSubscriptions;
     std::map<OrvAsset::Point, TileExtraData, GridPointOrder> tileExtraMap;
     // Shuffles of non-repeatable stage magics; from the battle's seed, so a seed replays them.
     platform::SeededRandom random;

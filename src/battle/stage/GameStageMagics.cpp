@@ -4,6 +4,7 @@
 #include <array>
 #include <numbers>
 
+#include "battle/magics/GameFieldMagic.h"
 #include "battle/magics/GameMagic.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTemplates.h"

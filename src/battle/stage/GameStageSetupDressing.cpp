@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "battle/entities/GameBuilding.h"
+#include "battle/magics/GameFieldMagic.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameTimeGauge.h"
 #include "battle/stage/GameStageTemplates.h"
@@ -24,11 +27,18 @@ GameFieldMagic* GameStage::CreateFilteredFieldMagic(const std::string& magicId) 
     if (magic == nullptr) return nullptr;
     if (IGameCamera* camera = manager->GameCamera()) camera->SetFilter(magic, true);
     const platform::Ref<GameManager> owner(manager);
-    fieldMagicSubscriptions.push_back(magic->OnInvalidateEntity().Subscribe([owner](GameEntity& entity) {
+    platform::Subscription subscription = magic->OnInvalidateEntity().Subscribe([owner](GameEntity& entity) {
         GameManager* m = owner.Get();
         IGameCamera* c = m != nullptr ? m->GameCamera() : nullptr;
         if (c != nullptr) c->SetFilter(static_cast<GameFieldMagic*>(&entity), false);
-    }));
+    });
+    const auto kept = std::find_if(fieldMagicSubscriptions.begin(), fieldMagicSubscriptions.end(),
+                                   [magic](const auto& entry) { return entry.first.Get() == magic; });
+    if (kept != fieldMagicSubscriptions.end()) {
+        kept->second = std::move(subscription);
+    } else {
+        fieldMagicSubscriptions.emplace_back(magic, std::move(subscription));
+    }
     return magic;
 }
 

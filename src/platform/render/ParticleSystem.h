@@ -25,6 +25,9 @@ public:
     float Time() const { return time_; }
     // How often Play was called on this system, for tests and the back ends.
     int PlayCount() const { return playCount_; }
+    // Whether a playing system gives off new particles; off, it keeps playing without any.
+    bool EmissionEnabled() const { return emissionEnabled_; }
+    void SetEmissionEnabled(bool enabled) { emissionEnabled_ = enabled; }
 
     // The systems enabled on active objects, in the order they became so.
     static const std::vector<ParticleSystem*>& Drawn();
@@ -45,6 +48,7 @@ private:
     bool playing_ = false;
     float time_ = 0.0f;
     int playCount_ = 0;
+    bool emissionEnabled_ = true;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,21 @@ TEST_F(GameStageMagicsTest, TheWeatherCreatesItsFieldMagicEachPeriodWithTheCamer
     EXPECT_EQ(camera->filters[1], std::make_pair(weather, false)) << "the filter goes with the magic";
     Advance(5.0f);
     EXPECT_EQ(camera->filters.size(), 3u) << "the weather may act after time over";
+}
+
+TEST_F(GameStageMagicsTest, AFieldMagicMadeAgainTurnsItsFilterOffOncePerEnd) {
+    MasterFixture::Load(R"({ Parameter: [{ Id: "fm_mg_weather_test", Value: "5" }] })");
+    RegisterMagic<stagetest::WeatherMagic>("mg_weather_test");
+    stage->fieldMagicId = "mg_weather_test";
+    stage->RegisterFieldMagic();
+    stage->timeLimit = 60;
+    for (int use = 1; use <= 3; ++use) {
+        Advance(5.0f);
+        GameFieldMagic* weather = camera->filters.back().first;
+        if (weather->IsValid) weather->Deactivate();
+        EXPECT_EQ(std::count_if(camera->filters.begin(), camera->filters.end(), [](const auto& f) { return !f.second; }), use)
+            << "the pooled copy made " << use << " times";
+    }
 }
 
 TEST_F(GameStageMagicsTest, ConfigureMagicRegistersIconsSignalsAndTileCells) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/entities/GameBuilding.h"
+#include "battle/magics/GameFieldMagic.h"
 #include "battle/magics/StageObjectMagics.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "battle/stage/StageResources.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/magics/GameFieldMagic.h"
 #include "battle/magics/GameMagic.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTestAccess.h"

@@ -1,0 +1,44 @@
+#include "battle/magics/TriggerUse.h"
+
+#include "platform/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+
+void TriggerUse::Activate() {
+    isInvoked = false;
+    SetToggle(toggle, true);
+}
+
+void TriggerUse::ActivateTimeless(GameMagic& magic) {
+    Activate();
+    magic.RemainTime = 0.0f;
+    HideFx();
+}
+
+void TriggerUse::Invoke(GameMagic& magic) {
+    canRemoveOnInvoked = magic.canRemove;
+    isInteractableOnInvoked = magic.IsInteractable;
+    magic.canRemove = false;
+    isInvoked = true;
+    magic.IsInteractable = false;
+}
+
+void TriggerUse::Finish(GameMagic& magic) {
+    if (canUseOnlyOnce) {
+        SetToggle(toggle, false);
+        magic.canRemove = canRemoveOnInvoked;
+        return;
+    }
+    isInvoked = false;
+    magic.IsInteractable = isInteractableOnInvoked;
+}
+
+void TriggerUse::ShowFx() const {
+    if (platform::ParticleSystem* particle = fx.Get()) {
+        particle->GetGameObject().SetActive(true);
+        particle->Play();
+    }
+}
+
+void TriggerUse::HideFx() const {
+    if (platform::ParticleSystem* particle = fx.Get()) particle->GetGameObject().SetActive(false);
+}

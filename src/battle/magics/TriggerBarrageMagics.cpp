@@ -60,9 +60,7 @@ void TriggerBulletRangeMagic::OnInvalidate() {
 }
 
 void TriggerBulletRangeMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
+    if (!use.Signal(*this)) return;
     if (!PlayAnimator(animator, animationState)) StartRoutine(FireRoutine());
 }
 
@@ -137,10 +135,7 @@ void TriggerFiringMagic::Deactivate() {
 }
 
 void TriggerFiringMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
-    StartRoutine(Routine());
+    if (use.Signal(*this)) StartRoutine(Routine());
 }
 
 void TriggerFiringMagic::FireBulletAll() {

@@ -22,10 +22,7 @@ void TriggerBoomMagic::Activate() {
 }
 
 void TriggerBoomMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
-    StartRoutine(FireRoutine());
+    if (use.Signal(*this)) StartRoutine(FireRoutine());
 }
 
 platform::Routine TriggerBoomMagic::FireRoutine() {
@@ -57,10 +54,7 @@ void TriggerBulletMagic::Activate() {
 }
 
 void TriggerBulletMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
-    StartRoutine(FireRoutine());
+    if (use.Signal(*this)) StartRoutine(FireRoutine());
 }
 
 void TriggerBulletMagic::OnAfterSignal() {

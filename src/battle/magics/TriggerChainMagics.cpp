@@ -41,10 +41,7 @@ void TriggerChainMagic::Activate() {
 }
 
 void TriggerChainMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
-    StartRoutine(FireRoutine());
+    if (use.Signal(*this)) StartRoutine(FireRoutine());
 }
 
 void TriggerChainMagic::ReleaseAll() {
@@ -132,10 +129,7 @@ void TriggerLaserMagic::Activate() {
 }
 
 void TriggerLaserMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
-    StartRoutine(FireRoutine());
+    if (use.Signal(*this)) StartRoutine(FireRoutine());
 }
 
 void TriggerLaserMagic::OnHit(GameEntity* entity) {

@@ -39,9 +39,7 @@ void TriggerLastingMagic::Activate() {
 }
 
 void TriggerLastingMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
+    if (!use.Signal(*this)) return;
     if (platform::ParticleSystem* fx = activationFx.Get()) {
         fx->GetGameObject().SetActive(true);
         fx->Play();

@@ -17,10 +17,7 @@ void TriggerQuakeMagic::Activate() {
 }
 
 void TriggerQuakeMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
-    StartRoutine(Routine());
+    if (use.Signal(*this)) StartRoutine(Routine());
 }
 
 platform::Routine TriggerQuakeMagic::Routine() {
@@ -86,9 +83,7 @@ void TriggerSummonMagic::Activate() {
 }
 
 void TriggerSummonMagic::OnSignal() {
-    if (use.isInvoked) return;
-    GameMagic::OnSignal();
-    use.Invoke(*this);
+    if (!use.Signal(*this)) return;
     GameManager* manager = Manager();
     const int n = std::max(1, count.IntValue());
     for (int i = 0; i < n && manager != nullptr; ++i) {

@@ -14,12 +14,15 @@ void TriggerUse::ActivateTimeless(GameMagic& magic) {
     HideFx();
 }
 
-void TriggerUse::Invoke(GameMagic& magic) {
+bool TriggerUse::Signal(GameMagic& magic) {
+    if (isInvoked) return false;
+    magic.GameMagic::OnSignal();
     canRemoveOnInvoked = magic.canRemove;
     isInteractableOnInvoked = magic.IsInteractable;
     magic.canRemove = false;
     isInvoked = true;
     magic.IsInteractable = false;
+    return true;
 }
 
 void TriggerUse::Finish(GameMagic& magic) {

@@ -27,9 +27,9 @@ struct TriggerUse {
     void Activate();
     // The remaining time of a bullet, chain or laser trap is 0: it lives by IsPermanent alone.
     void ActivateTimeless(GameMagic& magic);
-    // Saves and locks the interaction and marks the trap invoked. The trap ignores a signal while invoked
-    // and runs the base signal handling before this.
-    void Invoke(GameMagic& magic);
+    // The protocol's invocation: false while invoked (the signal is ignored, not queued); otherwise the
+    // base signal handling (sound, interaction completed), then the interaction saved and locked.
+    bool Signal(GameMagic& magic);
     // The last step of every action: spent with its removal back, or armed again (still not removable).
     void Finish(GameMagic& magic);
     bool IsPermanent(const GameMagic& magic) const { return !isInvoked || magic.isPermanent; }

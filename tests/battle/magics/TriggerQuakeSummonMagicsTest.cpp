@@ -88,6 +88,19 @@ TEST_F(TriggerSummonMagicTest, ARecycledMagicSurvivesTheFinish) {
     EXPECT_TRUE(reused->IsValid) << "its new use is not ended";
 }
 
+TEST_F(TriggerSummonMagicTest, ASummonWithoutADurationLastsUntilTheTrapGoes) {
+    TriggerSummonMagic* summon = Summon("mg_summon_endless", "", "");
+    summon->OnSignal();
+    GameMagic* drone = summon->SummonMagics().front().Get();
+    Run(10.0f);
+    EXPECT_TRUE(summon->isSummon);
+    EXPECT_TRUE(drone->IsValid);
+    summon->Deactivate();
+    EXPECT_FALSE(summon->isSummon);
+    Step(2, FRAME);
+    EXPECT_FALSE(drone->IsValid) << "the invalidation ends the summon";
+}
+
 class TriggerQuakeMagicTest : public TriggerTest {};
 
 TEST_F(TriggerQuakeMagicTest, TheWaveLeavesTheRangeSideBySide) {

@@ -24,6 +24,7 @@ bool TriggerChainMagic::TargetInfo::IsValid() const {
 void TriggerChainMagic::Activate() {
     GameMagic::Activate();
     use.ActivateTimeless(*this);
+    use.ShowFirstFrame(*this);
     SetToggle(togglePowerOn, false);
     GameManager* manager = Manager();
     if (!pool && manager != nullptr) {
@@ -41,7 +42,9 @@ void TriggerChainMagic::Activate() {
 }
 
 void TriggerChainMagic::OnSignal() {
-    if (use.Signal(*this)) StartRoutine(FireRoutine());
+    if (!use.Signal(*this)) return;
+    use.PlayForward();
+    StartRoutine(FireRoutine());
 }
 
 void TriggerChainMagic::ReleaseAll() {
@@ -117,6 +120,7 @@ platform::Routine TriggerChainMagic::FireRoutine() {
 void TriggerLaserMagic::Activate() {
     GameMagic::Activate();
     use.ActivateTimeless(*this);
+    use.ShowFirstFrame(*this);
     // Renewed at each hand-out, so a reused trap hears each report once.
     subscriptions.clear();
     GameManager* manager = Manager();
@@ -129,7 +133,9 @@ void TriggerLaserMagic::Activate() {
 }
 
 void TriggerLaserMagic::OnSignal() {
-    if (use.Signal(*this)) StartRoutine(FireRoutine());
+    if (!use.Signal(*this)) return;
+    use.PlayForward();
+    StartRoutine(FireRoutine());
 }
 
 void TriggerLaserMagic::OnHit(GameEntity* entity) {

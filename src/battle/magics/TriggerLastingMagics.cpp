@@ -27,6 +27,7 @@ void TriggerLastingMagic::Activate() {
     GameMagic::Activate();
     use.Activate();
     RemainTime = effectDuration = duration.FloatValue();
+    use.ShowFirstFrame(*this);
     if (platform::ParticleSystem* fx = activationFx.Get()) {
         fx->GetGameObject().SetActive(false);
         if (!fxParticlesBuilt) {
@@ -40,6 +41,7 @@ void TriggerLastingMagic::Activate() {
 
 void TriggerLastingMagic::OnSignal() {
     if (!use.Signal(*this)) return;
+    use.PlayForward();
     if (platform::ParticleSystem* fx = activationFx.Get()) {
         fx->GetGameObject().SetActive(true);
         fx->Play();

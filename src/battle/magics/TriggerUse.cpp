@@ -1,5 +1,6 @@
 #include "battle/magics/TriggerUse.h"
 
+#include "foundation/SpriteAnimationBase.h"
 #include "platform/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -44,4 +45,19 @@ void TriggerUse::ShowFx() const {
 
 void TriggerUse::HideFx() const {
     if (platform::ParticleSystem* particle = fx.Get()) particle->GetGameObject().SetActive(false);
+}
+
+void TriggerUse::ShowFirstFrame(GameMagic& magic) {
+    if (!spriteAnimFound) {
+        spriteAnimFound = true;
+        spriteAnim = magic.GetGameObject().GetComponentInChildren<OrvAsset::SpriteAnimationBase>(true);
+    }
+    if (OrvAsset::SpriteAnimationBase* animation = spriteAnim.Get()) {
+        animation->Stop();
+        animation->UpdateSprite(0);
+    }
+}
+
+void TriggerUse::PlayForward() const {
+    if (OrvAsset::SpriteAnimationBase* animation = spriteAnim.Get()) animation->Play(0.0f);
 }

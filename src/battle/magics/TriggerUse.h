@@ -4,6 +4,9 @@
 #include "battle/magics/ToggleComponent.h"
 #include "platform/Ref.h"
 
+namespace OrvAsset {
+class SpriteAnimationBase;
+}
 namespace platform {
 class ParticleSystem;
 }
@@ -17,6 +20,8 @@ struct TriggerUse {
     platform::Ref<ToggleComponent> toggle;
     // Hidden when armed, shown when the action starts (the traps that have one).
     platform::Ref<platform::ParticleSystem> fx;
+    // The chain, laser and lasting traps' frame animation: an authored child, found at the first activation.
+    platform::Ref<OrvAsset::SpriteAnimationBase> spriteAnim;
 
     // Run time.
     bool isInvoked = false;
@@ -35,6 +40,12 @@ struct TriggerUse {
     bool IsPermanent(const GameMagic& magic) const { return !isInvoked || magic.isPermanent; }
     void ShowFx() const;
     void HideFx() const;
+    // The frame animation's first frame at activation; played forward from it on the signal.
+    void ShowFirstFrame(GameMagic& magic);
+    void PlayForward() const;
+
+private:
+    bool spriteAnimFound = false;
 };
 
 // The answers every trap class gives to the entity queries: not a building, on the ground, no creation

@@ -1,6 +1,7 @@
 #include "battle/magics/TriggerFixture.h"
 
 #include "battle/magics/TriggerChainMagics.h"
+#include "foundation/SpriteAnimationBase.h"
 
 namespace {
 
@@ -97,6 +98,25 @@ TEST_F(TriggerChainMagicsTest, AUseCutShortLeavesNoLineForTheNext) {
     again->OnSignal();
     Step(1, FRAME);
     EXPECT_EQ(again->ChainsInUse(), 2) << "the limit counts no stale line";
+}
+
+TEST_F(TriggerChainMagicsTest, TheFrameAnimationRestsOnItsFirstFrameAndPlaysOnTheSignal) {
+    Json component = {{"class", "TriggerChainMagic"}, {"idTag", "mg_chain_animated"}, {"isPermanent", true},
+                      {"duration", Param("mg_trap_chain_duration")}};
+    Json list = {{"templates", Json::array()}};
+    list["templates"].push_back(
+        {{"kind", "magic"}, {"id", "mg_chain_animated"},
+         {"object", {{"name", "mg_chain_animated"}, {"components", {component}},
+                     {"children", {{{"name", "Anim"}, {"components", {{{"class", "SpriteAnimation"}, {"sprites", {"a", "b", "c"}},
+                                                                        {"framePerSecond", 10}}}}}}}}}});
+    std::string error;
+    ASSERT_TRUE(GameTemplates::RegisterFromText(list.dump(), &error)) << error;
+    auto* trap = Create<TriggerChainMagic>("mg_chain_animated", Team::None, {0.0f, 0.0f});
+    ASSERT_NE(trap, nullptr);
+    ASSERT_NE(trap->use.spriteAnim.Get(), nullptr);
+    EXPECT_FALSE(trap->use.spriteAnim->IsPlaying);
+    trap->OnSignal();
+    EXPECT_TRUE(trap->use.spriteAnim->IsPlaying);
 }
 
 class TriggerLaserMagicTest : public TriggerTest {

@@ -24,4 +24,6 @@ public:
     // After activation: the combat record it fights with (firing its own bullet), the seconds it lasts and
     // its place on its circle as a fraction of a turn.
     virtual void ConfigureLaunch(const GameEntityProperty& property, float remainTime, float rotationOffset) = 0;
+    // Its place on its circle as a fraction of a turn, for drones summoned without a skill (a summon trap).
+    virtual void SetRotationOffset(float rotationOffset) { (void)rotationOffset; }
 };

@@ -11,6 +11,12 @@
 #include "battle/magics/MysticFieldMagic.h"
 #include "battle/magics/StatusFieldMagics.h"
 #include "battle/magics/StageObjectMagics.h"
+#include "battle/magics/TriggerBarrageMagics.h"
+#include "battle/magics/TriggerBulletMagics.h"
+#include "battle/magics/TriggerChainMagics.h"
+#include "battle/magics/TriggerContent.h"
+#include "battle/magics/TriggerLastingMagics.h"
+#include "battle/magics/TriggerQuakeSummonMagics.h"
 #include "battle/magics/TurretMagics.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
@@ -366,8 +372,104 @@ template <class T, class Fields> MagicClass DeclareField(Fields fields) {
     return made;
 }
 
+// A signal trap: its parts and its use flag are the traps' own (TriggerContent).
+template <class T, class Fields> MagicClass DeclareTrigger(Fields fields) {
+    MagicClass made = Declare<T>(fields, {});
+    made.read = [read = made.read](GameMagic& magic, const Json& params) {
+        read(magic, params);
+        TriggerContent::MakeParts(magic, params);
+    };
+    made.check = [fields](const Json& params, Problems& problems) {
+        std::vector<std::string> extra{"class"};
+        for (Part part : INTERACTION_PARTS) extra.emplace_back(KeyOf(part));
+        for (const std::string& key : TriggerContent::PartKeys()) extra.push_back(key);
+        CheckObject(params, fields, "", extra, problems);
+        TriggerContent::CheckParts(params, problems);
+    };
+    return made;
+}
+
 template <class T> constexpr auto StatusFieldKeys() {
     return std::make_tuple(JsonField("effectId", &StatusFieldMagic::effectId));
+}
+
+template <class T> constexpr auto TriggerBulletFields() {
+    using B = TriggerBulletMagic;
+    return std::make_tuple(
+        JsonField("targetTeam", &B::targetTeam), JsonField("delay", &B::delay), JsonField("bulletId", &B::bulletId),
+        JsonField("useSharedHitSet", &B::useSharedHitSet), JsonField("attackableTargetMore", &B::attackableTargetMore),
+        JsonField("attType", &B::attType), JsonField("att", &B::att), JsonField("pen", &B::pen),
+        JsonField("count", &B::count), JsonField("period", &B::period));
+}
+
+template <class T> constexpr auto TriggerLastingFields() {
+    using L = TriggerLastingMagic;
+    return std::make_tuple(
+        JsonField("isSpreading", &L::isSpreading), JsonField("spreadingMagics", &L::spreadingMagics),
+        JsonField("spreadingTime", &L::spreadingTime), JsonField("duration", &L::duration),
+        JsonField("targetTeams", &L::targetTeams), JsonField("attType", &L::attType), JsonField("dmg", &L::dmg));
+}
+
+// The signal traps' classes.
+void AddTriggerClasses(std::map<std::string, MagicClass>& all) {
+    const auto base = BaseFields();
+    using BM = TriggerBoomMagic;
+    all["TriggerBoomMagic"] = DeclareTrigger<BM>(std::tuple_cat(base, std::make_tuple(
+        JsonField("delay", &BM::delay), JsonField("targetTeam", &BM::targetTeam), JsonField("bulletId", &BM::bulletId),
+        JsonField("attType", &BM::attType), JsonField("att", &BM::att), JsonField("pen", &BM::pen),
+        JsonField("createMagicId", &BM::createMagicId), JsonField("magicDmg", &BM::magicDmg),
+        JsonField("magicDuration", &BM::magicDuration))));
+    all["TriggerBulletMagic"] = DeclareTrigger<TriggerBulletMagic>(std::tuple_cat(base, TriggerBulletFields<TriggerBulletMagic>()));
+    using SB = TriggerSlowBulletMagic;
+    all["TriggerSlowBulletMagic"] = DeclareTrigger<SB>(std::tuple_cat(base, TriggerBulletFields<SB>(), std::make_tuple(
+        JsonField("debuffDelay", &SB::debuffDelay), JsonField("debuffMove", &SB::debuffMove),
+        JsonField("effectDuration", &SB::effectDuration))));
+    using TB = TriggerStopBulletMagic;
+    all["TriggerStopBulletMagic"] = DeclareTrigger<TB>(std::tuple_cat(base, TriggerBulletFields<TB>(), std::make_tuple(
+        JsonField("effectDuration", &TB::effectDuration))));
+    all["TriggerLastingDamageMagic"] =
+        DeclareTrigger<TriggerLastingDamageMagic>(std::tuple_cat(base, TriggerLastingFields<TriggerLastingDamageMagic>()));
+    using LP = TriggerLastingPullMagic;
+    all["TriggerLastingPullMagic"] = DeclareTrigger<LP>(std::tuple_cat(base, TriggerLastingFields<LP>(), std::make_tuple(
+        JsonField("period", &LP::period), JsonField("power", &LP::power))));
+    using LS = TriggerLastingSlowMagic;
+    all["TriggerLastingSlowMagic"] = DeclareTrigger<LS>(std::tuple_cat(base, TriggerLastingFields<LS>(), std::make_tuple(
+        JsonField("debuffDelay", &LS::debuffDelay), JsonField("debuffMove", &LS::debuffMove))));
+    using BR = TriggerBulletRangeMagic;
+    all["TriggerBulletRangeMagic"] = DeclareTrigger<BR>(std::tuple_cat(base, std::make_tuple(
+        JsonField("targetTeam", &BR::targetTeam), JsonField("animationState", &BR::animationState),
+        JsonField("delay", &BR::delay), JsonField("bulletId", &BR::bulletId), JsonField("IsFireOnTop", &BR::IsFireOnTop),
+        JsonField("attType", &BR::attType), JsonField("att", &BR::att), JsonField("pen", &BR::pen),
+        JsonField("count", &BR::count), JsonField("fireAtOnce", &BR::fireAtOnce), JsonField("stun", &BR::stun),
+        JsonField("period", &BR::period), JsonField("burnDmg", &BR::burnDmg),
+        JsonField("burnDmgHpRatio", &BR::burnDmgHpRatio), JsonField("burnDuration", &BR::burnDuration),
+        JsonField("rangeMin", &BR::rangeMin), JsonField("rangeMax", &BR::rangeMax),
+        JsonField("range2Min", &BR::range2Min), JsonField("range2Max", &BR::range2Max))));
+    using FI = TriggerFiringMagic;
+    all["TriggerFiringMagic"] = DeclareTrigger<FI>(std::tuple_cat(base, std::make_tuple(
+        JsonField("animationState", &FI::animationState), JsonField("targetTeam", &FI::targetTeam),
+        JsonField("bulletId", &FI::bulletId), JsonField("attType", &FI::attType), JsonField("att", &FI::att),
+        JsonField("pen", &FI::pen), JsonField("duration", &FI::duration), JsonField("distance", &FI::distance))));
+    using CH = TriggerChainMagic;
+    all["TriggerChainMagic"] = DeclareTrigger<CH>(std::tuple_cat(base, std::make_tuple(
+        JsonField("delay", &CH::delay), JsonField("targetTeam", &CH::targetTeam), JsonField("attType", &CH::attType),
+        JsonField("weaponType", &CH::weaponType), JsonField("exceptMagicTarget", &CH::exceptMagicTarget),
+        JsonField("isLimitCountByAtOnce", &CH::isLimitCountByAtOnce), JsonField("maxCount", &CH::maxCount),
+        JsonField("duration", &CH::duration), JsonField("dmg", &CH::dmg), JsonField("range", &CH::range),
+        JsonField("offColliderAfterUse", &CH::offColliderAfterUse))));
+    using LA = TriggerLaserMagic;
+    all["TriggerLaserMagic"] = DeclareTrigger<LA>(std::tuple_cat(base, std::make_tuple(
+        JsonField("delay", &LA::delay), JsonField("targetTeam", &LA::targetTeam), JsonField("attType", &LA::attType),
+        JsonField("att", &LA::att), JsonField("pen", &LA::pen), JsonField("duration", &LA::duration))));
+    using QU = TriggerQuakeMagic;
+    all["TriggerQuakeMagic"] = DeclareTrigger<QU>(std::tuple_cat(base, std::make_tuple(
+        JsonField("targetTeam", &QU::targetTeam), JsonField("bulletId", &QU::bulletId), JsonField("attType", &QU::attType),
+        JsonField("att", &QU::att), JsonField("pen", &QU::pen), JsonField("stun", &QU::stun),
+        JsonField("period", &QU::period), JsonField("magicId", &QU::magicId))));
+    using SU = TriggerSummonMagic;
+    all["TriggerSummonMagic"] = DeclareTrigger<SU>(std::tuple_cat(base, std::make_tuple(
+        JsonField("useDieAnimation", &SU::useDieAnimation), JsonField("magicId", &SU::magicId), JsonField("team", &SU::team),
+        JsonField("count", &SU::count), JsonField("duration", &SU::duration))));
 }
 
 const std::map<std::string, MagicClass>& Classes() {
@@ -491,6 +593,7 @@ const std::map<std::string, MagicClass>& Classes() {
             JsonField("penQuake", &HQ::penQuake), JsonField("stun", &HQ::stun)));
         using MF = GameFieldMagic_MysticField;
         all["GameFieldMagic_MysticField"] = DeclareField<MF>(std::make_tuple(JsonField("mg", &MF::mg), JsonField("sfx", &MF::sfx)));
+        AddTriggerClasses(all);
         return all;
     }();
     return classes;
@@ -499,6 +602,7 @@ const std::map<std::string, MagicClass>& Classes() {
 } // namespace
 
 void MagicContent::RegisterComponents() {
+    TriggerContent::RegisterAnimationEvents();
     for (const auto& entry : Classes()) {
         const MagicClass& magicClass = entry.second;
         GameScene::RegisterComponent(entry.first, [&magicClass](platform::GameObject& object, const Json& params) {

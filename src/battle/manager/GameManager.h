@@ -683,6 +683,9 @@ public:
     void ForEachDebris(const std::function<void(GameDebris&)>& action) const;
     // One per volley; the bullets release it.
     std::shared_ptr<GameSharedHitEntitySet> GetSharedHitEntitySet();
+    // The signal traps' hit records by magic id, shared by the traps of one id from one signal to the next:
+    // the battle's own records, not the volleys' pool, forgotten at clean-up.
+    std::map<std::string, std::shared_ptr<GameSharedHitEntitySet>> SharedHitEntitySetPool;
     // Inside FieldRange (edges included); otherwise false with the position moved onto the field.
     bool IsInBulletRange(platform::Vector2 position, platform::Vector2& clamped) const;
     // A battle debug line of a kind (about an entity) passes the harness's switches and filter.

@@ -137,6 +137,7 @@ void GameManager::CleanUp() {
     CleanUpStep("bullets and debris", [this] { RemoveAllBullets(); });
     CleanUpStep("registry", [this] { ProcessComponents(0.0f); });
     CleanUpStep("pools", [this] { ClearMagicPools(); });
+    CleanUpStep("trap hit records", [this] { SharedHitEntitySetPool.clear(); });
     ForEachSystem([](GameSystem& system) { CleanUpStep("system", [&system] { system.CleanUp(); }); });
     CleanUpStep("player", [this] { CleanUpPlayer(); });
     CleanUpStep("generated stage", [this] {

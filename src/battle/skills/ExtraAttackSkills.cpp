@@ -107,7 +107,10 @@ void ThunderCrystalSkill::OnEntityAttack(int index, GameEntity* target, platform
     for (int i = 0; i < property.count && !targets.empty(); ++i) {
         const size_t pick = static_cast<size_t>(GameManager::Random(0, static_cast<int>(targets.size())));
         if (GameEntity* candidate = PickAt(targets, pick)) {
-            GameAttackInfo record = skillattack::FromEntity(*this, *own, 0);
+            // Fire point 0 serves as fire and line point.
+            GameAttackInfo record = GameAttackInfo::FromAttacker(*own, own->GetFirePosition(0));
+            record.actorType = ActorType;
+            record.actorId = ActorId;
             // The strike starts on the target.
             record.position = candidate->position;
             manager->FireBullet(own->BulletId, record, candidate, false);

@@ -4,10 +4,20 @@
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/skills/AttackRecordSkills.h"
 #include "battle/skills/AuraSkills.h"
+#include "battle/skills/ChainAttackSkill.h"
+#include "battle/skills/CounterAttackSkills.h"
+#include "battle/skills/DamageCapSkills.h"
+#include "battle/skills/DamageTransferSkill.h"
+#include "battle/skills/ExtraAttackSkills.h"
+#include "battle/skills/HitSelfEffectSkills.h"
+#include "battle/skills/MultiAttackSkill.h"
 #include "battle/skills/CreateMagicSkill.h"
+#include "battle/skills/HitEffectSkills.h"
 #include "battle/skills/KillBuffBuildingAttackSkill.h"
 #include "battle/skills/LastingSelfSkills.h"
+#include "battle/skills/NoRecoverAttackSkill.h"
 #include "battle/skills/SelfEffectSkills.h"
 #include "battle/skills/ShieldGeneratorSkill.h"
 #include "platform/GameObject.h"
@@ -15,6 +25,39 @@
 #include "playerdata/StatusBonusData.h"
 
 namespace {
+
+// A template's list of frame names, made into sprites.
+std::vector<platform::SpritePtr> ReadSprites(const nlohmann::ordered_json& params, const char* key) {
+    std::vector<platform::SpritePtr> sprites;
+    const auto found = params.find(key);
+    if (found == params.end() || !found->is_array()) return sprites;
+    for (const auto& name : *found) {
+        if (name.is_string()) sprites.push_back(platform::MakeSprite(name.get<std::string>()));
+    }
+    return sprites;
+}
+
+std::string ReadName(const nlohmann::ordered_json& params, const char* key) {
+    const auto found = params.find(key);
+    return found != params.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// A skill whose template names its fx child.
+template <class T> void RegisterWithFx(const char* name) {
+    GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        if (T* skill = object.AddComponent<T>()) skill->fxName = ReadName(params, "fx");
+    });
+}
+
+// A skill whose template carries move and attack frames.
+template <class T> void RegisterWithFrames(const char* name) {
+    GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        if (T* skill = object.AddComponent<T>()) {
+            skill->moveSprites = ReadSprites(params, "moveSprites");
+            skill->attackSprites = ReadSprites(params, "attackSprites");
+        }
+    });
+}
 
 template <class T> void Register(const char* name) {
     GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json&) {
@@ -62,6 +105,42 @@ void SkillContent::RegisterComponents() {
             skill->fxName = fx->get<std::string>();
         }
     });
+    // Hit effects.
+    Register<AttackDebuffSkill>("AttackDebuffSkill");
+    Register<BeamStrikerSkill>("BeamStrikerSkill");
+    Register<BonusDmgSkill>("BonusDmgSkill");
+    Register<DebuffDelaySkill>("DebuffDelaySkill");
+    Register<DebuffMoveSkill>("DebuffMoveSkill");
+    Register<DefDownAttackSkill>("DefDownAttackSkill");
+    Register<FireBulletSkill>("FireBulletSkill");
+    Register<FlasherSkill>("FlasherSkill");
+    Register<HitDmgSkill>("HitDmgSkill");
+    Register<NoRecoverAttackSkill>("NoRecoverAttackSkill");
+    Register<ShockwaveSkill>("ShockwaveSkill");
+    Register<SlowAttackSkill>("SlowAttackSkill");
+    Register<StormBlowerSkill>("StormBlowerSkill");
+    Register<StunAttackSkill>("StunAttackSkill");
+    Register<ThunderStrikerSkill>("ThunderStrikerSkill");
+    // Extra attacks.
+    Register<ChainAttackSkill>("ChainAttackSkill");
+    Register<MultiAttackSkill>("MultiAttackSkill");
+    Register<PlasmaEmitterSkill>("PlasmaEmitterSkill");
+    Register<RepeatAttackSkill>("RepeatAttackSkill");
+    Register<SubBulletSkill>("SubBulletSkill");
+    Register<ThunderCrystalSkill>("ThunderCrystalSkill");
+    // Defences.
+    Register<DamageTransferSkill>("DamageTransferSkill");
+    Register<FeedbackSkill>("FeedbackSkill");
+    Register<HitDefSkill>("HitDefSkill");
+    Register<HitInvincibleSkill>("HitInvincibleSkill");
+    RegisterWithFx<ImpactBarrierSkill>("ImpactBarrierSkill");
+    RegisterWithFx<LimitDamageSkill>("LimitDamageSkill");
+    RegisterWithFrames<PhantomSkill>("PhantomSkill");
+    RegisterWithFrames<RageSkill>("RageSkill");
+    Register<ReactiveArmourSkill>("ReactiveArmourSkill");
+    Register<ReduceHpDamageSkill>("ReduceHpDamageSkill");
+    Register<ReflectionSkill>("ReflectionSkill");
+    Register<SpikeWallSkill>("SpikeWallSkill");
 }
 
 bool SkillContent::RegisterBundledTemplates(std::string* error) {

@@ -1,0 +1,177 @@
+// A heavy battle's frame with combat skills: 150 player buildings with hit-effect and extra-attack skills
+// (chains, timed volleys, sub-bullet fans, repeat volleys, stuns, slows, burns) against 400 monsters with
+// up to three defensive skills each. Every frame each building shoots once at a monster (its own bullet,
+// raising its fired and feedback hooks), then the battle runs one frame of 1/60 s. The floor is the same
+// frame with the skills removed.
+#include "BenchBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/entities/GameAttackInfo.h"
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameUnit.h"
+#include "battle/manager/GameManagerTemplates.h"
+#include "battle/manager/HeadlessShell.h"
+#include "battle/skills/SkillContent.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
+#include "support/FloorTimer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kBuildings = 150;
+constexpr int kMonsters = 400;
+
+const std::vector<std::vector<std::string>> kAttackSkills = {
+    {R"({"id":"sk_chain_attack","count":3,"chainDelay":0.1,"down":5})", R"({"id":"sk_stun_attack","stun":0.5,"chance":10})",
+     R"({"id":"sk_debuff_move","debuff":20,"duration":2})"},
+    {R"({"id":"sk_multi_attack","count":3,"attRatio":50,"period":0.1})",
+     R"({"id":"sk_slow_attack","debuffDelay":10,"debuffMove":10,"duration":2})"},
+    {R"({"id":"sk_sub_bullet","bulletId":"bt_sk_sub_bullet","attRatio":30,"penRatio":50,"count":4})",
+     R"({"id":"sk_hit_dmg","effectId":"ef_burn","dps":10,"duration":3})"},
+    {R"({"id":"sk_repeat_attack","bulletId":"bt_sk_repeat_volley","count":2,"period":0.2})",
+     R"({"id":"sk_def_down_attack","effectId":"ef_debuff_def","down":2,"duration":3})"},
+};
+const std::vector<std::vector<std::string>> kDefenceSkills = {
+    {R"({"id":"sk_reduce_hp_damage","reduce":2})", R"({"id":"sk_hit_def","stack":3,"defDown":1,"duration":2})",
+     R"({"id":"sk_reactive_armour","stack":3,"def":2,"duration":3})"},
+    {R"({"id":"sk_limit_damage","maxDmg":60})", R"({"id":"sk_feedback","melee":false,"attType":1,"att":5})",
+     R"({"id":"sk_hit_invincible","duration":0.5,"period":8})"},
+    {R"({"id":"sk_impact_barrier","maxDmg":80})", R"({"id":"sk_spike_wall","att":3})"},
+};
+
+class BenchBuilding final : public GameBuilding {};
+class BenchUnit final : public GameUnit {};
+
+BenchBuilding* Tower(GameManager& manager, platform::Vector2 at) {
+    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
+    auto* building = object->AddComponent<BenchBuilding>();
+    building->gridSize = 1;
+    building->Initialize(manager);
+    building->Configure();
+    building->idTag = building->Id = building->ActorId = "bd_bench";
+    building->ActorType = GameActorType::Building;
+    building->Level = 1;
+    building->Team = GameEntity::TeamType::Player;
+    building->buildingType = MasterBuildingType::Tower;
+    building->baseProperty.hp = building->baseProperty.hpMax = 1000;
+    building->baseProperty.att = 20;
+    building->baseProperty.range = 600;
+    building->baseProperty.delay = 100;
+    building->property = building->baseProperty;
+    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    building->Activate();
+    building->BulletId = "bt_bd_basic_cannon";
+    return building;
+}
+
+// A monster the area queries and bullets find, too tough to die during the run.
+BenchUnit* Monster(GameManager& manager, platform::Vector2 at) {
+    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
+    auto* unit = object->AddComponent<BenchUnit>();
+    unit->radius = 0.25f;
+    unit->RadiusSqr = 0.0625f;
+    platform::GameObject* collider = platform::GameObject::Create("Target", &object->GetTransform());
+    collider->SetLayer(platform::LayerMask::NameToLayer("EntityTarget"));
+    unit->targetCollider = collider->AddComponent<platform::CircleCollider2D>(0.25f);
+    unit->Initialize(manager);
+    unit->Id = unit->ActorId = "mo_bench";
+    unit->ActorType = GameActorType::Unit;
+    unit->Team = GameEntity::TeamType::Monster;
+    unit->unitType = MasterUnitType::Small;
+    unit->baseProperty.hp = unit->baseProperty.hpMax = 100000000;
+    unit->property = unit->baseProperty;
+    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    unit->Activate();
+    return unit;
+}
+
+struct CombatBattle {
+    std::unique_ptr<HeadlessShell> shell;
+    GameManager* manager = nullptr;
+    std::vector<BenchBuilding*> buildings;
+    std::vector<BenchUnit*> units;
+    int shot = 0;
+
+    bool Start(benchmark::State& state) {
+        std::string error;
+        if (!RegisterBattleContent(error) || !SkillContent::RegisterBundledTemplates(&error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        shell = std::make_unique<HeadlessShell>();
+        manager = StartBenchBattle();
+        if (manager == nullptr) {
+            state.SkipWithError("the battle did not start");
+            return false;
+        }
+        for (int i = 0; i < kBuildings; ++i) {
+            buildings.push_back(Tower(*manager, {static_cast<float>(i % 15) - 7.0f, static_cast<float>(i / 15) - 9.0f}));
+        }
+        for (int i = 0; i < kMonsters; ++i) {
+            units.push_back(Monster(*manager, {static_cast<float>(i % 20) * 0.7f - 7.0f, static_cast<float>(i / 20) * 0.5f + 2.0f}));
+        }
+        platform::Physics2D::SyncTransforms();
+        return true;
+    }
+    template <class Each> static void ForSkills(const std::vector<std::vector<std::string>>& sets, size_t i, Each&& each) {
+        for (const std::string& text : sets[i % sets.size()]) each(text);
+    }
+    void AddSkills() {
+        for (size_t i = 0; i < buildings.size(); ++i) {
+            ForSkills(kAttackSkills, i, [&](const std::string& text) { manager->AddSkill(buildings[i], text, {}); });
+        }
+        for (size_t i = 0; i < units.size(); ++i) {
+            ForSkills(kDefenceSkills, i, [&](const std::string& text) { manager->AddSkill(units[i], text, {}); });
+        }
+    }
+    void RemoveSkills() {
+        for (size_t i = 0; i < buildings.size(); ++i) {
+            ForSkills(kAttackSkills, i, [&](const std::string& text) { buildings[i]->RemoveSkill(IGameSkill::ReadSkillId(text)); });
+        }
+        for (size_t i = 0; i < units.size(); ++i) {
+            ForSkills(kDefenceSkills, i, [&](const std::string& text) { units[i]->RemoveSkill(IGameSkill::ReadSkillId(text)); });
+        }
+    }
+    // Each building shoots its bullet at the next monster, as its attack would, then the frame runs.
+    void Frame() {
+        for (BenchBuilding* building : buildings) {
+            BenchUnit* target = units[static_cast<size_t>(shot++ % kMonsters)];
+            GameBullet* bullet = manager->FireBullet(building->BulletId, GameAttackInfo::FromAttacker(*building, nullptr),
+                                                     target, false);
+            if (bullet == nullptr) continue;
+            building->InvokeSkillEvent(
+                [&](IGameSkillEvent& e) { e.OnBulletFired(0, target, target->position, *bullet); });
+        }
+        platform::Engine::Instance().Step(kFrame);
+    }
+};
+
+void BM_CombatSkillsFrame(benchmark::State& state) {
+    BenchFolder folder;
+    CombatBattle battle;
+    if (!battle.Start(state)) return;
+    battle.AddSkills();
+    // Fill the pools and the flights before measuring.
+    for (int i = 0; i < 30; ++i) battle.Frame();
+    benchsupport::FloorTimer timer;
+    for (auto _ : state) {
+        timer.Measured("frame", [&] { battle.Frame(); });
+        battle.RemoveSkills();
+        timer.Floor("frame", [&] { battle.Frame(); });
+        battle.AddSkills();
+        timer.EndIteration(state);
+    }
+    timer.Report(state);
+}
+BENCHMARK(BM_CombatSkillsFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -4,8 +4,15 @@
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/entities/GameChainLine.h"
 #include "battle/skills/AuraSkills.h"
+#include "battle/skills/BeamSkill.h"
+#include "battle/skills/HookAttackSkill.h"
 #include "battle/skills/CreateMagicSkill.h"
+#include "battle/skills/DeathAllySkills.h"
+#include "battle/skills/DeathFireSkill.h"
+#include "battle/skills/DeathSkills.h"
+#include "battle/skills/UnitSpawnSkills.h"
 #include "battle/skills/KillBuffBuildingAttackSkill.h"
 #include "battle/skills/LastingSelfSkills.h"
 #include "battle/skills/SelfEffectSkills.h"
@@ -15,6 +22,18 @@
 #include "playerdata/StatusBonusData.h"
 
 namespace {
+
+template <class T> void ReadKey(const nlohmann::ordered_json& params, const char* key, T& into) {
+    const auto found = params.find(key);
+    if (found == params.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (found->is_boolean()) into = found->get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (found->is_string()) into = found->get<std::string>();
+    } else {
+        if (found->is_number()) into = found->get<T>();
+    }
+}
 
 template <class T> void Register(const char* name) {
     GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json&) {
@@ -61,6 +80,30 @@ void SkillContent::RegisterComponents() {
         if (const auto fx = params.find("fx"); skill != nullptr && fx != params.end() && fx->is_string()) {
             skill->fxName = fx->get<std::string>();
         }
+    });
+    // Death and change skills.
+    Register<DeathBoomSkill>("DeathBoomSkill");
+    Register<DeathBuffRecoverSkill>("DeathBuffRecoverSkill");
+    Register<DeathFireAreaSkill>("DeathFireAreaSkill");
+    Register<DeathFireSkill>("DeathFireSkill");
+    Register<DeathFissionSkill>("DeathFissionSkill");
+    Register<DeathInvincibleSkill>("DeathInvincibleSkill");
+    Register<DeathMagicSkill>("DeathMagicSkill");
+    Register<DeathRecoverSkill>("DeathRecoverSkill");
+    Register<DeathSummonSkill>("DeathSummonSkill");
+    Register<ChangeUnitSkill>("ChangeUnitSkill");
+    // Beam and hook skills, and the chain lines of their templates.
+    GameScene::RegisterComponent("BeamSkill", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        BeamSkill* skill = object.AddComponent<BeamSkill>();
+        ReadKey(params, "firePositionIndex", skill->firePositionIndex);
+        ReadKey(params, "isGeneralType", skill->isGeneralType);
+    });
+    Register<HookAttackSkill>("HookAttackSkill");
+    GameScene::RegisterComponent("GameChainLine", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        GameChainLine* line = object.AddComponent<GameChainLine>();
+        ReadKey(params, "endTime", line->endTime);
+        ReadKey(params, "sfxStart", line->sfxStart);
+        ReadKey(params, "sfxLoop", line->sfxLoop);
     });
 }
 

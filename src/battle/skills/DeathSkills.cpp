@@ -52,9 +52,19 @@ void DeathFireAreaSkill::OnEntityDie(bool isSuicide) {
     }
 }
 
-template <class T> T* DeathMagicSkill::FindOnCell(OrvAsset::Point cell) const {
+template <class T>
+bool DeathMagicSkill::Place(OrvAsset::Point cell, platform::Vector3 at, GameEntity::TeamType team, bool allowNew,
+                            const std::function<void(T&)>& set) {
     GameManager* manager = Manager();
-    return manager != nullptr ? dynamic_cast<T*>(manager->FindMagic(cell, property.magicId, false)) : nullptr;
+    if (manager == nullptr) return false;
+    if (property.snap) {
+        if (T* held = dynamic_cast<T*>(manager->FindMagic(cell, property.magicId, false))) {
+            set(*held);
+            return true;
+        }
+    }
+    if (allowNew) manager->CreateMagic<T>(team, at, property.magicId, set);
+    return false;
 }
 
 void DeathMagicSkill::OnEntityDie(bool isSuicide) {
@@ -73,7 +83,7 @@ void DeathMagicSkill::OnEntityDie(bool isSuicide) {
     // on the cell is refreshed even after the buff part.
     const bool buffDone = property.HasBuff();
     if (buffDone) {
-        const auto set = [&](AreaBuffMagic& magic) {
+        Place<AreaBuffMagic>(cell, at, team, true, [&](AreaBuffMagic& magic) {
             Stamp(*this, magic);
             magic.buffDelayRatio = property.buffDelayRatio;
             magic.buffDelayValue = property.buffDelayValue;
@@ -81,15 +91,10 @@ void DeathMagicSkill::OnEntityDie(bool isSuicide) {
             magic.buffMoveValue = property.buffMoveValue;
             magic.duration = effectTime;
             magic.RemainTime = lifeTime;
-        };
-        if (AreaBuffMagic* held = property.snap ? FindOnCell<AreaBuffMagic>(cell) : nullptr) {
-            set(*held);
-        } else {
-            manager->CreateMagic<AreaBuffMagic>(team, at, property.magicId, set);
-        }
+        });
     }
     if (property.HasDebuff()) {
-        const auto set = [&](AreaDebuffMagic& magic) {
+        Place<AreaDebuffMagic>(cell, at, team, !buffDone, [&](AreaDebuffMagic& magic) {
             Stamp(*this, magic);
             magic.debuffDelayRatio = property.debuffDelayRatio;
             magic.debuffDelayValue = property.debuffDelayValue;
@@ -97,22 +102,12 @@ void DeathMagicSkill::OnEntityDie(bool isSuicide) {
             magic.debuffMoveValue = property.debuffMoveValue;
             magic.duration = effectTime;
             magic.RemainTime = lifeTime;
-        };
-        if (AreaDebuffMagic* held = property.snap ? FindOnCell<AreaDebuffMagic>(cell) : nullptr) {
-            set(*held);
-        } else if (!buffDone) {
-            manager->CreateMagic<AreaDebuffMagic>(team, at, property.magicId, set);
-        }
+        });
         return;
     }
     if (buffDone) return;
-    const auto set = [&](EmptyMagic& magic) {
+    Place<EmptyMagic>(cell, at, team, true, [&](EmptyMagic& magic) {
         Stamp(*this, magic);
         magic.RemainTime = lifeTime;
-    };
-    if (EmptyMagic* held = property.snap ? FindOnCell<EmptyMagic>(cell) : nullptr) {
-        set(*held);
-    } else {
-        manager->CreateMagic<EmptyMagic>(team, at, property.magicId, set);
-    }
+    });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "battle/entities/GameEntity.h"
 #include "battle/skills/GameSkill.h"
 #include "foundation/Point.h"
 
@@ -85,6 +87,9 @@ public:
     void OnEntityDie(bool isSuicide) override;
 
 private:
-    // The magic of the id covering the cell, when it is of class T.
-    template <class T> T* FindOnCell(OrvAsset::Point cell) const;
+    // With snap, sets the magic of the id of class T covering the cell (true); otherwise, when allowed,
+    // creates one at the position.
+    template <class T>
+    bool Place(OrvAsset::Point cell, platform::Vector3 at, GameEntity::TeamType team, bool allowNew,
+               const std::function<void(T&)>& set);
 };

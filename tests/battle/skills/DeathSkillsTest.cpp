@@ -367,3 +367,21 @@ TEST_F(DeathSkillTest, AllySkillsReachTheLivingAlliesInRange) {
         EXPECT_EQ(Effect(untouched, "ef_buff_attack"), nullptr);
     }
 }
+
+TEST_F(DeathSkillTest, SummonListsReadThroughTheRecordTable) {
+    using P = DeathSummonSkillProperty;
+    const P good = DeathSummonSkill::GetProperty(
+        R"({"id":"sk_death_summon","dataList":[{"id":"mo_crawler","count":"2","weight":1.5},{"id":"mo_swarmling"}]})");
+    ASSERT_EQ(good.dataList.size(), 2u);
+    EXPECT_EQ(good.dataList[0].count, 2) << "a quoted number reads as the number";
+    EXPECT_FLOAT_EQ(good.dataList[0].weight, 1.5f);
+    EXPECT_EQ(good.dataList[1].count, 0);
+    for (const char* bad : {R"({"id":"sk_death_summon","dataList":[{"id":"mo_crawler"},3]})",
+                            R"({"id":"sk_death_summon","dataList":{"id":"mo_crawler"}})",
+                            R"({"id":"sk_death_summon","dataList":[{"id":7}]})"}) {
+        EXPECT_TRUE(DeathSummonSkill::GetProperty(bad).dataList.empty()) << bad;
+    }
+    const skillfields::Json written = WriteSkillFields(good);
+    EXPECT_EQ(written["dataList"][0]["id"], "mo_crawler");
+    EXPECT_FALSE(SkillFieldValue(good, "dataList").has_value());
+}

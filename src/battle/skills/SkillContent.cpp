@@ -15,6 +15,15 @@
 #include "battle/skills/MultiAttackSkill.h"
 #include "battle/skills/CreateMagicSkill.h"
 #include "battle/skills/HitEffectSkills.h"
+#include "battle/entities/GameChainLine.h"
+#include "battle/skills/AuraSkills.h"
+#include "battle/skills/BeamSkill.h"
+#include "battle/skills/HookAttackSkill.h"
+#include "battle/skills/CreateMagicSkill.h"
+#include "battle/skills/DeathAllySkills.h"
+#include "battle/skills/DeathFireSkill.h"
+#include "battle/skills/DeathSkills.h"
+#include "battle/skills/UnitSpawnSkills.h"
 #include "battle/skills/KillBuffBuildingAttackSkill.h"
 #include "battle/skills/LastingSelfSkills.h"
 #include "battle/skills/NoRecoverAttackSkill.h"
@@ -57,6 +66,18 @@ template <class T> void RegisterWithFrames(const char* name) {
             skill->attackSprites = ReadSprites(params, "attackSprites");
         }
     });
+}
+
+template <class T> void ReadKey(const nlohmann::ordered_json& params, const char* key, T& into) {
+    const auto found = params.find(key);
+    if (found == params.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (found->is_boolean()) into = found->get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (found->is_string()) into = found->get<std::string>();
+    } else {
+        if (found->is_number()) into = found->get<T>();
+    }
 }
 
 template <class T> void Register(const char* name) {
@@ -141,6 +162,30 @@ void SkillContent::RegisterComponents() {
     Register<ReduceHpDamageSkill>("ReduceHpDamageSkill");
     Register<ReflectionSkill>("ReflectionSkill");
     Register<SpikeWallSkill>("SpikeWallSkill");
+    // Death and change skills.
+    Register<DeathBoomSkill>("DeathBoomSkill");
+    Register<DeathBuffRecoverSkill>("DeathBuffRecoverSkill");
+    Register<DeathFireAreaSkill>("DeathFireAreaSkill");
+    Register<DeathFireSkill>("DeathFireSkill");
+    Register<DeathFissionSkill>("DeathFissionSkill");
+    Register<DeathInvincibleSkill>("DeathInvincibleSkill");
+    Register<DeathMagicSkill>("DeathMagicSkill");
+    Register<DeathRecoverSkill>("DeathRecoverSkill");
+    Register<DeathSummonSkill>("DeathSummonSkill");
+    Register<ChangeUnitSkill>("ChangeUnitSkill");
+    // Beam and hook skills, and the chain lines of their templates.
+    GameScene::RegisterComponent("BeamSkill", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        BeamSkill* skill = object.AddComponent<BeamSkill>();
+        ReadKey(params, "firePositionIndex", skill->firePositionIndex);
+        ReadKey(params, "isGeneralType", skill->isGeneralType);
+    });
+    Register<HookAttackSkill>("HookAttackSkill");
+    GameScene::RegisterComponent("GameChainLine", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        GameChainLine* line = object.AddComponent<GameChainLine>();
+        ReadKey(params, "endTime", line->endTime);
+        ReadKey(params, "sfxStart", line->sfxStart);
+        ReadKey(params, "sfxLoop", line->sfxLoop);
+    });
 }
 
 bool SkillContent::RegisterBundledTemplates(std::string* error) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,8 @@
 //     };
 //
 // The one table drives decoding from JSON, the bonus sum, the description's lookup by name and the debug
-// writer. Members are int, float, bool or std::string; only numbers can be summed.
+// writer. Members are int, float, bool, std::string or a list of records with their own table (a JSON
+// array of objects); only numbers can be summed.
 template <class Owner, class Member> struct SkillFieldOf {
     std::string_view name;
     Member Owner::*member;
@@ -35,11 +37,14 @@ template <class Owner, class Member> struct SkillFieldOf {
 // Marks a field that a bonus text adds to the record's own value.
 inline constexpr bool kSummed = true;
 
+template <class T> struct IsSkillRecordList : std::false_type {};
+template <class T> struct IsSkillRecordList<std::vector<T>> : std::bool_constant<requires { T::Fields(); }> {};
+
 template <class Owner, class Member>
 constexpr SkillFieldOf<Owner, Member> SkillField(std::string_view name, Member Owner::*member, bool summed = false) {
     static_assert(std::is_same_v<Member, int> || std::is_same_v<Member, float> || std::is_same_v<Member, bool> ||
-                      std::is_same_v<Member, std::string>,
-                  "a skill field is an int, a float, a bool or a string");
+                      std::is_same_v<Member, std::string> || IsSkillRecordList<Member>::value,
+                  "a skill field is an int, a float, a bool, a string or a list of records");
     return {name, member, summed && std::is_arithmetic_v<Member> && !std::is_same_v<Member, bool>};
 }
 
@@ -58,6 +63,10 @@ bool ReadInto(const Json& value, int& out);
 bool ReadInto(const Json& value, float& out);
 bool ReadInto(const Json& value, bool& out);
 bool ReadInto(const Json& value, std::string& out);
+// A JSON array of objects, each read through the record's table; null reads as an empty list.
+template <class T>
+    requires(IsSkillRecordList<std::vector<T>>::value)
+bool ReadInto(const Json& value, std::vector<T>& out);
 
 // The object of a text, or none when the text is not JSON or not an object (deeply nested text is refused).
 std::optional<Json> ParseObject(std::string_view text);
@@ -86,6 +95,30 @@ template <SkillRecord T> bool DecodeSkillFields(const skillfields::Json& object,
         T::Fields());
     return ok;
 }
+
+namespace skillfields {
+
+template <class T>
+    requires(IsSkillRecordList<std::vector<T>>::value)
+bool ReadInto(const Json& value, std::vector<T>& out) {
+    if (value.is_null()) {
+        out.clear();
+        return true;
+    }
+    if (!value.is_array()) return false;
+    std::vector<T> items;
+    items.reserve(value.size());
+    for (const Json& element : value) {
+        if (!element.is_object()) return false;
+        T item{};
+        if (!DecodeSkillFields(element, item)) return false;
+        items.push_back(std::move(item));
+    }
+    out = std::move(items);
+    return true;
+}
+
+} // namespace skillfields
 
 // Adds other's summed fields into record; the other fields keep record's own values.
 template <SkillRecord T> void AddSkillFields(T& record, const T& other) {
@@ -121,7 +154,7 @@ template <SkillRecord T> std::optional<platform::FormatArg> SkillFieldValue(cons
                     using Member = std::remove_cvref_t<decltype(member)>;
                     if constexpr (std::is_same_v<Member, std::string>) {
                         if (!member.empty()) value.emplace(member);
-                    } else {
+                    } else if constexpr (!IsSkillRecordList<Member>::value) {
                         value.emplace(member);
                     }
                 }(),
@@ -163,7 +196,22 @@ std::optional<platform::FormatArg> SkillFieldValue(const T& record, std::string_
 // The record as a JSON object, fields in table order (debug output).
 template <SkillRecord T> skillfields::Json WriteSkillFields(const T& record) {
     skillfields::Json object = skillfields::Json::object();
-    std::apply([&](const auto&... field) { ((object[std::string(field.name)] = record.*(field.member)), ...); },
-               T::Fields());
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    const auto& member = record.*(field.member);
+                    using Member = std::remove_cvref_t<decltype(member)>;
+                    if constexpr (IsSkillRecordList<Member>::value) {
+                        skillfields::Json items = skillfields::Json::array();
+                        for (const auto& item : member) items.push_back(WriteSkillFields(item));
+                        object[std::string(field.name)] = std::move(items);
+                    } else {
+                        object[std::string(field.name)] = member;
+                    }
+                }(),
+                ...);
+        },
+        T::Fields());
     return object;
 }

@@ -31,7 +31,10 @@ void TriggerChainMagic::Activate() {
         platform::Transform* parent = &GetTransform();
         pool = std::make_unique<OrvAsset::Pool<GameChainLine>>(
             OrvAsset::ObjectTemplate<GameChainLine>([](platform::Transform* under) {
-                return platform::GameObject::Create("ChainLine", under)->AddComponent<GameChainLine>();
+                // A trap's line lets go at once: a fading one would still count against the limit.
+                GameChainLine* line = platform::GameObject::Create("ChainLine", under)->AddComponent<GameChainLine>();
+                line->endTime = 0.0f;
+                return line;
             }),
             parent, 1, [kept = platform::Ref<GameManager>(manager)](GameChainLine& line) {
                 if (GameManager* battle = kept.Get()) line.Initialize(*battle);
@@ -48,7 +51,7 @@ void TriggerChainMagic::OnSignal() {
 }
 
 void TriggerChainMagic::ReleaseAll() {
-    if (pool) pool->ForEach([](GameChainLine& line) { line.Deactivate(); });
+    if (pool) pool->ForEach([](GameChainLine& line) { line.Hide(); });
     targetInfos.clear();
     targetSet.clear();
 }
@@ -71,7 +74,7 @@ void TriggerChainMagic::Bind(int maxChains, int& fireCount) {
         if (!targetSet.insert(entity->EntityId).second) continue;
         GameChainLine* line = pool->GetNext();
         if (line == nullptr) continue;
-        line->Activate(entity);
+        line->Activate(*entity);
         targetInfos.push_back({entity->EntityId, MagicRef<GameEntity>(entity), platform::Ref<GameChainLine>(line)});
         ++fireCount;
     }

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "battle/magics/GameChainLine.h"
+#include "battle/entities/GameChainLine.h"
 #include "battle/magics/GameHitLaser.h"
 #include "battle/magics/GameMagic.h"
 #include "battle/magics/MagicRef.h"

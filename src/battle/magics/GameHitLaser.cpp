@@ -1,4 +1,3 @@
-#include "battle/magics/GameChainLine.h"
 #include "battle/magics/GameHitLaser.h"
 
 #include "battle/entities/GameEntity.h"
@@ -7,27 +6,6 @@
 #include "platform/Time.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
-
-// Chain line ---------------------------------------------------------------------------------------------
-
-void GameChainLine::Initialize(GameManager& manager) {
-    (void)manager;
-    GetGameObject().SetActive(false);
-}
-
-void GameChainLine::Activate(GameEntity* entity) {
-    target = entity;
-    isUsing = true;
-    GetGameObject().SetActive(true);
-}
-
-void GameChainLine::Deactivate() {
-    target = MagicRef<GameEntity>();
-    isUsing = false;
-    GetGameObject().SetActive(false);
-}
-
-// Hit laser ----------------------------------------------------------------------------------------------
 
 void GameHitLaser::Initialize(GameManager& battle, GameEntity& entity) {
     manager = &battle;

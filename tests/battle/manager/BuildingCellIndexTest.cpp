@@ -75,14 +75,16 @@ TEST_F(BuildingCellIndexTest, ABuildingThatChangedTeamIsFoundFromTheMapItEntered
 TEST_F(BuildingCellIndexTest, AMovedBuildingIsFoundAtItsNewCellOnly) {
     TestBuilding* building = Building(Team::Player, {0, 0});
     EXPECT_THAT(Found({0, 0}, 1, Team::Player), ElementsAre(building));
+    // The new cell is asked first: the old one's entry is not met on the way there.
     MoveTo(*building, {5, 3});
-    EXPECT_THAT(Found({0, 0}, 1, Team::Player), ElementsAre());
     EXPECT_THAT(Found({5, 3}, 1, Team::Player), ElementsAre(building));
-    // A building without a collider frees no cell of its own, yet its move still counts.
+    EXPECT_THAT(Found({0, 0}, 1, Team::Player), ElementsAre());
+    // A building without a collider occupies no cell, yet its move still counts.
     building->SetCollider(false, true);
+    EXPECT_THAT(Found({5, 3}, 1, Team::Player), ElementsAre(building));
     MoveTo(*building, {-4, 2});
-    EXPECT_THAT(Found({5, 3}, 1, Team::Player), ElementsAre());
     EXPECT_THAT(Found({-4, 2}, 1, Team::Player), ElementsAre(building));
+    EXPECT_THAT(Found({5, 3}, 1, Team::Player), ElementsAre());
 }
 
 TEST_F(BuildingCellIndexTest, DestroyedInvalidatedAndReusedBuildingsAreSeenAtOnce) {

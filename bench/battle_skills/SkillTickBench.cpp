@@ -137,4 +137,19 @@ void BM_SkillTickFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SkillTickFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same battle with its skills kept from frame to frame: each tick refreshes the effects the last one
+// made, so this is the steady frame whose allocations the budget counts (allocs_per_frame).
+void BM_SkillTickSteadyFrame(benchmark::State& state) {
+    BenchFolder folder;
+    SkillBattle battle;
+    if (!battle.Start(state)) return;
+    battle.AddSkills();
+    for (int i = 0; i < 3; ++i) platform::Engine::Instance().Step(kTickFrame);
+    const std::int64_t allocated = allocationcounter::Count();
+    for (auto _ : state) platform::Engine::Instance().Step(kTickFrame);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocationcounter::Count() - allocated) /
+                                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_SkillTickSteadyFrame)->Unit(benchmark::kMillisecond);
+
 } // namespace

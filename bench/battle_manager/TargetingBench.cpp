@@ -2,11 +2,13 @@
 // monsters (with their range test), 200 circle queries, and 1,000 entities activated, invalidated and dropped
 // by the frame loop's pass. Budget: 1 ms per frame on a desktop machine. The activated entities are magics
 // without colliders, so that the physics world's own cost of adding and removing shapes stays out of the
-// registry's figure.
+// registry's figure. The counter allocs_per_frame reports the heap allocations of a steady frame.
+#include "AllocationCounter.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,8 +107,11 @@ void BM_HeavyBattleTargetingFrame(benchmark::State& state) {
         manager->Process(0.0f);
     };
     frame();  // the pools grow to their size once
+    const std::int64_t allocated = allocationcounter::Count();
     for (auto _ : state) frame();
     state.counters["entities"] = static_cast<double>(kMonsters + kTowers);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocationcounter::Count() - allocated) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeavyBattleTargetingFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,15 @@
 // A heavy battle's tick frame with skills: 300 player buildings on a grid, each with an attack aura over
 // its 3 x 3 square, and 400 monsters, each with a refreshed self recovery, stepped by one frame of 0.5 s
 // so the battle tick runs in every frame. Its floor is the same frame without skills. The counter
-// decoded_per_activation reports the records decoded when pooled skills are handed out again (0).
+// decoded_per_activation reports the records decoded when pooled skills are handed out again (0), and
+// allocs_per_frame the heap allocations of a measured frame.
+#include "AllocationCounter.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,8 +120,11 @@ void BM_SkillTickFrame(benchmark::State& state) {
     const double decodedPerActivation =
         static_cast<double>(skillfields::DecodeCount() - decoded) / static_cast<double>(kBuildings + kMonsters);
     benchsupport::FloorTimer timer;
+    std::int64_t frameAllocations = 0;
     for (auto _ : state) {
+        const std::int64_t allocated = allocationcounter::Count();
         timer.Measured("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
+        frameAllocations += allocationcounter::Count() - allocated;
         battle.RemoveSkills();
         timer.Floor("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
         battle.AddSkills();
@@ -125,7 +132,24 @@ void BM_SkillTickFrame(benchmark::State& state) {
     }
     timer.Report(state);
     state.counters["decoded_per_activation"] = decodedPerActivation;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(frameAllocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 BENCHMARK(BM_SkillTickFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same battle with its skills kept from frame to frame: each tick refreshes the effects the last one
+// made, so this is the steady frame whose allocations the budget counts (allocs_per_frame).
+void BM_SkillTickSteadyFrame(benchmark::State& state) {
+    BenchFolder folder;
+    SkillBattle battle;
+    if (!battle.Start(state)) return;
+    battle.AddSkills();
+    for (int i = 0; i < 3; ++i) platform::Engine::Instance().Step(kTickFrame);
+    const std::int64_t allocated = allocationcounter::Count();
+    for (auto _ : state) platform::Engine::Instance().Step(kTickFrame);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocationcounter::Count() - allocated) /
+                                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_SkillTickSteadyFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -10,7 +11,8 @@
 // until they wrap) and looked up by id in constant time; the index is never walked, so no walk follows a
 // hash. A removal leaves a gap that the walks skip and Compact closes, so an entity may leave during a walk.
 // Walks are contiguous, since the queries walk these sets for every search. An entry read in a walk stays
-// valid until the map next changes.
+// valid until the map next changes. The version counts the changes of what a walk meets (indexes built
+// from a map compare it to see whether they are current).
 template <class T> class EntityTeamMap {
 public:
     struct Entry {
@@ -52,6 +54,7 @@ public:
 
     // Adds the entity under its id, or replaces the one registered under it.
     void Insert(int id, T* entity) {
+        ++version_;
         const auto [found, added] = index_.try_emplace(id, entries_.size());
         if (!added) {
             entries_[found->second].entity = entity;
@@ -62,14 +65,17 @@ public:
     bool Erase(int id) {
         const auto found = index_.find(id);
         if (found == index_.end()) return false;
+        ++version_;
         entries_[found->second] = Entry();
         index_.erase(found);
         return true;
     }
     bool Contains(int id) const { return index_.contains(id); }
+    std::uint64_t Version() const { return version_; }
     size_t size() const { return index_.size(); }
     bool empty() const { return index_.empty(); }
     void clear() {
+        ++version_;
         entries_.clear();
         index_.clear();
     }
@@ -77,6 +83,7 @@ public:
     void EraseDestroyed() {
         for (Entry& entry : entries_) {
             if (entry.id >= 0 && !entry.entity) {
+                ++version_;
                 index_.erase(entry.id);
                 entry = Entry();
             }
@@ -97,4 +104,5 @@ public:
 private:
     std::vector<Entry> entries_;
     std::unordered_map<int, size_t> index_;
+    std::uint64_t version_ = 0;
 };

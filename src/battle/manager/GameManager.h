@@ -6,6 +6,7 @@
 #include "battle/manager/GameBoosterData.h"
 #include "battle/manager/GameChallengeData.h"
 #include "battle/manager/GameDebugSettings.h"
+#include "battle/manager/BuildingCellIndex.h"
 #include "battle/manager/EntityTeamMap.h"
 #include "battle/stage/generation/GameStageGenerationParam.h"
 #include "battle/manager/GameStatisticsData.h"
@@ -1005,6 +1006,8 @@ private:
     void ChainExpedition();
     void OpenResultPopups(GameResultType result, std::shared_ptr<GameResultData> data);
     void OpenResultPopup(GameResultType result, std::shared_ptr<GameResultData> data);
+    // The three building maps by cell, for FindBuildings; ReleaseGridPoint marks a building's move.
+    mutable BuildingCellIndex buildingCells;
 
 public:
     // The result record of the last finish; null before one.

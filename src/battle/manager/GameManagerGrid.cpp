@@ -38,6 +38,8 @@ void GameManager::OccupyGridPoint(GameEntity& entity) {
 }
 
 void GameManager::ReleaseGridPoint(GameEntity& entity) {
+    // Every move frees the cells first: the building cell index must look again.
+    if (dynamic_cast<const GameBuilding*>(&entity) != nullptr) buildingCells.MarkMoved();
     const int side = CoveredSide(entity);
     for (int i = 0; i < side; ++i) {
         for (int j = 0; j < side; ++j) {

@@ -194,17 +194,13 @@ platform::Vector2 GameManager::RaycastPosition(platform::Vector2 position, float
 
 GameManager::RefList<GameBuilding>& GameManager::FindBuildings(OrvAsset::Point point, int range, TeamType targetTeam,
                                                                RefList<GameBuilding>& list) const {
-    list.clear();
-    const std::int64_t half = HalfRoundedDown(range);
-    for (const auto* buildings : {&neutralBuildings, &playerBuildings, &monsterBuildings}) {
-        for (const auto& [id, item] : *buildings) {
-            GameBuilding* building = item.Get();
-            if (building == nullptr || !building->IsValid || building->Team != targetTeam) continue;
-            const std::int64_t dx = static_cast<std::int64_t>(building->gridPoint.x) - point.x;
-            const std::int64_t dy = static_cast<std::int64_t>(building->gridPoint.y) - point.y;
-            if (dx >= -half && dx <= half && dy >= -half && dy <= half) list.emplace_back(building);
-        }
-    }
+    // The index gives the three maps' buildings of the square in their walk order.
+    buildingCells.FindInSquare({&neutralBuildings, &playerBuildings, &monsterBuildings}, point, HalfRoundedDown(range),
+                               list);
+    std::erase_if(list, [targetTeam](const platform::Ref<GameBuilding>& item) {
+        const GameBuilding* building = item.Get();
+        return building == nullptr || !building->IsValid || building->Team != targetTeam;
+    });
     return list;
 }
 

@@ -70,6 +70,8 @@ TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     const GameRun headless = RunGame("--seed 5 --headless --frames 600");
     ASSERT_NE(window.out.find("desktop: 600 frames, 10.000 s of game time"), std::string::npos) << window.out;
     ASSERT_NE(window.out.find("desktop: saved"), std::string::npos) << window.out;
+    // Unpaced: the software renderer without vsync.
+    EXPECT_NE(window.out.find("software renderer at 1280x720\n"), std::string::npos) << window.out;
     // The back end changes nothing in the game: the same lines, the same state at frame 600.
     EXPECT_EQ(BattleLines(window.out), BattleLines(headless.out)) << window.out << "\n---\n" << headless.out;
     EXPECT_EQ(window.code, headless.code);

@@ -108,6 +108,13 @@ TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LiveBattleLeaveTest,
-                         ::testing::Values(Leave::CloseAtOnce, Leave::CloseAfterLanding, Leave::BackKeyAfterLanding));
+                         ::testing::Values(Leave::CloseAtOnce, Leave::CloseAfterLanding, Leave::BackKeyAfterLanding),
+                         [](const ::testing::TestParamInfo<Leave>& info) {
+                             switch (info.param) {
+                             case Leave::CloseAtOnce: return "CloseAtOnce";
+                             case Leave::CloseAfterLanding: return "CloseAfterLanding";
+                             default: return "BackKeyAfterLanding";
+                             }
+                         });
 
 }  // namespace

@@ -33,7 +33,6 @@ std::optional<int> RunDesktop(const DesktopOptions& options, int frames, Desktop
 
     platform::InputMapping::Load("desktop/input_mapping");
     content.Start();
-    platform::Engine& engine = platform::Engine::Instance();
     const int lastFrame = !options.screenshot.empty() && frames <= 0 ? 1 : frames;
     int closeDeadline = -1;
     double last = platform::sdl::Desktop::Now();
@@ -50,9 +49,11 @@ std::optional<int> RunDesktop(const DesktopOptions& options, int frames, Desktop
         const double now = platform::sdl::Desktop::Now();
         const double real = now - last;
         last = now;
-        engine.Step(options.fixedStep ? kFixedStep : float(std::min(real, kMaxFrameTime)));
+        content.Step(options.fixedStep ? kFixedStep : float(std::min(real, kMaxFrameTime)));
         if (platform::sdl::SdlAudio* audio = desktop->Audio()) audio->Update(float(real));
-        desktop->Draw(platform::DrawCollector::Collect());
+        platform::DrawList list = platform::DrawCollector::Collect();
+        content.Decorate(list);
+        desktop->Draw(list);
         const bool done = content.Finished() || frame == lastFrame || frame == closeDeadline;
         if (done && !options.screenshot.empty()) {
             std::string error;
@@ -73,6 +74,6 @@ std::optional<int> RunDesktop(const DesktopOptions& options, int frames, Desktop
                 desktop->Height(), desktop->HasVSync() ? " with vsync" : "");
     if (!options.screenshot.empty() && exitCode == 0)
         std::printf("desktop: saved %s\n", options.screenshot.c_str());
-    std::printf("%s\n", content.Summary().c_str());
-    return exitCode;
+    const int contentCode = content.Finish();
+    return exitCode != 0 ? exitCode : contentCode;
 }

@@ -4,12 +4,12 @@
 
 #include "HeadlessOptions.h"
 
-// Plays one battle without a window, as the lobby would launch it, at a fixed 1/60 s per frame on a fixed
-// clock, and prints one line per change of the battle's state and a summary to out. The player record is
-// a new one in a scratch folder unless the data folder was named. A scripted player lands and builds; the
-// finish's popups close at once, so a finished battle is left for the lobby, and an expedition plays the
-// rest of its chain of three games. The summary comes from the result record (result, score, times, kills,
-// buildings lost, stars, rewards, medals) and holds no clock time or GUID, so a seed repeats it.
-// Returns the exit code: 0 when the battle started and played (to its end or the time limit), 1 when it
-// was refused or failed or had nowhere to land.
+class BattleSession;
+
+// Plays one battle without a window (a BattleSession) at a fixed 1/60 s per frame, to its end, the time
+// limit or frameCap frames (when positive; else the session's frame budget), and prints its lines and
+// summary to out. Returns the exit code: 0 when the battle started and played (to its end or the time
+// limit), 1 when it was refused or failed or had nowhere to land, 2 for options that name no battle.
 int RunHeadlessBattle(const HeadlessOptions& options, bool dataDirGiven, int frameCap, std::FILE* out = stdout);
+// The same for a session that has started.
+int PlayHeadless(BattleSession& session, int frameCap);

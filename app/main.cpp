@@ -1,17 +1,18 @@
 // The desktop program. Until the game's own subsystems stand, it brings up the platform (data
-// folder, preferences, frame loop) and the master data; with a display it opens the window on the
-// demo scene, otherwise (or with --headless) it plays one battle headless.
+// folder, preferences, frame loop) and the master data and plays the battle its options describe:
+// in a window where one opens, otherwise (or with --headless) headless.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "DemoScene.h"
+#include "BattleSession.h"
 #include "DesktopRunner.h"
 #ifdef GAME_DEV_BUILD
 #include "GenerateHarness.h"
 #endif
 #include "HeadlessRunner.h"
+#include "LiveBattle.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
 #include "platform/Storage.h"
@@ -142,8 +143,15 @@ int main(int argc, char** argv) {
 #ifdef GAME_DEV_BUILD
     if (options.generate) return GameStageGeneratorTest(options.generator).Run(stdout);
 #endif
+    BattleSession session(options.battle, !options.dataDir.empty());
     if (!options.headless) {
-        DemoScene content;  // the live battle takes its place once the battle shows in the window
+        // Options that name no battle are refused before a window opens.
+        std::string error;
+        if (!options.battle.BuildSetting(error)) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
+        LiveBattle content(session);
         std::string reason;
         const int frames = options.framesGiven ? options.frames : 0;
         if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
@@ -153,6 +161,6 @@ int main(int argc, char** argv) {
         }
         std::printf("game: running headless: %s\n", reason.c_str());
     }
-
-    return RunHeadlessBattle(options.battle, !options.dataDir.empty(), options.framesGiven ? options.frames : 0);
+    if (const std::optional<int> failed = session.Start()) return *failed;
+    return PlayHeadless(session, options.framesGiven ? options.frames : 0);
 }

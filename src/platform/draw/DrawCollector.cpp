@@ -188,6 +188,7 @@ TileDraw DrawCollector::Tile(const Tilemap& tilemap, Vector3Int cell) {
     TileDraw tile;
     tile.cell = cell;
     tile.sprite = tilemap.GetSprite(cell);
+    if (const TileBase* asset = tilemap.GetTile(cell)) tile.tile = asset->Name();
     const Color c = tilemap.GetColor(cell);
     const Color tint = tilemap.TintColor();
     tile.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};

@@ -22,6 +22,7 @@ class Tilemap;
 struct TileDraw {
     Vector3Int cell;
     std::string sprite;  // the animation's current sprite for an animated cell
+    std::string tile;    // the tile's name
     Color color;         // the cell's colour times the tilemap's tint
     float rotationZ = 0.0f;
     TileColliderType colliderType = TileColliderType::None;

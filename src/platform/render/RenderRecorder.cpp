@@ -25,6 +25,14 @@ int RenderRecorder::SortingLayerIndex(const std::string& layer) {
     return it == layers.end() ? static_cast<int>(layers.size()) : static_cast<int>(it - layers.begin());
 }
 
+std::string RenderRecorder::OwnerOf(const GameObject& object) {
+    for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+        const std::string& name = t->GetGameObject().Name();
+        if (name.ends_with("(Clone)")) return name;
+    }
+    return {};
+}
+
 std::vector<SpriteDraw> RenderRecorder::Collect() {
     std::vector<SpriteDraw> draws;
     draws.reserve(SpriteRenderer::Drawn().size());
@@ -32,7 +40,7 @@ std::vector<SpriteDraw> RenderRecorder::Collect() {
         const Transform& t = r->GetTransform();
         draws.push_back({r->GetGameObject().Name(), r->GetSprite() ? r->GetSprite()->Name() : std::string(),
                          t.Position(), t.RotationZ(), t.LossyScale(), r->GetColor(), r->SortingLayerName(),
-                         r->SortingOrder(), r->GetSprite()});
+                         r->SortingOrder(), r->GetSprite(), OwnerOf(r->GetGameObject())});
     }
     return SortedByLayerAndOrder(
         std::move(draws), [](const SpriteDraw& d) { return SortingLayerIndex(d.sortingLayer); },

@@ -85,6 +85,8 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::stri
         state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!state->renderer) Log::Warning(std::string("no accelerated renderer: ") + SDL_GetError());
     }
+    // The software fallback is made without vsync, whatever its flags say it could do.
+    const bool vsyncAsked = state->renderer != nullptr && vsync != 0;
     if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     if (!state->renderer) {
         reason = Failure("no renderer can be made");
@@ -93,7 +95,7 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::stri
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(state->renderer, &info);
     state->rendererName = info.name ? info.name : "";
-    state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    state->vsync = vsyncAsked && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
 
     const std::string content = Storage::ApplicationDataPath();

@@ -168,10 +168,25 @@ Palette Palette::Load() {
     return *palette;
 }
 
-std::string_view Palette::TileKind(std::string_view sprite, TileColliderType collider) const {
+namespace {
+
+// "water" names "water_0" and, past the planet's part, "n01_water_0".
+bool NamesKind(std::string_view name, std::string_view prefix) {
+    size_t at = 0;
+    while (true) {
+        if (name.substr(at).starts_with(prefix)) return true;
+        const size_t mark = name.find('_', at);
+        if (mark == std::string_view::npos) return false;
+        at = mark + 1;
+    }
+}
+
+}  // namespace
+
+std::string_view Palette::TileKind(std::string_view sprite, TileColliderType collider, std::string_view tile) const {
     for (const TileRule& rule : tileRules_) {
         for (const std::string& prefix : rule.sprites) {
-            if (!prefix.empty() && sprite.starts_with(prefix)) return rule.kind;
+            if (!prefix.empty() && (NamesKind(sprite, prefix) || NamesKind(tile, prefix))) return rule.kind;
         }
     }
     if (sprite.empty() && collider == TileColliderType::None) return "empty";

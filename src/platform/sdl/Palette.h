@@ -41,7 +41,9 @@ public:
     static Palette Load();
 
     Color Background() const { return background_; }
-    std::string_view TileKind(std::string_view sprite, TileColliderType collider) const;
+    // The first kind one of whose prefixes starts the sprite's or the tile's name or a part of it after
+    // a "_"; else the kind of the collider type, "empty" without sprite or collider.
+    std::string_view TileKind(std::string_view sprite, TileColliderType collider, std::string_view tile = {}) const;
     // Clear for a kind without a colour.
     Color TileColor(std::string_view kind) const;
     // The style of the first listed prefix the id starts with, else the default style.

@@ -58,7 +58,8 @@ void SdlRenderer::DrawWorld(const DrawList& list, const WorldView& view) {
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const WorldView& view, const ColorFilter& filter) {
-    const std::string_view id = Palette::EntityId(sprite.object);
+    // A template's sprites without art stand for what the template made.
+    const std::string_view id = Palette::EntityId(sprite.owner.empty() ? sprite.object : sprite.owner);
     const TextureCache::Art* art = sprite.sprite.empty() ? nullptr : art_.Get(sprite.sprite);
     if (art == nullptr) {
         // A renderer with a sprite but no art stands in as a flat shape; one without a sprite only

@@ -43,7 +43,7 @@ void TilemapCache::DrawTile(const TileDraw& tile, const std::array<SDL_FPoint, 4
         painter_.Picture(art->texture, turned, filter.Apply(tile.color));
         return;
     }
-    const Color kind = palette_.TileColor(palette_.TileKind(tile.sprite, tile.colliderType));
+    const Color kind = palette_.TileColor(palette_.TileKind(tile.sprite, tile.colliderType, tile.tile));
     const Color c = tile.color;
     painter_.FillQuad(corners, filter.Apply({kind.r * c.r, kind.g * c.g, kind.b * c.b, kind.a * c.a}));
 }

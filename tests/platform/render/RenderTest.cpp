@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Templates.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRecorder.h"
 #include "platform/render/SpriteRenderer.h"
@@ -35,6 +36,23 @@ TEST_F(RenderTest, RecorderListsDrawnSpritesByLayerThenOrder) {
         order.push_back(d.sprite);
     EXPECT_EQ(order, (std::vector<std::string>{"back", "default1", "default2", "front"}));
     RenderRecorder::SetSortingLayers({"Default"});
+}
+
+// A template's sprite says whose it is: the instantiated object above it, not its own part's name.
+TEST_F(RenderTest, RecordsNameTheTemplateInstanceTheyBelongTo) {
+    Templates::Register("mo_fixture", [](GameObject& root) {
+        GameObject* display = GameObject::Create("Display", &root.GetTransform());
+        GameObject::Create("Move", &display->GetTransform())->AddComponent<SpriteRenderer>()->SetSprite(MakeSprite("walk_0"));
+    });
+    Templates::Instantiate("mo_fixture");
+    AddRenderer("loose", "Default", 1);
+    const std::vector<SpriteDraw> drawn = RenderRecorder::Collect();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].object, "Move");
+    EXPECT_EQ(drawn[0].owner, "mo_fixture(Clone)");
+    EXPECT_EQ(drawn[1].object, "loose");
+    EXPECT_EQ(drawn[1].owner, "");
+    Templates::Clear();
 }
 
 TEST_F(RenderTest, ParticleSystemPlaysChildrenAndStopsAfterItsDurationUnlessLooping) {

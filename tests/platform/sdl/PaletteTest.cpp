@@ -22,6 +22,12 @@ TEST(PaletteTest, TileKindsComeFromSpritePrefixesThenColliders) {
     EXPECT_EQ(palette->TileKind("lava", TileColliderType::Grid), "pit");
     EXPECT_EQ(palette->TileKind("lava", TileColliderType::None), "ground");
     EXPECT_EQ(palette->TileKind("", TileColliderType::None), "empty");
+    // A planet's sprites and the tile's own name count too.
+    EXPECT_EQ(palette->TileKind("n01_sea_top", TileColliderType::Grid), "water");
+    EXPECT_EQ(palette->TileKind("n01_lava_sea", TileColliderType::Grid), "water");
+    EXPECT_EQ(palette->TileKind("n01_seawall", TileColliderType::Grid), "water");
+    EXPECT_EQ(palette->TileKind("", TileColliderType::None, "standin_water"), "water");
+    EXPECT_EQ(palette->TileKind("", TileColliderType::None, "n01_lava"), "empty");
     EXPECT_EQ(palette->TileColor("water"), Color(0, 0, 1, 1));
     EXPECT_EQ(palette->TileColor("nothing"), Color::Clear());
 }

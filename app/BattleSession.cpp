@@ -1,0 +1,201 @@
+#include "BattleSession.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "BattleContentSetup.h"
+#include "RunnerOutput.h"
+#include "battle/manager/BasicSceneScreen.h"
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/HeadlessShell.h"
+#include "battle/manager/KeyedText.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "playerdata/PlayerDataServices.h"
+#include "playerdata/ResultCode.h"
+#include "playerdata/UserData.h"
+
+// The folder of a run without a named data folder, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "base-defense-headless-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+namespace {
+
+// Every run sees the same wall clock: 2024-01-01 00:00 UTC.
+constexpr std::int64_t kClockUtcMs = 1'704'067'200'000;
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
+    return text.empty() ? "none" : text;
+}
+
+std::string Describe(const HeadlessOptions& options, const GameSetting& setting) {
+    std::string text = std::string(MasterSchema::EnumNameMasterPlayContentsType(setting.playContents)) + " " +
+                       MasterSchema::EnumNameMasterGameModeType(setting.gameMode) + " " +
+                       MasterSchema::EnumNameMasterDifficultyType(setting.difficulty);
+    switch (setting.playContents) {
+    case MasterPlayContentsType::Expedition:
+        text += ", expedition " + std::to_string(options.expeditionArea) + ":" + std::to_string(options.expeditionLevel) +
+                " game " + std::to_string(setting.gameIndex);
+        break;
+    case MasterPlayContentsType::Operation: text += ", operation level " + std::to_string(options.operationLevel); break;
+    default:
+        text += ", planet " + options.planet + (options.special ? " special stage " : " stage ") +
+                std::to_string(options.stage);
+        break;
+    }
+    return text + ", seed " + std::to_string(setting.seed) + ", challenge modes " + Join(options.challenges) +
+           ", boosters " + Join(options.boosters) + (options.build ? "" : ", no building");
+}
+
+} // namespace
+
+BattleSession::BattleSession(HeadlessOptions options, bool dataDirGiven, std::FILE* out)
+    : options_(std::move(options)), dataDirGiven_(dataDirGiven), out_(out), scripted_(options_.landing, options_.build) {}
+
+BattleSession::~BattleSession() {
+    if (!started_) return;
+    platform::Engine::Reset();
+    BattleServices::Reset();
+    // The battle's scene is gone with the engine: a next battle of this process starts from a stopped one.
+    GameManager::IsActivate = false;
+}
+
+GameManager* BattleSession::Manager() { return platform::FindObjectOfType<GameManager>(); }
+
+std::optional<int> BattleSession::Start() {
+    SetRunnerOutput(out_);
+    if (!dataDirGiven_) {
+        scratch_ = std::make_unique<ScratchFolder>();
+        if (scratch_->Path().empty()) {
+            std::fprintf(stderr, "game: cannot make a scratch data folder\n");
+            return 1;
+        }
+        platform::Storage::SetPersistentDataPath(scratch_->Path());
+        platform::Preferences::ResetShared();
+    }
+    platform::Clock::SetSource(std::make_shared<platform::FakeClock>(kClockUtcMs, 0));
+    platform::Random::InitState(options_.seed);
+    PlayerDataServices::SetText(std::make_unique<KeyedText>());
+
+    std::string error;
+    setting_ = options_.BuildSetting(error);
+    if (!setting_) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 2;
+    }
+    if (!RegisterBattleContent(error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 1;
+    }
+
+    started_ = true;
+    shell_ = std::make_unique<HeadlessShell>([](const std::string& key) { Print("sound " + key); });
+    BattleServices::SetScreen(std::make_unique<BasicSceneScreen>());
+    BattleServices::SetLobby(std::make_unique<RunnerLobby>(outcome_));
+    BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome_));
+    BattleServices::SetResultPopups(std::make_unique<RunnerPopups>(summary_));
+    UserData::Load();
+    const UserData* user = UserData::Data();
+    Print("player level " + std::to_string(user->Level()) + ", gold " + std::to_string(user->Gold()) + ", lives " +
+          std::to_string(user->Life()) + ", hyper cells " + std::to_string(user->HyperCell()));
+    Print("launch " + Describe(options_, *setting_));
+
+    gameIndex_ = setting_->gameIndex;
+    if (!GameManager::CheckPlay(*setting_)) {
+        Print("refused");
+        code_ = 1;
+        ending_ = "refused";
+        return std::nullopt;
+    }
+    const GameSetting& setting = *setting_;
+    GameManager::Launch(setting, 0.0f, [&setting](bool accepted) {
+        if (!accepted) return;
+        const ResultCode charged = UserData::Data()->PlayGame(setting);
+        Print("launch accepted, costs charged: " + std::to_string(static_cast<int>(charged)));
+    }, nullptr);
+    return std::nullopt;
+}
+
+long long BattleSession::FrameBudget() const {
+    if (!setting_) return 0;
+    // An expedition plays the rest of its chain of three games; each game gets the whole frame budget.
+    const int games =
+        setting_->playContents == MasterPlayContentsType::Expedition ? std::max(3 - setting_->gameIndex, 1) : 1;
+    return (static_cast<long long>(options_.timeLimit) + 120) * 60 * games;
+}
+
+void BattleSession::Step(float dt) {
+    if (!started_ || Finished()) return;
+    platform::Engine::Instance().Step(dt);
+    GameManager* manager = Manager();
+    observed_.Report(manager);
+    if (outcome_.failed) return;
+    if (outcome_.left) {
+        ending_ = "left the battle";
+        return;
+    }
+    if (GameManager::LastGameSetting.gameIndex != gameIndex_) {
+        const GameSetting& next = GameManager::LastGameSetting;
+        gameIndex_ = next.gameIndex;
+        Print("next game " + std::to_string(next.gameIndex) + ", seed " + std::to_string(next.seed) + ", resource " +
+              std::to_string(next.resource) + ", power " + std::to_string(next.power) + ", drones " +
+              std::to_string(next.drone));
+    }
+    if (manager == nullptr || manager->IsFinished) return;
+    if (!scripted_.Step(*manager)) {
+        ending_ = "no landing point";
+    } else if (GameManager::IsActivate && manager->PlayTime >= static_cast<float>(options_.timeLimit)) {
+        ending_ = "time limit reached";
+    }
+}
+
+void BattleSession::Leave() {
+    if (!started_ || Finished() || leaving_) return;
+    GameManager* manager = Manager();
+    leaving_ = true;
+    // A battle that is still being set up, or is finishing, has no exit of its own to take.
+    if (manager == nullptr || !GameManager::IsActivate || manager->IsFinished) {
+        ending_ = "left the battle";
+        return;
+    }
+    Print("leaving the battle");
+    manager->Exit();
+}
+
+int BattleSession::Finish() {
+    if (!started_) return code_;
+    if (ending_ == nullptr) ending_ = outcome_.failed ? "failed" : "did not end in time";
+    const std::string ending = ending_;
+    if (outcome_.failed || ending == "did not end in time" || ending == "no landing point") code_ = 1;
+
+    const GameManager* manager = Manager();
+    Print("summary: " + ending + ", " + std::to_string(platform::Time::FrameCount()) + " frames, " +
+          std::to_string(scripted_.Builds()) + " buildings ordered" +
+          (manager != nullptr ? ", play time " + Fixed(manager->PlayTime) + " s, stage time " +
+                                    Fixed(manager->StageTime) + " s, result " + RunnerPopups::ResultName(manager->ResultType())
+                              : std::string()));
+    for (const std::string& line : summary_.lines) Print("summary " + line);
+    FlushRunnerOutput();
+    return code_;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "HeadlessOptions.h"
+#include "RunnerObserver.h"
+#include "RunnerServices.h"
+#include "ScriptedPlayer.h"
+#include "battle/manager/GameManager.h"
+
+class HeadlessShell;
+class ScratchFolder;
+
+// One battle as the lobby would launch it, played by the scripted player one frame at a time, by
+// whoever paces the frames (the headless runner at 1/60 s, the window at its frame rate). It prints one
+// line per change of the battle's state to the runner's output and, at its end, a summary of the result
+// record that holds no clock time or GUID, so a seed repeats it. The player record is a new one in a
+// scratch folder unless the data folder was named; the clock is fixed. The finish's popups close at
+// once, so a finished battle is left for the lobby, and an expedition plays the rest of its chain of
+// three games.
+class BattleSession {
+public:
+    BattleSession(HeadlessOptions options, bool dataDirGiven, std::FILE* out = stdout);
+    // Leaves nothing of the battle behind: the engine, the battle's services and the scratch folder.
+    ~BattleSession();
+    BattleSession(const BattleSession&) = delete;
+    BattleSession& operator=(const BattleSession&) = delete;
+
+    // Sets the battle up and launches it. Nothing when it is under way (or was refused, which Finish
+    // reports), else the exit code: 2 for options that name no battle, 1 when the content is bad.
+    std::optional<int> Start();
+    // Steps the engine by dt, reports what changed and lets the scripted player act.
+    void Step(float dt);
+    // Leaves the battle through its exit path (the lobby opens again), as the player would.
+    void Leave();
+    bool Finished() const { return ending_ != nullptr || outcome_.failed; }
+    // The frames a headless run plays at most: the time limit and two minutes, per game of the chain.
+    long long FrameBudget() const;
+    // Prints the summary and gives the exit code: 0 when the battle played (to its end, the time limit
+    // or a leave), 1 when it was refused or failed, had nowhere to land or did not end.
+    int Finish();
+
+    // The running battle's manager, or null.
+    static GameManager* Manager();
+
+private:
+    HeadlessOptions options_;
+    bool dataDirGiven_;
+    std::FILE* out_;
+    std::unique_ptr<ScratchFolder> scratch_;
+    std::unique_ptr<HeadlessShell> shell_;
+    std::optional<GameSetting> setting_;
+    Outcome outcome_;
+    ResultSummary summary_;
+    Observed observed_;
+    ScriptedPlayer scripted_;
+    int gameIndex_ = 0;
+    int code_ = 0;
+    const char* ending_ = nullptr;
+    bool started_ = false;
+    bool leaving_ = false;
+};

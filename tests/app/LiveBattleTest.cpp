@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "BattleSession.h"
+#include "EntityMarks.h"
+#include "LiveBattle.h"
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GamePlayer.h"
+#include "platform/draw/DrawList.h"
+#include "battle/manager/IGameCamera.h"
+#include "masterdata/MasterData.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+class LiveBattleTest : public testsupport::EngineTest {
+protected:
+    static void SetUpTestSuite() { MasterData::LoadFile(MASTER_CONTENT_BUFFER); }
+    static void TearDownTestSuite() { MasterData::ResetForTests(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        Input::Reset();
+        Screen::SetResolution(1280, 720);
+        out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+    }
+    void TearDown() override {
+        std::fclose(out);
+        EngineTest::TearDown();
+    }
+    std::string Printed() const {
+        std::fflush(out);
+        std::rewind(out);
+        std::string text;
+        char buffer[4096];
+        while (const size_t read = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, read);
+        return text;
+    }
+    std::FILE* out = nullptr;
+};
+
+enum class Leave { CloseAtOnce, CloseAfterLanding, BackKeyAfterLanding };
+
+class LiveBattleLeaveTest : public LiveBattleTest, public ::testing::WithParamInterface<Leave> {};
+
+// However the player leaves, the battle takes its own exit: the session ends, and a battle under way
+// opens the lobby again through its exit path.
+TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
+    const Leave leave = GetParam();
+    BattleSession session(HeadlessOptions{}, false, out);
+    LiveBattle battle(session);
+    battle.Start();
+    ASSERT_FALSE(battle.Finished());
+    if (leave != Leave::CloseAtOnce) {
+        for (int frame = 0; frame < 1200; ++frame) {
+            battle.Step(1.0f / 60.0f);
+            const GameManager* manager = BattleSession::Manager();
+            if (manager != nullptr && manager->IsLand) break;
+        }
+        const GameManager* manager = BattleSession::Manager();
+        ASSERT_TRUE(manager != nullptr && manager->IsLand) << Printed();
+        // The window shows the battle camera, centred on the play range.
+        const Camera* view = Camera::Main();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view, manager->GameCamera()->BattleCamera());
+        EXPECT_NEAR(view->GetTransform().Position().x, manager->PlayRange.Center().x, 1e-3f);
+        EXPECT_NEAR(view->GetTransform().Position().y, manager->PlayRange.Center().y, 1e-3f);
+        // The core and the buildings have nothing to draw yet: each gets a mark under its own name.
+        platform::DrawList list;
+        AddEntityMarks(*manager, list);
+        const auto* player = dynamic_cast<const GamePlayer*>(manager->Player.Get());
+        ASSERT_TRUE(player != nullptr && player->CoreEntity() != nullptr);
+        bool core = false;
+        for (const platform::WorldDraw& draw : list.world) {
+            const auto& mark = std::get<platform::SpriteDraw>(draw);
+            EXPECT_TRUE(mark.sprite.empty());
+            EXPECT_FALSE(mark.object.ends_with("Root")) << mark.object;
+            core = core || mark.object == player->CoreEntity()->GetGameObject().Name();
+        }
+        EXPECT_TRUE(core);
+    }
+    if (leave == Leave::BackKeyAfterLanding) {
+        Input::BeginFrame();
+        Input::SetKey(KeyCode::Escape, true);
+    } else {
+        battle.RequestClose();
+    }
+    for (int frame = 0; frame < 600 && !battle.Finished(); ++frame) {
+        battle.Step(1.0f / 60.0f);
+        Input::BeginFrame();
+    }
+    ASSERT_TRUE(battle.Finished());
+    EXPECT_EQ(battle.Finish(), 0);
+    const std::string printed = Printed();
+    EXPECT_NE(printed.find("summary: left the battle"), std::string::npos) << printed;
+    if (leave != Leave::CloseAtOnce) {
+        EXPECT_NE(printed.find("leaving the battle"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("lobby opens"), std::string::npos) << printed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LiveBattleLeaveTest,
+                         ::testing::Values(Leave::CloseAtOnce, Leave::CloseAfterLanding, Leave::BackKeyAfterLanding),
+                         [](const ::testing::TestParamInfo<Leave>& info) {
+                             switch (info.param) {
+                             case Leave::CloseAtOnce: return "CloseAtOnce";
+                             case Leave::CloseAfterLanding: return "CloseAfterLanding";
+                             default: return "BackKeyAfterLanding";
+                             }
+                         });
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The program itself in a private X server: the live battle in its window against the same battle
+// headless.
+#include <gtest/gtest.h>
+
+#ifdef GAME_DESKTOP_BACKEND
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+struct GameRun {
+    int code = -1;
+    std::string out;
+};
+
+GameRun RunGame(const std::string& arguments) {
+    const std::string command = std::string("'") + GAME_EXECUTABLE + "' --content-dir '" + GAME_CONTENT_DIR + "' " +
+                                arguments + " 2>/dev/null";
+    GameRun run;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, read);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The battle's own lines: those that start with the frame count.
+std::vector<std::string> BattleLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("[")) lines.push_back(line);
+    return lines;
+}
+
+// The play range the battle printed as it started: x, y, width, height.
+std::vector<float> PlayRange(const std::string& text) {
+    const size_t at = text.find("play range (");
+    if (at == std::string::npos) return {};
+    std::vector<float> range(4);
+    if (std::sscanf(text.c_str() + at, "play range (%f, %f, %f, %f)", &range[0], &range[1], &range[2], &range[3]) != 4)
+        return {};
+    return range;
+}
+
+TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
+    auto& display = testsupport::VirtualDisplay::Shared();
+    ASSERT_TRUE(display.Ready()) << display.Error();
+    // SDL's software renderer, presenting without a GL context: the same pixels on every machine.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / ("live-battle-" + std::to_string(getpid()) + ".png")).string();
+
+    const GameRun window = RunGame("--seed 5 --fixed-step --frames 600 --window 1280x720 --screenshot '" + shot + "'");
+    const GameRun headless = RunGame("--seed 5 --headless --frames 600");
+    ASSERT_NE(window.out.find("desktop: 600 frames, 10.000 s of game time"), std::string::npos) << window.out;
+    ASSERT_NE(window.out.find("desktop: saved"), std::string::npos) << window.out;
+    // Unpaced: the software renderer without vsync.
+    EXPECT_NE(window.out.find("software renderer at 1280x720\n"), std::string::npos) << window.out;
+    // The back end changes nothing in the game: the same lines, the same state at frame 600.
+    EXPECT_EQ(BattleLines(window.out), BattleLines(headless.out)) << window.out << "\n---\n" << headless.out;
+    EXPECT_EQ(window.code, headless.code);
+    EXPECT_NE(headless.out.find("[  600] summary: "), std::string::npos) << headless.out;
+    const std::vector<float> range = PlayRange(headless.out);
+    ASSERT_EQ(range.size(), 4u) << headless.out;
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(shot);
+    ASSERT_EQ(picture->w, 1280);
+    ASSERT_EQ(picture->h, 720);
+    const auto* pixels = static_cast<const uint32_t*>(picture->pixels);
+    const int total = picture->w * picture->h;
+    int differing = 0, ground = 0;
+    constexpr uint32_t kGround = 0xFF4E6B3A;  // the palette's ground
+    for (int i = 0; i < total; ++i) {
+        differing += pixels[i] != pixels[0];
+        ground += pixels[i] == kGround;
+    }
+    SDL_FreeSurface(picture);
+    EXPECT_GT(differing, total / 10);
+    // The view fits the play range with a tenth to spare: the range's share of the picture.
+    const float aspect = 1280.0f / 720.0f;
+    const float size = std::max(range[3] * 0.5f, range[2] * 0.5f / aspect) * 1.1f;
+    const float share = range[2] * range[3] / (2.0f * size * 2.0f * size * aspect);
+    const float groundShare = float(ground) / float(total);
+    EXPECT_GT(groundShare, share * 0.4f) << "stage share " << share;
+    EXPECT_LT(groundShare, share * 1.02f) << "stage share " << share;
+}
+
+}  // namespace
+#endif

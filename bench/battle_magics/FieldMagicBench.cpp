@@ -24,18 +24,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "support/FloorTimer.h"
-
-namespace {
-std::atomic<std::int64_t> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -125,9 +114,9 @@ void BM_AreaAndStatusFieldTick(benchmark::State& state) {
     benchsupport::FloorTimer timer;
     std::int64_t allocated = 0;
     for (auto _ : state) {
-        const std::int64_t before = allocations.load(std::memory_order_relaxed);
+        const std::int64_t before = allocationcounter::Count();
         timer.Measured("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += allocationcounter::Count() - before;
         timer.EndIteration(state);
     }
     timer.Report(state);

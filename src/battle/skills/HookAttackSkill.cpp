@@ -135,7 +135,16 @@ void HookAttackSkill::OnEntityAttack(int index, GameEntity* target, platform::Ve
         }
         targets.clear();
     }
+    // A hit can end this skill (a counter-attack that kills the entity empties the map), so the hooked
+    // are taken first and the hits stop once the skill has left its entity.
+    targets.clear();
     for (const auto& [id, info] : targetInfos) {
-        if (info.IsValid()) info.entity.Get()->BeHit(GameEntity::WeaponType::Single, record, true);
+        if (info.IsValid()) targets.push_back(info.entity);
     }
+    for (const platform::Ref<GameEntity>& item : targets) {
+        GameEntity* hooked = item.Get();
+        if (Entity() != entity) break;
+        if (hooked != nullptr && hooked->IsValid) hooked->BeHit(GameEntity::WeaponType::Single, record, true);
+    }
+    targets.clear();
 }

@@ -1,10 +1,12 @@
 #include "battle/skills/HitSkillFixture.h"
 
 #include "battle/entities/GameFilterEffects.h"
+#include "battle/entities/GameIconEffect.h"
 #include "battle/skills/CounterAttackSkills.h"
 #include "battle/skills/DamageCapSkills.h"
 #include "battle/skills/DamageTransferSkill.h"
 #include "battle/skills/HitSelfEffectSkills.h"
+#include "battle/skills/HookAttackSkill.h"
 #include "foundation/SpriteAnimation.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -127,6 +129,32 @@ TEST_F(DefensiveSkillsTest, TwoEntitiesThatStrikeBackDoNotAnswerEachOthersCounte
     Hit(*target, RecordOf(*attacker, 10));
     EXPECT_EQ(Lost(target), 10) << "the counter-attack is not answered";
     EXPECT_EQ(Lost(attacker), 5);
+}
+
+TEST_F(DefensiveSkillsTest, AHookWhoseEntityDiesToAHookedMonstersCounterAttackLetsEveryoneGo) {
+    RegisterEffect<NoAttackEffect>("ef_no_attack");
+    RegisterEffect<NoMoveEffect>("ef_no_move");
+    PlainUnit* tower = Shooter({0.0f, 0.0f});
+    tower->IsRanged = true;
+    tower->baseProperty.range = 300;
+    tower->RecalculateProperty();
+    const std::string strikeBack = R"({"id":"sk_feedback","melee":false,"attType":1,"att":500,"pen":0})";
+    PlainUnit* first = Findable(Team::Monster, {1.0f, 0.0f});
+    PlainUnit* second = Findable(Team::Monster, {-1.5f, 0.0f});
+    ASSERT_NE(Add(first, strikeBack), nullptr);
+    ASSERT_NE(Add(second, strikeBack), nullptr);
+    auto* hook = Add<HookAttackSkill>(tower, R"({"id":"sk_hook_attack","count":2})");
+    ASSERT_NE(hook, nullptr);
+    bool blocked = false;
+    hook->OnEntityAttack(0, first, first->position, blocked);
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(tower->IsDead) << "the first counter-attack kills the hook's entity";
+    EXPECT_TRUE(hook->Hooked().empty());
+    for (PlainUnit* held : {first, second}) {
+        EXPECT_EQ(held->FindEffect<GameEffect>("ef_no_move"), nullptr);
+        EXPECT_EQ(held->FindEffect<GameEffect>("ef_no_attack"), nullptr);
+    }
+    EXPECT_EQ(Lost(first) + Lost(second) > 0, true);
 }
 
 TEST_F(DefensiveSkillsTest, SpikeWallStrikesCloseRangeAttackersWithItsDefence) {

@@ -87,7 +87,12 @@ void TriggerChainMagic::DamageBound() {
         const bool inside = info->IsValid() && std::any_of(targets.begin(), targets.end(),
                                                            [entity](const auto& t) { return t.Get() == entity; });
         if (!inside) {
-            if (GameChainLine* line = info->chain.Get()) line->Deactivate();
+            // The line lets go by itself when its target dies and may already chain another entity.
+            GameChainLine* line = info->chain.Get();
+            if (line != nullptr && line->IsLinked() && entity != nullptr && line->Target() == entity &&
+                entity->EntityId == info->entityId) {
+                line->Deactivate();
+            }
             info = targetInfos.erase(info);
             continue;
         }

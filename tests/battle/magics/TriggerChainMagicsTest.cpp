@@ -53,6 +53,28 @@ TEST_F(TriggerChainMagicsTest, TheChainLimitCountsAUseOrTheChainsShownAtOnce) {
     }
 }
 
+TEST_F(TriggerChainMagicsTest, ALineFreedByADeathAndTakenAgainStaysOnItsNewTarget) {
+    PlainUnit* first = Unit(Team::Monster, {1.0f, 0.0f});
+    PlainUnit* second = Unit(Team::Monster, {0.0f, 1.0f});
+    PlainUnit* third = Unit(Team::Monster, {-1.0f, 0.0f});
+    TriggerChainMagic* trap = Chain("mg_chain_reused_line", {{"isLimitCountByAtOnce", true}});
+    trap->OnSignal();
+    Step(1, FRAME);
+    ASSERT_EQ(trap->ChainsInUse(), 2);
+    // The dead one's line lets go by itself, so the next step hands it to the third.
+    first->Deactivate();
+    Steps(1);
+    ASSERT_EQ(trap->TargetInfos().size(), 2u);
+    EXPECT_EQ(trap->TargetInfos().back().entity.Get(), third);
+    const GameChainLine* line = trap->TargetInfos().back().chain.Get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->IsLinked()) << "dropping the dead one's binding must not cut the third's chain";
+    EXPECT_EQ(trap->ChainsInUse(), 2);
+    trap->Deactivate();
+    for (PlainUnit* unit : {second, third}) unit->Deactivate();
+    Step(1, FRAME);
+}
+
 TEST_F(TriggerChainMagicsTest, EachHalfSecondHitsHalfTheDamagePerSecond) {
     struct Case {
         const char* dmg;

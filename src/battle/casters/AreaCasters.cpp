@@ -25,6 +25,7 @@ bool Caster_Dizuvi::Cast(const std::string& stateName, std::function<void()> onF
 
 void Caster_Dizuvi::FireBuff() {
     const GameEntity* self = entity.Get();
+    DropReusedTargets();
     std::erase_if(targets, [self](const platform::Ref<GameEntity>& ref) { return ref.Get() == self; });
     morphos.clear();
     std::erase_if(targets, [this](const platform::Ref<GameEntity>& ref) {
@@ -103,7 +104,7 @@ bool Caster_ScoutRat::Cast(const std::string& stateName, std::function<void()> o
 }
 
 void Caster_ScoutRat::ThrowTorch() {
-    const GameEntity* aim = RandomOf(targets);
+    const GameEntity* aim = RandomKeptTarget();
     if (aim != nullptr) {
         const ScoutRatParams params = p;
         Fire("bt_mo_scout_rat_torch", NoAttackRecord(), aim->position, {}, [this, params](GameBullet& bullet) {

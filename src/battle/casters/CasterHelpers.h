@@ -27,4 +27,11 @@ inline bool IsAttackingValidTarget(const GameEntity* entity) {
            entity->behaviourTarget.IsEntityValid();
 }
 
+// The behaviour target's entity while it still carries the recorded id: a pooled copy handed out again is
+// another entity.
+inline GameEntity* KeptBehaviourTarget(const GameEntity& entity) {
+    GameEntity* target = entity.behaviourTarget.entity.Get();
+    return target != nullptr && target->EntityId == entity.behaviourTarget.entityId ? target : nullptr;
+}
+
 } // namespace CasterHelpers

@@ -203,6 +203,11 @@ void GameSkillCaster::Cast() {
 bool GameSkillCaster::Cast(const std::string& stateName, std::function<void()> onFinish) {
     if (GameEntity* self = entity.Get()) self->ChangeBehaviour(GameEntity::BehaviourType::Idle, true);
     onCastFinishAction = std::move(onFinish);
+    targetIds.clear();
+    for (const platform::Ref<GameEntity>& ref : targets) {
+        const GameEntity* target = ref.Get();
+        targetIds.push_back(target != nullptr ? target->EntityId : -1);
+    }
     if (platform::Animator* machine = animator.Get()) {
         machine->SetEnabled(true);
         machine->Rebind();

@@ -142,6 +142,8 @@ public:
     platform::Ref<GameManager> gameManager;
     platform::Ref<GameEntity> entity;
     EntityList targets;
+    // The entity ids of `targets` when a cast started.
+    std::vector<int> targetIds;
     bool isValid = false;
     bool isReady = false;
     float delay = 0.0f;
@@ -168,6 +170,10 @@ protected:
     // The caster's team's targets within range, restricted to its field.
     EntityList& FindAllies(float range, bool filtered);
     GameEntity* RandomOf(const EntityList& list) const;
+    // One of the targets the precondition kept, chosen as RandomOf; a kept entity whose pooled object was
+    // handed out again by the time of the attack is another entity and is left out. None when none is left.
+    GameEntity* RandomKeptTarget();
+    void DropReusedTargets();
 
 private:
     bool isCasting = false;

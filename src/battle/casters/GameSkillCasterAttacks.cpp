@@ -32,7 +32,8 @@ GameAttackInfo GameSkillCaster::AttackRecord(int att, int pen, int firePosition)
 GameBullet* GameSkillCaster::Fire(const std::string& bulletId, const GameAttackInfo& record, GameEntity* target,
                                   GamePlayerCastListeners::HitAction onHit, GamePlayerCastListeners::EndAction onEnd) {
     GameManager* manager = gameManager.Get();
-    if (manager == nullptr) return nullptr;
+    // No target left: nothing to aim at.
+    if (manager == nullptr || target == nullptr) return nullptr;
     GameBullet* bullet = manager->FireBullet(bulletId, record, target, true);
     if (bullet != nullptr && (onHit || onEnd)) bulletListeners.Listen(*bullet, std::move(onHit), std::move(onEnd));
     return bullet;

@@ -214,3 +214,20 @@ GameEntity* GameSkillCaster::RandomOf(const EntityList& list) const {
     if (list.empty()) return nullptr;
     return list[static_cast<size_t>(GameManager::Random(0, static_cast<int>(list.size())))].Get();
 }
+
+GameEntity* GameSkillCaster::RandomKeptTarget() {
+    DropReusedTargets();
+    return RandomOf(targets);
+}
+
+void GameSkillCaster::DropReusedTargets() {
+    if (targetIds.size() == targets.size()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const GameEntity* target = targets[i].Get();
+            if (target != nullptr && target->EntityId == targetIds[i]) targets[kept++] = targets[i];
+        }
+        targets.resize(kept);
+    }
+    targetIds.clear();
+}

@@ -41,7 +41,7 @@ bool Caster_Alpaca::Cast(const std::string& stateName, std::function<void()> onF
 void Caster_Alpaca::FireAcid() {
     GameEntity* self = entity.Get();
     if (self == nullptr) return;
-    const GameEntity* aim = RandomOf(targets);
+    const GameEntity* aim = RandomKeptTarget();
     if (aim == nullptr) aim = self;
     const platform::Vector3 landing = GameManager::RandomPosition({aim->position.x, aim->position.y, 0.0f}, p.area);
     const AlpacaParams params = p;
@@ -81,7 +81,7 @@ bool Caster_Baobab::Cast(const std::string& stateName, std::function<void()> onF
 }
 
 void Caster_Baobab::FireCannon() {
-    Fire("bt_mx_baobab_cannon", AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomOf(targets));
+    Fire("bt_mx_baobab_cannon", AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomKeptTarget());
     targets.clear();
 }
 
@@ -98,7 +98,7 @@ bool Caster_Contrabass::Cast(const std::string& stateName, std::function<void()>
 
 void Caster_Contrabass::Fire() {
     const float stun = p.stun;
-    GameSkillCaster::Fire("bt_mx_contrabass_throw", AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomOf(targets),
+    GameSkillCaster::Fire("bt_mx_contrabass_throw", AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomKeptTarget(),
                           [this, stun](GameBullet&, GameEntity& hit) { StunOnHit(hit, stun, true); });
     targets.clear();
 }
@@ -118,7 +118,7 @@ void Caster_HellAnvil::Smash() {
     GameEntity* self = entity.Get();
     if (self == nullptr) return;
     const float stun = p.stun;
-    Fire("bt_mo_hell_anvil_smash", AttackRecord(ScaledAttack(p.attRatio), p.pen), self->behaviourTarget.entity.Get(),
+    Fire("bt_mo_hell_anvil_smash", AttackRecord(ScaledAttack(p.attRatio), p.pen), CasterHelpers::KeptBehaviourTarget(*self),
          [this, stun](GameBullet&, GameEntity& hit) { StunOnHit(hit, stun, false); });
     targets.clear();
 }

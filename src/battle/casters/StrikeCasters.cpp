@@ -27,7 +27,7 @@ void TargetStunStrikeCaster::Strike(const std::string& bulletId) {
     const GameEntity* self = entity.Get();
     if (self == nullptr) return;
     const float stun = p.stun;
-    Fire(bulletId, AttackRecord(ScaledAttack(p.attRatio), p.pen), self->behaviourTarget.entity.Get(),
+    Fire(bulletId, AttackRecord(ScaledAttack(p.attRatio), p.pen), CasterHelpers::KeptBehaviourTarget(*self),
          [this, stun](GameBullet&, GameEntity& hit) { StunOnHit(hit, stun, false); });
 }
 
@@ -74,7 +74,7 @@ bool Caster_Panda::Cast(const std::string& stateName, std::function<void()> onFi
 
 void Caster_Panda::FireBamboo() {
     const float stun = p.stun;
-    Fire("bt_mx_panda_bamboo", AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomOf(targets),
+    Fire("bt_mx_panda_bamboo", AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomKeptTarget(),
          [this, stun](GameBullet&, GameEntity& hit) { StunOnHit(hit, stun, true); });
     targets.clear();
 }
@@ -85,7 +85,7 @@ bool RangeStrikeCaster::Cast(const std::string& stateName, std::function<void()>
 }
 
 void RangeStrikeCaster::Strike(const std::string& bulletId) {
-    Fire(bulletId, AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomOf(targets));
+    Fire(bulletId, AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomKeptTarget());
     targets.clear();
 }
 

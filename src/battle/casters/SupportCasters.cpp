@@ -193,6 +193,7 @@ void Caster_Mirrorball::ActiveBuff() {
     GameManager* manager = gameManager.Get();
     if (self == nullptr || manager == nullptr) return;
     const float duration = p.duration;
+    DropReusedTargets();
     for (const platform::Ref<GameEntity>& ref : targets) {
         GameEntity* ally = ref.Get();
         if (ally == nullptr || ally == self) continue;

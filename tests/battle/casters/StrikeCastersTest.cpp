@@ -148,3 +148,28 @@ TEST_F(StrikeCastersTest, PandaSetsTheStunShockwaveKeepsTheLonger) {
         Sweep();
     }
 }
+
+TEST_F(StrikeCastersTest, AKeptTargetHandedOutAgainBeforeTheAttackIsNotShotAt) {
+    RegisterBullet("bt_mx_panda_bamboo");
+    PlainUnit* victim = Player({1.5f, 0.0f});
+    auto* panda = CasterUnit<Caster_Panda>({0.0f, 0.0f}, {"a"});
+    panda->Configure(R"({"range": 3, "attRatio": 100, "pen": 0, "stun": 1})");
+    ASSERT_TRUE(panda->Cast("a", nullptr));
+    // The pooled victim comes back as another entity before the clip's event.
+    victim->EntityId += 1000;
+    panda->FireBamboo();
+    for (const Shot& shot : Shots()) EXPECT_NE(shot.target, victim) << shot.id;
+    EXPECT_TRUE(Shots().empty());
+}
+
+TEST_F(StrikeCastersTest, ABehaviourTargetHandedOutAgainBeforeTheStrikeIsNotShotAt) {
+    RegisterBullet("bt_mx_mystic_knight_shockwave");
+    PlainUnit* victim = Player({1.5f, 0.0f});
+    auto* knight = CasterUnit<Caster_MysticKnight>({0.0f, 0.0f}, {"a"});
+    knight->Configure(R"({"attRatio": 100, "pen": 0, "stun": 1})");
+    knight->entity.Get()->behaviourTarget = GameEntity::BehaviourTargetInfo::Of(victim);
+    ASSERT_TRUE(knight->Cast("a", nullptr));
+    victim->EntityId += 1000;
+    knight->Shockwave();
+    EXPECT_TRUE(Shots().empty());
+}

@@ -191,3 +191,14 @@ TEST_F(SupportCastersTest, RingAndSpitSummons) {
     EXPECT_EQ(used.size(), 3u);
     for (const auto& [cell, times] : used) EXPECT_LE(times, 2);
 }
+
+TEST_F(SupportCastersTest, AnAllyHandedOutAgainBeforeTheBuffIsNotShielded) {
+    auto* mirror = CasterUnit<Caster_Mirrorball>({0.0f, 4.0f}, {"a"});
+    mirror->Configure(R"({"range": 2, "duration": 3})");
+    PlainUnit* kept = Ally({1.0f, 4.0f});
+    ASSERT_TRUE(mirror->Cast("a", nullptr));
+    // The pooled ally comes back as another entity before the clip's event.
+    kept->EntityId += 1000;
+    mirror->ActiveBuff();
+    EXPECT_EQ(kept->FindEffect<ImmortalEffect>("ef_invincibility"), nullptr);
+}

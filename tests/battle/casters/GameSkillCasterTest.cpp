@@ -165,8 +165,12 @@ TEST_F(GameSkillCasterTest, TheScheduler) {
         caster->delay = c.delay;
         EXPECT_EQ(caster->Process(c.deltaTime), c.casts);
         EXPECT_EQ(caster->IsCasting(), c.casts);
-        if (!c.casts) EXPECT_NEAR(caster->delay, c.delayAfter, 1e-4f);
-        if (c.casts) EXPECT_FLOAT_EQ(caster->delay, 2.0f) << "the next delay is drawn at the cast";
+        if (!c.casts) {
+            EXPECT_NEAR(caster->delay, c.delayAfter, 1e-4f);
+        }
+        if (c.casts) {
+            EXPECT_FLOAT_EQ(caster->delay, 2.0f) << "the next delay is drawn at the cast";
+        }
         caster->entity.Get()->Deactivate();
     }
 }
@@ -303,7 +307,9 @@ TEST_F(GameSkillCasterTest, ParametersDecodeIntoAZeroRecord) {
         EXPECT_FLOAT_EQ(caster->p.range, c.range);
         EXPECT_EQ(caster->p.id, c.id);
         EXPECT_EQ(capture.Count(platform::LogLevel::Warning), c.warns ? 1 : 0);
-        if (c.warns) EXPECT_TRUE(capture.Contains("[ParamsCaster] mo_caster"));
+        if (c.warns) {
+            EXPECT_TRUE(capture.Contains("[ParamsCaster] mo_caster"));
+        }
     }
     caster->testParams = {4, 2.5f, "mo_y"};
     caster->SetTestParam();

@@ -38,7 +38,9 @@ TEST_F(TriggerChainMagicsTest, TheChainLimitCountsAUseOrTheChainsShownAtOnce) {
         EXPECT_EQ(trap->TargetInfos().size(), 0u) << atOnce << ": both left";
         Steps(1);
         EXPECT_EQ(trap->TargetInfos().size(), atOnce ? 1u : 0u) << atOnce;
-        if (atOnce) EXPECT_EQ(trap->TargetInfos().front().entity.Get(), third);
+        if (atOnce) {
+            EXPECT_EQ(trap->TargetInfos().front().entity.Get(), third);
+        }
         MoveTo(*first, {1.0f, 0.0f});
         Steps(2);
         EXPECT_EQ(trap->TargetInfos().size(), atOnce ? 1u : 0u) << atOnce << ": back, but not bound again in this use";

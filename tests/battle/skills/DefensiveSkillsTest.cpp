@@ -212,7 +212,9 @@ TEST_F(DefensiveSkillsTest, HitInvincibilityAndThePhantomWaitForTheirPeriods) {
         Hit(*ghost, RecordOf(*attacker, 1));
         const PhantomEffect* effect = Effect<PhantomEffect>(ghost, "ef_phantom");
         EXPECT_EQ(effect != nullptr, shown) << time;
-        if (effect != nullptr) EXPECT_EQ(effect->moveSprites, phantom->moveSprites);
+        if (effect != nullptr) {
+            EXPECT_EQ(effect->moveSprites, phantom->moveSprites);
+        }
     }
 }
 

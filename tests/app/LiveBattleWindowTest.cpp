@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -63,6 +64,12 @@ TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Under the sanitizers the display libraries (D-Bus, the GL driver SDL probes and unloads) keep
+    // allocations to the exit, some in modules already unloaded, which no suppression can name; a leak report
+    // there would change the window run's exit code, not the battle. Our code's leaks are checked by the
+    // headless repeat runs and the in-process suites.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
     const std::string shot =
         (std::filesystem::temp_directory_path() / ("live-battle-" + std::to_string(getpid()) + ".png")).string();
 

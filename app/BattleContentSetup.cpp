@@ -1,11 +1,15 @@
 #include "BattleContentSetup.h"
 
+#include <memory>
+
 #include "battle/magics/MagicContent.h"
+#include "battle/manager/BattleServices.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/skills/SkillContent.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/StageContent.h"
+#include "battle/stage/generation/GameStageGeneratorService.h"
 #include "battle/stage/generation/StageResourceReader.h"
 #include "platform/physics/LayerMask.h"
 
@@ -46,7 +50,8 @@ bool RegisterBattleContent(std::string& error) {
         return false;
     }
     InstallStageResourceReader();
-    // Authored stages are their layouts; generated ones still come from the stand-in generator.
+    // Authored stages are their layouts; expeditions and operations play on generated ones.
     GameStageLayouts::RegisterTemplates();
+    BattleServices::SetStageGenerator(std::make_unique<GameStageGeneratorService>());
     return true;
 }

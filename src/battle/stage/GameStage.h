@@ -190,6 +190,8 @@ public:
     int floorDecoRatio = 35;
     std::vector<LocationInfoPtr> locationInfos;
     std::vector<TileExtraData> tileExtraDataList;
+    // A stage built in code (a generated one) builds itself again as its copy; authored ones have none.
+    std::function<IGameStage*(platform::Transform& parent)> copyBuilder;
 
     // Run-time state.
     float OriginalTimeLimit = 0.0f;

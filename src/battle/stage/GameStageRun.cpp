@@ -90,7 +90,8 @@ void GameStage::OnGenerate(const GameMonsterGenerationData& generation) {
     }
 }
 
-IGameStage* GameStage::Copy(platform::Transform&) const {
+IGameStage* GameStage::Copy(platform::Transform& parent) const {
+    if (copyBuilder) return copyBuilder(parent);
     GlobalLogger::LogError(LogCategory::Game, "[GameStage] " + GetGameObject().Name() + " cannot be copied yet.");
     return nullptr;
 }

@@ -21,7 +21,7 @@ namespace {
 
 struct AssemblyState {
     GameStageGenerationParam param;
-    std::unique_ptr<GameStageData> data;
+    std::shared_ptr<GameStageData> data;
     platform::Ref<platform::GameObject> parent;
     GameStageGenerator::StageCallback onGenerate;
     bool started = false;
@@ -54,6 +54,58 @@ std::unique_ptr<platform::GameObject> BuildLayout(const std::string& path, GameS
     return object;
 }
 
+// What the stage is painted from once the canvas is pasted, kept so the stage can be built again as its
+// copy: the same tiles, locations, extras and props, drawn from the generator as it stood before them.
+struct StageRecipe {
+    std::shared_ptr<const GameStageData> data;
+    std::shared_ptr<const GameStageResourceAsset> resources;
+    std::string name;
+    int xMin = 0;
+    int yMin = 0;
+    GenerationRandom propRand{0};
+};
+
+// The stage under parent, painted and dressed, without its waves; null, with the reason, on failure.
+GameStage* BuildStage(const std::shared_ptr<const StageRecipe>& recipe, platform::Transform& parent,
+                      std::string& failure) {
+    const GameStageData& data = *recipe->data;
+    GameStage* stage = nullptr;
+    std::unique_ptr<platform::GameObject> built = BuildLayout(GameStageLayouts::EmptyStagePrefabPath(data.planetId), stage);
+    if (!built) {
+        failure = "no empty stage layout";
+        return nullptr;
+    }
+    built->SetName(recipe->name);
+    stage->isSpecial = false;
+    stage->stageNumber = 1;
+    stage->type = MasterStageType::Protection;
+    stage->timeLimit = data.stageTime;
+    if (auto first = GameStageLayouts::Load(BattleServices::StagePrefabPath(data.planetId, 1, false)))
+        stage->fieldMagicId = first->settings.fieldMagicId;
+    stage->locationInfos.clear();
+    platform::GameObject::Attach(std::move(built), &parent);
+    StageAssembly::Paint(*stage, data, recipe->xMin, recipe->yMin, *recipe->resources);
+    GenerationRandom rand = recipe->propRand;
+    StageAssembly::PlaceProp(*stage, *recipe->resources, rand);
+    stage->copyBuilder = [recipe](platform::Transform& copyParent) -> IGameStage* {
+        std::string reason;
+        GameStage* copy = BuildStage(recipe, copyParent, reason);
+        if (copy == nullptr) {
+            GlobalLogger::LogError(LogCategory::Game, "[GameStageGenerator] The stage cannot be copied: " + reason);
+            return nullptr;
+        }
+        const GameStageData& source = *recipe->data;
+        if (source.monsterSequence) {
+            copy->SetMonsterSequence(source.monsterSequence->Clone());
+        } else {
+            copy->SetMonsterSequence(std::make_shared<GameMonsterSequence>());
+        }
+        copy->disableMonsterSequence = false;
+        return copy;
+    };
+    return stage;
+}
+
 platform::Routine Assemble(std::shared_ptr<AssemblyState> state) {
     state->started = true;
     if (!state->data) co_return state->Fail("no generated data");
@@ -79,21 +131,17 @@ platform::Routine Assemble(std::shared_ptr<AssemblyState> state) {
 
     platform::GameObject* parent = state->parent.Get();
     if (parent == nullptr) co_return state->Fail("the stage's parent is gone");
-    GameStage* stage = nullptr;
-    std::unique_ptr<platform::GameObject> built = BuildLayout(GameStageLayouts::EmptyStagePrefabPath(data.planetId), stage);
-    if (!built) co_return state->Fail("no empty stage layout");
-    built->SetName(canvas.name);
-    stage->isSpecial = false;
-    stage->stageNumber = 1;
-    stage->type = MasterStageType::Protection;
-    stage->timeLimit = data.stageTime;
-    if (auto first = GameStageLayouts::Load(BattleServices::StagePrefabPath(data.planetId, 1, false)))
-        stage->fieldMagicId = first->settings.fieldMagicId;
-    stage->locationInfos.clear();
-    platform::GameObject::Attach(std::move(built), &parent->GetTransform());
+    auto recipe = std::make_shared<StageRecipe>();
+    recipe->data = state->data;
+    recipe->resources = resources;
+    recipe->name = canvas.name;
+    recipe->xMin = canvas.xMin;
+    recipe->yMin = canvas.yMin;
+    recipe->propRand = rand;
+    std::string failure;
+    GameStage* stage = BuildStage(recipe, parent->GetTransform(), failure);
+    if (stage == nullptr) co_return state->Fail(failure);
     const platform::Ref<GameStage> made(stage);
-    StageAssembly::Paint(*stage, data, canvas.xMin, canvas.yMin, *resources);
-    StageAssembly::PlaceProp(*stage, *resources, rand);
     co_await platform::NextFrame{};
 
     if (!made) co_return state->Fail("the stage was destroyed while it was assembled");

@@ -191,3 +191,61 @@ TEST_F(GeneratedStageEndToEndTest, EverySeedGivesOneStageWhosePortalsReachItsLan
         }
     }
 }
+
+TEST_F(GeneratedStageEndToEndTest, AGeneratedStageCopiesItselfWithItsTilesLocationsExtrasPropsAndWaves) {
+    for (const char* planet : {"n01", "n02"}) {
+        SCOPED_TRACE(planet);
+        GameStageGenerationParam param = Param(planet, 17);
+        param.difficulty = 13;
+        param.difficultyStartFactor = 0.9f;
+        param.difficultyTimeFactor = 1.05f;
+        GameStageGenerationExtra<MasterWallExtraType> extra;
+        extra.count = {3, 3};
+        extra.values = std::vector<WeightValue<MasterWallExtraType>>{{MasterWallExtraType::Gold, 1.0f},
+                                                                     {MasterWallExtraType::Power, 1.0f}};
+        param.extraWall = extra;
+        GameStage* stage = Generate(param);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_FALSE(stage->tileExtraDataList.empty());
+        // The battle keeps the generated stage hidden and plays on its copy.
+        stage->GetGameObject().SetActive(false);
+        auto* holder = platform::GameObject::Create("battle");
+        IGameStage* copied = stage->Copy(holder->GetTransform());
+        auto* copy = dynamic_cast<GameStage*>(copied);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, stage);
+        EXPECT_EQ(&copy->GetTransform().Parent()->GetGameObject(), holder);
+        EXPECT_EQ(copy->GetGameObject().Name(), stage->GetGameObject().Name());
+        EXPECT_TRUE(SignatureOf(*copy) == SignatureOf(*stage));
+        EXPECT_NE(copy->CurrentMonsterSequence(), stage->CurrentMonsterSequence());
+        EXPECT_EQ(copy->timeLimit, stage->timeLimit);
+        EXPECT_EQ(copy->type, stage->type);
+        EXPECT_EQ(copy->fieldMagicId, stage->fieldMagicId);
+        ASSERT_EQ(copy->tileExtraDataList.size(), stage->tileExtraDataList.size());
+        for (size_t i = 0; i < copy->tileExtraDataList.size(); ++i) {
+            EXPECT_EQ(copy->tileExtraDataList[i].point, stage->tileExtraDataList[i].point);
+            EXPECT_EQ(copy->tileExtraDataList[i].wallExtraType, stage->tileExtraDataList[i].wallExtraType);
+        }
+        // Every scene object of the stage (tilemaps, the prop parent, placed props and grass) by place.
+        const auto objects = [](GameStage& of) {
+            std::vector<std::string> names;
+            std::vector<const platform::Transform*> open{&of.GetTransform()};
+            while (!open.empty()) {
+                const platform::Transform* node = open.back();
+                open.pop_back();
+                names.push_back(node->GetGameObject().Name() + " " + std::to_string(node->LocalPosition().x) + "," +
+                                std::to_string(node->LocalPosition().y));
+                for (int i = 0; i < node->ChildCount(); ++i) open.push_back(node->GetChild(i));
+            }
+            return names;
+        };
+        EXPECT_EQ(objects(*copy), objects(*stage));
+        // A copy copies again, and the copies are stages of their own.
+        IGameStage* second = copy->Copy(holder->GetTransform());
+        ASSERT_NE(dynamic_cast<GameStage*>(second), nullptr);
+        EXPECT_TRUE(SignatureOf(*dynamic_cast<GameStage*>(second)) == SignatureOf(*stage));
+        platform::Object::Destroy(&stage->GetGameObject());
+        platform::Object::Destroy(holder);
+        Step();
+    }
+}

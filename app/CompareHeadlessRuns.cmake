@@ -1,5 +1,5 @@
 # Runs the headless battle twice with ARGS and checks that both runs exit with EXPECT_CODE, print the same
-# text, and that the text holds EXPECT_TEXT.
+# text, and that the text holds each line of the list EXPECT_TEXT.
 foreach(run IN ITEMS 1 2)
     execute_process(COMMAND "${GAME}" --headless --content-dir "${CONTENT}" ${ARGS}
                     OUTPUT_VARIABLE out${run} ERROR_VARIABLE err${run} RESULT_VARIABLE code${run})
@@ -10,8 +10,10 @@ endforeach()
 if(NOT out1 STREQUAL out2)
     message(FATAL_ERROR "the two runs printed different text:\n--- first\n${out1}\n--- second\n${out2}")
 endif()
-string(FIND "${out1}" "${EXPECT_TEXT}" found)
-if(found EQUAL -1)
-    message(FATAL_ERROR "the run did not print \"${EXPECT_TEXT}\":\n${out1}")
-endif()
+foreach(text IN LISTS EXPECT_TEXT)
+    string(FIND "${out1}" "${text}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "the run did not print \"${text}\":\n${out1}")
+    endif()
+endforeach()
 message(STATUS "${out1}")

@@ -92,11 +92,11 @@ void ScriptedPlayer::SignalNearest(GameManager& manager, const GameEntity& core)
 
 void ScriptedPlayer::SendDrone(GameManager& manager, GamePlayer& player, const GameEntity& core) {
     // A drone free of interaction work, else the order would only take one off another magic.
-    bool free = false;
+    bool anyFree = false;
     for (const platform::Ref<GameDrone>& drone : player.Drones) {
-        if (drone.Get() != nullptr && drone.Get()->Mode() != GameDrone::ModeType::Interaction) free = true;
+        if (drone.Get() != nullptr && drone.Get()->Mode() != GameDrone::ModeType::Interaction) anyFree = true;
     }
-    if (!free) return;
+    if (!anyFree) return;
     const auto worked = [&player](const GameMagic& magic) {
         for (const platform::Ref<GameDrone>& drone : player.Drones) {
             const GameDrone* d = drone.Get();

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "battle/casters/CasterContent.h"
 #include "battle/magics/MagicContent.h"
 #include "battle/manager/BattleServices.h"
+#include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/skills/SkillContent.h"
@@ -47,6 +49,13 @@ bool RegisterBattleContent(std::string& error) {
     }
     if (!MagicContent::RegisterBundledTemplates(&reason)) {
         error = "the magic templates cannot be read: " + reason;
+        return false;
+    }
+    // The monsters that carry a caster: their unit templates take the plain ones' places once the caster
+    // classes exist (the libraries below the casters read the plain ones).
+    CasterContent::RegisterComponents();
+    if (!RegisterContentFile("battle/caster_templates.json", &GameTemplates::RegisterFromText, &reason)) {
+        error = "the caster monsters' templates cannot be read: " + reason;
         return false;
     }
     InstallStageResourceReader();

@@ -196,6 +196,7 @@ int BattleSession::Finish() {
                                     Fixed(manager->StageTime) + " s, result " + RunnerPopups::ResultName(manager->ResultType())
                               : std::string()));
     for (const std::string& line : summary_.lines) Print("summary " + line);
+    for (const std::string& line : scripted_.Tally().Lines()) Print("summary magic " + line);
     FlushRunnerOutput();
     return code_;
 }

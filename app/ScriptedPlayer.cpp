@@ -9,14 +9,119 @@
 #include "battle/entities/GamePlayer.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameStage.h"
+#include "battle/magics/GameMagic.h"
+
+namespace {
+
+using Mode = IGameMagic::InteractionModeType;
+
+// The drone work a magic still waits for, in the ring's order; None for none.
+Mode PendingWork(const GameMagic& magic) {
+    if (magic.HasInteraction(Mode::Repair) && !magic.IsRepaired) return Mode::Repair;
+    if (magic.HasInteraction(Mode::Charge) && !magic.IsCharged) return Mode::Charge;
+    if (magic.HasInteraction(Mode::Search) && !magic.IsSearched) return Mode::Search;
+    return Mode::None;
+}
+
+const char* WorkName(Mode mode) {
+    switch (mode) {
+    case Mode::Repair: return "repair";
+    case Mode::Charge: return "charge";
+    default: return "search";
+    }
+}
+
+std::string At(const GameEntity& entity) {
+    return "(" + Fixed(entity.position.x) + ", " + Fixed(entity.position.y) + ")";
+}
+
+} // namespace
 
 bool ScriptedPlayer::Step(GameManager& manager) {
+    tally_.Observe(manager);
     // A stopped battle that starts again (the next game of an expedition) is landed on anew.
     if (!GameManager::IsActivate) landed_ = false;
     if (!GameManager::IsActivate || manager.IsFinished) return true;
     if (!manager.IsLand && !manager.IsLanding) return Land(manager);
+    // The ring before building, so that a repair's price can be paid on its turn.
+    if (manager.IsLand) Command(manager);
     if (manager.IsLand && build_) BuildWhileAffordable(manager);
     return true;
+}
+
+void ScriptedPlayer::Command(GameManager& manager) {
+    if (manager.PlayTime < nextCommand_) return;
+    nextCommand_ = manager.PlayTime + kCommandPeriod;
+    auto* player = dynamic_cast<GamePlayer*>(manager.Player.Get());
+    if (player == nullptr || player->CoreEntity() == nullptr) return;
+    SignalNearest(manager, *player->CoreEntity());
+    // A signal may have ended the battle or the core.
+    if (manager.IsFinished || player->CoreEntity() == nullptr) return;
+    SendDrone(manager, *player, *player->CoreEntity());
+}
+
+template <class Accept>
+GameMagic* ScriptedPlayer::Nearest(GameManager& manager, const GameEntity& core, Accept accept) {
+    GameMagic* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const platform::Ref<IGameMagic>& item : manager.FindAllMagics(magics_)) {
+        auto* magic = dynamic_cast<GameMagic*>(item.Get());
+        if (magic == nullptr || !magic->IsValid || !accept(*magic)) continue;
+        const float dx = magic->position.x - core.position.x;
+        const float dy = magic->position.y - core.position.y;
+        const float distance = dx * dx + dy * dy;
+        if (best == nullptr || distance < bestDistance || (distance == bestDistance && magic->EntityId < best->EntityId)) {
+            best = magic;
+            bestDistance = distance;
+        }
+    }
+    magics_.clear();
+    return best;
+}
+
+void ScriptedPlayer::SignalNearest(GameManager& manager, const GameEntity& core) {
+    GameMagic* magic = Nearest(manager, core, [](const GameMagic& m) { return m.IsInteractable && m.HasInteraction(Mode::Signal); });
+    if (magic == nullptr) return;
+    Print("signal " + magic->idTag + " at " + At(*magic));
+    tally_.Signalled(*magic);
+    const platform::Ref<GameMagic> kept(magic);
+    magic->OnSignal();
+    if (GameMagic* still = kept.Get()) still->OnAfterSignal();
+    if (GameMagic* still = kept.Get()) manager.OnSignalMagic(*still);
+}
+
+void ScriptedPlayer::SendDrone(GameManager& manager, GamePlayer& player, const GameEntity& core) {
+    // A drone free of interaction work, else the order would only take one off another magic.
+    bool anyFree = false;
+    for (const platform::Ref<GameDrone>& drone : player.Drones) {
+        if (drone.Get() != nullptr && drone.Get()->Mode() != GameDrone::ModeType::Interaction) anyFree = true;
+    }
+    if (!anyFree) return;
+    const auto worked = [&player](const GameMagic& magic) {
+        for (const platform::Ref<GameDrone>& drone : player.Drones) {
+            const GameDrone* d = drone.Get();
+            if (d != nullptr && d->Mode() == GameDrone::ModeType::Interaction && d->Target() == &magic) return true;
+        }
+        return false;
+    };
+    GameMagic* magic = Nearest(manager, core, [&](const GameMagic& m) {
+        const Mode work = PendingWork(m);
+        if (!m.IsInteractable || work == Mode::None || worked(m)) return false;
+        // The repair button refuses while the resource is short of the price.
+        return work != Mode::Repair || m.IsRepairResourcePaid ||
+               player.Resource >= static_cast<float>(m.repairMagicInfo.repairResource.IntValue());
+    });
+    if (magic == nullptr) return;
+    const Mode work = PendingWork(*magic);
+    std::string paid;
+    if (work == Mode::Repair && !magic->IsRepairResourcePaid) {
+        const int price = magic->repairMagicInfo.repairResource.IntValue();
+        player.ModifyResource(-static_cast<float>(price));
+        magic->IsRepairResourcePaid = true;
+        paid = ", paid " + std::to_string(price);
+    }
+    Print("drone to " + magic->idTag + " at " + At(*magic) + " for " + WorkName(work) + paid);
+    player.Interaction(magic, static_cast<int>(work));
 }
 
 bool ScriptedPlayer::Land(GameManager& manager) {
@@ -33,6 +138,7 @@ bool ScriptedPlayer::Land(GameManager& manager) {
         return false;
     }
     landed_ = true;
+    nextCommand_ = manager.PlayTime + kCommandPeriod;
     Print("landing at (" + std::to_string(point->x) + ", " + std::to_string(point->y) + ")");
     manager.Land(*point);
     return true;

@@ -69,7 +69,8 @@ void Unit(GameManager& manager, platform::Vector2 at) {
     unit->Activate();
 }
 
-GameManager* Start(benchmark::State& state, const char* ground) {
+// The shell comes after the content: registering it resets the engine, which would drop a shell made before.
+GameManager* Start(benchmark::State& state, const char* ground, std::unique_ptr<HeadlessShell>& shell) {
     std::string error;
     if (!RegisterBattleContent(error) || !MagicContent::RegisterBundledTemplates(&error)) {
         state.SkipWithError(error.c_str());
@@ -83,6 +84,7 @@ GameManager* Start(benchmark::State& state, const char* ground) {
         }
         StandInStage::RegisterTemplates(*fixture);
     }
+    shell = std::make_unique<HeadlessShell>();
     GameManager* manager = StartBenchBattle();
     if (manager == nullptr) state.SkipWithError("the battle did not start");
     return manager;
@@ -90,8 +92,8 @@ GameManager* Start(benchmark::State& state, const char* ground) {
 
 void BM_AreaAndStatusFieldTick(benchmark::State& state) {
     BenchFolder folder;
-    HeadlessShell shell;
-    GameManager* manager = Start(state, nullptr);
+    std::unique_ptr<HeadlessShell> shell;
+    GameManager* manager = Start(state, nullptr, shell);
     if (manager == nullptr) return;
     for (int i = 0; i < kBuildings; ++i) {
         Building(*manager, {static_cast<float>(i % 15) - 7.0f, static_cast<float>(i / 15) - 9.0f});
@@ -126,8 +128,8 @@ BENCHMARK(BM_AreaAndStatusFieldTick)->UseManualTime()->Unit(benchmark::kMillisec
 
 void BM_HellQuakeSpread(benchmark::State& state) {
     BenchFolder folder;
-    HeadlessShell shell;
-    GameManager* manager = Start(state, R"({"default": {"ground": [-30, -20, 60, 40], "spawns": []}})");
+    std::unique_ptr<HeadlessShell> shell;
+    GameManager* manager = Start(state, R"({"default": {"ground": [-30, -20, 60, 40], "spawns": []}})", shell);
     if (manager == nullptr) return;
     constexpr float kFrame = 0.1f;
     int frames = 0;

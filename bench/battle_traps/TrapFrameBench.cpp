@@ -1,11 +1,13 @@
 // The signal traps in a heavy battle, one frame of 0.5 s each (so the battle tick runs every frame):
 // 100 shared-hit volley traps of one id signalled together (count 5) over 400 monsters, 20 chain traps
 // binding 10 monsters each, and 40 touching spreading lasting traps on a 60 x 40 field of monsters. The
-// measured frame follows the signal; the floor is the next frame, without a new signal.
+// measured frame follows the signal; the floor is the next frame, without a new signal. allocs_per_tick
+// counts the heap allocations of that next frame, once the first uses made the pools (0 expected).
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "support/FloorTimer.h"
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -89,14 +92,24 @@ struct TrapBattle {
 
 template <class Setup> void RunFrames(benchmark::State& state, TrapBattle& battle, Setup&& setup) {
     setup();
+    // The first uses make the bullets, lines and effects the later ones take from their pools.
+    for (int i = 0; i < 3; ++i) {
+        battle.Signal();
+        platform::Engine::Instance().Step(kTickFrame);
+        platform::Engine::Instance().Step(kTickFrame);
+    }
     benchsupport::FloorTimer timer;
+    std::int64_t allocated = 0;
     for (auto _ : state) {
         battle.Signal();
         timer.Measured("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
+        const std::int64_t before = allocationcounter::Count();
         timer.Floor("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
+        allocated += allocationcounter::Count() - before;
         timer.EndIteration(state);
     }
     timer.Report(state);
+    state.counters["allocs_per_tick"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
 
 void BM_SharedVolleys(benchmark::State& state) {

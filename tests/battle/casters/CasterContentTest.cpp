@@ -1,12 +1,16 @@
 #include "battle/casters/CasterFixture.h"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include <gmock/gmock.h>
 
 #include "battle/casters/CasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
+#include "platform/Storage.h"
 #include "platform/animation/AnimationEvents.h"
 
 namespace {
@@ -101,4 +105,63 @@ TEST_F(CasterContentTest, AUnitFindsItsCasterAndItsClipsCallTheCasterInBattle) {
     cerberus->delay = 0.0f;
     Run(0.5f);
     EXPECT_FALSE(cerberus->IsCasting()) << "a disabled caster is not run";
+}
+
+namespace {
+
+nlohmann::ordered_json ReadContent(const std::string& relative) {
+    const auto bytes = platform::Storage::ReadFile(platform::Storage::ApplicationDataPath() + "/" + relative);
+    return bytes ? nlohmann::ordered_json::parse(std::string(bytes->begin(), bytes->end())) : nlohmann::ordered_json();
+}
+
+// The monster's master parameter text, or none.
+std::optional<std::string> SkillParamsOf(const nlohmann::ordered_json& entities, const std::string& id) {
+    for (const auto& row : entities["Monster"]) {
+        if (row["Id"] == id) return row.contains("SkillParams") ? std::optional(row["SkillParams"].get<std::string>()) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(CasterContentTest, EveryBundledCasterMonsterDecodesItsParametersAndPlaysOnlyStatesThatEndTheirCast) {
+    CasterContent::RegisterComponents();
+    const nlohmann::ordered_json templates = ReadContent("battle/caster_templates.json");
+    const nlohmann::ordered_json entities = ReadContent("master/entities.json");
+    ASSERT_FALSE(templates.is_null());
+    ASSERT_FALSE(entities.is_null());
+    std::string error;
+    ASSERT_TRUE(GameTemplates::RegisterFromText(templates.dump(), &error)) << error;
+    ASSERT_FALSE(templates["templates"].empty());
+    for (const auto& entry : templates["templates"]) {
+        const std::string id = entry["id"];
+        SCOPED_TRACE(id);
+        EXPECT_EQ(entry["kind"], "unit");
+        const auto maker = GameTemplates::Find(GameTemplates::Kind::Unit, id, entry.value("team", 0));
+        ASSERT_TRUE(maker);
+        platform::GameObject* object = maker.Instantiate(&manager->GetTransform());
+        auto* caster = object->GetComponent<GameSkillCaster>();
+        ASSERT_NE(caster, nullptr);
+        const std::optional<std::string> params = SkillParamsOf(entities, id);
+        ASSERT_TRUE(params.has_value()) << "no SkillParams in the master row";
+        platform::LogCapture capture;
+        caster->Configure(*params);
+        EXPECT_FALSE(capture.Contains("bad skill parameters")) << *params;
+        const auto* animator = object->GetComponent<platform::Animator>();
+        ASSERT_NE(animator, nullptr);
+        ASSERT_FALSE(caster->StateNames().empty());
+        for (const platform::AnimatorLayer& layer : animator->Controller()->layers) {
+            for (const platform::AnimatorState& state : layer.states) {
+                const auto& names = caster->StateNames();
+                if (std::find(names.begin(), names.end(), state.name) == names.end()) continue;
+                ASSERT_TRUE(state.clip && !state.clip->events.empty()) << state.name;
+                for (const platform::AnimationEvent& event : state.clip->events) {
+                    EXPECT_TRUE(platform::AnimationEvents::HasReceiver(*object, event.functionName)) << event.functionName;
+                }
+                EXPECT_EQ(state.clip->events.back().functionName, "OnFinishCast") << state.name;
+            }
+        }
+        for (const std::string& name : caster->StateNames()) EXPECT_TRUE(animator->HasState(0, name)) << name;
+        platform::Object::DestroyImmediate(object);
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/magics/MagicContent.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
@@ -39,6 +40,7 @@ protected:
     }
     void TearDown() override {
         GameStageLayouts::ClearCache();
+        GameTemplates::Clear();
         platform::Templates::Clear();
         MasterData::ResetForTests();
         StageTest::TearDown();
@@ -147,7 +149,23 @@ protected:
             problem("no stage property " + stage.property);
         }
 
-        // Wall objects: neutral walls of the planet and its landmark only (the magics come later).
+        // Magics the layout names: its tag objects and its field magic.
+        const auto isMagic = [](const std::string& id) {
+            return id.starts_with("mg_") && static_cast<bool>(GameTemplates::Find(GameTemplates::Kind::Magic, id));
+        };
+        std::map<std::string, int> magics;
+        for (const auto& location : stage.locationInfos) {
+            const bool tagObject = location->type == GameStage::LocationType::TagObject1x1 ||
+                                   location->type == GameStage::LocationType::TagObject2x2 ||
+                                   location->type == GameStage::LocationType::TagObject3x3;
+            if (!tagObject) continue;
+            if (!isMagic(location->tag)) problem("the tag object at " + location->point.ToString() + " names no magic template");
+            if (!stage.IsGroundTile(location->point)) problem("the tag object at " + location->point.ToString() + " is not on ground");
+            ++magics[location->tag];
+        }
+        if (!stage.fieldMagicId.empty() && !isMagic(stage.fieldMagicId)) problem("no field magic " + stage.fieldMagicId);
+
+        // Wall objects: neutral walls of the planet, its landmark and magics with a template.
         std::set<OrvAsset::Point, GridPointOrder> walls;
         const platform::Tilemap* wall = stage.WallTilemap();
         for (const platform::Vector3Int& cell : wall != nullptr ? wall->UsedCells() : std::vector<platform::Vector3Int>{}) {
@@ -163,9 +181,24 @@ protected:
                 }
                 if (!found) problem("no NormalWall neutral building for " + stage.planetId);
                 walls.insert(GameStage::LocalPositionToPoint(cell.x, cell.y));
+            } else if (id.starts_with("mg")) {
+                if (!isMagic(id)) problem("the wall object " + id + " names no magic template");
+                ++magics[id];
             } else if (id != master.Landmark().value_or("") || id.empty()) {
-                problem("the wall object " + id + " is neither a neutral wall nor the stage's landmark");
+                problem("the wall object " + id + " is neither a neutral wall, a magic nor the stage's landmark");
             }
+        }
+        // A mission stage places what its mission counts, else it would be won at the start.
+        const std::map<MasterStageType, std::string> missionObjects = {
+            {MasterStageType::Search, "mg_search_debris"},     {MasterStageType::Destruction, "mg_sealed_crystal"},
+            {MasterStageType::Altar, "mg_altar_of_victim"},    {MasterStageType::Purify, "mg_polluted_slime"},
+            {MasterStageType::Construction, "mg_magic_statue"}, {MasterStageType::Repair, "mg_defense_turret"}};
+        if (const auto mission = missionObjects.find(stage.type); mission != missionObjects.end() && magics[mission->second] < 1) {
+            problem("the mission stage places no " + mission->second);
+        }
+        if (stage.type == MasterStageType::Restoration && (counts[GameStage::LocationType::MagicCrystal] < 1 ||
+                                                           counts[GameStage::LocationType::MagicCrystalMain] < 1)) {
+            problem("the restoration stage needs magic crystals and a main crystal");
         }
         for (const GameStage::TileExtraData& extra : stage.tileExtraDataList) {
             if (!walls.contains(extra.point)) problem("the wall extra at " + extra.point.ToString() + " is on no neutral wall");
@@ -201,6 +234,8 @@ protected:
 } // namespace
 
 TEST_F(StageContentTest, EveryBundledLayoutLoadsAndNamesOnlyWhatExists) {
+    std::string error;
+    ASSERT_TRUE(MagicContent::RegisterBundledTemplates(&error)) << error;
     const std::vector<std::string> paths = BundledLayoutPaths();
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {

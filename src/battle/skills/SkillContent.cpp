@@ -26,6 +26,8 @@
 #include "battle/skills/UnitSpawnSkills.h"
 #include "battle/skills/KillBuffBuildingAttackSkill.h"
 #include "battle/skills/LastingSelfSkills.h"
+#include "battle/skills/LauncherSkills.h"
+#include "battle/skills/MagicLauncherSkills.h"
 #include "battle/skills/NoRecoverAttackSkill.h"
 #include "battle/skills/OrbitSkills.h"
 #include "battle/skills/SelfEffectSkills.h"
@@ -199,6 +201,15 @@ void SkillContent::RegisterComponents() {
     // Orbiting ball skills.
     RegisterOrbit<CircularAttackSkill>("CircularAttackSkill");
     RegisterOrbit<CircularMoreAttackSkill>("CircularMoreAttackSkill");
+    // Launchers.
+    Register<BulletSkill>("BulletSkill");
+    Register<SpreadAttackSkill>("SpreadAttackSkill");
+#ifdef HAS_MAGIC_LAUNCHER_SKILL
+    Register<MagicLauncherSkill>("MagicLauncherSkill");
+#endif
+#ifdef HAS_SUB_ATTACK_SKILL
+    Register<SubAttackSkill>("SubAttackSkill");
+#endif
 }
 
 bool SkillContent::RegisterBundledTemplates(std::string* error) {

@@ -221,7 +221,7 @@ TEST_F(LauncherSkillsTest, LauncherAimsInRangeAndLeavesAMineWithTheEntitysValues
 }
 
 TEST_F(LauncherSkillsTest, LauncherWalledInUsesItsTenthPointAndAGoneEntityLeavesNoMine) {
-    attacker->BulletId = "bt_skill_slow";
+    attacker->BulletId = "bt_skill_fast";
     platform::GameObject* wall = platform::GameObject::Create("Wall", &manager->GetTransform());
     wall->SetLayer(platform::LayerMask::NameToLayer("Wall"));
     wall->AddComponent<platform::CircleCollider2D>(20.0f);

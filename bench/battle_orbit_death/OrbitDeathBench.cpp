@@ -103,6 +103,9 @@ struct Battle {
             state.SkipWithError(error.c_str());
             return false;
         }
+        // The program's layers, as its content set-up names them: the orbit finds units by layer.
+        platform::LayerMask::SetLayerName(11, "Unit");
+        platform::LayerMask::SetLayerName(13, "EntityTarget");
         shell = std::make_unique<HeadlessShell>();
         manager = StartBenchBattle();
         if (manager == nullptr) {
@@ -121,7 +124,8 @@ void BM_OrbitTowersFrame(benchmark::State& state) {
     std::vector<BenchBuilding*> towers;
     // Towers 3 apart, their orbits of 1.5 crossing the monsters' field.
     for (int i = 0; i < kTowers; ++i) towers.push_back(Tower(*battle.manager, Grid(i, 10, 3.0f, {-15.0f, -15.0f})));
-    for (int i = 0; i < kMonsters; ++i) Monster(*battle.manager, Grid(i, 20, 1.5f, {-15.0f, -15.0f}), 100000000);
+    std::vector<BenchUnit*> monsters;
+    for (int i = 0; i < kMonsters; ++i) monsters.push_back(Monster(*battle.manager, Grid(i, 20, 1.5f, {-15.0f, -15.0f}), 100000000));
     platform::Physics2D::SyncTransforms();
     const auto add = [&] {
         for (BenchBuilding* tower : towers) battle.manager->AddSkill(tower, kOrbit, {});
@@ -132,6 +136,13 @@ void BM_OrbitTowersFrame(benchmark::State& state) {
     add();
     // The balls out on their circles and the pools warm before measuring.
     for (int i = 0; i < 120; ++i) Battle::Frame();
+    int struck = 0;
+    for (const BenchUnit* unit : monsters) struck += unit->property.hp < unit->property.hpMax ? 1 : 0;
+    if (struck == 0) {
+        state.SkipWithError("the orbits hit nothing");
+        return;
+    }
+    state.counters["monsters_struck"] = struck;
     benchsupport::FloorTimer timer;
     for (auto _ : state) {
         timer.Measured("frame", [&] { Battle::Frame(); });
@@ -169,20 +180,23 @@ void BM_DeathSkillsFrame(benchmark::State& state) {
         for (BenchUnit* unit : dying) unit->Die(false);
         Battle::Frame();
     };
-    const auto settle = [] {
-        // Bullets land, magics run out, bodies are swept.
+    // Bullets land, magics run out; the bodies are then taken away, so every round starts from the same battle.
+    const auto settle = [](const std::vector<BenchUnit*>& dead) {
         for (int i = 0; i < 300; ++i) Battle::Frame();
+        for (BenchUnit* unit : dead) platform::Object::Destroy(&unit->GetGameObject());
+        Battle::Frame();
     };
-    dieAndStep(spawn(true));
-    settle();
+    const std::vector<BenchUnit*> first = spawn(true);
+    dieAndStep(first);
+    settle(first);
     benchsupport::FloorTimer timer;
     for (auto _ : state) {
         const std::vector<BenchUnit*> withSkills = spawn(true);
         timer.Measured("frame", [&] { dieAndStep(withSkills); });
-        settle();
+        settle(withSkills);
         const std::vector<BenchUnit*> plain = spawn(false);
         timer.Floor("frame", [&] { dieAndStep(plain); });
-        settle();
+        settle(plain);
         timer.EndIteration(state);
     }
     timer.Report(state);

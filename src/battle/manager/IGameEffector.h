@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+namespace OrvAsset {
+class PoolableParticle;
+} // namespace OrvAsset
 namespace platform {
 class GameObject;
 class Transform;
@@ -20,6 +23,11 @@ class IGameEffector : public GameSystem {
 public:
     // Plays a pooled copy of the particle effect of that id at the position.
     virtual void Play(const std::string& effectId, platform::Vector3 position) = 0;
+    // The same, handing back the copy played; null when none was (no effect of that id).
+    virtual OrvAsset::PoolableParticle* PlayParticle(const std::string& effectId, platform::Vector3 position) {
+        Play(effectId, position);
+        return nullptr;
+    }
     // The resource marks of a killed monster; onArrive hears each mark's amount when it arrives.
     virtual void PlayResourceMark(MasterUnitType unitType, bool isFusion, bool isLootDouble,
                                   platform::Vector3 position, std::function<void(int amount)> onArrive) = 0;

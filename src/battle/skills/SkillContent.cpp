@@ -26,7 +26,10 @@
 #include "battle/skills/UnitSpawnSkills.h"
 #include "battle/skills/KillBuffBuildingAttackSkill.h"
 #include "battle/skills/LastingSelfSkills.h"
+#include "battle/skills/LauncherSkills.h"
+#include "battle/skills/MagicLauncherSkills.h"
 #include "battle/skills/NoRecoverAttackSkill.h"
+#include "battle/skills/OrbitSkills.h"
 #include "battle/skills/SelfEffectSkills.h"
 #include "battle/skills/ShieldGeneratorSkill.h"
 #include "platform/GameObject.h"
@@ -83,6 +86,15 @@ template <class T> void ReadKey(const nlohmann::ordered_json& params, const char
 template <class T> void Register(const char* name) {
     GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json&) {
         object.AddComponent<T>();
+    });
+}
+
+// An orbit skill with its template's ball radius and closing rate.
+template <class T> void RegisterOrbit(const char* name) {
+    GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+        T* skill = object.AddComponent<T>();
+        ReadKey(params, "size", skill->size);
+        ReadKey(params, "lerp", skill->lerp);
     });
 }
 
@@ -186,6 +198,18 @@ void SkillContent::RegisterComponents() {
         ReadKey(params, "sfxStart", line->sfxStart);
         ReadKey(params, "sfxLoop", line->sfxLoop);
     });
+    // Orbiting ball skills.
+    RegisterOrbit<CircularAttackSkill>("CircularAttackSkill");
+    RegisterOrbit<CircularMoreAttackSkill>("CircularMoreAttackSkill");
+    // Launchers.
+    Register<BulletSkill>("BulletSkill");
+    Register<SpreadAttackSkill>("SpreadAttackSkill");
+#ifdef HAS_MAGIC_LAUNCHER_SKILL
+    Register<MagicLauncherSkill>("MagicLauncherSkill");
+#endif
+#ifdef HAS_SUB_ATTACK_SKILL
+    Register<SubAttackSkill>("SubAttackSkill");
+#endif
 }
 
 bool SkillContent::RegisterBundledTemplates(std::string* error) {

@@ -194,7 +194,7 @@ public:
     IBattleShell::Template Load(const std::string& id);
     void Cache(const std::string& id, int count);
     void Play(const std::string& id, platform::Vector3 position) override;
-    OrvAsset::PoolableParticle* PlayParticle(const std::string& id, platform::Vector3 position);
+    OrvAsset::PoolableParticle* PlayParticle(const std::string& id, platform::Vector3 position) override;
     // Forgets the loaded template; its pool stays.
     void Clear(const std::string& id);
     // Destroys every copy of the id's pool and forgets the pool.

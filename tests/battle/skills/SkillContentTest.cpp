@@ -4,7 +4,10 @@
 
 #include "battle/skills/AuraSkills.h"
 #include "battle/skills/LastingSelfSkills.h"
+#include "battle/skills/LauncherSkills.h"
+#include "battle/skills/OrbitSkills.h"
 #include "masterdata/MasterData.h"
+#include "battle/entities/GameBuilding.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -87,4 +90,26 @@ TEST_F(SkillContentTest, ABundledMonsterArrivesWithItsSkillsActive) {
     ASSERT_NE(accel, nullptr);
     EXPECT_EQ(accel->property.max, 30);
     EXPECT_NE(crawler->FindEffect<MoveAccelEffect>("ef_move_accel"), nullptr);
+}
+
+TEST_F(SkillContentTest, TheOrbitAndLauncherCarriersArriveWithTheirSkills) {
+    TestUnit* launcher = Monster("mo_spore_launcher", {3.0f, 1.0f});
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_NE(launcher->FindSkill<SpreadAttackSkill>("sk_spread_attack"), nullptr);
+    auto* more = launcher->FindSkill<CircularMoreAttackSkill>("sk_circular_more_attack");
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->attType, MasterAttackType::Physics);
+    ASSERT_NE(more->Pivot(), nullptr);
+    for (const char* id : {"bd_orbit_tower", "bd_ember_mine"}) {
+        const std::optional<MasterBuildingStatus> status = MasterData::FindBuildingStatus(std::string(id), 1);
+        ASSERT_TRUE(status) << id;
+        GameBuilding* building =
+            manager->CreateBuilding(*status, StatusBonusData(), 0, {}, false, false, {1.0f, 3.0f, 0.0f}, false, 0, 0);
+        ASSERT_NE(building, nullptr) << id;
+        if (std::string(id) == "bd_orbit_tower") {
+            EXPECT_NE(building->FindSkill<CircularAttackSkill>("sk_circular_attack"), nullptr);
+            EXPECT_NE(building->FindSkill<BulletSkill>("sk_bullet"), nullptr);
+        }
+        building->Deactivate();
+    }
 }

@@ -1,6 +1,7 @@
 #include "battle/casters/CasterFixture.h"
 
 #include "battle/casters/AlphaGodCaster.h"
+#include "battle/magics/AreaMagics.h"
 #include "platform/animation/AnimationEvents.h"
 
 namespace {
@@ -181,4 +182,42 @@ TEST_F(AlphaGodCasterTest, TheLaserAimsAtAPlayerEntitysColumn) {
     EXPECT_EQ(shots[0].endPosition, platform::Vector2(4, -7));
     EXPECT_EQ(shots[1].targetPosition, platform::Vector2(4, -7));
     EXPECT_EQ(shots[0].att, 0);
+}
+
+TEST_F(AlphaGodCasterTest, MeteorsFallNearBuildingsElsewhereEachTimeAndLeaveFires) {
+    RegisterMagic("mg_bx_fire", {{"class", "AreaDamageMagic"}, {"radius", 0.5}, {"dmgTick", 1}});
+    auto* boss = Boss(R"({"meteorAtt": 40, "meteorPen": 2, "fireMagicId": "mg_bx_fire", "fireCount": 3,
+                         "fireDmg": 7, "fireDuration": 4})");
+    attacker->Deactivate();
+    Sweep();
+    Building(GameEntity::TeamType::Player, {0, 0});
+    Building(GameEntity::TeamType::Player, {6, 0});
+    boss->FireMeteor();
+    boss->FireMeteor();
+    const std::vector<Shot> shots = Shots();
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GE(std::abs(shots[0].targetPosition.x - shots[1].targetPosition.x), 3.0f) << "the second falls elsewhere";
+    for (const Shot& shot : shots) {
+        EXPECT_EQ(shot.att, 40);
+        EXPECT_EQ(shot.bullet->Attack().targetTeam, GameEntity::TeamType::Player);
+    }
+    EXPECT_EQ(boss->fireIndex, 2);
+    boss->OnFinishCast();
+    EXPECT_EQ(boss->fireIndex, 0);
+    EXPECT_TRUE(boss->targetPoints.empty());
+
+    // Where it lands.
+    auto* meteor = const_cast<GameBullet*>(shots[0].bullet);
+    meteor->GetTransform().SetPosition({shots[0].targetPosition.x, shots[0].targetPosition.y, 0});
+    boss->OnMeteorHit(*meteor);
+    int fires = 0;
+    manager->ForEachEntity([&](GameEntity& entity) {
+        if (auto* fire = dynamic_cast<AreaDamageMagic*>(&entity); fire != nullptr && fire->IsValid) {
+            ++fires;
+            EXPECT_EQ(fire->dmg, 7);
+            EXPECT_FLOAT_EQ(fire->RemainTime, 4.0f);
+            EXPECT_EQ(fire->ActorId, "mo_caster");
+        }
+    });
+    EXPECT_EQ(fires, 3);
 }

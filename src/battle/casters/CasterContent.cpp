@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/casters/AreaCasters.h"
+#include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
 #include "battle/manager/GameScene.h"
@@ -99,6 +100,7 @@ template <class T> void AddClass(std::map<std::string, CasterContent::Maker>& ma
         caster->disableAutoCast = record.disableAutoCast;
         caster->useTestParam = record.useTestParam;
         ApplyOwn(*caster, record, object);
+        MovingCasterContent::ApplyOwn(*caster, params, object);
     };
 }
 
@@ -141,6 +143,23 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_P_MonsterTree>(makers, "Caster_P_MonsterTree");
     AddClass<Caster_P_Whale>(makers, "Caster_P_Whale");
     AddClass<Caster_Whale>(makers, "Caster_Whale");
+    AddClass<Caster_Beetle>(makers, "Caster_Beetle");
+    AddClass<Caster_Gazelle>(makers, "Caster_Gazelle");
+    AddClass<Caster_Goat>(makers, "Caster_Goat");
+    AddClass<Caster_PolarHare>(makers, "Caster_PolarHare");
+    AddClass<Caster_Shackles>(makers, "Caster_Shackles");
+    AddClass<Caster_P_Cactus>(makers, "Caster_P_Cactus");
+    AddClass<Caster_Spider>(makers, "Caster_Spider");
+    AddClass<Caster_P_Ladybug>(makers, "Caster_P_Ladybug");
+    AddClass<Caster_Umbrella>(makers, "Caster_Umbrella");
+    AddClass<Caster_ArcticFox>(makers, "Caster_ArcticFox");
+    AddClass<Caster_Cactus>(makers, "Caster_Cactus");
+    AddClass<Caster_ElfFire>(makers, "Caster_ElfFire");
+    AddClass<Caster_Ghost>(makers, "Caster_Ghost");
+    AddClass<Caster_LiquidCat>(makers, "Caster_LiquidCat");
+    AddClass<Caster_Salamander>(makers, "Caster_Salamander");
+    AddClass<Caster_Spaghetti>(makers, "Caster_Spaghetti");
+    AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
     return makers;
 }
 

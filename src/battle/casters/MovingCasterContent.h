@@ -1,0 +1,36 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "battle/casters/AlphaGodCaster.h"
+#include "battle/casters/ChargeCasters.h"
+#include "battle/casters/JumpCasters.h"
+#include "battle/casters/RelocateCasters.h"
+#include "battle/casters/SalamanderCaster.h"
+#include "battle/casters/SpaghettiCaster.h"
+
+namespace platform {
+class GameObject;
+}
+
+// The authored keys of the moving and boss casters beyond the common ones: speeds, delays and curves
+// (curve records), and child objects by name. Other classes read none here.
+namespace MovingCasterContent {
+
+using Json = nlohmann::ordered_json;
+
+template <class T> void ApplyOwn(T&, const Json&, platform::GameObject&) {}
+void ApplyOwn(Caster_Beetle& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Gazelle& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Goat& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_PolarHare& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Shackles& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_P_Ladybug& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Umbrella& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_ElfFire& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_LiquidCat& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Salamander& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Spaghetti& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject& object);
+
+} // namespace MovingCasterContent

@@ -1,5 +1,7 @@
 #include "battle/magics/MoveMagics.h"
 
+#include <algorithm>
+
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/SummonPlacement.h"
 #include "battle/manager/GameManager.h"
@@ -41,15 +43,39 @@ void MoveMagic::Process(float deltaTime) {
     }
 }
 
+bool MoveMagic::MarkVisited(OrvAsset::Point point) {
+    const int x = point.x - searchOrigin.x;
+    const int y = point.y - searchOrigin.y;
+    // Only the start can lie off the ground: it is visited once, first.
+    if (x < 0 || y < 0 || x >= searchWidth || y >= searchHeight) return !searchResultList.empty();
+    std::uint8_t& mark = searchSet[static_cast<size_t>(y) * static_cast<size_t>(searchWidth) + static_cast<size_t>(x)];
+    if (mark != 0) return true;
+    mark = 1;
+    return false;
+}
+
 void MoveMagic::Retargeting() {
     GameManager* manager = Manager();
-    if (manager == nullptr) return;
+    const IGameStage* stage = manager != nullptr ? manager->Stage.Get() : nullptr;
+    if (stage == nullptr) return;
+    const std::vector<OrvAsset::Point>& ground = stage->GroundPoints();
+    OrvAsset::Point low(0, 0), high(-1, -1);
+    for (size_t i = 0; i < ground.size(); ++i) {
+        const OrvAsset::Point& p = ground[i];
+        if (i == 0) low = high = p;
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    searchOrigin = low;
+    searchWidth = high.x - low.x + 1;
+    searchHeight = high.y - low.y + 1;
+    searchSet.assign(static_cast<size_t>(std::max(0, searchWidth)) * static_cast<size_t>(std::max(0, searchHeight)), 0);
     const OrvAsset::Point start = IGameStage::GetGridPoint(position.x, position.y, 1);
     searchList.push_back(start);
     while (!searchList.empty()) {
         const OrvAsset::Point point = searchList.back();
         searchList.pop_back();
-        if (!searchSet.insert(point).second) continue;
+        if (MarkVisited(point)) continue;
         searchResultList.push_back(point);
         for (const OrvAsset::Point& offset : NEIGHBOURS) {
             const OrvAsset::Point next = point + offset;
@@ -57,7 +83,6 @@ void MoveMagic::Retargeting() {
         }
     }
     const OrvAsset::Point destination = OrvAsset::CollectionExtension::Random(searchResultList);
-    searchSet.clear();
     searchList.clear();
     searchResultList.clear();
     targetPosition = destination.ToVector();

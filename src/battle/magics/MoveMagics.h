@@ -1,14 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/magics/GameMagic.h"
-#include "battle/manager/GridPointOrder.h"
 #include "foundation/MinMaxFloat.h"
 #include "foundation/Point.h"
 #include "platform/Random.h"
@@ -46,8 +45,14 @@ public:
     void Retargeting();
 
 private:
+    // The visited marks over the ground's bounding box, so a retarget allocates nothing once grown.
+    bool MarkVisited(OrvAsset::Point point);
+
     // Reused by every retarget; the flood's push and pop order fixes the uniform pick for a seed.
-    std::set<OrvAsset::Point, GridPointOrder> searchSet;
+    std::vector<std::uint8_t> searchSet;
+    OrvAsset::Point searchOrigin;
+    int searchWidth = 0;
+    int searchHeight = 0;
     std::vector<OrvAsset::Point> searchList;
     std::vector<OrvAsset::Point> searchResultList;
 };

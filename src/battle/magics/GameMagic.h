@@ -163,17 +163,3 @@ private:
     float interactionTime = 0.0f;
     float nonInteractionTime = 0.0f;
 };
-
-// A magic that releases monsters; the stage sets its numbers on the subway.
-class SummonMonsterMagic : public GameMagic {
-public:
-    struct SummonData {
-        std::string monsterId;
-        int count = 0;
-        float weight = 1.0f;
-    };
-
-    // How many monsters one release sends.
-    Parameter bulletCount;
-    std::vector<SummonData> summonDatas;
-};

@@ -18,6 +18,13 @@
 #include "battle/magics/TriggerLastingMagics.h"
 #include "battle/magics/TriggerQuakeSummonMagics.h"
 #include "battle/magics/TurretMagics.h"
+#include "battle/magics/MonsterCaveMagic.h"
+#include "battle/magics/MoveMagics.h"
+#include "battle/magics/SummonContent.h"
+#include "battle/magics/SummonMagic.h"
+#include "battle/magics/SummonMonsterMagic.h"
+#include "battle/magics/TrojanHorseMagic.h"
+#include "battle/magics/WeaponMagic.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
@@ -472,6 +479,63 @@ void AddTriggerClasses(std::map<std::string, MagicClass>& all) {
         JsonField("count", &SU::count), JsonField("duration", &SU::duration))));
 }
 
+// A summoner, cave, horse or weapon: its parts are theirs (SummonContent).
+template <class T, class Fields> MagicClass DeclareSummon(Fields fields) {
+    MagicClass made = Declare<T>(fields, {});
+    made.read = [read = made.read](GameMagic& magic, const Json& params) {
+        read(magic, params);
+        SummonContent::MakeParts(magic, params);
+    };
+    made.check = [fields](const Json& params, Problems& problems) {
+        std::vector<std::string> extra{"class"};
+        for (Part part : INTERACTION_PARTS) extra.emplace_back(KeyOf(part));
+        for (const std::string& key : SummonContent::PartKeys()) extra.push_back(key);
+        CheckObject(params, fields, "", extra, problems);
+        SummonContent::CheckParts(params, problems);
+    };
+    return made;
+}
+
+// The summoners, the monster cave, the walkers, the trojan horse and the weapon magic.
+void AddSummonClasses(std::map<std::string, MagicClass>& all) {
+    const auto base = BaseFields();
+    using SM = SummonMagic;
+    all["SummonMagic"] = DeclareSummon<SM>(std::tuple_cat(base, std::make_tuple(
+        JsonField("animationState", &SM::animationState), JsonField("summonCount", &SM::summonCount),
+        JsonField("summonDuration", &SM::summonDuration), JsonField("summonDatas", &SM::summonDatas),
+        JsonField("summonCount2", &SM::summonCount2), JsonField("summonDuration2", &SM::summonDuration2),
+        JsonField("summonDatas2", &SM::summonDatas2), JsonField("autoSummonTime", &SM::autoSummonTime),
+        JsonField("autoSummonRepeat", &SM::autoSummonRepeat), JsonField("noAutoSummonGauge", &SM::noAutoSummonGauge),
+        JsonField("createImmediately", &SM::createImmediately), JsonField("dieAfterSummon", &SM::dieAfterSummon),
+        JsonField("deactivateAfterSummon", &SM::deactivateAfterSummon), JsonField("hp", &SM::hp),
+        JsonField("def", &SM::def))));
+    using MM = SummonMonsterMagic;
+    all["SummonMonsterMagic"] = DeclareSummon<MM>(std::tuple_cat(base, std::make_tuple(
+        JsonField("animationState", &MM::animationState), JsonField("createOnSide", &MM::createOnSide),
+        JsonField("monsterId", &MM::monsterId), JsonField("bulletId", &MM::bulletId), JsonField("magicId", &MM::magicId),
+        JsonField("bulletCount", &MM::bulletCount), JsonField("bulletRange", &MM::bulletRange),
+        JsonField("rangeMin", &MM::rangeMin), JsonField("autoSummonTime", &MM::autoSummonTime),
+        JsonField("summonDatas", &MM::summonDatas), JsonField("isShieldOn", &MM::isShieldOn),
+        JsonField("bulletDelay", &MM::bulletDelay), JsonField("createImmediately", &MM::createImmediately),
+        JsonField("dieAfterSummon", &MM::dieAfterSummon), JsonField("deactivateAfterSummon", &MM::deactivateAfterSummon),
+        JsonField("hp", &MM::hp), JsonField("def", &MM::def))));
+    all["MonsterCaveMagic"] = DeclareSummon<MonsterCaveMagic>(
+        std::tuple_cat(base, std::make_tuple(JsonField("createImmediately", &MonsterCaveMagic::createImmediately))));
+    using MV = MoveMagic;
+    const auto walker = std::make_tuple(JsonField("team", &MV::team), JsonField("hp", &MV::hp), JsonField("def", &MV::def),
+                                        JsonField("move", &MV::move), JsonField("moveChangeTime", &MV::moveChangeTime));
+    all["MoveMagic"] = DeclareSummon<MV>(std::tuple_cat(base, walker));
+    using MS = MoveSummonMagic;
+    all["MoveSummonMagic"] = DeclareSummon<MS>(std::tuple_cat(base, walker, std::make_tuple(
+        JsonField("autoSummonTime", &MS::autoSummonTime), JsonField("showAutoSummonTimeGauge", &MS::showAutoSummonTimeGauge),
+        JsonField("autoSummonRepeat", &MS::autoSummonRepeat), JsonField("summonDatas", &MS::summonDatas),
+        JsonField("createImmediately", &MS::createImmediately))));
+    using TH = TrojanHorseMagic;
+    all["TrojanHorseMagic"] = DeclareSummon<TH>(std::tuple_cat(base, std::make_tuple(
+        JsonField("bulletId", &TH::bulletId), JsonField("range", &TH::range), JsonField("rangeMin", &TH::rangeMin))));
+    all["WeaponMagic"] = DeclareSummon<WeaponMagic>(base);
+}
+
 const std::map<std::string, MagicClass>& Classes() {
     static const std::map<std::string, MagicClass> classes = [] {
         std::map<std::string, MagicClass> all;
@@ -594,6 +658,7 @@ const std::map<std::string, MagicClass>& Classes() {
         using MF = GameFieldMagic_MysticField;
         all["GameFieldMagic_MysticField"] = DeclareField<MF>(std::make_tuple(JsonField("mg", &MF::mg), JsonField("sfx", &MF::sfx)));
         AddTriggerClasses(all);
+        AddSummonClasses(all);
         return all;
     }();
     return classes;
@@ -603,6 +668,7 @@ const std::map<std::string, MagicClass>& Classes() {
 
 void MagicContent::RegisterComponents() {
     TriggerContent::RegisterAnimationEvents();
+    SummonContent::RegisterAnimationEvents();
     for (const auto& entry : Classes()) {
         const MagicClass& magicClass = entry.second;
         GameScene::RegisterComponent(entry.first, [&magicClass](platform::GameObject& object, const Json& params) {

@@ -30,6 +30,17 @@ public:
     virtual ~IGameMonsterSequence() = default;
     // A deep copy.
     virtual std::unique_ptr<IGameMonsterSequence> Clone() const = 0;
+
+    // One authored clip as the stage's magics read it (the monster caves take their location's).
+    struct ClipInfo {
+        const std::string& location;
+        const std::string& id;
+        int count = 0;
+        bool isShield = false;
+        double time = 0.0;
+    };
+    // Every clip, in the sequence's order.
+    virtual void ForEachClip(const std::function<void(const ClipInfo&)>& visit) const { (void)visit; }
 };
 
 // The running stage as the battle manager sees it. The stage subsystem's GameStage derives from it; the
@@ -126,6 +137,8 @@ public:
     // The wave sequence of a difficulty, built once and cached; null when the stage has none.
     virtual IGameMonsterSequence* GetMonsterSequence(MasterDifficultyType difficulty) = 0;
     virtual void SetMonsterSequence(std::unique_ptr<IGameMonsterSequence> sequence) = 0;
+    // The stage time at which the first monsters are due (the trojan horse wakes then).
+    virtual float GetFirstMonsterTime() const { return 0.0f; }
 
     // The registry tells the stage of every entity it activates, sees die and invalidates.
     virtual void OnCreateEntity(GameEntity& entity) = 0;

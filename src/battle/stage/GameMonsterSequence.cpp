@@ -24,6 +24,12 @@ std::unique_ptr<IGameMonsterSequence> GameMonsterSequence::Clone() const {
     return std::make_unique<GameMonsterSequence>(*this);
 }
 
+void GameMonsterSequence::ForEachClip(const std::function<void(const ClipInfo&)>& visit) const {
+    for (const GameMonsterGenerationClip& clip : clips) {
+        visit({clip.location, clip.id, clip.count, clip.isShield, static_cast<double>(clip.time)});
+    }
+}
+
 void GameMonsterSequence::Load(const platform::TimelineAsset* timeline, MasterDifficultyType difficulty) {
     clips.clear();
     if (timeline == nullptr) return;

@@ -31,6 +31,7 @@ public:
     GameMonsterSequence& operator=(const GameMonsterSequence&) = delete;
 
     std::unique_ptr<IGameMonsterSequence> Clone() const override;
+    void ForEachClip(const std::function<void(const ClipInfo&)>& visit) const override;
 
     // The stage's time limit in seconds.
     float Duration() const { return duration; }

@@ -281,6 +281,7 @@ public:
     // Puts the sequence into every slot and subscribes the stage to it once. Not readied here.
     void SetMonsterSequence(std::unique_ptr<IGameMonsterSequence> sequence) override;
     void SetMonsterSequence(std::shared_ptr<GameMonsterSequence> sequence);
+    float GetFirstMonsterTime() const override { return FirstMonsterTime; }
     GameMonsterSequence* CurrentMonsterSequence() const { return currentMonsterSequence.get(); }
 
     // Stage magics (GameStageMagics.cpp). Registers a magic the stage placed: its grid point, the signal

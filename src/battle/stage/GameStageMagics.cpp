@@ -6,6 +6,7 @@
 
 #include "battle/magics/GameFieldMagic.h"
 #include "battle/magics/GameMagic.h"
+#include "battle/magics/SummonMonsterMagic.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGameEffector.h"

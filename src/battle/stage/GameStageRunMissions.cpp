@@ -59,7 +59,7 @@ void GameStage::ProcessMissions(float deltaTime) {
     case MasterStageType::Extermination:
         if (ExterminationStage.remainCount < 1) break;
         CountDown(ExterminationStage.remainCount, ExterminationStage.caves, effector,
-                  [](const MonsterCaveMagic& cave) { return cave.IsEmpty; });
+                  [](const MonsterCaveMagic& cave) { return cave.IsEmpty(); });
         break;
     case MasterStageType::Repair:
         if (RepairStage.remainCount < 1) break;

@@ -37,9 +37,31 @@ public:
     }
 };
 
+// Wave clips as the stage's sequence lists them.
+class ClipListSequence final : public IGameMonsterSequence {
+public:
+    struct Clip {
+        std::string location;
+        std::string id;
+        int count = 0;
+        bool isShield = false;
+        double time = 0.0;
+    };
+    std::vector<Clip> clips;
+
+    std::unique_ptr<IGameMonsterSequence> Clone() const override { return std::make_unique<ClipListSequence>(*this); }
+    void ForEachClip(const std::function<void(const ClipInfo&)>& visit) const override {
+        for (const Clip& clip : clips) visit({clip.location, clip.id, clip.count, clip.isShield, clip.time});
+    }
+};
+
 // A stage of the given ground cells that notes the buildings it is asked to build.
 class GroundStage final : public IGameStage {
 public:
+    // The wave sequence of every difficulty; none unless a test sets it.
+    std::unique_ptr<ClipListSequence> sequence;
+    float firstMonsterTime = 0.0f;
+
     std::vector<OrvAsset::Point> ground;
     std::set<OrvAsset::Point, GridPointOrder> groundSet;
     std::vector<std::tuple<platform::Vector2, MasterNeutralBuildingType, MasterWallExtraType>> built;
@@ -66,7 +88,8 @@ public:
     void CreateFinalMonster(std::function<void()>) override {}
     void ActivateAllNonRepeatableStageMagics() override {}
     void CleanUp() override {}
-    IGameMonsterSequence* GetMonsterSequence(MasterDifficultyType) override { return nullptr; }
+    IGameMonsterSequence* GetMonsterSequence(MasterDifficultyType) override { return sequence.get(); }
+    float GetFirstMonsterTime() const override { return firstMonsterTime; }
     void SetMonsterSequence(std::unique_ptr<IGameMonsterSequence>) override {}
     IGameStage* Copy(platform::Transform&) const override { return nullptr; }
     void OnCreateEntity(GameEntity&) override {}

@@ -92,6 +92,12 @@ IGameTimeGauge* RecordingUIManager::CreateBuildTimeGauge(platform::Vector3 posit
     return GetGameObject().AddComponent<RecordingTimeGauge>();
 }
 
+IGameTimeGauge* RecordingUIManager::CreateDangerTimeGauge(platform::Vector3 position) {
+    if (!dangerGauges) return nullptr;
+    Note("CreateDangerTimeGauge " + At(position));
+    return GetGameObject().AddComponent<RecordingTimeGauge>();
+}
+
 IGameTimeGauge* RecordingUIManager::CreateInteractionTimeGauge(platform::Vector3 position) {
     if (!interactionGauges) return nullptr;
     Note("CreateInteractionTimeGauge " + At(position));
@@ -253,6 +259,7 @@ void BattleTest::TearDown() {
     RecordingUIManager::debrisGauges = false;
     RecordingUIManager::buildGauges = false;
     RecordingUIManager::interactionGauges = false;
+    RecordingUIManager::dangerGauges = false;
     RecordingUIManager::page = nullptr;
     RecordingEffector::resourcePerMark = 0;
     BattleServices::Reset();

@@ -97,6 +97,9 @@ public:
     // Interaction gauges over magics when `interactionGauges` is set.
     static inline bool interactionGauges = false;
     IGameTimeGauge* CreateInteractionTimeGauge(platform::Vector3 position) override;
+    // Danger gauges (summoners, caves) when `dangerGauges` is set.
+    static inline bool dangerGauges = false;
+    IGameTimeGauge* CreateDangerTimeGauge(platform::Vector3 position) override;
     // The open battle page; none unless a test opens one.
     static inline IGamePage* page = nullptr;
     IGamePage* Page() const override { return page; }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/entities/GameBullet.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "battle/stage/StageSetUpFixture.h"
@@ -255,7 +257,7 @@ TEST_F(GameStageRunTest, ExterminationWaitsForTheLastEnemyAndRepairForEveryTurre
     layout.ground = {"gggg"};
     layout.stage = R"({"type": "Extermination", "planetId": "n01", "locationInfos": [{"type": "MonsterCave", "point": [2, 1]}]})";
     ASSERT_NE(SetUpStage(layout), nullptr);
-    stage->ExterminationStage.caves[0]->IsEmpty = true;
+    ASSERT_TRUE(stage->ExterminationStage.caves[0]->IsEmpty()) << "a cave without waves is empty from the start";
     stage->Process(0.1f);
     stage->Process(0.1f);
     EXPECT_EQ(stage->ExterminationStage.remainCount, 0);
@@ -268,8 +270,34 @@ TEST_F(GameStageRunTest, ExterminationWaitsForTheLastEnemyAndRepairForEveryTurre
     EXPECT_TRUE(targets.empty()) << "the emptied cave left the list";
 }
 
+// A bullet that stays where it was sent until the test lands it.
+class LandingBullet final : public GameBullet {
+public:
+    static inline std::vector<LandingBullet*> flying;
+    void Fire(const AttackInfo& record, GameEntity*, platform::Vector2 to, platform::Vector2, bool) override {
+        isUsing = true;
+        attackInfo = record;
+        GetTransform().SetPosition({to.x, to.y, 0.0f});
+        flying.push_back(this);
+    }
+    void Process(float) override {}
+    static void LandAll() {
+        for (LandingBullet* bullet : std::exchange(flying, {})) {
+            bullet->OnBulletDestroy().Invoke(*bullet);
+            bullet->isUsing = false;
+        }
+    }
+};
+
 TEST_F(GameStageRunTest, ADestroyedTrojanHorseClosesItsPortalForGood) {
-    RegisterMagicOf<TrojanHorseMagic>("mg_trojan_horse");
+    GameTemplates::Register(GameTemplates::Kind::Bullet, "bt_test_carry",
+                            [](platform::GameObject& root) { root.AddComponent<LandingBullet>(); });
+    // Each horse throws its monsters onto its own cell.
+    RegisterMagicOf<TrojanHorseMagic>("mg_trojan_horse", [](TrojanHorseMagic& horse) {
+        horse.bulletId = "bt_test_carry";
+        horse.range = 0;
+        horse.rangeMin = 0;
+    });
     manager->GameMode = MasterGameModeType::TrojanHorse;
     ASSERT_NE(SetUpPortals(), nullptr);
     auto& horses = stage->TrojanHorseStage;
@@ -285,6 +313,8 @@ TEST_F(GameStageRunTest, ADestroyedTrojanHorseClosesItsPortalForGood) {
     EXPECT_EQ(stage->MonsterOutLocations()[0]->locationInfo, stage->locationInfos[1]);
     EXPECT_NE(stage->FindMonsterOutLocation("west"), nullptr) << "the tag map keeps it";
     for (int i = 0; i < 4; ++i) stage->OnGenerate(Generation("mo_small"));
+    EXPECT_TRUE(UnitColumns().empty()) << "thrown, not yet landed";
+    LandingBullet::LandAll();
     EXPECT_EQ(UnitColumns(), (std::vector<int>{5, 5, 5, 5})) << "untagged generations take the horse left";
     stage->Process(0.1f);
     EXPECT_EQ(horses.remainCount, 1);

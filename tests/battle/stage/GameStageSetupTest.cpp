@@ -409,7 +409,7 @@ TEST_F(GameStageSetupTest, LedPlatesAndTheStageMagicsOfLocationsAreMade) {
     EXPECT_EQ(stage->RestorationStage.crystals[0]->gridPoint, (Point{2, 2}));
     EXPECT_EQ(stage->RestorationStage.totalCount, 1);
     ASSERT_EQ(stage->ExterminationStage.caves.size(), 1u);
-    EXPECT_EQ(stage->ExterminationStage.caves[0]->waveTag, "north");
+    EXPECT_TRUE(stage->ExterminationStage.caves[0]->IsEmpty()) << "no wave names the north cave";
     EXPECT_EQ(stage->ExterminationStage.remainCount, 1);
     ASSERT_EQ(camera->filters.size(), 1u) << "the stage property's field magic turns its filter on";
     EXPECT_TRUE(camera->filters[0].second);

@@ -7,6 +7,7 @@
 
 #include "battle/magics/GameFieldMagic.h"
 #include "battle/magics/GameMagic.h"
+#include "battle/magics/SummonMonsterMagic.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTestAccess.h"
 #include "battle/manager/GameTemplates.h"

@@ -340,18 +340,6 @@ TEST_F(StageContentTest, TheBundledPortalAndEffectorTemplatesBuildWhatTheyName) 
     EXPECT_EQ(real.Collision().diameter, 0.25f);
     EXPECT_EQ(real.Collision().mask, platform::LayerMask::GetMask("Ground")) << "a layer without a name blocks nothing";
     EXPECT_EQ(finder->Graphs()[1]->Name(), "Ideal");
-    // The mission objects layouts may place before the magics have them.
-    const auto cave = GameTemplates::Find(GameTemplates::Kind::Magic, "mg_monster_cave");
-    const auto horse = GameTemplates::Find(GameTemplates::Kind::Magic, "mg_trojan_horse");
-    ASSERT_TRUE(cave && horse);
-    platform::GameObject* caveObject = cave.Instantiate(nullptr);
-    ASSERT_NE(caveObject, nullptr);
-    const auto* caveMagic = caveObject->GetComponent<MonsterCaveMagic>();
-    ASSERT_NE(caveMagic, nullptr);
-    EXPECT_NE(caveMagic->targetCollider.Get(), nullptr) << "a target the towers can find";
-    platform::GameObject* horseObject = horse.Instantiate(nullptr);
-    ASSERT_NE(horseObject, nullptr);
-    EXPECT_NE(horseObject->GetComponent<TrojanHorseMagic>(), nullptr);
     GameTemplates::Clear();
     GameScene::ResetComponentsForTests();
 }

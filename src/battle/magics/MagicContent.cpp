@@ -18,6 +18,9 @@
 #include "battle/magics/TriggerLastingMagics.h"
 #include "battle/magics/TriggerQuakeSummonMagics.h"
 #include "battle/magics/TurretMagics.h"
+#include "battle/magics/MineMagics.h"
+#include "battle/magics/PickUpMagics.h"
+#include "battle/magics/EscortMagics.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
@@ -472,6 +475,45 @@ void AddTriggerClasses(std::map<std::string, MagicClass>& all) {
         JsonField("count", &SU::count), JsonField("duration", &SU::duration))));
 }
 
+// Mines, pick-ups and escort attackers.
+void AddMineAndEscortClasses(std::map<std::string, MagicClass>& all) {
+    const auto base = BaseFields();
+    using LM = LookoutMineMagic;
+    const auto mine = std::tuple_cat(base, std::make_tuple(
+        JsonField("bulletId", &LM::bulletId), JsonField("canReuse", &LM::canReuse), JsonField("knockBack", &LM::knockBack),
+        JsonField("duration", &LM::duration), JsonField("reuseTime", &LM::reuseTime)));
+    using MM = MineMagic;
+    all["MineMagic"] = Declare<MM>(std::tuple_cat(mine, std::make_tuple(
+        JsonField("attType", &MM::attType), JsonField("att", &MM::att), JsonField("pen", &MM::pen),
+        JsonField("noRecover", &MM::noRecover))), {});
+    using SM = StunMineMagic;
+    all["StunMineMagic"] = Declare<SM>(std::tuple_cat(mine, std::make_tuple(
+        JsonField("shieldDmg", &SM::shieldDmg), JsonField("stun", &SM::stun), JsonField("defDown", &SM::defDown),
+        JsonField("defDownTime", &SM::defDownTime))), {});
+    const auto area = std::tuple_cat(base, std::make_tuple(JsonField("defaultTeam", &AreaMagic::defaultTeam)));
+    using TA = TakeAngryMagic;
+    all["TakeAngryMagic"] = Declare<TA>(std::tuple_cat(area, std::make_tuple(
+        JsonField("ignoreLargeTarget", &TA::ignoreLargeTarget), JsonField("buffMoveValue", &TA::buffMoveValue),
+        JsonField("buffDelayRatioValue", &TA::buffDelayRatioValue), JsonField("duration", &TA::duration))), {Part::Selector});
+    using TR = TakeRecoveryMagic;
+    all["TakeRecoveryMagic"] = Declare<TR>(std::tuple_cat(area, std::make_tuple(
+        JsonField("recoveryValue", &TR::recoveryValue), JsonField("duration", &TR::duration))), {Part::Selector});
+    using AR = ArtifactMagic;
+    all["ArtifactMagic"] = Declare<AR>(std::tuple_cat(base, std::make_tuple(
+        JsonField("bulletId", &AR::bulletId), JsonField("att", &AR::att), JsonField("pen", &AR::pen),
+        JsonField("fireSpeed", &AR::fireSpeed), JsonField("duration", &AR::duration))), {});
+    using AT = AttackMagic;
+    all["AttackMagic"] = Declare<AT>(std::tuple_cat(base, std::make_tuple(
+        JsonField("attType", &AT::attType), JsonField("bulletId", &AT::bulletId))), {});
+    using DM = DroneMagic;
+    all["DroneMagic"] = Declare<DM>(std::tuple_cat(base, std::make_tuple(
+        JsonField("useDieAnimation", &DM::useDieAnimation), JsonField("attType", &DM::attType),
+        JsonField("bulletId", &DM::bulletId), JsonField("att", &DM::att), JsonField("pen", &DM::pen),
+        JsonField("delay", &DM::delay), JsonField("range", &DM::range), JsonField("duration", &DM::duration),
+        JsonField("rotationDistance", &DM::rotationDistance), JsonField("rotationSpeed", &DM::rotationSpeed),
+        JsonField("lerpSpeed", &DM::lerpSpeed))), {});
+}
+
 const std::map<std::string, MagicClass>& Classes() {
     static const std::map<std::string, MagicClass> classes = [] {
         std::map<std::string, MagicClass> all;
@@ -594,6 +636,7 @@ const std::map<std::string, MagicClass>& Classes() {
         using MF = GameFieldMagic_MysticField;
         all["GameFieldMagic_MysticField"] = DeclareField<MF>(std::make_tuple(JsonField("mg", &MF::mg), JsonField("sfx", &MF::sfx)));
         AddTriggerClasses(all);
+        AddMineAndEscortClasses(all);
         return all;
     }();
     return classes;

@@ -21,6 +21,7 @@
 #include "battle/magics/MineMagics.h"
 #include "battle/magics/PickUpMagics.h"
 #include "battle/magics/EscortMagics.h"
+#include "battle/magics/FlyingHitMagic.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
@@ -514,6 +515,52 @@ void AddMineAndEscortClasses(std::map<std::string, MagicClass>& all) {
         JsonField("lerpSpeed", &DM::lerpSpeed))), {});
 }
 
+// Parts read by hand beside a class's declared keys: the check leaves their keys to the class's own
+// check of them.
+MagicClass WithParts(MagicClass made, std::vector<std::string> keys, std::function<void(GameMagic&, const Json&)> makeParts,
+                     std::function<void(const Json&, Problems&)> checkParts) {
+    made.read = [read = made.read, makeParts](GameMagic& magic, const Json& params) {
+        read(magic, params);
+        makeParts(magic, params);
+    };
+    made.check = [check = made.check, keys, checkParts](const Json& params, Problems& problems) {
+        Json rest = params;
+        for (const std::string& key : keys) rest.erase(key);
+        check(rest, problems);
+        checkParts(params, problems);
+    };
+    return made;
+}
+
+// Problems of the flags that make display children.
+void CheckFlags(const Json& params, std::initializer_list<const char*> keys, Problems& problems) {
+    for (const char* key : keys) {
+        if (const auto found = params.find(key); found != params.end() && !found->is_boolean()) {
+            problems.push_back(std::string(".") + key + ": expected a bool");
+        }
+    }
+}
+
+// The stage's moving objects.
+void AddMoverClasses(std::map<std::string, MagicClass>& all) {
+    const auto base = BaseFields();
+    using FH = FlyingHitMagic;
+    all["FlyingHitMagic"] = WithParts(
+        Declare<FH>(std::tuple_cat(base, std::make_tuple(
+            JsonField("defaultTeam", &AreaMagic::defaultTeam), JsonField("hitAttType", &FH::hitAttType),
+            JsonField("hitDmg", &FH::hitDmg), JsonField("boomBulletId", &FH::boomBulletId),
+            JsonField("boomAttType", &FH::boomAttType), JsonField("boomDmg", &FH::boomDmg), JsonField("stun", &FH::stun),
+            JsonField("knockBack", &FH::knockBack), JsonField("duration", &FH::duration), JsonField("speed", &FH::speed),
+            JsonField("hitPeriod", &FH::hitPeriod))), {Part::Selector}),
+        {"toggleActivated", "pivot"},
+        [](GameMagic& magic, const Json& params) {
+            auto& flying = static_cast<FH&>(magic);
+            if (params.value("toggleActivated", false)) flying.toggleActivated = TriggerContent::MakeToggle(magic, "ToggleActivated");
+            if (params.value("pivot", false)) flying.pivot = &platform::GameObject::Create("Pivot", &magic.GetTransform())->GetTransform();
+        },
+        [](const Json& params, Problems& problems) { CheckFlags(params, {"toggleActivated", "pivot"}, problems); });
+}
+
 const std::map<std::string, MagicClass>& Classes() {
     static const std::map<std::string, MagicClass> classes = [] {
         std::map<std::string, MagicClass> all;
@@ -637,6 +684,7 @@ const std::map<std::string, MagicClass>& Classes() {
         all["GameFieldMagic_MysticField"] = DeclareField<MF>(std::make_tuple(JsonField("mg", &MF::mg), JsonField("sfx", &MF::sfx)));
         AddTriggerClasses(all);
         AddMineAndEscortClasses(all);
+        AddMoverClasses(all);
         return all;
     }();
     return classes;

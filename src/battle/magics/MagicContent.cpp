@@ -22,6 +22,9 @@
 #include "battle/magics/PickUpMagics.h"
 #include "battle/magics/EscortMagics.h"
 #include "battle/magics/FlyingHitMagic.h"
+#include "battle/magics/RailwayMagics.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerLibrary.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
@@ -559,6 +562,51 @@ void AddMoverClasses(std::map<std::string, MagicClass>& all) {
             if (params.value("pivot", false)) flying.pivot = &platform::GameObject::Create("Pivot", &magic.GetTransform())->GetTransform();
         },
         [](const Json& params, Problems& problems) { CheckFlags(params, {"toggleActivated", "pivot"}, problems); });
+    using RW = RailwayMagic;
+    all["RailwayMagic"] = WithParts(
+        Declare<RW>(std::tuple_cat(base, std::make_tuple(
+            JsonField("headOffset", &RW::headOffset), JsonField("tailOffset", &RW::tailOffset),
+            JsonField("bodyOffset", &RW::bodyOffset), JsonField("moveSpeed", &RW::moveSpeed),
+            JsonField("positionOffset", &RW::positionOffset), JsonField("duration", &RW::duration),
+            JsonField("largeMonsterHpDmg", &RW::largeMonsterHpDmg))), {}),
+        {"toggleCrossing", "carriageRadius"},
+        [](GameMagic& magic, const Json& params) {
+            // The track frames, and the head, tail and body template rolling in the start frame.
+            auto& railway = static_cast<RW&>(magic);
+            if (params.value("toggleCrossing", false)) railway.toggleCrossing = TriggerContent::MakeToggle(magic, "ToggleCrossing");
+            platform::Transform* start = &platform::GameObject::Create("Start", &magic.GetTransform())->GetTransform();
+            railway.start = start;
+            railway.destination = &platform::GameObject::Create("Destination", &magic.GetTransform())->GetTransform();
+            const float radius = params.value("carriageRadius", 0.5f);
+            railway.head = GameCarriage::Make(start, "Head", true, radius);
+            railway.tail = GameCarriage::Make(start, "Tail", false, radius);
+            railway.bodyTemplate = GameCarriage::Make(start, "Body", false, radius);
+        },
+        [](const Json& params, Problems& problems) {
+            CheckFlags(params, {"toggleCrossing"}, problems);
+            if (const auto found = params.find("carriageRadius"); found != params.end() && !found->is_number()) {
+                problems.push_back(".carriageRadius: expected a number");
+            }
+        });
+    using TW = TransformWallMagic;
+    all["TransformWallMagic"] = WithParts(
+        Declare<TW>(std::tuple_cat(base, std::make_tuple(
+            JsonField("animationParam", &TW::animationParam), JsonField("shownState", &TW::shownState),
+            JsonField("hiddenState", &TW::hiddenState))), {}),
+        {"animator"},
+        [](GameMagic& magic, const Json& params) {
+            const auto found = params.find("animator");
+            if (found == params.end()) return;
+            auto* animator = magic.GetGameObject().AddComponent<platform::Animator>();
+            animator->SetController(platform::AnimatorControllerLibrary::Load(found->get<std::string>()));
+            animator->SetEnabled(false);
+            static_cast<TW&>(magic).animator = animator;
+        },
+        [](const Json& params, Problems& problems) {
+            if (const auto found = params.find("animator"); found != params.end() && !found->is_string()) {
+                problems.push_back(".animator: expected a controller path");
+            }
+        });
 }
 
 const std::map<std::string, MagicClass>& Classes() {
@@ -694,6 +742,7 @@ const std::map<std::string, MagicClass>& Classes() {
 
 void MagicContent::RegisterComponents() {
     TriggerContent::RegisterAnimationEvents();
+    TransformWallMagic::RegisterAnimationEvents();
     for (const auto& entry : Classes()) {
         const MagicClass& magicClass = entry.second;
         GameScene::RegisterComponent(entry.first, [&magicClass](platform::GameObject& object, const Json& params) {

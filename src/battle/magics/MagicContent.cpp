@@ -23,6 +23,7 @@
 #include "battle/magics/EscortMagics.h"
 #include "battle/magics/FlyingHitMagic.h"
 #include "battle/magics/RailwayMagics.h"
+#include "battle/magics/SurtrSwordMagic.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 #include "battle/manager/ContentFile.h"
@@ -544,7 +545,7 @@ void CheckFlags(const Json& params, std::initializer_list<const char*> keys, Pro
     }
 }
 
-// The stage's moving objects.
+// The stage's moving and changing objects, and the boss's chained sword.
 void AddMoverClasses(std::map<std::string, MagicClass>& all) {
     const auto base = BaseFields();
     using FH = FlyingHitMagic;
@@ -607,6 +608,20 @@ void AddMoverClasses(std::map<std::string, MagicClass>& all) {
                 problems.push_back(".animator: expected a controller path");
             }
         });
+    using SS = SurtrSwordMagic;
+    all["SurtrSwordMagic"] = WithParts(
+        Declare<SS>(std::tuple_cat(base, std::make_tuple(
+            JsonField("defaultTeam", &AreaMagic::defaultTeam), JsonField("chainMagicId", &SS::chainMagicId),
+            JsonField("chainDistance", &SS::chainDistance), JsonField("attType", &SS::attType),
+            JsonField("dmgTick", &SS::dmgTick), JsonField("dmg", &SS::dmg), JsonField("hp", &SS::hp),
+            JsonField("def", &SS::def), JsonField("chainCount", &SS::chainCount))), {Part::Selector}),
+        {"chainTemplate"},
+        [](GameMagic& magic, const Json& params) {
+            if (!params.value("chainTemplate", false)) return;
+            auto* line = platform::GameObject::Create("ChainTemplate", &magic.GetTransform())->AddComponent<GameChainLine>();
+            static_cast<SS&>(magic).chainTemplate = line;
+        },
+        [](const Json& params, Problems& problems) { CheckFlags(params, {"chainTemplate"}, problems); });
 }
 
 const std::map<std::string, MagicClass>& Classes() {

@@ -83,6 +83,7 @@ TEST_F(PickUpMagicsTest, TheBuffsKeepTheStrongerValueAndTheLongerTime) {
         delay->delayRatio = c.storedDelayRatio;
         delay->remainTime = 9.0f;
         TakeAngryMagic* pickUp = Angry("mg_take_angry_merge_" + std::to_string(n++));
+        ASSERT_NE(pickUp, nullptr);
         Ticks(1);
         EXPECT_EQ(move->move, 500) << "a stronger move buff keeps its value";
         EXPECT_GT(move->remainTime, 1.0f) << "its time extended to the buff time";

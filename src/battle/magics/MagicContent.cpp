@@ -25,6 +25,14 @@
 #include "battle/magics/SummonMonsterMagic.h"
 #include "battle/magics/TrojanHorseMagic.h"
 #include "battle/magics/WeaponMagic.h"
+#include "battle/magics/MineMagics.h"
+#include "battle/magics/PickUpMagics.h"
+#include "battle/magics/EscortMagics.h"
+#include "battle/magics/FlyingHitMagic.h"
+#include "battle/magics/RailwayMagics.h"
+#include "battle/magics/SurtrSwordMagic.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerLibrary.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
@@ -496,6 +504,62 @@ template <class T, class Fields> MagicClass DeclareSummon(Fields fields) {
     return made;
 }
 
+// Mines, pick-ups and escort attackers.
+void AddMineAndEscortClasses(std::map<std::string, MagicClass>& all) {
+    const auto base = BaseFields();
+    using LM = LookoutMineMagic;
+    const auto mine = std::tuple_cat(base, std::make_tuple(
+        JsonField("bulletId", &LM::bulletId), JsonField("canReuse", &LM::canReuse), JsonField("knockBack", &LM::knockBack),
+        JsonField("duration", &LM::duration), JsonField("reuseTime", &LM::reuseTime)));
+    using MM = MineMagic;
+    all["MineMagic"] = Declare<MM>(std::tuple_cat(mine, std::make_tuple(
+        JsonField("attType", &MM::attType), JsonField("att", &MM::att), JsonField("pen", &MM::pen),
+        JsonField("noRecover", &MM::noRecover))), {});
+    using SM = StunMineMagic;
+    all["StunMineMagic"] = Declare<SM>(std::tuple_cat(mine, std::make_tuple(
+        JsonField("shieldDmg", &SM::shieldDmg), JsonField("stun", &SM::stun), JsonField("defDown", &SM::defDown),
+        JsonField("defDownTime", &SM::defDownTime))), {});
+    const auto area = std::tuple_cat(base, std::make_tuple(JsonField("defaultTeam", &AreaMagic::defaultTeam)));
+    using TA = TakeAngryMagic;
+    all["TakeAngryMagic"] = Declare<TA>(std::tuple_cat(area, std::make_tuple(
+        JsonField("ignoreLargeTarget", &TA::ignoreLargeTarget), JsonField("buffMoveValue", &TA::buffMoveValue),
+        JsonField("buffDelayRatioValue", &TA::buffDelayRatioValue), JsonField("duration", &TA::duration))), {Part::Selector});
+    using TR = TakeRecoveryMagic;
+    all["TakeRecoveryMagic"] = Declare<TR>(std::tuple_cat(area, std::make_tuple(
+        JsonField("recoveryValue", &TR::recoveryValue), JsonField("duration", &TR::duration))), {Part::Selector});
+    using AR = ArtifactMagic;
+    all["ArtifactMagic"] = Declare<AR>(std::tuple_cat(base, std::make_tuple(
+        JsonField("bulletId", &AR::bulletId), JsonField("att", &AR::att), JsonField("pen", &AR::pen),
+        JsonField("fireSpeed", &AR::fireSpeed), JsonField("duration", &AR::duration))), {});
+    using AT = AttackMagic;
+    all["AttackMagic"] = Declare<AT>(std::tuple_cat(base, std::make_tuple(
+        JsonField("attType", &AT::attType), JsonField("bulletId", &AT::bulletId))), {});
+    using DM = DroneMagic;
+    all["DroneMagic"] = Declare<DM>(std::tuple_cat(base, std::make_tuple(
+        JsonField("useDieAnimation", &DM::useDieAnimation), JsonField("attType", &DM::attType),
+        JsonField("bulletId", &DM::bulletId), JsonField("att", &DM::att), JsonField("pen", &DM::pen),
+        JsonField("delay", &DM::delay), JsonField("range", &DM::range), JsonField("duration", &DM::duration),
+        JsonField("rotationDistance", &DM::rotationDistance), JsonField("rotationSpeed", &DM::rotationSpeed),
+        JsonField("lerpSpeed", &DM::lerpSpeed))), {});
+}
+
+// Parts read by hand beside a class's declared keys: the check leaves their keys to the class's own
+// check of them.
+MagicClass WithParts(MagicClass made, std::vector<std::string> keys, std::function<void(GameMagic&, const Json&)> makeParts,
+                     std::function<void(const Json&, Problems&)> checkParts) {
+    made.read = [read = made.read, makeParts](GameMagic& magic, const Json& params) {
+        read(magic, params);
+        makeParts(magic, params);
+    };
+    made.check = [check = made.check, keys, checkParts](const Json& params, Problems& problems) {
+        Json rest = params;
+        for (const std::string& key : keys) rest.erase(key);
+        check(rest, problems);
+        checkParts(params, problems);
+    };
+    return made;
+}
+
 // The summoners, the monster cave, the walkers, the trojan horse and the weapon magic.
 void AddSummonClasses(std::map<std::string, MagicClass>& all) {
     const auto base = BaseFields();
@@ -534,6 +598,94 @@ void AddSummonClasses(std::map<std::string, MagicClass>& all) {
     all["TrojanHorseMagic"] = DeclareSummon<TH>(std::tuple_cat(base, std::make_tuple(
         JsonField("bulletId", &TH::bulletId), JsonField("range", &TH::range), JsonField("rangeMin", &TH::rangeMin))));
     all["WeaponMagic"] = DeclareSummon<WeaponMagic>(base);
+}
+
+// Problems of the flags that make display children.
+void CheckFlags(const Json& params, std::initializer_list<const char*> keys, Problems& problems) {
+    for (const char* key : keys) {
+        if (const auto found = params.find(key); found != params.end() && !found->is_boolean()) {
+            problems.push_back(std::string(".") + key + ": expected a bool");
+        }
+    }
+}
+
+// The stage's moving and changing objects, and the boss's chained sword.
+void AddMoverClasses(std::map<std::string, MagicClass>& all) {
+    const auto base = BaseFields();
+    using FH = FlyingHitMagic;
+    all["FlyingHitMagic"] = WithParts(
+        Declare<FH>(std::tuple_cat(base, std::make_tuple(
+            JsonField("defaultTeam", &AreaMagic::defaultTeam), JsonField("hitAttType", &FH::hitAttType),
+            JsonField("hitDmg", &FH::hitDmg), JsonField("boomBulletId", &FH::boomBulletId),
+            JsonField("boomAttType", &FH::boomAttType), JsonField("boomDmg", &FH::boomDmg), JsonField("stun", &FH::stun),
+            JsonField("knockBack", &FH::knockBack), JsonField("duration", &FH::duration), JsonField("speed", &FH::speed),
+            JsonField("hitPeriod", &FH::hitPeriod))), {Part::Selector}),
+        {"toggleActivated", "pivot"},
+        [](GameMagic& magic, const Json& params) {
+            auto& flying = static_cast<FH&>(magic);
+            if (params.value("toggleActivated", false)) flying.toggleActivated = TriggerContent::MakeToggle(magic, "ToggleActivated");
+            if (params.value("pivot", false)) flying.pivot = &platform::GameObject::Create("Pivot", &magic.GetTransform())->GetTransform();
+        },
+        [](const Json& params, Problems& problems) { CheckFlags(params, {"toggleActivated", "pivot"}, problems); });
+    using RW = RailwayMagic;
+    all["RailwayMagic"] = WithParts(
+        Declare<RW>(std::tuple_cat(base, std::make_tuple(
+            JsonField("headOffset", &RW::headOffset), JsonField("tailOffset", &RW::tailOffset),
+            JsonField("bodyOffset", &RW::bodyOffset), JsonField("moveSpeed", &RW::moveSpeed),
+            JsonField("positionOffset", &RW::positionOffset), JsonField("duration", &RW::duration),
+            JsonField("largeMonsterHpDmg", &RW::largeMonsterHpDmg))), {}),
+        {"toggleCrossing", "carriageRadius"},
+        [](GameMagic& magic, const Json& params) {
+            // The track frames, and the head, tail and body template rolling in the start frame.
+            auto& railway = static_cast<RW&>(magic);
+            if (params.value("toggleCrossing", false)) railway.toggleCrossing = TriggerContent::MakeToggle(magic, "ToggleCrossing");
+            platform::Transform* start = &platform::GameObject::Create("Start", &magic.GetTransform())->GetTransform();
+            railway.start = start;
+            railway.destination = &platform::GameObject::Create("Destination", &magic.GetTransform())->GetTransform();
+            const float radius = params.value("carriageRadius", 0.5f);
+            railway.head = GameCarriage::Make(start, "Head", true, radius);
+            railway.tail = GameCarriage::Make(start, "Tail", false, radius);
+            railway.bodyTemplate = GameCarriage::Make(start, "Body", false, radius);
+        },
+        [](const Json& params, Problems& problems) {
+            CheckFlags(params, {"toggleCrossing"}, problems);
+            if (const auto found = params.find("carriageRadius"); found != params.end() && !found->is_number()) {
+                problems.push_back(".carriageRadius: expected a number");
+            }
+        });
+    using TW = TransformWallMagic;
+    all["TransformWallMagic"] = WithParts(
+        Declare<TW>(std::tuple_cat(base, std::make_tuple(
+            JsonField("animationParam", &TW::animationParam), JsonField("shownState", &TW::shownState),
+            JsonField("hiddenState", &TW::hiddenState))), {}),
+        {"animator"},
+        [](GameMagic& magic, const Json& params) {
+            const auto found = params.find("animator");
+            if (found == params.end()) return;
+            auto* animator = magic.GetGameObject().AddComponent<platform::Animator>();
+            animator->SetController(platform::AnimatorControllerLibrary::Load(found->get<std::string>()));
+            animator->SetEnabled(false);
+            static_cast<TW&>(magic).animator = animator;
+        },
+        [](const Json& params, Problems& problems) {
+            if (const auto found = params.find("animator"); found != params.end() && !found->is_string()) {
+                problems.push_back(".animator: expected a controller path");
+            }
+        });
+    using SS = SurtrSwordMagic;
+    all["SurtrSwordMagic"] = WithParts(
+        Declare<SS>(std::tuple_cat(base, std::make_tuple(
+            JsonField("defaultTeam", &AreaMagic::defaultTeam), JsonField("chainMagicId", &SS::chainMagicId),
+            JsonField("chainDistance", &SS::chainDistance), JsonField("attType", &SS::attType),
+            JsonField("dmgTick", &SS::dmgTick), JsonField("dmg", &SS::dmg), JsonField("hp", &SS::hp),
+            JsonField("def", &SS::def), JsonField("chainCount", &SS::chainCount))), {Part::Selector}),
+        {"chainTemplate"},
+        [](GameMagic& magic, const Json& params) {
+            if (!params.value("chainTemplate", false)) return;
+            auto* line = platform::GameObject::Create("ChainTemplate", &magic.GetTransform())->AddComponent<GameChainLine>();
+            static_cast<SS&>(magic).chainTemplate = line;
+        },
+        [](const Json& params, Problems& problems) { CheckFlags(params, {"chainTemplate"}, problems); });
 }
 
 const std::map<std::string, MagicClass>& Classes() {
@@ -659,6 +811,8 @@ const std::map<std::string, MagicClass>& Classes() {
         all["GameFieldMagic_MysticField"] = DeclareField<MF>(std::make_tuple(JsonField("mg", &MF::mg), JsonField("sfx", &MF::sfx)));
         AddTriggerClasses(all);
         AddSummonClasses(all);
+        AddMineAndEscortClasses(all);
+        AddMoverClasses(all);
         return all;
     }();
     return classes;
@@ -669,6 +823,7 @@ const std::map<std::string, MagicClass>& Classes() {
 void MagicContent::RegisterComponents() {
     TriggerContent::RegisterAnimationEvents();
     SummonContent::RegisterAnimationEvents();
+    TransformWallMagic::RegisterAnimationEvents();
     for (const auto& entry : Classes()) {
         const MagicClass& magicClass = entry.second;
         GameScene::RegisterComponent(entry.first, [&magicClass](platform::GameObject& object, const Json& params) {

@@ -36,13 +36,7 @@ platform::GameObject* Child(GameMagic& magic, const char* name) {
     return platform::GameObject::Create(name, &magic.GetGameObject().GetTransform());
 }
 
-ToggleComponent* MakeToggle(GameMagic& magic, const char* name) {
-    platform::GameObject* made = Child(magic, name);
-    auto* display = made->AddComponent<ToggleComponent>();
-    display->onObjects.emplace_back(platform::GameObject::Create("On", &made->GetTransform()));
-    display->offObjects.emplace_back(platform::GameObject::Create("Off", &made->GetTransform()));
-    return display;
-}
+using TriggerContent::MakeToggle;
 
 platform::ParticleSystem* MakeParticle(GameMagic& magic, const char* name) {
     auto* particle = Child(magic, name)->AddComponent<platform::ParticleSystem>();
@@ -188,3 +182,11 @@ void RegisterAnimationEvents() {
 }
 
 } // namespace TriggerContent
+
+ToggleComponent* TriggerContent::MakeToggle(GameMagic& magic, const char* name) {
+    platform::GameObject* made = Child(magic, name);
+    auto* display = made->AddComponent<ToggleComponent>();
+    display->onObjects.emplace_back(platform::GameObject::Create("On", &made->GetTransform()));
+    display->offObjects.emplace_back(platform::GameObject::Create("Off", &made->GetTransform()));
+    return display;
+}

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 class GameMagic;
+class ToggleComponent;
 
 // The authored parts of the trap templates, made as named children of the magic from one key each:
 // "canUseOnlyOnce" (the protocol's flag), "toggle", "fx", "togglePowerOn", "togglePower", "toggleSummon",
@@ -21,5 +22,7 @@ void MakeParts(GameMagic& magic, const nlohmann::ordered_json& params);
 void CheckParts(const nlohmann::ordered_json& params, std::vector<std::string>& problems);
 // The clip events the traps' animators call.
 void RegisterAnimationEvents();
+// An on/off display child of the magic, named.
+ToggleComponent* MakeToggle(GameMagic& magic, const char* name);
 
 } // namespace TriggerContent

@@ -75,7 +75,9 @@ public:
         built.emplace_back(position, type, extraType);
         return nullptr;
     }
-    platform::Rect Bounds() const override { return {}; }
+    // Empty unless a test sets it.
+    platform::Rect bounds;
+    platform::Rect Bounds() const override { return bounds; }
     const std::vector<OrvAsset::Point>& GroundPoints() const override { return ground; }
     const platform::Tilemap* GroundTilemap() const override { return nullptr; }
     const platform::Tilemap* WallTilemap() const override { return nullptr; }

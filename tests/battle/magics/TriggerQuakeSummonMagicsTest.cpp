@@ -1,6 +1,6 @@
 #include "battle/magics/TriggerFixture.h"
 
-#include "battle/entities/IGameSkillMagics.h"
+#include "battle/magics/EscortMagics.h"
 #include "battle/magics/TriggerQuakeSummonMagics.h"
 #include "battle/manager/IGameStage.h"
 
@@ -8,29 +8,13 @@
 
 namespace {
 
-// A drone stand-in: it keeps the offset a summon gives it.
-class OffsetMagic final : public GameMagic, public IDroneMagic {
-public:
-    float rotationOffset = -1.0f;
-    // Lives until its summon ends it.
-    void Activate() override {
-        GameMagic::Activate();
-        RemainTime = 100.0f;
-    }
-    int DelayParam() const override { return 0; }
-    int RangeParam() const override { return 0; }
-    void ConfigureLaunch(const GameEntityProperty&, float, float offset) override { rotationOffset = offset; }
-    void SetRotationOffset(float offset) override { rotationOffset = offset; }
-};
-
 class TriggerSummonMagicTest : public TriggerTest {
 protected:
     void SetUp() override {
         TriggerTest::SetUp();
-        GameTemplates::Register(GameTemplates::Kind::Magic, "mg_summoned_drone", [](platform::GameObject& root) {
-            auto* drone = root.AddComponent<OffsetMagic>();
-            drone->idTag = "mg_summoned_drone";
-        });
+        // Lives until its summon ends it.
+        RegisterMagic("mg_summoned_drone", {{"class", "DroneMagic"}, {"radius", 0.3}, {"bulletId", "bt_test"},
+                                            {"duration", Param("mg_trap_ten")}});
     }
     TriggerSummonMagic* Summon(const std::string& id, const char* count, const char* duration) {
         RegisterMagic(id, {{"class", "TriggerSummonMagic"}, {"isPermanent", true}, {"magicId", "mg_summoned_drone"},
@@ -49,9 +33,9 @@ TEST_F(TriggerSummonMagicTest, ACountOfNoneSummonsOneAndThreeDronesSpreadEvenly)
     ASSERT_EQ(three->SummonMagics().size(), 3u);
     std::vector<float> offsets;
     for (const auto& kept : three->SummonMagics()) {
-        auto* drone = dynamic_cast<OffsetMagic*>(kept.Get());
+        auto* drone = dynamic_cast<DroneMagic*>(kept.Get());
         ASSERT_NE(drone, nullptr);
-        offsets.push_back(drone->rotationOffset);
+        offsets.push_back(drone->RotationOffset);
         EXPECT_EQ(drone->ActorId, "summoner");
         EXPECT_EQ(drone->Team, Team::Player);
     }

@@ -110,6 +110,23 @@ TEST_F(DefensiveSkillsTest, AReusedTransferSkillStartsWithAnEmptyBank) {
     EXPECT_EQ(reused->Banked(), 0);
 }
 
+TEST_F(DefensiveSkillsTest, AReusedPhantomIsReadyAsAFreshOne) {
+    const std::string text = R"({"id":"sk_phantom","duration":1.5,"delay":6})";
+    PlainUnit* first = MakeUnit(Team::Monster, {2.0f, 1.0f}, MasterUnitType::Small, 10000);
+    auto* used = Add<PhantomSkill>(first, text);
+    ASSERT_NE(used, nullptr);
+    manager->StageTime = 10.0f;
+    Hit(*first, RecordOf(*attacker, 1));
+    ASSERT_NE(Effect<PhantomEffect>(first, "ef_phantom"), nullptr);
+    first->Deactivate();
+    PlainUnit* second = MakeUnit(Team::Monster, {2.0f, -1.0f}, MasterUnitType::Small, 10000);
+    auto* reused = Add<PhantomSkill>(second, text);
+    ASSERT_EQ(reused, used) << "the pool hands out the same copy";
+    manager->StageTime = 12.0f;
+    Hit(*second, RecordOf(*attacker, 1));
+    EXPECT_NE(Effect<PhantomEffect>(second, "ef_phantom"), nullptr) << "the last entity's trigger time is not carried over";
+}
+
 TEST_F(DefensiveSkillsTest, FeedbackAnswersOnlyTheAttackersOfItsKindWithoutFeedback) {
     ASSERT_NE(Add(target, R"({"id":"sk_feedback","melee":false,"attType":1,"att":15,"pen":0})"), nullptr);
     attacker->IsRanged = false;

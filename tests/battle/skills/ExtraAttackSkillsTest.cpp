@@ -10,6 +10,14 @@
 
 namespace {
 
+// Counts the feedback its entity raises.
+class FeedbackCountSkill final : public GameSkillOf<EmptySkillProperty> {
+public:
+    const char* ClassName() const override { return "FeedbackCountSkill"; }
+    void OnEntityFeedback(const GameAttackInfo&, GameEntity&, int) override { ++count; }
+    int count = 0;
+};
+
 class ExtraAttackSkillsTest : public HitSkillTest {
 protected:
     void SetUp() override {
@@ -65,6 +73,26 @@ TEST_F(ExtraAttackSkillsTest, AJumpThatFindsOnlyStruckTargetsEndsTheChain) {
     Frames(1.0f);
     EXPECT_EQ(Lost(first), 100);
     EXPECT_EQ(Lost(second), 80);
+}
+
+TEST_F(ExtraAttackSkillsTest, AShotFromALaterFirePointContinuesTheFirstSetsChain) {
+    target->Deactivate();
+    // Fire point 2 of a count-3 chain is already its last jump; fire point 1 jumps once more on set 0.
+    for (const auto& [index, jumped] : {std::pair{2, 0}, {1, 80}}) {
+        PlainUnit* first = Enemy({2.0f, 0.0f});
+        PlainUnit* other = Enemy({3.0f, 0.0f});
+        auto* chain = Add<ChainAttackSkill>(attacker, R"({"id":"sk_chain_attack","count":3,"down":20})");
+        ASSERT_NE(chain, nullptr);
+        GameAttackInfo record = RecordOf(*attacker, 100);
+        record.index = index;
+        Hit(*first, record);
+        Frames(1.0f);
+        EXPECT_EQ(Lost(first) + Lost(other), 100 + jumped) << index;
+        EXPECT_EQ(chain->StruckIds(0).size(), jumped > 0 ? 1u : 0u) << index;
+        attacker->RemoveSkill(*chain);
+        first->Deactivate();
+        other->Deactivate();
+    }
 }
 
 TEST_F(ExtraAttackSkillsTest, TheNinthNewChainTakesTheFirstChainsSet) {
@@ -203,10 +231,14 @@ TEST_F(ExtraAttackSkillsTest, PlasmaTurnsItsShareOfEachHitIntoShieldRoundedHalfT
 
 TEST_F(ExtraAttackSkillsTest, ARepeatVolleyWhoseBulletsHitStartsNoFurtherVolley) {
     PlainUnit* struck = Enemy({3.0f, 0.0f});
+    RegisterSkill<FeedbackCountSkill>("sk_test_feedback_count");
     ASSERT_NE(Add(attacker, R"({"id":"sk_repeat_attack","bulletId":"bt_test_point","count":2,"period":0.1})"), nullptr);
+    auto* counter = Add<FeedbackCountSkill>(attacker, R"({"id":"sk_test_feedback_count"})");
+    ASSERT_NE(counter, nullptr);
     Hit(*struck, RecordOf(*attacker, 10));
     Frames(3.0f);
     EXPECT_EQ(Lost(struck), 10 + 2 * 100) << "the hit and the two bullets of its volley, no more";
+    EXPECT_EQ(counter->count, 3) << "the volley's hits still raise feedback for the other skills";
 }
 
 

@@ -59,6 +59,15 @@ TEST_F(HitEffectSkillsTest, TwoFlashersShareOneHoldOffOnATargetAndAStormBlowerHa
     EXPECT_FLOAT_EQ(large->GetCustomFloatData(GameEntity::CONST__SKILL_FLASHER__COUNTER), 0.0f);
 }
 
+TEST_F(HitEffectSkillsTest, AResistedStunStillSpendsTheHoldOff) {
+    ASSERT_NE(Add(attacker, R"({"id":"sk_storm_blower","stun":1,"period":5})"), nullptr);
+    target->baseProperty.stunResist = 100;
+    target->RecalculateProperty();
+    Hit(*target, RecordOf(*attacker, 1));
+    EXPECT_FALSE(target->property.isStunned);
+    EXPECT_FLOAT_EQ(target->GetCustomFloatData(GameEntity::CONST__SKILL_STORM_BLOWER__COUNTER), manager->StageTime + 5.0f);
+}
+
 TEST_F(HitEffectSkillsTest, DefenceDownKeepsAStrongerHeldValueAndTakesOverAWeakerOne) {
     ASSERT_NE(Add(attacker, R"({"id":"sk_def_down_attack","effectId":"ef_debuff_def","down":10,"duration":3})"), nullptr);
     for (const auto& [held, def, time] : {std::tuple{-15, -15, 1.0f}, {-5, -10, 3.0f}}) {

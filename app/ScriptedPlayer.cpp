@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ReachableLanding.h"
 #include "RunnerOutput.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayer.h"
@@ -129,10 +130,7 @@ bool ScriptedPlayer::Land(GameManager& manager) {
     // A battle whose stage is not made yet is still starting.
     if (landed_ || stage == nullptr) return true;
     std::optional<OrvAsset::Point> point = landing_;
-    if (!point) {
-        const std::vector<OrvAsset::Point> points = stage->LandingPoints();
-        if (!points.empty()) point = points.front();
-    }
+    if (!point) point = ReachableLandingPoint(manager, *stage);
     if (!point) {
         Print("no landing point");
         return false;

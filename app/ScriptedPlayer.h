@@ -11,7 +11,7 @@ class GameMagic;
 class GamePlayer;
 class IGameStage;
 
-// The scripted player: it lands on the stage's first landing point (or the one asked for) once the battle
+// The scripted player: it lands on the first landing point monsters reach (or the one asked) once the battle
 // waits for it, and whenever the resource allows, builds deck slot 0 on the free buildable cell nearest
 // the core (the lower row, then the left cell, on a tie) among those an even number of cells away from
 // the core's cell on both axes, so it never walls the core in. Every 2 s of play it works the command

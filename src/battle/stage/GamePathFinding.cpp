@@ -40,6 +40,12 @@ platform::Routine GamePathFinding::Ready(GameManager& manager) {
 
 platform::GridGraph* GamePathFinding::RealGraph() const { return pathFinder ? realGraph : nullptr; }
 
+bool GamePathFinding::ScanRealGraphNow() {
+    std::string error;
+    if (!PrepareGraphs(error) || realGraph == nullptr || pathFinder->IsScanning()) return false;
+    return !pathFinder->Scan(*realGraph)->Failed();
+}
+
 platform::GridGraph* GamePathFinding::IdealGraph() const { return pathFinder ? idealGraph : nullptr; }
 
 platform::Vector2Int GamePathFinding::GraphDimensions(float sizeX, float sizeY, float nodeSize, bool isBattleTest) {

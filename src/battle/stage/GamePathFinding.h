@@ -69,6 +69,9 @@ public:
     // Paths claimed and not yet released.
     size_t ClaimedPathCount() const { return claimedPaths.size(); }
 
+    // Sizes and scans "Real" at once, before the landing, so that a landing point can be tested for the
+    // monsters' reach; false when it cannot. The landing's full scan scans it again.
+    bool ScanRealGraphNow();
     platform::GridGraph* RealGraph() const;
     platform::GridGraph* IdealGraph() const;
     platform::GameObject* PathBlocker() const { return pathBlocker.Get(); }

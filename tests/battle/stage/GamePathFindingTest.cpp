@@ -162,6 +162,19 @@ TEST_F(GamePathFindingTest, TheFullScanSizesBothGraphsAndReadsTheStagesBlockingC
     }
 }
 
+TEST_F(GamePathFindingTest, RealCanBeScannedAtOnceBeforeTheLanding) {
+    ASSERT_TRUE(pathFinding->ScanRealGraphNow());
+    ASSERT_EQ(pathFinding->RealGraph(), Real());
+    EXPECT_TRUE(Real()->IsScanned());
+    EXPECT_EQ(Real()->ScannedWidth(), 12);
+    EXPECT_FALSE(Real()->IsWalkable(5, 3)) << "a wall";
+    EXPECT_TRUE(Real()->IsWalkable(5, 2));
+    EXPECT_FALSE(Ideal()->IsScanned());
+    EXPECT_EQ(pathFinding->GraphMask_Real, platform::GraphMask::Nothing()) << "entities search after the landing";
+    ASSERT_TRUE(FullScan()) << "the landing's full scan still runs";
+    EXPECT_TRUE(Ideal()->IsScanned());
+}
+
 TEST_F(GamePathFindingTest, OnASpaceshipStageTheGroundLayerBlocksNothing) {
     manager->StageType = MasterStageType::Spaceship;
     ASSERT_TRUE(FullScan());

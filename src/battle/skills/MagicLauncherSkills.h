@@ -11,6 +11,8 @@
 #include "battle/entities/GameFilterEffects.h"
 #include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/manager/GameManager.h"
+#include "battle/magics/EscortMagics.h"
+#include "battle/magics/MineMagics.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/skills/GameSkill.h"
 #include "battle/skills/LauncherSkills.h"
@@ -26,7 +28,7 @@
 
 // The launchers that leave magics: a mine where a lobbed bullet lands, attack magics on the fire positions.
 // They are written over the magic class they make (Mine with attType, att, pen, knockBack, duration,
-// noRecover; Attack with its owner `entity`), so they build apart from the magics.
+// noRecover; Attack bound to its owner by `Configure`), so tests can launch magics of their own.
 
 struct MagicLauncherSkillProperty {
     std::string mg;
@@ -206,7 +208,7 @@ private:
         Attack* magic = manager.CreateMagic<Attack>(entity.Team, at, property.mg, [&](Attack& made) {
             made.ActorType = actorType;
             made.ActorId = actorId;
-            made.entity = &entity;
+            made.Configure(entity);
         });
         if (magic == nullptr) return;
         magic->GetTransform().SetParent(&mount, true);
@@ -223,14 +225,6 @@ private:
     std::vector<platform::Ref<Attack>> magics;
 };
 
-// The classes the templates name, once their magics are part of the build.
-#if __has_include("battle/magics/MineMagic.h")
-#include "battle/magics/MineMagic.h"
+// The classes the templates name.
 using MagicLauncherSkill = MagicLauncherSkillOf<MineMagic>;
-#define HAS_MAGIC_LAUNCHER_SKILL 1
-#endif
-#if __has_include("battle/magics/AttackMagic.h")
-#include "battle/magics/AttackMagic.h"
 using SubAttackSkill = SubAttackSkillOf<AttackMagic>;
-#define HAS_SUB_ATTACK_SKILL 1
-#endif

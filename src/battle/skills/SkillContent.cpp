@@ -204,12 +204,8 @@ void SkillContent::RegisterComponents() {
     // Launchers.
     Register<BulletSkill>("BulletSkill");
     Register<SpreadAttackSkill>("SpreadAttackSkill");
-#ifdef HAS_MAGIC_LAUNCHER_SKILL
     Register<MagicLauncherSkill>("MagicLauncherSkill");
-#endif
-#ifdef HAS_SUB_ATTACK_SKILL
     Register<SubAttackSkill>("SubAttackSkill");
-#endif
 }
 
 bool SkillContent::RegisterBundledTemplates(std::string* error) {

@@ -32,6 +32,8 @@ class FakeAttackMagic final : public GameMagic {
 public:
     platform::Ref<GameEntity> entity;
     bool IsPermanent() const override { return true; }
+    using GameMagic::Configure;
+    void Configure(GameEntity& owner) { entity = &owner; }
 };
 
 using TestMagicLauncher = MagicLauncherSkillOf<FakeMine>;

@@ -5,6 +5,7 @@
 #include "battle/skills/AuraSkills.h"
 #include "battle/skills/LastingSelfSkills.h"
 #include "battle/skills/LauncherSkills.h"
+#include "battle/skills/MagicLauncherSkills.h"
 #include "battle/skills/OrbitSkills.h"
 #include "masterdata/MasterData.h"
 #include "battle/entities/GameBuilding.h"
@@ -100,7 +101,7 @@ TEST_F(SkillContentTest, TheOrbitAndLauncherCarriersArriveWithTheirSkills) {
     ASSERT_NE(more, nullptr);
     EXPECT_EQ(more->attType, MasterAttackType::Physics);
     ASSERT_NE(more->Pivot(), nullptr);
-    for (const char* id : {"bd_orbit_tower", "bd_ember_mine"}) {
+    for (const char* id : {"bd_orbit_tower", "bd_ember_mine", "bd_mine_launcher", "bd_sub_attack_tower"}) {
         const std::optional<MasterBuildingStatus> status = MasterData::FindBuildingStatus(std::string(id), 1);
         ASSERT_TRUE(status) << id;
         GameBuilding* building =
@@ -109,6 +110,12 @@ TEST_F(SkillContentTest, TheOrbitAndLauncherCarriersArriveWithTheirSkills) {
         if (std::string(id) == "bd_orbit_tower") {
             EXPECT_NE(building->FindSkill<CircularAttackSkill>("sk_circular_attack"), nullptr);
             EXPECT_NE(building->FindSkill<BulletSkill>("sk_bullet"), nullptr);
+        }
+        if (std::string(id) == "bd_mine_launcher") {
+            EXPECT_NE(building->FindSkill<MagicLauncherSkill>("sk_magic_launcher"), nullptr);
+        }
+        if (std::string(id) == "bd_sub_attack_tower") {
+            EXPECT_NE(building->FindSkill<SubAttackSkill>("sk_sub_attack"), nullptr);
         }
         building->Deactivate();
     }

@@ -149,7 +149,11 @@ void Caster_AlphaGod::Force() {
     const IGamePlayer* player = manager->Player.Get();
     const GameEntity* core = player != nullptr ? player->CoreEntity() : nullptr;
     std::erase_if(targets, [core](const platform::Ref<GameEntity>& ref) { return ref.Get() == nullptr || ref.Get() == core; });
-    OrvAsset::CollectionExtension::LimitAndShuffle(targets, p.forceCount);
+    // The battle's generator, so a seed lifts the same buildings.
+    struct BattleDraw {
+        int Next(int n) { return GameManager::Random(0, n); }
+    } draw;
+    OrvAsset::CollectionExtension::LimitAndShuffle(targets, p.forceCount, draw);
     forceInfos.clear();
     PointList cells;
     for (const platform::Ref<GameEntity>& ref : targets) {

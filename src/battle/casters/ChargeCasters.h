@@ -43,6 +43,13 @@ public:
     bool fire = false;
 
     bool Process(float deltaTime) override;
+    // A pooled unit's next life starts with no charge, stop or blow under way.
+    void Configure(const std::string& skillParams) override {
+        GameParamCaster<P>::Configure(skillParams);
+        isDash = false;
+        fire = false;
+        dashDelayTime = 0.0f;
+    }
     // The animation's start of the charge.
     void Dash() { isDash = true; }
 

@@ -33,6 +33,8 @@ void SummonMonsterMagic::Activate() {
     }
     GameMagic::Activate();
     if (platform::Animator* a = animator.Get()) a->SetEnabled(false);
+    // A pooled copy relays to nothing of its last life: it plants its own sub-summoners first.
+    magics.reset();
     autoSummon = autoSummonTime.FloatValue();
     GameManager* manager = Manager();
     if (manager != nullptr && autoSummon > 0.0f) {

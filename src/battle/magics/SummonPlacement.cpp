@@ -139,6 +139,8 @@ void ShowDangerGauge(GameManager& manager, const GameEntity& at, platform::Ref<I
                      float max) {
     GameUIManager* ui = manager.UIManager();
     if (ui == nullptr) return;
+    // A second signal shows one gauge, not a forgotten one beside it.
+    DropGauge(gauge);
     gauge = ui->CreateDangerTimeGauge(at.GetTransform().Position());
     if (IGameTimeGauge* shown = gauge.Get()) shown->Refresh(value, max);
 }

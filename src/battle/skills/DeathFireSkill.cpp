@@ -34,7 +34,8 @@ void DeathFireSkill::OnEntityDie(bool isSuicide) {
     const GameAttackInfo record =
         deathskills::RecordAt(*entity, static_cast<MasterAttackType>(property.attType),
                               deathskills::PercentOf(entity->Att(), property.attRatio), property.pen, ActorType, ActorId);
-    Shot shot{entity->Team, 0, ActorType, ActorId};
+    Shot shot{entity->Team, 0, ActorType, ActorId, property.stun,
+              {property.debuffDelay, property.debuffMove, static_cast<float>(property.debuffDuration)}};
     if (!property.magicId.empty()) shot.dps = deathskills::PercentOf(entity->Att(), property.magicDps);
     const platform::Vector2 at = entity->position;
     if (firing == FiringType::Spread) {
@@ -65,31 +66,14 @@ void DeathFireSkill::SetUpBullet(GameBullet* bullet, const Shot& shot) {
 void DeathFireSkill::OnBulletHit(GameEntity& target, const Shot& shot) const {
     GameManager* manager = Manager();
     if (manager == nullptr) return;
-    const auto credit = [&shot](auto& effect) { Credit(effect, shot.actorType, shot.actorId); };
-    if (property.stun > 0.0f) {
+    if (shot.stun > 0.0f) {
         // A second stun replaces the time left, shorter or not.
+        const float stun = shot.stun;
         manager->FindOrAddEffect<StunEffect>(
-            &target, "ef_stun", [this](StunEffect& effect) { effect.remainTime = property.stun; }, credit);
+            &target, "ef_stun", [stun](StunEffect& effect) { effect.remainTime = stun; },
+            [&shot](StunEffect& effect) { Credit(effect, shot.actorType, shot.actorId); });
     }
-    const auto duration = static_cast<float>(property.debuffDuration);
-    if (property.debuffDelay > 0) {
-        manager->FindOrAddEffect<StatusEffect>(
-            &target, "ef_debuff_delay",
-            [this, duration](StatusEffect& effect) {
-                effect.delayRatio = std::max(effect.delayRatio, property.debuffDelay);
-                effect.remainTime = std::max(effect.remainTime, duration);
-            },
-            credit);
-    }
-    if (property.debuffMove > 0) {
-        manager->FindOrAddEffect<StatusEffect>(
-            &target, "ef_debuff_move",
-            [this, duration](StatusEffect& effect) {
-                effect.moveRatio = std::min(effect.moveRatio, -property.debuffMove);
-                effect.remainTime = std::max(effect.remainTime, duration);
-            },
-            credit);
-    }
+    skillrules::ApplyHitSlow(*manager, target, shot.slow, shot.actorType, shot.actorId);
 }
 
 void DeathFireSkill::OnBulletDestroy(GameBullet& bullet, const Shot& shot) const {

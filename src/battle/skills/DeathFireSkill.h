@@ -5,6 +5,7 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/skills/GameSkill.h"
+#include "battle/skills/SkillEffectRules.h"
 
 struct DeathFireSkillProperty {
     int firingType = 0;
@@ -62,6 +63,9 @@ private:
         int dps = 0;
         GameActorType actorType = GameActorType::None;
         std::string actorId;
+        // The hit's stun and slow.
+        float stun = 0.0f;
+        skillrules::HitSlow slow;
     };
 
     void SetUpBullet(GameBullet* bullet, const Shot& shot);

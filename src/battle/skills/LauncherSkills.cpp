@@ -54,7 +54,8 @@ void BulletSkill::FireVolley(GameEntity& entity) {
     record.attType = static_cast<MasterAttackType>(property.attType);
     record.att = skillattack::OfPercent(entity.Att(), property.attRatio);
     record.pen = property.pen;
-    const bool slows = property.debuffDelay > 0 || property.debuffMove > 0;
+    const skillrules::HitSlow slow{property.debuffDelay, property.debuffMove,
+                                   static_cast<float>(property.debuffDuration)};
     // The credit of a volley is its own: this pooled skill may serve another entity before its bullets land.
     const GameActorType actorType = ActorType;
     const std::string actorId = ActorId;
@@ -62,35 +63,11 @@ void BulletSkill::FireVolley(GameEntity& entity) {
         const platform::Vector3 point = GameManager::RandomPosition({record.position.x, record.position.y, 0.0f},
                                                                     property.rangeMin, property.rangeMax);
         GameBullet* bullet = manager->FireBullet(property.bt, record, platform::Vector2{point.x, point.y}, true);
-        if (bullet == nullptr || !slows) continue;
+        if (bullet == nullptr || !slow.Any()) continue;
         listeners.Listen(
             *bullet,
-            [this, actorType, actorId](GameBullet&, GameEntity& target) {
-                GameManager* battle = Manager();
-                if (battle == nullptr) return;
-                const auto credit = [&](StatusEffect& effect) {
-                    effect.ActorType = actorType;
-                    effect.ActorId = actorId;
-                };
-                const auto duration = static_cast<float>(property.debuffDuration);
-                if (property.debuffDelay > 0) {
-                    battle->FindOrAddEffect<StatusEffect>(
-                        &target, "ef_debuff_delay",
-                        [this, duration](StatusEffect& effect) {
-                            effect.delayRatio = std::max(effect.delayRatio, property.debuffDelay);
-                            effect.remainTime = std::max(effect.remainTime, duration);
-                        },
-                        credit);
-                }
-                if (property.debuffMove > 0) {
-                    battle->FindOrAddEffect<StatusEffect>(
-                        &target, "ef_debuff_move",
-                        [this, duration](StatusEffect& effect) {
-                            effect.moveRatio = std::min(effect.moveRatio, -property.debuffMove);
-                            effect.remainTime = std::max(effect.remainTime, duration);
-                        },
-                        credit);
-                }
+            [this, slow, actorType, actorId](GameBullet&, GameEntity& target) {
+                if (GameManager* battle = Manager()) skillrules::ApplyHitSlow(*battle, target, slow, actorType, actorId);
             },
             {});
     }

@@ -70,4 +70,17 @@ inline bool IsSelf(const GameSkill& skill, const GameEntity& target) {
     return target.EntityId == skill.EntityId;
 }
 
+// What a shot's hit slows.
+struct HitSlow {
+    int delayRatio = 0;
+    int moveRatio = 0;
+    float duration = 0.0f;
+    bool Any() const { return delayRatio > 0 || moveRatio > 0; }
+};
+
+// The delay and move debuffs of a hit, each keeping the stronger value and the longer time, credited to the
+// shot's actor.
+void ApplyHitSlow(GameManager& manager, GameEntity& target, const HitSlow& slow, GameActorType actorType,
+                  const std::string& actorId);
+
 } // namespace skillrules

@@ -649,6 +649,12 @@ void AddMoverClasses(std::map<std::string, MagicClass>& all) {
         },
         [](const Json& params, Problems& problems) {
             CheckFlags(params, {"toggleCrossing"}, problems);
+            for (const char* key : {"headOffset", "bodyOffset"}) {
+                const auto found = params.find(key);
+                if (found == params.end() || (found->is_number() && found->get<double>() <= 0.0)) {
+                    problems.push_back(std::string(".") + key + ": a railway needs an offset above 0");
+                }
+            }
             if (const auto found = params.find("carriageRadius"); found != params.end() && !found->is_number()) {
                 problems.push_back(".carriageRadius: expected a number");
             }

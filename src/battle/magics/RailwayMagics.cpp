@@ -136,7 +136,10 @@ void RailwayMagic::Process(float deltaTime) {
     if (isCreating) {
         while (creation <= 0.0) {
             CreateCarriage();
-            creation += carriageIndex < 2 ? headOffset : bodyOffset;
+            const float offset = carriageIndex < 2 ? headOffset : bodyOffset;
+            // An offset of 0 or less (refused by the content check) would make carriages without end.
+            if (offset <= 0.0f) break;
+            creation += offset;
         }
         if (RemainTime <= 0.0f) {
             isCreating = false;

@@ -52,6 +52,9 @@ TEST_F(MagicContentTest, TheCheckRefusesWhatAClassDoesNotDeclare) {
          ".repairMagicInfo.repairToggle: unknown key"},
         {{{"class", "AreaBuffMagic"}, {"stageMagicData", {{"isRepeatable", true}, {"period", 3}}}},
          ".stageMagicData.period: unknown key"},
+        {{{"class", "RailwayMagic"}, {"headOffset", 1.5}, {"bodyOffset", 0.0}},
+         ".bodyOffset: a railway needs an offset above 0"},
+        {{{"class", "RailwayMagic"}, {"bodyOffset", 1.2}}, ".headOffset: a railway needs an offset above 0"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> problems = MagicContent::CheckComponent(c.component);

@@ -91,6 +91,16 @@ TEST_F(RailwayMagicsTest, ATrainOfNoTimeIsAHeadThenTheTail) {
     EXPECT_FALSE(entry->toggleCrossing->IsOn());
 }
 
+// Authored data the content check refuses: the train still ends, one carriage a frame, never a frame without end.
+TEST_F(RailwayMagicsTest, ABodyOffsetOfZeroMakesOneCarriageAFrame) {
+    Pair("mg_railway_duration");
+    exit->bodyOffset = 0.0f;
+    exit->OnSignal();
+    const std::vector<GameCarriage*> placed = RunTrain(12.0f);
+    EXPECT_GE(placed.size(), 3u);
+    EXPECT_FALSE(exit->IsCrossing);
+}
+
 TEST_F(RailwayMagicsTest, TheHeadKillsSmallAndHerdMonstersAndHitsTheOthersOncePerCrossing) {
     Pair("mg_railway_duration");
     PlainUnit* small = Unit(Team::Monster, {0.0f, 4.0f});

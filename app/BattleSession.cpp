@@ -83,8 +83,13 @@ bool UseDeck(const std::vector<std::string>& ids, std::string& error) {
             error = "--deck: no building '" + id + "'";
             return false;
         }
+        const auto before = ids.begin() + static_cast<std::ptrdiff_t>(slot);
+        if (std::find(ids.begin(), before, id) != before) {
+            error = "--deck: '" + id + "' named twice";
+            return false;
+        }
         if (user->SetBuildingSlot(deck, static_cast<int>(slot), id) != ResultCode::Success) {
-            error = "--deck: '" + id + "' does not fit slot " + std::to_string(slot + 1);
+            error = "--deck: slot " + std::to_string(slot + 1) + " is not open";
             return false;
         }
     }

@@ -20,6 +20,7 @@
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/ResultCode.h"
 #include "playerdata/UserData.h"
+#include "masterdata/MasterData.h"
 
 // The folder of a run without a named data folder, removed at the end.
 class ScratchFolder {
@@ -65,7 +66,34 @@ std::string Describe(const HeadlessOptions& options, const GameSetting& setting)
         break;
     }
     return text + ", seed " + std::to_string(setting.seed) + ", challenge modes " + Join(options.challenges) +
-           ", boosters " + Join(options.boosters) + (options.build ? "" : ", no building");
+           ", boosters " + Join(options.boosters) + (options.build ? "" : ", no building") +
+           (options.deck.empty() ? "" : ", deck " + Join(options.deck));
+}
+
+// The building deck in play becomes the ids, in slot order from slot 0; false, with the reason, for an id
+// without a level 1 status row, one named twice or more ids than open slots.
+bool UseDeck(const std::vector<std::string>& ids, std::string& error) {
+    if (ids.empty()) return true;
+    UserData* user = UserData::Data();
+    const int deck = user->GameBuildingDeck();
+    user->ClearBuildingDeck(deck);
+    for (size_t slot = 0; slot < ids.size(); ++slot) {
+        const std::string& id = ids[slot];
+        if (!MasterData::FindBuildingStatus(id, 1)) {
+            error = "--deck: no building '" + id + "'";
+            return false;
+        }
+        const auto before = ids.begin() + static_cast<std::ptrdiff_t>(slot);
+        if (std::find(ids.begin(), before, id) != before) {
+            error = "--deck: '" + id + "' named twice";
+            return false;
+        }
+        if (user->SetBuildingSlot(deck, static_cast<int>(slot), id) != ResultCode::Success) {
+            error = "--deck: slot " + std::to_string(slot + 1) + " is not open";
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -116,6 +144,10 @@ std::optional<int> BattleSession::Start() {
     BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome_));
     BattleServices::SetResultPopups(std::make_unique<RunnerPopups>(summary_));
     UserData::Load();
+    if (!UseDeck(options_.deck, error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 2;
+    }
     const UserData* user = UserData::Data();
     Print("player level " + std::to_string(user->Level()) + ", gold " + std::to_string(user->Gold()) + ", lives " +
           std::to_string(user->Life()) + ", hyper cells " + std::to_string(user->HyperCell()));
@@ -197,6 +229,7 @@ int BattleSession::Finish() {
                               : std::string()));
     for (const std::string& line : summary_.lines) Print("summary " + line);
     for (const std::string& line : scripted_.Tally().Lines()) Print("summary magic " + line);
+    for (const std::string& line : scripted_.Skills().Lines()) Print("summary skill " + line);
     FlushRunnerOutput();
     return code_;
 }

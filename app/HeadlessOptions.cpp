@@ -99,6 +99,10 @@ HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
         if (ok) landing = OrvAsset::Point{x, y};
     } else if (arg == "--no-build") {
         build = false;
+    } else if (arg == "--deck") {
+        std::string text;
+        ok = value(text);
+        deck = SplitList(text);
     } else {
         return Parse::NotMine;
     }

@@ -30,7 +30,9 @@ struct HeadlessOptions {
         "  --time-limit S      seconds of battle time to run at most (default 600)\n"
         "  --landing X,Y       the grid point the scripted player lands on (default: the stage's first\n"
         "                      landing point)\n"
-        "  --no-build          the scripted player lands but builds nothing\n";
+        "  --no-build          the scripted player lands but builds nothing\n"
+        "  --deck LIST         building ids, comma separated, for the player's building deck from slot 1\n"
+        "                      (default: the new player's deck)\n";
 
     std::string contents = "main";
     std::string mode;
@@ -48,6 +50,7 @@ struct HeadlessOptions {
     int timeLimit = 600;
     std::optional<OrvAsset::Point> landing;
     bool build = true;
+    std::vector<std::string> deck;
 
     // Reads the option at argv[i] (and its value, moving i on) when it is one of these.
     Parse Read(int argc, char** argv, int& i);

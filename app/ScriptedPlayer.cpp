@@ -40,6 +40,7 @@ std::string At(const GameEntity& entity) {
 
 bool ScriptedPlayer::Step(GameManager& manager) {
     tally_.Observe(manager);
+    skills_.Observe(manager);
     // A stopped battle that starts again (the next game of an expedition) is landed on anew.
     if (!GameManager::IsActivate) landed_ = false;
     if (!GameManager::IsActivate || manager.IsFinished) return true;
@@ -136,6 +137,8 @@ bool ScriptedPlayer::Land(GameManager& manager) {
         return false;
     }
     landed_ = true;
+    slot_ = 0;
+    firstRound_ = true;
     nextCommand_ = manager.PlayTime + kCommandPeriod;
     Print("landing at (" + std::to_string(point->x) + ", " + std::to_string(point->y) + ")");
     manager.Land(*point);
@@ -146,17 +149,36 @@ void ScriptedPlayer::BuildWhileAffordable(GameManager& manager) {
     auto* player = dynamic_cast<GamePlayer*>(manager.Player.Get());
     const IGameStage* stage = manager.Stage.Get();
     if (player == nullptr || stage == nullptr || player->CoreEntity() == nullptr) return;
-    const GamePlayer::BuildingInfo record = player->GetBuildingInfo(kSlot, 1);
-    if (record.id.empty()) return;
-    while (player->Resource >= static_cast<float>(player->GetBuildPrice(record))) {
+    while (true) {
+        const int slot = SlotFrom(*player, slot_);
+        if (slot < 0) return;
+        const GamePlayer::BuildingInfo record = player->GetBuildingInfo(slot, 1);
+        // The next kind waits for its price: the turn is kept, so every kind gets built once.
+        if (player->Resource < static_cast<float>(player->GetBuildPrice(record))) return;
         const std::optional<OrvAsset::Point> cell = NearestFreeCell(manager, *stage, *player->CoreEntity());
         if (!cell) return;
         int price = 0;
-        if (player->Build(kSlot, *cell, price) == nullptr) return;
+        if (player->Build(slot, *cell, price) == nullptr) return;
         ++builds_;
+        // One round of the deck, then the first slot's building every time.
+        const int next = SlotFrom(*player, slot + 1);
+        if (firstRound_ && next > slot) {
+            slot_ = next;
+        } else {
+            firstRound_ = false;
+            slot_ = SlotFrom(*player, 0);
+        }
         Print("build " + record.id + " at (" + std::to_string(cell->x) + ", " + std::to_string(cell->y) +
               ") for " + std::to_string(price) + ", resource left " + Fixed(player->Resource));
     }
+}
+
+int ScriptedPlayer::SlotFrom(const GamePlayer& player, int from) {
+    for (int i = 0; i < GamePlayer::BUILDING_SLOT_COUNT; ++i) {
+        const int slot = (from + i) % GamePlayer::BUILDING_SLOT_COUNT;
+        if (!player.GetBuildingInfo(slot, 1).id.empty()) return slot;
+    }
+    return -1;
 }
 
 std::optional<OrvAsset::Point> ScriptedPlayer::NearestFreeCell(const GameManager& manager, const IGameStage& stage,

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "MagicTally.h"
+#include "SkillTally.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/Point.h"
 
@@ -12,9 +13,10 @@ class GamePlayer;
 class IGameStage;
 
 // The scripted player: it lands on the first landing point monsters reach (or the one asked) once the battle
-// waits for it, and whenever the resource allows, builds deck slot 0 on the free buildable cell nearest
-// the core (the lower row, then the left cell, on a tie) among those an even number of cells away from
-// the core's cell on both axes, so it never walls the core in. Every 2 s of play it works the command
+// waits for it, and whenever the resource allows, builds each of the deck's buildings once in slot order
+// (a kind waits for its price), then the first slot's building every time, on the free buildable cell nearest the core (the
+// lower row, then the left cell, on a tie) among those an even number of cells away from the core's cell
+// on both axes, so it never walls the core in. Every 2 s of play it works the command
 // ring as its buttons do: it signals the interactable Signal magic nearest the core, and sends a drone to
 // the nearest magic that waits for a repair (paying its price first), a charge or a search. Ties go to the
 // lower entity id. Every choice follows from the battle's state.
@@ -27,10 +29,13 @@ public:
     bool Step(GameManager& manager);
     int Builds() const { return builds_; }
     const MagicTally& Tally() const { return tally_; }
+    const SkillTally& Skills() const { return skills_; }
 
 private:
     bool Land(GameManager& manager);
     void BuildWhileAffordable(GameManager& manager);
+    // The first slot at or after from (round the deck) that holds a building; -1 for none.
+    static int SlotFrom(const GamePlayer& player, int from);
     static std::optional<OrvAsset::Point> NearestFreeCell(const GameManager& manager, const IGameStage& stage,
                                                           const GameEntity& core);
     void Command(GameManager& manager);
@@ -40,8 +45,10 @@ private:
     template <class Accept>
     GameMagic* Nearest(GameManager& manager, const GameEntity& core, Accept accept);
 
-    // The deck slot it builds (a variable, so it never reads as the empty text id).
-    static constexpr int kSlot = 0;
+    // Where the next build looks for its deck slot, and whether the first round of the deck is still on;
+    // each landing starts again.
+    int slot_ = 0;
+    bool firstRound_ = true;
     std::optional<OrvAsset::Point> landing_;
     bool build_ = true;
     bool landed_ = false;
@@ -49,5 +56,6 @@ private:
     static constexpr float kCommandPeriod = 2.0f;
     float nextCommand_ = 0.0f;
     MagicTally tally_;
+    SkillTally skills_;
     GameManager::RefList<IGameMagic> magics_;
 };

@@ -19,7 +19,8 @@ void PoolableParticle::Play(Action onEnd) {
     }
     GetGameObject().SetActive(true);
     isUsing_ = true;
-    if (onEnd_) routine_ = ShellServices::Main(PlayRoutine(this, Duration(), After::Nothing));
+    ++plays_;
+    if (onEnd_) routine_ = ShellServices::Main(PlayRoutine(this, Duration(), After::Nothing, plays_));
 }
 
 void PoolableParticle::PlayAndOff(Action onEnd) {
@@ -40,17 +41,19 @@ void PoolableParticle::PlayWith(Action onEnd, After after) {
     }
     GetGameObject().SetActive(true);
     isUsing_ = true;
+    ++plays_;
     // Not kept: Stop does not end this routine.
-    ShellServices::Main(PlayRoutine(this, Duration(), after));
+    ShellServices::Main(PlayRoutine(this, Duration(), after, plays_));
 }
 
 platform::Routine PoolableParticle::PlayRoutine(platform::Ref<PoolableParticle> self, float time,
-                                                After after) {
+                                                After after, unsigned play) {
     if (self) {
         if (platform::ParticleSystem* system = self->particleSystem_.Get()) system->Play(true);
     }
     if (time > 0.0f) co_await platform::WaitForSeconds{time};
-    if (!self) co_return;
+    // Released and handed out again meanwhile: the new holder's play is not ended by this one.
+    if (!self || self->plays_ != play) co_return;
     self->routine_ = {};
     self->Stop();
     if (!self) co_return;

@@ -35,12 +35,14 @@ public:
 private:
     enum class After { Nothing, Off, Destroy };
     void PlayWith(Action onEnd, After after);
-    static platform::Routine PlayRoutine(platform::Ref<PoolableParticle> self, float time, After after);
+    static platform::Routine PlayRoutine(platform::Ref<PoolableParticle> self, float time, After after, unsigned play);
 
     platform::Ref<platform::ParticleSystem> particleSystem_;
     bool overrideDuration_ = false;
     float duration_ = 0.0f;
     bool isUsing_ = false;
+    // Counts the plays: a routine of an earlier play leaves the effect alone once it is played again.
+    unsigned plays_ = 0;
     SafeCoroutine routine_;
     Action onEnd_;
 };

@@ -234,4 +234,23 @@ TEST_F(PoolTest, ParticleBusyUntilStopOrItsDurationWithOnEnd) {
     EXPECT_FALSE(bare);
 }
 
+TEST_F(PoolTest, AParticleStoppedAndPlayedAgainIsNotTurnedOffByItsEarlierPlay) {
+    auto* object = GameObject::Create("fx");
+    auto* system = object->AddComponent<ParticleSystem>();
+    system->SetDuration(0.5f);
+    auto* particle = object->AddComponent<PoolableParticle>();
+    particle->SetParticleSystem(system);
+
+    particle->PlayAndOff();
+    Step(15);
+    particle->Stop(); // given back early, then handed out again
+    particle->PlayAndOff();
+    Step(20); // past the first play's end
+    EXPECT_TRUE(particle->IsUsing());
+    EXPECT_TRUE(object->ActiveSelf());
+    Step(11); // past the second play's end
+    EXPECT_FALSE(particle->IsUsing());
+    EXPECT_FALSE(object->ActiveSelf());
+}
+
 } // namespace

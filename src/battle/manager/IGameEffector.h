@@ -28,6 +28,8 @@ public:
         Play(effectId, position);
         return nullptr;
     }
+    // Takes back a copy PlayParticle handed out and that its holder is done with; once for each hand-out.
+    virtual void ReleaseParticle(OrvAsset::PoolableParticle& particle) { (void)particle; }
     // The resource marks of a killed monster; onArrive hears each mark's amount when it arrives.
     virtual void PlayResourceMark(MasterUnitType unitType, bool isFusion, bool isLootDouble,
                                   platform::Vector3 position, std::function<void(int amount)> onArrive) = 0;

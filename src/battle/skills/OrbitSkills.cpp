@@ -41,10 +41,19 @@ template <SkillRecord P> void OrbitSkill<P>::Deactivate() {
 }
 
 template <SkillRecord P> void OrbitSkill<P>::DestroyBalls() {
-    for (const auto& ball : balls) {
-        if (OrvAsset::PoolableParticle* made = ball.Get()) platform::Object::Destroy(&made->GetGameObject());
+    // The effector's balls go back to its pool whole; only the stand-ins made here are destroyed.
+    IGameEffector* effector = this->Manager() != nullptr ? this->Manager()->Effector() : nullptr;
+    for (size_t i = 0; i < balls.size(); ++i) {
+        OrvAsset::PoolableParticle* ball = balls[i].Get();
+        if (ball == nullptr) continue;
+        if (borrowed[i] && effector != nullptr) {
+            effector->ReleaseParticle(*ball);
+        } else {
+            platform::Object::Destroy(&ball->GetGameObject());
+        }
     }
     balls.clear();
+    borrowed.clear();
     isActivated = false;
 }
 
@@ -57,6 +66,7 @@ template <SkillRecord P> void OrbitSkill<P>::CreateBalls(GameEntity& entity) {
     const platform::Vector3 at = entity.GetTransform().Position();
     for (int i = 0; i < count; ++i) {
         OrvAsset::PoolableParticle* ball = effector != nullptr ? effector->PlayParticle(BallId(), at) : nullptr;
+        borrowed.push_back(ball != nullptr);
         // Without its particle a ball still orbits and hits: only its look is missing.
         if (ball == nullptr) ball = platform::GameObject::Create("ball", pivot)->AddComponent<OrvAsset::PoolableParticle>();
         ball->GetTransform().SetParent(pivot, true);

@@ -56,6 +56,8 @@ private:
     platform::Transform* pivot = nullptr;
     float pivotRotation = 0.0f;
     std::vector<platform::Ref<OrvAsset::PoolableParticle>> balls;
+    // Per ball, whether the effector lent it (it goes back to the pool) or it was made here.
+    std::vector<bool> borrowed;
     float rotation = 0.0f;
     std::array<platform::Collider2D*, MAX_HITS> results{};
     // Per ball, the ids it hit in this turn; emptied, never shrunk, so a turn allocates nothing once warm.

@@ -234,6 +234,11 @@ OrvAsset::PoolableParticle* GameEffector::PlayParticle(const std::string& id, pl
     return particle;
 }
 
+void GameEffector::ReleaseParticle(OrvAsset::PoolableParticle& particle) {
+    particle.Stop();
+    Release(&particle.GetGameObject());
+}
+
 void GameEffector::Clear(const std::string& id) {
     templateMap.erase(id);
 }

@@ -195,6 +195,8 @@ public:
     void Cache(const std::string& id, int count);
     void Play(const std::string& id, platform::Vector3 position) override;
     OrvAsset::PoolableParticle* PlayParticle(const std::string& id, platform::Vector3 position) override;
+    // Stopped, back under the effector and hidden: free for its pool to hand out again.
+    void ReleaseParticle(OrvAsset::PoolableParticle& particle) override;
     // Forgets the loaded template; its pool stays.
     void Clear(const std::string& id);
     // Destroys every copy of the id's pool and forgets the pool.

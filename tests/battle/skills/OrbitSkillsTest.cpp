@@ -6,10 +6,12 @@
 #include "battle/entities/GameIconEffect.h"
 #include "battle/skills/NoRecoverAttackSkill.h"
 #include "battle/skills/OrbitSkills.h"
+#include "battle/stage/GameEffector.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/Transform.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace {
 
@@ -258,4 +260,62 @@ TEST_F(OrbitSkillsTest, DeactivationDestroysTheBallsAndAReusedSkillMakesThemAnew
     ASSERT_EQ(again, circular) << "the pool hands the same copy out again";
     Run(0.1f);
     EXPECT_EQ(again->BallCount(), 3);
+}
+
+TEST_F(OrbitSkillsTest, TheEffectorsBallsGoBackToItsPoolWholeAndOnce) {
+    GameTemplates::Register(GameTemplates::Kind::GameSystem, "fx_orbit_ball", [](platform::GameObject& root) {
+        auto* particle = root.AddComponent<OrvAsset::PoolableParticle>();
+        auto* system = root.AddComponent<platform::ParticleSystem>();
+        system->SetDuration(9999.0f);
+        particle->SetParticleSystem(system);
+    });
+    auto* effector = platform::GameObject::Create("GameEffector")->AddComponent<GameEffector>();
+    effector->Initialize(*manager);
+    GameManagerTestAccess::SetSystems(*manager, manager->GameCamera(), effector);
+    const auto pooled = [effector](int& busy) {
+        int items = 0;
+        busy = 0;
+        effector->ForEachEffect("fx_orbit_ball", [&](OrvAsset::PoolableParticle& p) {
+            ++items;
+            busy += p.IsUsing() ? 1 : 0;
+        });
+        return items;
+    };
+
+    auto* circular = Add<CircularAttackSkill>(attacker, Circular(3));
+    ASSERT_NE(circular, nullptr);
+    Run(0.1f);
+    ASSERT_EQ(circular->BallCount(), 3);
+    std::vector<OrvAsset::PoolableParticle*> lent;
+    for (int i = 0; i < 3; ++i) lent.push_back(circular->Ball(i));
+    int busy = 0;
+    const int items = pooled(busy);
+    EXPECT_EQ(busy, 3);
+
+    attacker->RemoveSkill(*circular);
+    Sweep();
+    // No slot of the pool left empty: every ball is back, free, hidden and under the effector.
+    EXPECT_EQ(pooled(busy), items);
+    EXPECT_EQ(busy, 0);
+    for (OrvAsset::PoolableParticle* ball : lent) {
+        EXPECT_FALSE(ball->GetGameObject().ActiveSelf());
+        EXPECT_EQ(ball->GetTransform().Parent(), &effector->GetTransform());
+    }
+
+    // Another effect of the id takes one; the skill, handed out again, takes the rest without growing the pool
+    // and without taking back the one now in other use.
+    OrvAsset::PoolableParticle* other = effector->PlayParticle("fx_orbit_ball", {});
+    ASSERT_NE(other, nullptr);
+    auto* again = Add<CircularAttackSkill>(attacker, Circular(2));
+    ASSERT_NE(again, nullptr);
+    Run(0.1f);
+    ASSERT_EQ(again->BallCount(), 2);
+    EXPECT_EQ(pooled(busy), items);
+    EXPECT_EQ(busy, 3);
+    attacker->RemoveSkill(*again);
+    Sweep();
+    EXPECT_TRUE(other->IsUsing());
+    EXPECT_TRUE(other->GetGameObject().ActiveSelf());
+    EXPECT_EQ(pooled(busy), items);
+    EXPECT_EQ(busy, 1);
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/manager/GameManager.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+
+class GameEntity;
+class IGameSkill;
+
+// Which skills the battle's entities carried, per skill id in the order the ids first appeared: the
+// skill's class and how many entities it was attached to (a pooled skill handed to another entity counts
+// again). It follows the battle it is shown each frame, and a next battle's too.
+class SkillTally {
+public:
+    void Observe(GameManager& manager);
+    // One line a skill id: "<id>: <Class>, entities N".
+    std::vector<std::string> Lines() const;
+
+private:
+    struct Counts {
+        std::string className;
+        int entities = 0;
+    };
+    struct Tracked {
+        platform::Ref<GameEntity> entity;
+        // The skills already counted on this entity.
+        std::vector<const IGameSkill*> seen;
+    };
+
+    void Scan(Tracked& tracked);
+    Counts& Of(const std::string& id, const std::string& className);
+
+    std::vector<std::pair<std::string, Counts>> counts_;
+    // By entity id: a pooled entity handed out again is another entry.
+    std::map<int, Tracked> tracked_;
+    platform::Ref<GameManager> manager_;
+    bool active_ = false;
+    platform::Subscription activated_;
+    platform::Subscription invalidated_;
+};

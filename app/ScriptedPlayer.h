@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "CasterTally.h"
 #include "MagicTally.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/Point.h"
@@ -27,6 +28,7 @@ public:
     bool Step(GameManager& manager);
     int Builds() const { return builds_; }
     const MagicTally& Tally() const { return tally_; }
+    const CasterTally& Casters() const { return casters_; }
 
 private:
     bool Land(GameManager& manager);
@@ -49,5 +51,6 @@ private:
     static constexpr float kCommandPeriod = 2.0f;
     float nextCommand_ = 0.0f;
     MagicTally tally_;
+    CasterTally casters_;
     GameManager::RefList<IGameMagic> magics_;
 };

@@ -230,6 +230,7 @@ int BattleSession::Finish() {
     for (const std::string& line : summary_.lines) Print("summary " + line);
     for (const std::string& line : scripted_.Tally().Lines()) Print("summary magic " + line);
     for (const std::string& line : scripted_.Skills().Lines()) Print("summary skill " + line);
+    for (const std::string& line : scripted_.Casters().Lines()) Print("summary caster " + line);
     FlushRunnerOutput();
     return code_;
 }

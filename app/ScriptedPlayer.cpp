@@ -41,6 +41,7 @@ std::string At(const GameEntity& entity) {
 bool ScriptedPlayer::Step(GameManager& manager) {
     tally_.Observe(manager);
     skills_.Observe(manager);
+    casters_.Observe(manager);
     // A stopped battle that starts again (the next game of an expedition) is landed on anew.
     if (!GameManager::IsActivate) landed_ = false;
     if (!GameManager::IsActivate || manager.IsFinished) return true;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "CasterTally.h"
 #include "MagicTally.h"
 #include "SkillTally.h"
 #include "battle/manager/GameManager.h"
@@ -30,6 +31,7 @@ public:
     int Builds() const { return builds_; }
     const MagicTally& Tally() const { return tally_; }
     const SkillTally& Skills() const { return skills_; }
+    const CasterTally& Casters() const { return casters_; }
 
 private:
     bool Land(GameManager& manager);
@@ -57,5 +59,6 @@ private:
     float nextCommand_ = 0.0f;
     MagicTally tally_;
     SkillTally skills_;
+    CasterTally casters_;
     GameManager::RefList<IGameMagic> magics_;
 };

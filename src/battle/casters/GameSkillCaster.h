@@ -158,9 +158,10 @@ public:
     std::function<int(int)> bagDraw;
     GamePlayerCastListeners bulletListeners;
 
-protected:
-    // What the class logs under its name in a parameter warning.
+    // The class's name, as templates name it and parameter warnings log it.
     virtual const char* ClassName() const { return "GameSkillCaster"; }
+
+protected:
     // Decodes the parameter text into a zero record: a missing key stays 0; a text that is empty (for a
     // class with fields), not JSON or of the wrong types gives all zeros and one warning.
     template <class P> void Decode(const std::string& text, P& out) const;

@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <typeinfo>
 
 #include <gmock/gmock.h>
 
+#include "battle/casters/AreaCasters.h"
 #include "battle/casters/CasterContent.h"
+#include "battle/casters/RangedStrikeCasters.h"
 #include "battle/casters/StrikeCasters.h"
+#include "battle/casters/SummonCasters.h"
+#include "battle/casters/SupportCasters.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
+#include "masterdata/MasterData.h"
+#include "platform/JsonRecord.h"
 #include "platform/Storage.h"
 #include "platform/animation/AnimationEvents.h"
 
@@ -163,5 +170,101 @@ TEST_F(CasterContentTest, EveryBundledCasterMonsterDecodesItsParametersAndPlaysO
         }
         for (const std::string& name : caster->StateNames()) EXPECT_TRUE(animator->HasState(0, name)) << name;
         platform::Object::DestroyImmediate(object);
+    }
+}
+
+namespace {
+
+// The live record of a caster of exactly the class T, as JSON text.
+template <class T> bool LiveParamsOf(const GameSkillCaster& caster, std::optional<std::string>& out) {
+    if (typeid(caster) != typeid(T)) return false;
+    out = platform::ToJsonText(static_cast<const T&>(caster).p);
+    return true;
+}
+
+// The decoded parameters of the striking, support and summoning classes; none for the others.
+std::optional<std::string> LiveParams(const GameSkillCaster& caster) {
+    std::optional<std::string> out;
+    (void)(LiveParamsOf<Caster_Alpaca>(caster, out) || LiveParamsOf<Caster_Baobab>(caster, out) ||
+           LiveParamsOf<Caster_Cerberus>(caster, out) || LiveParamsOf<Caster_Contrabass>(caster, out) ||
+           LiveParamsOf<Caster_Hedgehog>(caster, out) || LiveParamsOf<Caster_HellAnvil>(caster, out) ||
+           LiveParamsOf<Caster_HotChoco>(caster, out) || LiveParamsOf<Caster_HotdogStand>(caster, out) ||
+           LiveParamsOf<Caster_Monal>(caster, out) || LiveParamsOf<Caster_MysticKnight>(caster, out) ||
+           LiveParamsOf<Caster_P_Hippo>(caster, out) || LiveParamsOf<Caster_Sparrow>(caster, out) ||
+           LiveParamsOf<Caster_Panda>(caster, out) || LiveParamsOf<Caster_Rhino>(caster, out) ||
+           LiveParamsOf<Caster_Turtle>(caster, out) || LiveParamsOf<Caster_Scorpion>(caster, out) ||
+           LiveParamsOf<Caster_SuperAlpaca>(caster, out) || LiveParamsOf<Caster_VolcanoTurtle>(caster, out) ||
+           LiveParamsOf<Caster_Armadillo>(caster, out) || LiveParamsOf<Caster_Conch>(caster, out) ||
+           LiveParamsOf<Caster_Burger>(caster, out) || LiveParamsOf<Caster_GuardRobot>(caster, out) ||
+           LiveParamsOf<Caster_Marmot>(caster, out) || LiveParamsOf<Caster_Mirrorball>(caster, out) ||
+           LiveParamsOf<Caster_Dynamite>(caster, out) || LiveParamsOf<Caster_MineRobot>(caster, out) ||
+           LiveParamsOf<Caster_MonsterTree>(caster, out) || LiveParamsOf<Caster_Dizuvi>(caster, out) ||
+           LiveParamsOf<Caster_WorkRobot>(caster, out) || LiveParamsOf<Caster_Rafflesia>(caster, out) ||
+           LiveParamsOf<Caster_ScoutRat>(caster, out) || LiveParamsOf<Caster_MysticBomb>(caster, out) ||
+           LiveParamsOf<Caster_Phone>(caster, out) || LiveParamsOf<Caster_P_MonsterTree>(caster, out) ||
+           LiveParamsOf<Caster_P_Whale>(caster, out) || LiveParamsOf<Caster_Whale>(caster, out));
+    return out;
+}
+
+} // namespace
+
+// The bundled monsters author every field of their class's record, and the test record where the class
+// has one; what they name (a summoned monster, a puddle, a bullet's hatchling) is bundled too.
+TEST_F(CasterContentTest, EveryBundledStrikeSupportOrSummonCasterSetsEveryParameterAndNamesBundledContent) {
+    CasterContent::RegisterComponents();
+    const nlohmann::ordered_json templates = ReadContent("battle/caster_templates.json");
+    const nlohmann::ordered_json entities = ReadContent("master/entities.json");
+    std::string error;
+    // As the battle's content set-up: the caster monsters replace the plain ones of the same ids.
+    ASSERT_TRUE(GameTemplates::RegisterBundled(&error)) << error;
+    ASSERT_TRUE(GameTemplates::RegisterFromText(ReadContent("battle/magic_templates.json").dump(), &error)) << error;
+    ASSERT_TRUE(GameTemplates::RegisterFromText(templates.dump(), &error)) << error;
+    std::vector<std::string> classes;
+    bool onHard = false;
+    for (const auto& entry : templates["templates"]) {
+        const std::string id = entry["id"];
+        SCOPED_TRACE(id);
+        platform::GameObject* object =
+            GameTemplates::Find(GameTemplates::Kind::Unit, id, entry.value("team", 0)).Instantiate(&manager->GetTransform());
+        ASSERT_NE(object, nullptr);
+        auto* caster = object->GetComponent<GameSkillCaster>();
+        ASSERT_NE(caster, nullptr);
+        const std::string params = SkillParamsOf(entities, id).value_or("");
+        caster->Configure(params);
+        const std::optional<std::string> live = LiveParams(*caster);
+        if (live) {
+            classes.push_back(caster->ClassName());
+            const auto authored = nlohmann::ordered_json::parse(params);
+            const auto decoded = nlohmann::ordered_json::parse(*live);
+            for (const auto& [key, value] : decoded.items()) {
+                ASSERT_TRUE(authored.contains(key)) << key;
+                EXPECT_EQ(value, authored[key]) << key;
+                if (key == "magicId") {
+                    EXPECT_TRUE(GameTemplates::Find(GameTemplates::Kind::Magic, value.get<std::string>(), 0)) << value;
+                }
+                if (key == "monsterId") {
+                    EXPECT_NE(MasterData::GetMonster(value.get<std::string>()).ByteBuffer(), nullptr) << value;
+                }
+            }
+            for (const auto& component : entry["object"]["components"]) {
+                if (component["class"] != caster->ClassName() || !component.contains("testParams")) continue;
+                const std::optional<std::string> test = caster->TestParamData();
+                ASSERT_TRUE(test.has_value()) << "the class keeps a test record";
+                EXPECT_EQ(nlohmann::ordered_json::parse(*test), nlohmann::ordered_json::parse(*live))
+                    << "the test record is the master's";
+            }
+        }
+        for (const auto& row : entities["Monster"]) {
+            if (row["Id"] == id && row.value("SkillParamsOnHard", false)) onHard = true;
+        }
+        platform::Object::DestroyImmediate(object);
+    }
+    EXPECT_EQ(classes.size(), 36u) << "a bundled monster per class";
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(std::adjacent_find(classes.begin(), classes.end()), classes.end()) << "one monster a class";
+    EXPECT_TRUE(onHard) << "one caster monster casts on Normal and Hard only";
+    for (const char* hatched : {"mo_aloes_x3", "mo_p_egg", "mo_p_squid", "mo_shrimp"}) {
+        EXPECT_NE(MasterData::GetMonster(hatched).ByteBuffer(), nullptr) << hatched;
+        EXPECT_TRUE(GameTemplates::Find(GameTemplates::Kind::Unit, hatched, 2)) << hatched;
     }
 }

@@ -185,6 +185,8 @@ TEST_F(SupportCastersTest, RingAndSpitSummons) {
     }
     whale->Summon();
     shots = Shots();
+    // The tree's hatchlings attack the walls with bullets of their own; the whale's carry no attack.
+    std::erase_if(shots, [](const Shot& shot) { return shot.att != 0; });
     ASSERT_EQ(shots.size(), 5u);
     std::map<std::pair<float, float>, int> used;
     for (const Shot& shot : shots) ++used[{shot.targetPosition.x, shot.targetPosition.y}];

@@ -7,9 +7,11 @@
 #include <gmock/gmock.h>
 
 #include "battle/casters/CasterContent.h"
+#include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/stage/StageContent.h"
 #include "platform/Storage.h"
 #include "platform/animation/AnimationEvents.h"
 
@@ -126,6 +128,8 @@ std::optional<std::string> SkillParamsOf(const nlohmann::ordered_json& entities,
 
 TEST_F(CasterContentTest, EveryBundledCasterMonsterDecodesItsParametersAndPlaysOnlyStatesThatEndTheirCast) {
     CasterContent::RegisterComponents();
+    // The dive's particles.
+    StageContent::RegisterComponents();
     const nlohmann::ordered_json templates = ReadContent("battle/caster_templates.json");
     const nlohmann::ordered_json entities = ReadContent("master/entities.json");
     ASSERT_FALSE(templates.is_null());
@@ -154,7 +158,14 @@ TEST_F(CasterContentTest, EveryBundledCasterMonsterDecodesItsParametersAndPlaysO
             for (const platform::AnimatorState& state : layer.states) {
                 const auto& names = caster->StateNames();
                 if (std::find(names.begin(), names.end(), state.name) == names.end()) continue;
-                ASSERT_TRUE(state.clip && !state.clip->events.empty()) << state.name;
+                ASSERT_TRUE(state.clip != nullptr) << state.name;
+                // A flow or a dive loops its clip: the caster ends the cast itself.
+                if (state.Loops()) {
+                    EXPECT_TRUE(dynamic_cast<Caster_LiquidCat*>(caster) != nullptr ||
+                                dynamic_cast<Caster_Salamander*>(caster) != nullptr) << state.name;
+                    continue;
+                }
+                ASSERT_FALSE(state.clip->events.empty()) << state.name;
                 for (const platform::AnimationEvent& event : state.clip->events) {
                     EXPECT_TRUE(platform::AnimationEvents::HasReceiver(*object, event.functionName)) << event.functionName;
                 }

@@ -6,10 +6,10 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/AreaMagics.h"
 #include "battle/magics/GameMagic.h"
+#include "battle/manager/BattleServices.h"
 #include "battle/manager/IGamePlayer.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/CollectionExtension.h"
-#include "platform/Templates.h"
 #include "platform/animation/AnimationEvents.h"
 
 using platform::Vector2;
@@ -176,7 +176,8 @@ void Caster_AlphaGod::Force() {
         manager->SetBuildBlocked(e);
         forceInfos.push_back({building->EntityId, building, building->position, Cell(e), e});
         if (!fxForce.empty()) {
-            if (platform::GameObject* copy = platform::Templates::Instantiate(fxForce, &building->GetTransform())) {
+            const auto maker = BattleServices::Shell().LoadGameSystemPrefab(fxForce);
+            if (platform::GameObject* copy = maker.Instantiate(&building->GetTransform())) {
                 copy->GetTransform().SetPosition({building->position.x, building->position.y, 0.0f});
                 copy->GetTransform().SetRotationZ(0.0f);
                 copy->SetActive(true);

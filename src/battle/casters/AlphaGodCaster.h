@@ -49,7 +49,7 @@ public:
     int laserTop = 7;
     int laserBottom = -7;
     platform::Ref<platform::ParticleSystem> fxBoom;
-    // The template path of the effect shown on every lifted building.
+    // The battle system template of the effect shown on every lifted building.
     std::string fxForce;
     OrvAsset::FromToCurve forceCurve = OrvAsset::FromToCurve::DefaultLinear();
     OrvAsset::FromTo01Curve forceYCurve = OrvAsset::FromTo01Curve::None();

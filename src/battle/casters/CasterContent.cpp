@@ -171,5 +171,6 @@ const std::map<std::string, CasterContent::Maker>& CasterContent::Classes() {
 }
 
 void CasterContent::RegisterComponents() {
-    for (const auto& [name, maker] : Classes()) GameScene::RegisterComponent(name, maker);
+    // Their templates name tentacles, effects and marks among the unit's children.
+    for (const auto& [name, maker] : Classes()) GameScene::RegisterComponentAfterChildren(name, maker);
 }

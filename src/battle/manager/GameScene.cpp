@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -154,6 +155,12 @@ std::map<std::string, GameScene::ComponentMaker>& Makers() {
     return makers;
 }
 
+// The classes made once their object's children exist.
+std::set<std::string>& AfterChildren() {
+    static std::set<std::string> classes;
+    return classes;
+}
+
 void Fail(const std::string& path, const std::string& what) {
     throw std::runtime_error(path + ": " + what);
 }
@@ -201,15 +208,21 @@ void Fill(const Json& node, platform::GameObject& object) {
         const float z = position->size() == 3 ? (*position)[2].get<float>() : 0.0f;
         object.GetTransform().SetLocalPosition({(*position)[0].get<float>(), (*position)[1].get<float>(), z});
     }
-    if (const auto components = node.find("components"); components != node.end()) {
+    const auto components = node.find("components");
+    const auto make = [&](bool afterChildren) {
+        if (components == node.end()) return;
         for (const Json& component : *components) {
-            const auto maker = Makers().find(component["class"].get<std::string>());
+            const std::string name = component["class"].get<std::string>();
+            if (AfterChildren().contains(name) != afterChildren) continue;
+            const auto maker = Makers().find(name);
             if (maker != Makers().end()) maker->second(object, component);
         }
-    }
+    };
+    make(false);
     if (const auto children = node.find("children"); children != node.end()) {
         for (const Json& child : *children) Build(child, &object.GetTransform());
     }
+    make(true);
 }
 
 void Build(const Json& node, platform::Transform* parent) {
@@ -220,10 +233,17 @@ void Build(const Json& node, platform::Transform* parent) {
 
 void GameScene::ResetComponentsForTests() {
     Makers() = DefaultMakers();
+    AfterChildren().clear();
 }
 
 void GameScene::RegisterComponent(const std::string& className, ComponentMaker maker) {
     Makers()[className] = std::move(maker);
+    AfterChildren().erase(className);
+}
+
+void GameScene::RegisterComponentAfterChildren(const std::string& className, ComponentMaker maker) {
+    RegisterComponent(className, std::move(maker));
+    AfterChildren().insert(className);
 }
 
 bool GameScene::AddComponent(platform::GameObject& object, const std::string& className,

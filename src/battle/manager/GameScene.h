@@ -27,6 +27,9 @@ public:
     using ComponentMaker = std::function<void(platform::GameObject& object, const nlohmann::ordered_json& params)>;
 
     static void RegisterComponent(const std::string& className, ComponentMaker maker);
+    // The same for a class whose maker reads the object's children by name: an object's components of
+    // such classes are made after its children are built.
+    static void RegisterComponentAfterChildren(const std::string& className, ComponentMaker maker);
     // Adds a component of a registered class to an object outside a scene load; false for a class that
     // is not registered.
     static bool AddComponent(platform::GameObject& object, const std::string& className,

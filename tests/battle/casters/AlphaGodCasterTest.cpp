@@ -133,6 +133,21 @@ TEST_F(AlphaGodCasterTest, APushStoppedMidwayStillLandsAndRestores) {
     EXPECT_FALSE(manager->IsBuildBlocked({2, 0}));
 }
 
+TEST_F(AlphaGodCasterTest, EachLiftedBuildingCarriesACopyOfTheForceEffectUntilItLands) {
+    GameTemplates::Register(GameTemplates::Kind::GameSystem, "fx_force", [](platform::GameObject&) {});
+    auto* boss = Boss(R"({"forceCount": 5, "forceX": -3, "forceYRange": 0})");
+    boss->fxForce = "fx_force";
+    TestBuilding* lifted = Building(GameEntity::TeamType::Player, {5, 0});
+    boss->Force();
+    Run(0.25f);
+    const platform::Transform* copy = lifted->GetTransform().Find("fx_force(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->GetGameObject().ActiveSelf());
+    Run(1.25f);
+    EXPECT_FALSE(lifted->IsTargetExcepted);
+    EXPECT_EQ(lifted->GetTransform().Find("fx_force(Clone)"), nullptr);
+}
+
 TEST_F(AlphaGodCasterTest, TheColumnBlastKillsWallsHitsBuildingsAndSetsOffMapObjects) {
     auto* boss = Boss(R"({"laserAtt": 70, "laserPen": 4, "boomAtt": 30, "boomPen": 1})");
     TestBuilding* wall = Building(GameEntity::TeamType::None, {3, 2});

@@ -10,6 +10,7 @@
 #include "battle/casters/AreaCasters.h"
 #include "battle/casters/CasterContent.h"
 #include "battle/casters/RangedStrikeCasters.h"
+#include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
 #include "battle/casters/SupportCasters.h"
@@ -17,6 +18,7 @@
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
 #include "platform/JsonRecord.h"
+#include "battle/stage/StageContent.h"
 #include "platform/Storage.h"
 #include "platform/animation/AnimationEvents.h"
 
@@ -133,6 +135,8 @@ std::optional<std::string> SkillParamsOf(const nlohmann::ordered_json& entities,
 
 TEST_F(CasterContentTest, EveryBundledCasterMonsterDecodesItsParametersAndPlaysOnlyStatesThatEndTheirCast) {
     CasterContent::RegisterComponents();
+    // The dive's particles.
+    StageContent::RegisterComponents();
     const nlohmann::ordered_json templates = ReadContent("battle/caster_templates.json");
     const nlohmann::ordered_json entities = ReadContent("master/entities.json");
     ASSERT_FALSE(templates.is_null());
@@ -161,7 +165,14 @@ TEST_F(CasterContentTest, EveryBundledCasterMonsterDecodesItsParametersAndPlaysO
             for (const platform::AnimatorState& state : layer.states) {
                 const auto& names = caster->StateNames();
                 if (std::find(names.begin(), names.end(), state.name) == names.end()) continue;
-                ASSERT_TRUE(state.clip && !state.clip->events.empty()) << state.name;
+                ASSERT_TRUE(state.clip != nullptr) << state.name;
+                // A flow or a dive loops its clip: the caster ends the cast itself.
+                if (state.Loops()) {
+                    EXPECT_TRUE(dynamic_cast<Caster_LiquidCat*>(caster) != nullptr ||
+                                dynamic_cast<Caster_Salamander*>(caster) != nullptr) << state.name;
+                    continue;
+                }
+                ASSERT_FALSE(state.clip->events.empty()) << state.name;
                 for (const platform::AnimationEvent& event : state.clip->events) {
                     EXPECT_TRUE(platform::AnimationEvents::HasReceiver(*object, event.functionName)) << event.functionName;
                 }

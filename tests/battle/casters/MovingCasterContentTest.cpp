@@ -3,6 +3,9 @@
 #include "battle/casters/CasterContent.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/manager/GameScene.h"
+#include "battle/manager/GameTemplates.h"
+#include "battle/stage/StageContent.h"
+#include "platform/Storage.h"
 
 class MovingCasterContentTest : public CasterTest {
 protected:
@@ -60,4 +63,56 @@ TEST_F(MovingCasterContentTest, TemplatesAuthorSpeedsCurvesAndChildren) {
     EXPECT_EQ(god->laserTop, 5);
     EXPECT_FLOAT_EQ(god->meteorX, -5.0f) << "a bad value keeps the default";
     EXPECT_TRUE(capture.Contains("meteorX"));
+}
+
+namespace {
+
+nlohmann::ordered_json ReadContent(const std::string& relative) {
+    const auto bytes = platform::Storage::ReadFile(platform::Storage::ApplicationDataPath() + "/" + relative);
+    return bytes ? nlohmann::ordered_json::parse(std::string(bytes->begin(), bytes->end())) : nlohmann::ordered_json();
+}
+
+} // namespace
+
+// The bundled templates name children that exist: the tentacles, the dive's particles and objects, the
+// boss's blast effect, and a push effect the battle can copy.
+TEST_F(MovingCasterContentTest, TheBundledTemplatesFindWhatTheyName) {
+    StageContent::RegisterComponents();
+    std::string error;
+    ASSERT_TRUE(GameTemplates::RegisterFromText(ReadContent("battle/caster_templates.json").dump(), &error)) << error;
+    ASSERT_TRUE(StageContent::RegisterBundledTemplates(&error)) << error;
+    const auto make = [this](const char* id) -> platform::GameObject* {
+        const auto maker = GameTemplates::Find(GameTemplates::Kind::Unit, id, 2);
+        return maker ? maker.Instantiate(&manager->GetTransform()) : nullptr;
+    };
+
+    platform::GameObject* noodle = make("mo_spaghetti");
+    ASSERT_NE(noodle, nullptr);
+    const auto* spaghetti = noodle->GetComponent<Caster_Spaghetti>();
+    ASSERT_NE(spaghetti, nullptr);
+    ASSERT_EQ(spaghetti->splineInfos.size(), 3u);
+    for (const Caster_Spaghetti::SplineInfo& info : spaghetti->splineInfos) {
+        EXPECT_NE(info.line.Get(), nullptr);
+        for (const auto& part : {info.lineStart, info.lineEnd, info.splineStart, info.splineControl1,
+                                 info.splineControl2, info.splineEnd, info.throwTarget}) {
+            EXPECT_NE(part.Get(), nullptr);
+        }
+    }
+    EXPECT_FALSE(spaghetti->sfx.empty());
+
+    platform::GameObject* diver = make("mo_salamander");
+    ASSERT_NE(diver, nullptr);
+    const auto* salamander = diver->GetComponent<Caster_Salamander>();
+    ASSERT_NE(salamander, nullptr);
+    EXPECT_NE(salamander->fxStart.Get(), nullptr);
+    EXPECT_NE(salamander->fxEnd.Get(), nullptr);
+    EXPECT_EQ(salamander->objectStart.size(), 1u);
+    EXPECT_EQ(salamander->objectEnd.size(), 1u);
+
+    platform::GameObject* boss = make("bx_alphagod");
+    ASSERT_NE(boss, nullptr);
+    const auto* god = boss->GetComponent<Caster_AlphaGod>();
+    ASSERT_NE(god, nullptr);
+    EXPECT_NE(god->fxBoom.Get(), nullptr);
+    EXPECT_TRUE(GameTemplates::Find(GameTemplates::Kind::GameSystem, god->fxForce)) << god->fxForce;
 }

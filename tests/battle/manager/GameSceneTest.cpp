@@ -37,3 +37,23 @@ TEST_F(BattleTest, ASceneLayoutThatIsNotOneIsRefusedWithItsReason) {
         EXPECT_EQ(error, c.reason);
     }
 }
+
+TEST_F(BattleTest, AClassThatReadsItsChildrenIsMadeOnceTheyAreBuilt) {
+    std::vector<std::string> seen;
+    const auto maker = [&seen](const char* tag) {
+        return [&seen, tag](platform::GameObject& object, const nlohmann::ordered_json&) {
+            seen.push_back(std::string(tag) + (object.GetTransform().Find("Part/Tip") != nullptr ? " found" : " missing"));
+        };
+    };
+    GameScene::RegisterComponent("ReadsEarly", maker("early"));
+    GameScene::RegisterComponentAfterChildren("ReadsParts", maker("late"));
+    const nlohmann::ordered_json node = {
+        {"name", "root"},
+        {"components", {{{"class", "ReadsParts"}}, {{"class", "ReadsEarly"}}}},
+        {"children", {{{"name", "Part"}, {"children", {{{"name", "Tip"}}}}}}}};
+    GameScene::CheckObject(node, "root");
+    platform::GameObject* root = platform::GameObject::Create("root");
+    GameScene::FillObject(node, *root);
+    EXPECT_EQ(seen, (std::vector<std::string>{"early missing", "late found"}));
+    platform::Object::DestroyImmediate(root);
+}

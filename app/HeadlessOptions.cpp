@@ -99,6 +99,8 @@ HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
         if (ok) landing = OrvAsset::Point{x, y};
     } else if (arg == "--no-build") {
         build = false;
+    } else if (arg == "--weapon") {
+        ok = value(weapon);
     } else {
         return Parse::NotMine;
     }

@@ -30,7 +30,8 @@ struct HeadlessOptions {
         "  --time-limit S      seconds of battle time to run at most (default 600)\n"
         "  --landing X,Y       the grid point the scripted player lands on (default: the stage's first\n"
         "                      landing point)\n"
-        "  --no-build          the scripted player lands but builds nothing\n";
+        "  --no-build          the scripted player lands but builds nothing\n"
+        "  --weapon ID         the weapon the player buys (at its price) and equips before the battle\n";
 
     std::string contents = "main";
     std::string mode;
@@ -48,6 +49,7 @@ struct HeadlessOptions {
     int timeLimit = 600;
     std::optional<OrvAsset::Point> landing;
     bool build = true;
+    std::string weapon;
 
     // Reads the option at argv[i] (and its value, moving i on) when it is one of these.
     Parse Read(int argc, char** argv, int& i);

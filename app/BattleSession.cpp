@@ -151,6 +151,18 @@ std::optional<int> BattleSession::Start() {
     const UserData* user = UserData::Data();
     Print("player level " + std::to_string(user->Level()) + ", gold " + std::to_string(user->Gold()) + ", lives " +
           std::to_string(user->Life()) + ", hyper cells " + std::to_string(user->HyperCell()));
+    if (!options_.weapon.empty()) {
+        // Bought as the armory would, so an unknown or unaffordable weapon refuses the run.
+        UserData* player = UserData::Data();
+        const ResultCode bought = player->BuyWeapon(options_.weapon);
+        const ResultCode equipped = player->SetWeapon(options_.weapon);
+        Print("weapon " + options_.weapon + ": bought " + std::to_string(static_cast<int>(bought)) + ", equipped " +
+              std::to_string(static_cast<int>(equipped)));
+        if (equipped != ResultCode::Success) {
+            std::fprintf(stderr, "game: cannot equip the weapon '%s'\n", options_.weapon.c_str());
+            return 2;
+        }
+    }
     Print("launch " + Describe(options_, *setting_));
 
     gameIndex_ = setting_->gameIndex;

@@ -103,6 +103,8 @@ HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
         std::string text;
         ok = value(text);
         deck = SplitList(text);
+    } else if (arg == "--weapon") {
+        ok = value(weapon);
     } else {
         return Parse::NotMine;
     }

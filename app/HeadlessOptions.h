@@ -32,7 +32,8 @@ struct HeadlessOptions {
         "                      landing point)\n"
         "  --no-build          the scripted player lands but builds nothing\n"
         "  --deck LIST         building ids, comma separated, for the player's building deck from slot 1\n"
-        "                      (default: the new player's deck)\n";
+        "                      (default: the new player's deck)\n"
+        "  --weapon ID         the weapon the player buys (at its price) and equips before the battle\n";
 
     std::string contents = "main";
     std::string mode;
@@ -51,6 +52,7 @@ struct HeadlessOptions {
     std::optional<OrvAsset::Point> landing;
     bool build = true;
     std::vector<std::string> deck;
+    std::string weapon;
 
     // Reads the option at argv[i] (and its value, moving i on) when it is one of these.
     Parse Read(int argc, char** argv, int& i);

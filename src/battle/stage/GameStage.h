@@ -393,6 +393,8 @@ private:
     void SetUpMonsterOut(const LocationInfoPtr& location);
     void SetUpBossArea(const LocationInfoPtr& location);
     void SetUpLocationMagic(const LocationInfoPtr& location);
+    // Configures a cave with its waves' tag and counts it for the extermination mission.
+    void AddCave(MonsterCaveMagic& cave, const std::string& tag);
     void CreateLedPlates();
     void CreateWallObjects();
     void CreateWallMagic(const ObjectTileItem& item, platform::Vector3Int cell, OrvAsset::Point point);

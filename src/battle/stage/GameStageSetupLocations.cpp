@@ -110,12 +110,8 @@ void GameStage::SetUpLocationMagic(const LocationInfoPtr& location) {
                     [this](GameMagic& crystal) { RestorationStage.mainCrystals.emplace_back(&crystal); });
         break;
     case LocationType::MonsterCave:
-        CreateMagic<MonsterCaveMagic>(true, at, "mg_monster_cave", [this, location](MonsterCaveMagic& cave) {
-            cave.Configure(location->tag);
-            ExterminationStage.caves.emplace_back(&cave);
-            ExterminationStage.totalCount += 1;
-            ExterminationStage.remainCount += 1;
-        });
+        CreateMagic<MonsterCaveMagic>(true, at, "mg_monster_cave",
+                                      [this, location](MonsterCaveMagic& cave) { AddCave(cave, location->tag); });
         break;
     case LocationType::GiantEgg: CreateMagic(true, at, "mg_giant_egg_nest"); break;
     case LocationType::GiantCactus: CreateMagic(true, at, "mg_giant_cactus"); break;
@@ -131,7 +127,19 @@ void GameStage::SetUpLocationMagic(const LocationInfoPtr& location) {
     }
     case LocationType::TagObject1x1:
     case LocationType::TagObject2x2:
-    case LocationType::TagObject3x3: CreateMagic(true, at, at.tag); break;
+    case LocationType::TagObject3x3:
+        // A cave of another template (one the player signals, say) takes the waves tagged with its id.
+        CreateMagic(true, at, at.tag, [this, location](GameMagic& made) {
+            if (auto* cave = dynamic_cast<MonsterCaveMagic*>(&made)) AddCave(*cave, location->tag);
+        });
+        break;
     default: break;
     }
+}
+
+void GameStage::AddCave(MonsterCaveMagic& cave, const std::string& tag) {
+    cave.Configure(tag);
+    ExterminationStage.caves.emplace_back(&cave);
+    ExterminationStage.totalCount += 1;
+    ExterminationStage.remainCount += 1;
 }

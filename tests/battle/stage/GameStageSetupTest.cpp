@@ -416,6 +416,30 @@ TEST_F(GameStageSetupTest, LedPlatesAndTheStageMagicsOfLocationsAreMade) {
     EXPECT_EQ(camera->filters[0].first->idTag, "mg_sun_test");
 }
 
+TEST_F(GameStageSetupTest, ATagObjectCaveTakesTheWavesTaggedWithItsIdAndCountsForTheMission) {
+    RegisterMagicOf<MonsterCaveMagic>("mg_monster_cave");
+    RegisterMagicOf<MonsterCaveMagic>("mg_cave_signal_test");
+    RegisterMagicOf<ActivationMagic>("mg_switch_test");
+    Layout layout;
+    layout.ground = {"ggg"};
+    layout.stage = R"({"type": "Extermination", "planetId": "n01", "locationInfos": [
+        {"type": "MonsterCave", "point": [1, 1], "tag": "west"},
+        {"type": "TagObject1x1", "point": [2, 1], "tag": "mg_cave_signal_test"},
+        {"type": "TagObject1x1", "point": [3, 1], "tag": "mg_switch_test"}]})";
+    ASSERT_NE(Build(layout), nullptr);
+    stage->SetMonsterSequence(Waves(120.0f, {Clip(10, "mo_small", "west", 2), Clip(20, "mo_small", "mg_cave_signal_test", 3),
+                                             Clip(30, "mo_small", "mg_switch_test", 4)}));
+    stage->Initialize(*manager);
+    const auto& caves = stage->ExterminationStage.caves;
+    ASSERT_EQ(caves.size(), 2u) << "the switch is no cave";
+    EXPECT_EQ(caves[0]->idTag, "mg_monster_cave");
+    EXPECT_EQ(caves[0]->totalCount, 2);
+    EXPECT_EQ(caves[1]->idTag, "mg_cave_signal_test");
+    EXPECT_EQ(caves[1]->totalCount, 3);
+    EXPECT_EQ(stage->ExterminationStage.totalCount, 2);
+    EXPECT_EQ(stage->ExterminationStage.remainCount, 2);
+}
+
 TEST_F(GameStageSetupTest, CleanUpHidesTheGaugesAndDropsTheMarks) {
     manager->PlayContents = MasterPlayContentsType::None;
     Layout layout;

@@ -65,6 +65,16 @@ protected:
         });
     }
 
+    // Whether the magic template builds a cave.
+    static bool IsCaveTemplate(const std::string& id) {
+        const auto maker = GameTemplates::Find(GameTemplates::Kind::Magic, id);
+        if (!maker) return false;
+        platform::GameObject* object = maker.Instantiate(nullptr);
+        const bool cave = object != nullptr && object->GetComponent<MonsterCaveMagic>() != nullptr;
+        if (object != nullptr) platform::Object::DestroyImmediate(object);
+        return cave;
+    }
+
     // Whether a portal's monsters can walk over ground to the point.
     static bool Reachable(const GameStage& stage, OrvAsset::Point target) {
         std::vector<OrvAsset::Point> queue;
@@ -107,6 +117,8 @@ protected:
 
         std::map<GameStage::LocationType, int> counts;
         std::set<std::string> portalTags;
+        // The tags waves may name besides the portals': the caves', each of which should take some.
+        std::set<std::string> caveTags;
         for (const auto& location : stage.locationInfos) {
             ++counts[location->type];
             const bool needsGround = location->type == GameStage::LocationType::MonsterOut ||
@@ -126,6 +138,7 @@ protected:
             if (location->type == GameStage::LocationType::MonsterOut && !portalTags.insert(location->tag).second) {
                 problem("two portals tagged '" + location->tag + "'");
             }
+            if (location->type == GameStage::LocationType::MonsterCave) caveTags.insert(location->tag);
         }
         for (const auto& location : stage.locationInfos) {
             if (location->type == GameStage::LocationType::Landing && !Reachable(stage, location->point)) {
@@ -162,6 +175,7 @@ protected:
             if (!isMagic(location->tag)) problem("the tag object at " + location->point.ToString() + " names no magic template");
             if (!stage.IsGroundTile(location->point)) problem("the tag object at " + location->point.ToString() + " is not on ground");
             ++magics[location->tag];
+            if (IsCaveTemplate(location->tag)) caveTags.insert(location->tag);
         }
         if (!stage.fieldMagicId.empty() && !isMagic(stage.fieldMagicId)) problem("no field magic " + stage.fieldMagicId);
 
@@ -196,6 +210,7 @@ protected:
         if (const auto mission = missionObjects.find(stage.type); mission != missionObjects.end() && magics[mission->second] < 1) {
             problem("the mission stage places no " + mission->second);
         }
+        if (stage.type == MasterStageType::Extermination && caveTags.empty()) problem("the extermination stage places no cave");
         if (stage.type == MasterStageType::Restoration && (counts[GameStage::LocationType::MagicCrystal] < 1 ||
                                                            counts[GameStage::LocationType::MagicCrystalMain] < 1)) {
             problem("the restoration stage needs magic crystals and a main crystal");
@@ -215,6 +230,7 @@ protected:
             for (const platform::TimelineClip& clip : track->clips) clips += clip.kind == MonsterGenBehaviour::CLIP_KIND;
         }
         GameMonsterSequence* waves = stage.GetMonsterSequence(MasterDifficultyType::Normal);
+        std::set<std::string> tagsTaken;
         if (waves->Clips().size() != clips) problem("a wave clip does not read");
         if (waves->Clips().empty()) problem("no waves");
         for (const GameMonsterGenerationClip& wave : waves->Clips()) {
@@ -222,10 +238,14 @@ protected:
             if (monster.ByteBuffer() == nullptr || !monster.Generation() || monster.PlanetId() != stage.planetId) {
                 problem("the wave at " + std::to_string(wave.time) + " s sends " + wave.id + ", not a wave monster of the planet");
             }
-            if (!wave.location.empty() && !portalTags.contains(wave.location)) {
-                problem("the wave at " + std::to_string(wave.time) + " s comes from no portal '" + wave.location + "'");
+            if (!wave.location.empty() && !portalTags.contains(wave.location) && !caveTags.contains(wave.location)) {
+                problem("the wave at " + std::to_string(wave.time) + " s comes from no portal or cave '" + wave.location + "'");
             }
+            tagsTaken.insert(wave.location);
             if (wave.time < 0 || wave.time >= stage.timeLimit) problem("the wave at " + std::to_string(wave.time) + " s is outside the stage time");
+        }
+        for (const std::string& cave : caveTags) {
+            if (!tagsTaken.contains(cave)) problem("no wave fills the cave '" + cave + "'");
         }
         return problems;
     }

@@ -1,0 +1,121 @@
+// The summoners. BM_CavesAndSummonersRelease: 10 bundled caves ("mg_monster_cave", each holding 4 monsters)
+// and 10 bundled summoners ("mg_summon_nest") on an open 60 x 40 ground, all signalled in one frame of
+// 1/60 s: the frame of their first releases. Between iterations (not measured) the monsters are taken off,
+// the caves closed again and fresh summoners placed. allocs_per_frame counts the measured frame's heap
+// allocations.
+#include "BenchBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/entities/GameUnit.h"
+#include "battle/magics/MagicContent.h"
+#include "battle/magics/MonsterCaveMagic.h"
+#include "battle/magics/SummonMagic.h"
+#include "battle/manager/GameManagerTemplates.h"
+#include "battle/manager/HeadlessShell.h"
+#include "battle/manager/StandInStage.h"
+#include "masterdata/MasterData.h"
+#include "platform/Engine.h"
+#include "support/FloorTimer.h"
+#include "AllocationCounter.h"
+
+namespace {
+
+constexpr int kCaves = 10;
+constexpr int kSummoners = 10;
+constexpr int kCaveMonsters = 4;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The wave clips a stage would give a cave, all due at once after opening.
+void Fill(MonsterCaveMagic& cave) {
+    auto clip = std::make_shared<MonsterCaveMagic::RawData>();
+    clip->id = "mo_crawler";
+    clip->count = kCaveMonsters;
+    cave.DataList = {clip};
+    cave.summonData.clear();
+    const MasterMonster master = MasterData::GetMonster(clip->id);
+    for (int i = 0; i < kCaveMonsters; ++i) cave.summonData.push_back({clip, 0.0f, master, false});
+    cave.totalCount = kCaveMonsters;
+    cave.duration = 20.0f;
+    cave.isOpened = false;
+    cave.summonTime = 0.0f;
+    cave.summonIndex = 0;
+}
+
+platform::Vector3 Spot(int i, float row) {
+    return {static_cast<float>(i) * 5.0f - 22.5f, row, 0.0f};
+}
+
+void TakeMonstersOff(GameManager& manager, GameManager::EntityList& list) {
+    for (const auto& entity : manager.FindTargets(GameEntity::TeamType::Monster, list)) {
+        if (auto* unit = dynamic_cast<GameUnit*>(entity.Get())) unit->Deactivate();
+    }
+    list.clear();
+    platform::Engine::Instance().Step(kFrame);
+}
+
+void BM_CavesAndSummonersRelease(benchmark::State& state) {
+    BenchFolder folder;
+    std::string error;
+    if (!RegisterBattleContent(error) || !MagicContent::RegisterBundledTemplates(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const auto fixture = StandInStageFixture::Parse(R"({"default": {"ground": [-30, -20, 60, 40], "spawns": []}})", &error);
+    if (!fixture) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    StandInStage::RegisterTemplates(*fixture);
+    // After the content: registering it resets the engine, which would drop a shell made before.
+    HeadlessShell shell;
+    GameManager* manager = StartBenchBattle();
+    if (manager == nullptr) {
+        state.SkipWithError("the battle did not start");
+        return;
+    }
+    std::vector<MonsterCaveMagic*> caves;
+    for (int i = 0; i < kCaves; ++i) {
+        if (auto* cave = manager->CreateMagic<MonsterCaveMagic>(GameEntity::TeamType::None, Spot(i, 8.0f), "mg_monster_cave")) {
+            caves.push_back(cave);
+        }
+    }
+    if (caves.size() != static_cast<size_t>(kCaves)) {
+        state.SkipWithError("no cave template");
+        return;
+    }
+    GameManager::EntityList found;
+    benchsupport::FloorTimer timer;
+    std::int64_t allocated = 0;
+    std::vector<SummonMagic*> summoners;
+    for (auto _ : state) {
+        for (MonsterCaveMagic* cave : caves) Fill(*cave);
+        summoners.clear();
+        for (int i = 0; i < kSummoners; ++i) {
+            auto* summoner = manager->CreateMagic<SummonMagic>(GameEntity::TeamType::None, Spot(i, -8.0f), "mg_summon_nest");
+            if (summoner != nullptr) summoners.push_back(summoner);
+        }
+        const std::int64_t before = allocationcounter::Count();
+        timer.Measured("frame", [&] {
+            for (MonsterCaveMagic* cave : caves) cave->OnSignal();
+            for (SummonMagic* summoner : summoners) summoner->OnSignal();
+            platform::Engine::Instance().Step(kFrame);
+        });
+        allocated += allocationcounter::Count() - before;
+        timer.EndIteration(state);
+        for (SummonMagic* summoner : summoners) {
+            if (summoner->IsValid) summoner->Deactivate();
+        }
+        TakeMonstersOff(*manager, found);
+    }
+    timer.Report(state);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CavesAndSummonersRelease)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -23,6 +23,7 @@ void NameBattleLayers() {
     LayerMask::SetLayerName(11, "Unit");
     LayerMask::SetLayerName(12, "Building");
     LayerMask::SetLayerName(13, "EntityTarget");
+    LayerMask::SetLayerName(14, "PathBlock");
 }
 
 bool RegisterBattleContent(std::string& error) {

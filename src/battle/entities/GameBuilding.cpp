@@ -8,7 +8,10 @@
 #include "battle/manager/IGamePlayer.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterEntityTables.h"
+#include "platform/GameObject.h"
 #include "platform/Rounding.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
 
 namespace {
 
@@ -110,6 +113,30 @@ void GameBuilding::Configure(IGamePlayer* player, int level, const GameTestPrope
 
 // Neutral buildings --------------------------------------------------------------------------------------
 
+namespace {
+
+constexpr const char* PATH_BLOCK = "PathBlock";
+
+// A neutral building shapes the ideal road as well as the real one, while the player's buildings shape only
+// the real one; both are bodies on the building layer, so the neutral one also carries a trigger on the path
+// block layer, which both path graphs see. It is switched with the body collider (a sub-collider).
+void AddPathBlock(GameBuilding& building) {
+    const int layer = platform::LayerMask::NameToLayer(PATH_BLOCK);
+    platform::Transform& transform = building.GetTransform();
+    if (layer < 0) return;
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        if (transform.GetChild(i)->GetGameObject().Name() == PATH_BLOCK) return;
+    }
+    platform::GameObject* block = platform::GameObject::Create(PATH_BLOCK, &transform);
+    block->SetLayer(layer);
+    auto* shape = block->AddComponent<platform::CircleCollider2D>(building.radius);
+    shape->SetTrigger(true);
+    shape->SetEnabled(building.isColliderOn);
+    building.subColliders.emplace_back(shape);
+}
+
+} // namespace
+
 void GameBuilding::Configure(const MasterNeutralBuilding& master, MasterWallExtraType extraType,
                              const GameTestPropertyInfo* testProperty) {
     Configure(master, extraType, TeamType::None, testProperty);
@@ -139,6 +166,7 @@ void GameBuilding::Configure(const MasterNeutralBuilding& master, MasterWallExtr
     GameManager* manager = Manager();
     Level = manager != nullptr ? manager->StageLevel : 0;
     neutralBuildingType = master.Type();
+    if (neutralBuildingType != MasterNeutralBuildingType::None) AddPathBlock(*this);
     wallExtraType = extraType;
     Property configured;
     configured.hp = master.Hp();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameEffector.h"
 #include "battle/manager/IGamePlayer.h"
+#include "foundation/MathUtil.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/Seeker.h"
 #include "playerdata/UserData.h"
@@ -51,6 +54,9 @@ platform::Vector2 LastPoint(const platform::Path& found) {
 bool HasPoints(const std::shared_ptr<platform::Path>& found) {
     return found && !found->Failed() && !found->Points().empty();
 }
+
+// How many of the closest neutral walls a walled-in monster tries to walk up to.
+constexpr size_t NO_ROAD_WALL_CANDIDATES = 8;
 
 constexpr std::array<const char*, 3> BLOCKED_ROAD_GUIDES{"guide_game_blocked_road_1", "guide_game_blocked_road_2",
                                                          "guide_game_blocked_road_3"};
@@ -188,15 +194,85 @@ void GameEntity::OnPathSearched(const PathSearch& search, std::shared_ptr<platfo
 }
 
 void GameEntity::StartIdealSearch(const PathSearch& search, std::shared_ptr<platform::Path> real) {
+    // No road even without the player's buildings: the monster is walled in by neutral walls. Left at that it
+    // would stand idle for good, so it walks up to a neutral wall and attacks it: the nearest one it can reach
+    // of those on the line to its target, else of the closest walls (a search for that wall looks no further).
+    const auto noRoad = [](const auto& self, GameEntity& entity, const PathSearch& asked, bool inTheWay) -> void {
+        GameManager* manager = entity.Manager();
+        if (manager == nullptr || entity.Team != TeamType::Monster || asked.isMiddleSearch ||
+            !asked.hasTargetEntity || asked.IsTargetGone()) {
+            return;
+        }
+        const platform::Vector2 to = asked.target.Get()->position;
+        GameManager::EntityList found;
+        manager->FindTargets(TeamType::None, found);
+        std::vector<std::pair<float, platform::Ref<GameEntity>>> walls;
+        for (const platform::Ref<GameEntity>& item : found) {
+            GameEntity* wall = item.Get();
+            if (wall == nullptr || wall->NeutralBuildingType() == MasterNeutralBuildingType::None) continue;
+            const platform::Vector2 at = wall->position;
+            if (inTheWay && !OrvAsset::MathUtil::LineIntersectsRect(entity.position, to, at.x - 0.5f, at.y - 0.5f, 1.0f,
+                                                                    1.0f)) {
+                continue;
+            }
+            const platform::Vector2 d{at.x - entity.position.x, at.y - entity.position.y};
+            walls.emplace_back(d.SqrMagnitude(), item);
+        }
+        // Closest first, first found among equals.
+        std::stable_sort(walls.begin(), walls.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (walls.size() > NO_ROAD_WALL_CANDIDATES) walls.resize(NO_ROAD_WALL_CANDIDATES);
+        std::vector<platform::Vector3> points;
+        for (const auto& candidate : walls) {
+            const platform::Vector2 at = candidate.second.Get()->position;
+            const std::vector<platform::Vector3>* around = manager->GetAISearchPointsForMelee(
+                {at.x, at.y, 0.0f}, GameManager::AI_MELEE_SEARCH_OFFSET, entity.aiSearchPointsForMeleeIdealSet,
+                manager->Stage.Get());
+            if (around != nullptr) points.insert(points.end(), around->begin(), around->end());
+        }
+        if (points.empty()) {
+            if (inTheWay) self(self, entity, asked, false);
+            return;
+        }
+        entity.isTargetSearching = true;
+        const auto onReached = [self, asked, walls, inTheWay](const std::shared_ptr<platform::Path>& reached) {
+            GameEntity* asker = asked.Asker();
+            if (asker == nullptr) return;
+            asker->isTargetSearching = false;
+            if (!asker->IsValid || !asker->isAIValid) return;
+            if (!HasPoints(reached)) {
+                if (inTheWay) self(self, *asker, asked, false);
+                return;
+            }
+            const platform::Vector2 end = LastPoint(*reached);
+            GameEntity* nearest = nullptr;
+            float best = 0.0f;
+            for (const auto& candidate : walls) {
+                GameEntity* wall = candidate.second.Get();
+                if (wall == nullptr || !wall->IsValid) continue;
+                const platform::Vector2 d{wall->position.x - end.x, wall->position.y - end.y};
+                if (nearest == nullptr || d.SqrMagnitude() < best) {
+                    nearest = wall;
+                    best = d.SqrMagnitude();
+                }
+            }
+            if (nearest == nullptr) return;
+            asker->SearchAIPath(nearest, nearest->position, asked.radius, true, asked.entityCallback,
+                                asked.positionCallback);
+        };
+        if (!entity.StartSearch(GamePathGraphType::Real, entity.position, points, true, onReached)) {
+            entity.isTargetSearching = false;
+        }
+    };
     isTargetSearching = true;
     const platform::Vector2 start = HasPoints(real) ? LastPoint(*real) : position;
     const std::vector<platform::Vector3>* points = SearchPoints(search, true);
     if (points == nullptr) {
         isTargetSearching = false;
+        noRoad(noRoad, *this, search, true);
         return;
     }
     const bool started = StartSearch(GamePathGraphType::Ideal, start, *points, false,
-                                     [search, real, start](const std::shared_ptr<platform::Path>& reached) {
+                                     [search, real, start, noRoad](const std::shared_ptr<platform::Path>& reached) {
         GameEntity* entity = search.Asker();
         if (entity == nullptr) return;
         if (!entity->IsValid || !entity->isAIValid) {
@@ -207,6 +283,7 @@ void GameEntity::StartIdealSearch(const PathSearch& search, std::shared_ptr<plat
         if (!HasPoints(reached)) {
             entity->isTargetSearching = false;
             if (HasPoints(real)) entity->SetPathToApply(real);
+            noRoad(noRoad, *entity, search, true);
             return;
         }
         const std::vector<platform::Vector3> end{reached->Points().back()};

@@ -185,6 +185,37 @@ TEST_F(EntityBehaviourTest, AWallLineOnTheRealGridTurnsAMonsterOnTheWallInItsWay
     EXPECT_NEAR(blocking->position.y, 0.0f, 1.0f) << "the wall on the straight ideal road";
 }
 
+TEST_F(EntityBehaviourTest, AMonsterWalledInByNeutralWallsAttacksTheWallInItsWay) {
+    // A line of neutral walls seals the monster's side on both grids: neither road reaches the core.
+    Core({6.0f, 0.0f});
+    std::vector<TestBuilding*> walls;
+    for (int y = -5; y <= 5; ++y) {
+        TestBuilding* wall = Building(Team::None, {0.0f, static_cast<float>(y)});
+        wall->neutralBuildingType = MasterNeutralBuildingType::NormalWall;
+        for (const int layer : {kBuildingLayer, kWallLayer}) {
+            platform::GameObject* blocker = platform::GameObject::Create("Blocker", &wall->GetTransform());
+            blocker->SetLayer(layer);
+            blocker->AddComponent<platform::CircleCollider2D>(0.45f);
+        }
+        walls.push_back(wall);
+    }
+    Rescan();
+    WalkerUnit* monster = Walker(Team::Monster, {-6.0f, 0.0f}, 100, 0);
+    monster->IsRanged = false;
+    monster->SearchTarget();
+    ASSERT_TRUE(StepUntil([&] { return monster->nextBehaviourTarget.type != TargetType::None; }));
+    EXPECT_EQ(monster->nextBehaviourTarget.entity.Get(), walls[5]) << "the nearest wall it can walk up to";
+    ASSERT_TRUE(StepUntil([&] { return monster->behaviour == Behaviour::Attack; }, 60 * 20));
+    EXPECT_EQ(monster->behaviourTarget.entity.Get(), walls[5]);
+
+    // A player unit walled in the same way keeps to the Parts' search: it takes no wall.
+    WalkerUnit* unit = Walker(Team::Player, {-6.0f, 2.0f}, 100, 0);
+    unit->IsRanged = false;
+    unit->SetMainTarget(GameEntity::BehaviourTargetInfo::Of(Building(Team::Monster, {6.0f, 3.0f})));
+    EngineTest::Step(30);
+    EXPECT_EQ(unit->nextBehaviourTarget.type, TargetType::None);
+}
+
 TEST_F(EntityBehaviourTest, WhenTheCoreBlocksTheRoadTheSearchedTargetIsKept) {
     std::vector<TestBuilding*> walls;
     for (int y = -5; y <= 5; ++y) walls.push_back(Wall({0.0f, static_cast<float>(y)}));

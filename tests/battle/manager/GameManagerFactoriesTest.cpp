@@ -7,7 +7,10 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
 
 using ::testing::ElementsAre;
 using Team = GameEntity::TeamType;
@@ -156,6 +159,44 @@ TEST_F(FactoryTest, BuildingTemplatesAreNamedByIdAndTwoDigitLevel) {
     EXPECT_THAT(Calls("shell.LoadBuildingPrefab"),
                 ElementsAre("shell.LoadBuildingPrefab 1 bd_basic_cannon_03", "shell.LoadBuildingPrefab 1 bd_plasma_cannon",
                             "shell.LoadBuildingPrefab 1 bd_stone_wall_01"));
+}
+
+constexpr int kPathBlockLayer = 14;
+
+// Both path graphs see the path block layer; the player's buildings stand on the building layer alone, which
+// only the real graph sees, so a neutral wall shapes the ideal road too.
+TEST_F(FactoryTest, ANeutralBuildingCarriesAPathBlockSwitchedWithItsCollider) {
+    platform::LayerMask::SetLayerName(kPathBlockLayer, "PathBlock");
+    const MasterNeutralBuilding wall =
+        MasterData::FindNeutralBuilding([](const MasterNeutralBuilding& row) { return row.PlanetId() == "n01"; });
+    GameBuilding* neutral = manager->CreateBuilding(wall, MasterWallExtraType::None, {1, 1, 0});
+    ASSERT_NE(neutral, nullptr);
+    neutral->SetCollider(true, true);
+    const auto blocks = [](const GameBuilding& building) {
+        std::vector<const platform::CircleCollider2D*> found;
+        const platform::Transform& transform = building.GetTransform();
+        for (int i = 0; i < transform.ChildCount(); ++i) {
+            const platform::GameObject& child = transform.GetChild(i)->GetGameObject();
+            if (child.Name() != "PathBlock") continue;
+            EXPECT_EQ(child.Layer(), kPathBlockLayer);
+            if (const auto* shape = child.GetComponent<platform::CircleCollider2D>()) found.push_back(shape);
+        }
+        return found;
+    };
+    std::vector<const platform::CircleCollider2D*> found = blocks(*neutral);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0]->IsTrigger());
+    EXPECT_FLOAT_EQ(found[0]->Radius(), neutral->radius);
+    EXPECT_TRUE(found[0]->Enabled());
+    neutral->SetCollider(false, true);
+    EXPECT_FALSE(found[0]->Enabled());
+    neutral->Configure(wall, MasterWallExtraType::None, nullptr);
+    EXPECT_EQ(blocks(*neutral).size(), 1u) << "configured again, it keeps one block";
+    GameBuilding* cannon = manager->CreateBuilding(Status("bd_basic_cannon", 1), StatusBonusData(), 0, {}, false,
+                                                   false, {3, 1, 0}, false, 0, 0);
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_TRUE(blocks(*cannon).empty()) << "the player's buildings leave the ideal road open";
+    platform::LayerMask::SetLayerName(kPathBlockLayer, "");
 }
 
 TEST_F(FactoryTest, NeutralBuildingsAndLandmarksAreMadeAnew) {

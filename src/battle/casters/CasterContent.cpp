@@ -4,7 +4,9 @@
 #include <map>
 #include <optional>
 
+#include "battle/casters/AngryParrotCaster.h"
 #include "battle/casters/AreaCasters.h"
+#include "battle/casters/CaptainOctopusCaster.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
@@ -160,6 +162,8 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_Salamander>(makers, "Caster_Salamander");
     AddClass<Caster_Spaghetti>(makers, "Caster_Spaghetti");
     AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
+    AddClass<Caster_AngryParrot>(makers, "Caster_AngryParrot");
+    AddClass<Caster_CaptainOctopus>(makers, "Caster_CaptainOctopus");
     return makers;
 }
 

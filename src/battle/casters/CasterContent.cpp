@@ -164,6 +164,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
     AddClass<Caster_AngryParrot>(makers, "Caster_AngryParrot");
     AddClass<Caster_CaptainOctopus>(makers, "Caster_CaptainOctopus");
+    AddClass<Caster_B2Stingray>(makers, "Caster_B2Stingray");
     return makers;
 }
 

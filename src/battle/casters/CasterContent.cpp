@@ -6,6 +6,7 @@
 
 #include "battle/casters/AngryParrotCaster.h"
 #include "battle/casters/AreaCasters.h"
+#include "battle/casters/CactusCamelCaster.h"
 #include "battle/casters/CaptainOctopusCaster.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
@@ -165,6 +166,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_AngryParrot>(makers, "Caster_AngryParrot");
     AddClass<Caster_CaptainOctopus>(makers, "Caster_CaptainOctopus");
     AddClass<Caster_B2Stingray>(makers, "Caster_B2Stingray");
+    AddClass<Caster_CactusCamel>(makers, "Caster_CactusCamel");
     return makers;
 }
 

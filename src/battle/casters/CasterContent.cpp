@@ -167,6 +167,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_CaptainOctopus>(makers, "Caster_CaptainOctopus");
     AddClass<Caster_B2Stingray>(makers, "Caster_B2Stingray");
     AddClass<Caster_CactusCamel>(makers, "Caster_CactusCamel");
+    AddClass<Caster_ChilliBrothers>(makers, "Caster_ChilliBrothers");
     return makers;
 }
 

@@ -205,5 +205,10 @@ void ApplyOwn(Caster_B2Stingray& caster, const Json& params, platform::GameObjec
     LinkChild(params, "bombardBottom", object, caster, caster.bombardBottom);
     LinkChild(params, "aimFx", object, caster, caster.aimFx);
 }
+void ApplyOwn(Caster_ChilliBrothers& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "isUnit", caster.isUnit, object);
+    Read(params, "sprayDuration", caster.sprayDuration, object);
+    Read(params, "chilliDuration", caster.chilliDuration, object);
+}
 
 } // namespace MovingCasterContent

@@ -168,6 +168,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_B2Stingray>(makers, "Caster_B2Stingray");
     AddClass<Caster_CactusCamel>(makers, "Caster_CactusCamel");
     AddClass<Caster_ChilliBrothers>(makers, "Caster_ChilliBrothers");
+    AddClass<Caster_CrystalDragon>(makers, "Caster_CrystalDragon");
     return makers;
 }
 

@@ -210,5 +210,9 @@ void ApplyOwn(Caster_ChilliBrothers& caster, const Json& params, platform::GameO
     Read(params, "sprayDuration", caster.sprayDuration, object);
     Read(params, "chilliDuration", caster.chilliDuration, object);
 }
+void ApplyOwn(Caster_CrystalDragon& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "crystalOffset", caster.crystalOffset, object);
+    LinkChild(params, "fxLaser", object, caster, caster.fxLaser);
+}
 
 } // namespace MovingCasterContent

@@ -4,7 +4,10 @@
 #include <map>
 #include <optional>
 
+#include "battle/casters/AngryParrotCaster.h"
 #include "battle/casters/AreaCasters.h"
+#include "battle/casters/CactusCamelCaster.h"
+#include "battle/casters/CaptainOctopusCaster.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
@@ -160,6 +163,12 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_Salamander>(makers, "Caster_Salamander");
     AddClass<Caster_Spaghetti>(makers, "Caster_Spaghetti");
     AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
+    AddClass<Caster_AngryParrot>(makers, "Caster_AngryParrot");
+    AddClass<Caster_CaptainOctopus>(makers, "Caster_CaptainOctopus");
+    AddClass<Caster_B2Stingray>(makers, "Caster_B2Stingray");
+    AddClass<Caster_CactusCamel>(makers, "Caster_CactusCamel");
+    AddClass<Caster_ChilliBrothers>(makers, "Caster_ChilliBrothers");
+    AddClass<Caster_CrystalDragon>(makers, "Caster_CrystalDragon");
     return makers;
 }
 

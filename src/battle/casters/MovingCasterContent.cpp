@@ -2,6 +2,10 @@
 
 #include "foundation/CurveRecord.h"
 #include "foundation/GlobalLogger.h"
+#include <functional>
+#include <utility>
+
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/JsonRecord.h"
 
@@ -108,6 +112,51 @@ Caster_Spaghetti::SplineInfo ReadSpline(const Json& params, platform::GameObject
     return info;
 }
 
+// A template makes an object's components before its children: the named children of these casters are
+// bound when the built tree wakes (at once on an object already awake).
+class AuthoredLinks final : public platform::Component {
+public:
+    void Add(std::function<void()> link) {
+        if (awake) {
+            link();
+        } else {
+            links.push_back(std::move(link));
+        }
+    }
+
+protected:
+    void Awake() override {
+        awake = true;
+        for (const std::function<void()>& link : std::exchange(links, {})) link();
+    }
+
+private:
+    bool awake = false;
+    std::vector<std::function<void()>> links;
+};
+
+template <class T>
+void LinkChild(const Json& params, const char* key, platform::GameObject& object, platform::Component& holder,
+               platform::Ref<T>& out) {
+    std::string name;
+    Read(params, key, name, object);
+    if (name.empty()) return;
+    AuthoredLinks* links = object.GetComponent<AuthoredLinks>();
+    if (links == nullptr) links = object.AddComponent<AuthoredLinks>();
+    if (links == nullptr) return;
+    const platform::Ref<platform::Component> owner(&holder);
+    links->Add([owner, name, &out] {
+        const platform::Component* self = owner.Get();
+        platform::Transform* child = self != nullptr ? self->GetGameObject().GetTransform().Find(name) : nullptr;
+        if (child == nullptr) return;
+        if constexpr (std::is_same_v<T, platform::Transform>) {
+            out = child;
+        } else {
+            out = child->GetGameObject().GetComponent<T>();
+        }
+    });
+}
+
 } // namespace
 
 void ApplyOwn(Caster_Beetle& caster, const Json& params, platform::GameObject& object) { ApplyCharge(caster, params, object); }
@@ -148,6 +197,22 @@ void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject&
     ReadCurve(params, "forceYCurve", caster.forceYCurve, object);
     Read(params, "meteorX", caster.meteorX, object);
     Read(params, "meteorY", caster.meteorY, object);
+}
+void ApplyOwn(Caster_B2Stingray& caster, const Json& params, platform::GameObject& object) {
+    LinkChild(params, "bombardStart", object, caster, caster.bombardStart);
+    LinkChild(params, "bombardEnd", object, caster, caster.bombardEnd);
+    LinkChild(params, "bombardTop", object, caster, caster.bombardTop);
+    LinkChild(params, "bombardBottom", object, caster, caster.bombardBottom);
+    LinkChild(params, "aimFx", object, caster, caster.aimFx);
+}
+void ApplyOwn(Caster_ChilliBrothers& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "isUnit", caster.isUnit, object);
+    Read(params, "sprayDuration", caster.sprayDuration, object);
+    Read(params, "chilliDuration", caster.chilliDuration, object);
+}
+void ApplyOwn(Caster_CrystalDragon& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "crystalOffset", caster.crystalOffset, object);
+    LinkChild(params, "fxLaser", object, caster, caster.fxLaser);
 }
 
 } // namespace MovingCasterContent

@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/casters/AlphaGodCaster.h"
+#include "battle/casters/B2StingrayCaster.h"
 #include "battle/casters/ChargeCasters.h"
+#include "battle/casters/ChilliBrothersCaster.h"
+#include "battle/casters/CrystalDragonCaster.h"
 #include "battle/casters/JumpCasters.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
@@ -32,5 +35,8 @@ void ApplyOwn(Caster_LiquidCat& caster, const Json& params, platform::GameObject
 void ApplyOwn(Caster_Salamander& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_Spaghetti& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_B2Stingray& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_ChilliBrothers& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_CrystalDragon& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

@@ -12,19 +12,21 @@ struct GamePlayerCastListeners::Entry {
     int bulletId = -1;
     platform::Subscription hit;
     platform::Subscription end;
+    platform::Subscription refresh;
 };
 
 GamePlayerCastListeners::GamePlayerCastListeners() = default;
 
 GamePlayerCastListeners::~GamePlayerCastListeners() = default;
 
-void GamePlayerCastListeners::Listen(GameBullet& bullet, HitAction onHit, EndAction onEnd) {
+void GamePlayerCastListeners::Listen(GameBullet& bullet, HitAction onHit, EndAction onEnd, RefreshAction onRefresh) {
     DropStale();
     Entry entry;
     entry.token = nextToken++;
     entry.bullet = &bullet;
     entry.bulletId = bullet.BulletId;
     if (onHit) entry.hit = bullet.OnBulletHit().Subscribe(std::move(onHit));
+    if (onRefresh) entry.refresh = bullet.OnBulletRefresh().Subscribe(std::move(onRefresh));
     const std::uint64_t token = entry.token;
     entry.end = bullet.OnBulletDestroy().Subscribe([this, token, action = std::move(onEnd)](GameBullet& ended) {
         // The event runs on a snapshot of its handlers, so this handler may drop its own subscription.

@@ -17,14 +17,16 @@ class GamePlayerCastListeners {
 public:
     using HitAction = std::function<void(GameBullet&, GameEntity&)>;
     using EndAction = std::function<void(GameBullet&)>;
+    using RefreshAction = std::function<void(GameBullet&)>;
 
     GamePlayerCastListeners();
     ~GamePlayerCastListeners();
     GamePlayerCastListeners(const GamePlayerCastListeners&) = delete;
     GamePlayerCastListeners& operator=(const GamePlayerCastListeners&) = delete;
 
-    // Right after the bullet was fired; either action may be empty.
-    void Listen(GameBullet& bullet, HitAction onHit, EndAction onEnd);
+    // Right after the bullet was fired; any action may be empty. onRefresh runs each time the flying bullet
+    // moves.
+    void Listen(GameBullet& bullet, HitAction onHit, EndAction onEnd, RefreshAction onRefresh = {});
     void Clear();
     size_t Count() const;
 

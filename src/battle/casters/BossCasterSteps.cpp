@@ -1,0 +1,70 @@
+#include "battle/casters/BossCasterSteps.h"
+
+#include "battle/entities/GameBullet.h"
+
+namespace BossCasterSteps {
+
+size_t RandomIndex(size_t count) { return static_cast<size_t>(GameManager::Random(0, static_cast<int>(count))); }
+
+OrvAsset::Point RandomCell(const PointList& cells) {
+    return cells.empty() ? OrvAsset::Point::zero : cells[RandomIndex(cells.size())];
+}
+
+OrvAsset::Point TakeRandomCell(PointList& cells) {
+    const size_t index = RandomIndex(cells.size());
+    const OrvAsset::Point cell = cells[index];
+    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(index));
+    return cell;
+}
+
+void StampRecord(const GameSkillCaster& caster, GameAttackInfo& record) {
+    if (const GameEntity* self = caster.entity.Get()) {
+        record.actorType = self->ActorType;
+        record.actorId = self->ActorId;
+    }
+}
+
+GameAttackInfo PlayerRecord(const GameSkillCaster& caster, int firePosition, MasterAttackType type, int att, int pen) {
+    GameEntity* self = caster.entity.Get();
+    if (self == nullptr) return GameAttackInfo();
+    GameAttackInfo record = GameAttackInfo::FromAttacker(*self, self->GetFirePosition(firePosition), nullptr,
+                                                         GameEntity::TeamType::Player, type, att, pen);
+    StampRecord(caster, record);
+    return record;
+}
+
+GameAttackInfo PlayerRecordAt(const GameSkillCaster& caster, platform::Vector2 position, MasterAttackType type,
+                              int att, int pen, bool stamped) {
+    GameAttackInfo record = GameAttackInfo::Without(GameEntity::TeamType::Player, position, position, type, att, pen);
+    if (stamped) StampRecord(caster, record);
+    return record;
+}
+
+namespace {
+
+GameBullet* Listen(GameSkillCaster& caster, GameBullet* bullet, Listeners& listeners) {
+    if (bullet != nullptr && (listeners.onHit || listeners.onEnd || listeners.onRefresh)) {
+        caster.bulletListeners.Listen(*bullet, std::move(listeners.onHit), std::move(listeners.onEnd),
+                                      std::move(listeners.onRefresh));
+    }
+    return bullet;
+}
+
+} // namespace
+
+GameBullet* FireAt(GameSkillCaster& caster, const std::string& bulletId, const GameAttackInfo& record,
+                   GameEntity* target, bool noFeedback, Listeners listeners) {
+    if (target == nullptr) return FireAt(caster, bulletId, record, platform::Vector2{}, noFeedback, std::move(listeners));
+    GameManager* manager = caster.gameManager.Get();
+    if (manager == nullptr) return nullptr;
+    return Listen(caster, manager->FireBullet(bulletId, record, target, noFeedback), listeners);
+}
+
+GameBullet* FireAt(GameSkillCaster& caster, const std::string& bulletId, const GameAttackInfo& record,
+                   platform::Vector2 position, bool noFeedback, Listeners listeners) {
+    GameManager* manager = caster.gameManager.Get();
+    if (manager == nullptr) return nullptr;
+    return Listen(caster, manager->FireBullet(bulletId, record, position, noFeedback), listeners);
+}
+
+} // namespace BossCasterSteps

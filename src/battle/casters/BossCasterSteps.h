@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "battle/casters/GameSkillCaster.h"
+
+// The steps the boss casters build their attacks from: stamped records for the player's team, cells
+// drawn from candidate lists, and bullets fired with feedback and listened to.
+namespace BossCasterSteps {
+
+using PointList = GameSkillCaster::PointList;
+
+inline platform::Vector2 CellPosition(OrvAsset::Point cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
+
+// An index drawn uniformly from [0, count) with the battle's generator; count must be above 0.
+size_t RandomIndex(size_t count);
+// A random cell of the list; the grid origin when it is empty.
+OrvAsset::Point RandomCell(const PointList& cells);
+// Draws a cell and takes it out of the list; the list must not be empty.
+OrvAsset::Point TakeRandomCell(PointList& cells);
+
+// The caster's unit's actor on the record.
+void StampRecord(const GameSkillCaster& caster, GameAttackInfo& record);
+// For the player's team from one of the unit's fire positions, stamped.
+GameAttackInfo PlayerRecord(const GameSkillCaster& caster, int firePosition, MasterAttackType type, int att, int pen);
+// For the player's team from a world position, without an attacker; stamped only when asked.
+GameAttackInfo PlayerRecordAt(const GameSkillCaster& caster, platform::Vector2 position, MasterAttackType type,
+                              int att, int pen, bool stamped);
+
+struct Listeners {
+    GamePlayerCastListeners::HitAction onHit;
+    GamePlayerCastListeners::EndAction onEnd;
+    GamePlayerCastListeners::RefreshAction onRefresh;
+};
+// At the target entity; without one at the position (0, 0).
+GameBullet* FireAt(GameSkillCaster& caster, const std::string& bulletId, const GameAttackInfo& record,
+                   GameEntity* target, bool noFeedback, Listeners listeners = {});
+GameBullet* FireAt(GameSkillCaster& caster, const std::string& bulletId, const GameAttackInfo& record,
+                   platform::Vector2 position, bool noFeedback, Listeners listeners = {});
+
+} // namespace BossCasterSteps

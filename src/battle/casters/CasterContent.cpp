@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "battle/casters/AreaCasters.h"
+#include "battle/casters/DictyophoraCaster.h"
+#include "battle/casters/GreedyOstrichCaster.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
@@ -160,6 +162,11 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_Salamander>(makers, "Caster_Salamander");
     AddClass<Caster_Spaghetti>(makers, "Caster_Spaghetti");
     AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
+    AddClass<Caster_Defender>(makers, "Caster_Defender");
+    AddClass<Caster_DevilPiano>(makers, "Caster_DevilPiano");
+    AddClass<Caster_Dictyophora>(makers, "Caster_Dictyophora");
+    AddClass<Caster_EternityCube>(makers, "Caster_EternityCube");
+    AddClass<Caster_GreedyOstrich>(makers, "Caster_GreedyOstrich");
     return makers;
 }
 

@@ -4,6 +4,9 @@
 
 #include "battle/casters/AlphaGodCaster.h"
 #include "battle/casters/ChargeCasters.h"
+#include "battle/casters/DefenderCaster.h"
+#include "battle/casters/DevilPianoCaster.h"
+#include "battle/casters/EternityCubeCaster.h"
 #include "battle/casters/JumpCasters.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
@@ -32,5 +35,8 @@ void ApplyOwn(Caster_LiquidCat& caster, const Json& params, platform::GameObject
 void ApplyOwn(Caster_Salamander& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_Spaghetti& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Defender& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_DevilPiano& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_EternityCube& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

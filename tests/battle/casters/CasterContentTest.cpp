@@ -8,6 +8,7 @@
 
 #include "battle/casters/CasterContent.h"
 #include "battle/casters/StrikeCasters.h"
+#include "battle/skills/SkillContent.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
 #include "platform/Storage.h"
@@ -126,6 +127,8 @@ std::optional<std::string> SkillParamsOf(const nlohmann::ordered_json& entities,
 
 TEST_F(CasterContentTest, EveryBundledCasterMonsterDecodesItsParametersAndPlaysOnlyStatesThatEndTheirCast) {
     CasterContent::RegisterComponents();
+    // A boss's beam lines are the skills' chain lines.
+    SkillContent::RegisterComponents();
     const nlohmann::ordered_json templates = ReadContent("battle/caster_templates.json");
     const nlohmann::ordered_json entities = ReadContent("master/entities.json");
     ASSERT_FALSE(templates.is_null());

@@ -143,11 +143,11 @@ TEST_F(StagesTest, NoticesAreShownOnce) {
 }
 
 TEST_F(StagesTest, ThePlanetClearRewardIsTakenOnceAfterEveryNormalClear) {
-    // n01: 7 stages; its clear rewards are 100 D-stones and a skin (not kept by the grant).
-    SetRecord(R"({"dStone":5,"planetInfos":[{"id":"n01","nc":6}]})");
+    // n01: 18 stages; its clear rewards are 100 D-stones and a skin (not kept by the grant).
+    SetRecord(R"({"dStone":5,"planetInfos":[{"id":"n01","nc":17}]})");
     EXPECT_EQ(data->GetPlanetHardClearReward("n01"), ResultCode::NeedUnlock);
     EXPECT_EQ(data->DStone(), 5);
-    EXPECT_EQ(data->SetPlanetClearStage("n01", D::Normal, 7), ResultCode::Success);
+    EXPECT_EQ(data->SetPlanetClearStage("n01", D::Normal, 18), ResultCode::Success);
     EXPECT_EQ(data->GetPlanetHardClearReward("n01"), ResultCode::Success);
     EXPECT_EQ(data->DStone(), 105);
     EXPECT_TRUE(data->GetPlanetInfo("n01").cr);
@@ -159,7 +159,7 @@ TEST_F(StagesTest, ThePlanetClearRewardIsTakenOnceAfterEveryNormalClear) {
 TEST_F(StagesTest, StageRecordsAndTheirRefusals) {
     const UserData before = *data;
     EXPECT_EQ(data->SetStageCleared("n01", false, 9, D::Easy), ResultCode::NotFoundStage);
-    EXPECT_EQ(data->SetStageLandingMissionCleared("n01", true, 3), ResultCode::NotFoundStage);
+    EXPECT_EQ(data->SetStageLandingMissionCleared("n01", true, 14), ResultCode::NotFoundStage);
     EXPECT_EQ(data->SetStageChallengeModeMedal("n09", false, 1, 2), ResultCode::NotFoundStage);
     EXPECT_EQ(data->SetHighScoreInfo("n01", false, 9, M::Standard, D::Easy, 10, {}),
               ResultCode::NotFoundStage);

@@ -127,10 +127,18 @@ void Caster_EternityCube::FireInstallBullet() {
     OrvAsset::Point target = core != nullptr ? core->gridPoint : OrvAsset::Point::zero;
     if (!targetPoints.empty()) {
         target = targetPoints[0];
-        const size_t firstSize = manager->GetConnectedGrounds(targetPoints[0], connectedPoints).size();
-        // The second and the third are each measured against the first.
+        manager->GetConnectedGrounds(targetPoints[0], connectedPoints);
+        const size_t firstSize = connectedPoints.size();
+        // The second and the third are each measured against the first; a cell on the first's ground has
+        // the first's size, so only a cell elsewhere needs a flood of its own.
+        std::vector<OrvAsset::Point> candidates;
         for (size_t i = 1; i < 3 && i < targetPoints.size(); ++i) {
-            if (manager->GetConnectedGrounds(targetPoints[i], connectedPoints).size() > firstSize) target = targetPoints[i];
+            if (std::find(connectedPoints.begin(), connectedPoints.end(), targetPoints[i]) == connectedPoints.end()) {
+                candidates.push_back(targetPoints[i]);
+            }
+        }
+        for (const OrvAsset::Point cell : candidates) {
+            if (manager->GetConnectedGrounds(cell, connectedPoints).size() > firstSize) target = cell;
         }
         connectedPoints.clear();
     }

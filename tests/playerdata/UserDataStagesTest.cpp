@@ -143,11 +143,11 @@ TEST_F(StagesTest, NoticesAreShownOnce) {
 }
 
 TEST_F(StagesTest, ThePlanetClearRewardIsTakenOnceAfterEveryNormalClear) {
-    // n01: 13 stages; its clear rewards are 100 D-stones and a skin (not kept by the grant).
-    SetRecord(R"({"dStone":5,"planetInfos":[{"id":"n01","nc":12}]})");
+    // n01: 18 stages; its clear rewards are 100 D-stones and a skin (not kept by the grant).
+    SetRecord(R"({"dStone":5,"planetInfos":[{"id":"n01","nc":17}]})");
     EXPECT_EQ(data->GetPlanetHardClearReward("n01"), ResultCode::NeedUnlock);
     EXPECT_EQ(data->DStone(), 5);
-    EXPECT_EQ(data->SetPlanetClearStage("n01", D::Normal, 13), ResultCode::Success);
+    EXPECT_EQ(data->SetPlanetClearStage("n01", D::Normal, 18), ResultCode::Success);
     EXPECT_EQ(data->GetPlanetHardClearReward("n01"), ResultCode::Success);
     EXPECT_EQ(data->DStone(), 105);
     EXPECT_TRUE(data->GetPlanetInfo("n01").cr);

@@ -8,6 +8,8 @@
 #include "battle/casters/AreaCasters.h"
 #include "battle/casters/CactusCamelCaster.h"
 #include "battle/casters/CaptainOctopusCaster.h"
+#include "battle/casters/DictyophoraCaster.h"
+#include "battle/casters/GreedyOstrichCaster.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
@@ -169,6 +171,11 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_CactusCamel>(makers, "Caster_CactusCamel");
     AddClass<Caster_ChilliBrothers>(makers, "Caster_ChilliBrothers");
     AddClass<Caster_CrystalDragon>(makers, "Caster_CrystalDragon");
+    AddClass<Caster_Defender>(makers, "Caster_Defender");
+    AddClass<Caster_DevilPiano>(makers, "Caster_DevilPiano");
+    AddClass<Caster_Dictyophora>(makers, "Caster_Dictyophora");
+    AddClass<Caster_EternityCube>(makers, "Caster_EternityCube");
+    AddClass<Caster_GreedyOstrich>(makers, "Caster_GreedyOstrich");
     return makers;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/entities/GameEntity.h"
+#include "battle/manager/GameManager.h"
 #include "platform/Random.h"
 #include "platform/Vector2.h"
 
@@ -33,5 +34,14 @@ inline GameEntity* KeptBehaviourTarget(const GameEntity& entity) {
     GameEntity* target = entity.behaviourTarget.entity.Get();
     return target != nullptr && target->EntityId == entity.behaviourTarget.entityId ? target : nullptr;
 }
+
+// The battle's generator for shuffles and weighted picks, so a seed replays a boss's choices.
+struct BattleDraw {
+    int Next(int n) { return GameManager::Random(0, n); }
+    double NextDouble() {
+        const float value = GameManager::Random();
+        return value >= 1.0f ? 0.0 : static_cast<double>(value);
+    }
+};
 
 } // namespace CasterHelpers

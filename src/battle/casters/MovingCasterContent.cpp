@@ -215,4 +215,24 @@ void ApplyOwn(Caster_CrystalDragon& caster, const Json& params, platform::GameOb
     LinkChild(params, "fxLaser", object, caster, caster.fxLaser);
 }
 
+void ApplyOwn(Caster_Defender& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "multiLaserMinX", caster.multiLaserMinX, object);
+    caster.enhanceLine = ChildComponent<GameChainLine>(params, "enhanceLine", object);
+}
+void ApplyOwn(Caster_DevilPiano& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "candleFirePeriod", caster.candleFirePeriod, object);
+}
+void ApplyOwn(Caster_EternityCube& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "installGap", caster.installGap, object);
+    const auto marker = [&params, &object](const char* key) {
+        platform::Transform* child = Child(params, key, object);
+        return platform::Ref<platform::GameObject>(child != nullptr ? &child->GetGameObject() : nullptr);
+    };
+    caster.zoneLeftTop = marker("zoneLeftTop");
+    caster.zoneRightTop = marker("zoneRightTop");
+    caster.zoneLeftBottom = marker("zoneLeftBottom");
+    caster.zoneRightBottom = marker("zoneRightBottom");
+    caster.zoneLine = ChildComponent<platform::LineRenderer>(params, "zoneLine", object);
+}
+
 } // namespace MovingCasterContent

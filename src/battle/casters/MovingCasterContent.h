@@ -7,6 +7,9 @@
 #include "battle/casters/ChargeCasters.h"
 #include "battle/casters/ChilliBrothersCaster.h"
 #include "battle/casters/CrystalDragonCaster.h"
+#include "battle/casters/DefenderCaster.h"
+#include "battle/casters/DevilPianoCaster.h"
+#include "battle/casters/EternityCubeCaster.h"
 #include "battle/casters/JumpCasters.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
@@ -38,5 +41,8 @@ void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject&
 void ApplyOwn(Caster_B2Stingray& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_ChilliBrothers& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_CrystalDragon& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Defender& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_DevilPiano& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_EternityCube& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

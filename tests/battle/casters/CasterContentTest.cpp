@@ -14,6 +14,7 @@
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
 #include "battle/casters/SupportCasters.h"
+#include "battle/skills/SkillContent.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
@@ -137,6 +138,8 @@ TEST_F(CasterContentTest, EveryBundledCasterMonsterDecodesItsParametersAndPlaysO
     CasterContent::RegisterComponents();
     // The dive's particles.
     StageContent::RegisterComponents();
+    // A boss's beam lines are the skills' chain lines.
+    SkillContent::RegisterComponents();
     const nlohmann::ordered_json templates = ReadContent("battle/caster_templates.json");
     const nlohmann::ordered_json entities = ReadContent("master/entities.json");
     ASSERT_FALSE(templates.is_null());

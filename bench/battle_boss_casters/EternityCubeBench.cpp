@@ -1,0 +1,156 @@
+// The eternity cube's heavy steps on a 60 x 40 stand-in field: the install shot (every stand cell shuffled
+// and three connected-ground floods measured), a whole install flood (the busiest of its ring frames is
+// reported as flood_ring_max_us), and the point list around 150 player buildings. Each should stay well
+// inside the 1 ms frame of a heavy battle.
+#include "BenchBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "battle/casters/EternityCubeCaster.h"
+#include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameUnit.h"
+#include "battle/manager/GameManagerTemplates.h"
+#include "battle/manager/GameTemplates.h"
+#include "battle/manager/HeadlessShell.h"
+#include "battle/manager/StandInStage.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerLibrary.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kBuildings = 150;
+
+class CubeBenchBuilding final : public GameBuilding {};
+class CubeBenchUnit final : public GameUnit {};
+
+CubeBenchBuilding* Building(GameManager& manager, platform::Vector2 at) {
+    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
+    auto* building = object->AddComponent<CubeBenchBuilding>();
+    building->gridSize = 1;
+    building->Initialize(manager);
+    building->Configure();
+    building->idTag = building->Id = building->ActorId = "bd_bench";
+    building->ActorType = GameActorType::Building;
+    building->Level = 1;
+    building->Team = GameEntity::TeamType::Player;
+    building->baseProperty.hp = building->baseProperty.hpMax = 1000000;
+    building->property = building->baseProperty;
+    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+    building->Activate();
+    return building;
+}
+
+struct CubeBattle {
+    std::unique_ptr<HeadlessShell> shell;
+    GameManager* manager = nullptr;
+    Caster_EternityCube* cube = nullptr;
+
+    bool Start(benchmark::State& state, bool withBuildings) {
+        std::string error;
+        if (!RegisterBattleContent(error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        shell = std::make_unique<HeadlessShell>();
+        manager = StartBenchBattle();
+        auto* stage = manager != nullptr ? dynamic_cast<StandInStage*>(manager->Stage.Get()) : nullptr;
+        if (stage == nullptr) {
+            state.SkipWithError("the battle did not start on a stand-in stage");
+            return false;
+        }
+        StandInStageLayout layout = stage->Layout();
+        layout.ground = {-30, -20, 60, 40};
+        stage->Configure(layout);
+        const auto machine = platform::AnimatorControllerLibrary::Parse(
+            R"({"name": "bench_cube", "clips": {"idle": {"length": 1.0, "loop": true}},
+                "layers": [{"name": "Base Layer", "defaultState": "idle", "states": [{"name": "idle", "clip": "idle"}]}]})",
+            &error);
+        platform::GameObject* object = platform::GameObject::Create("cube", &manager->GetTransform());
+        auto* unit = object->AddComponent<CubeBenchUnit>();
+        unit->radius = 0.25f;
+        unit->RadiusSqr = 0.0625f;
+        object->AddComponent<platform::Animator>()->SetController(machine);
+        cube = object->AddComponent<Caster_EternityCube>();
+        unit->Initialize(*manager);
+        unit->Id = unit->ActorId = unit->idTag = "bx_bench_cube";
+        unit->ActorType = GameActorType::Unit;
+        unit->Team = GameEntity::TeamType::Monster;
+        unit->unitType = MasterUnitType::Boss;
+        unit->baseProperty.hp = unit->baseProperty.hpMax = 1000000;
+        unit->OriginalMove = 0;
+        unit->property = unit->baseProperty;
+        object->GetTransform().SetPosition({29.0f, 0.0f, 0.0f});
+        unit->Activate();
+        unit->ConfigureCaster(R"({"installMove":20,"installRecover":3,"installDuration":1})", true);
+        if (withBuildings) {
+            for (int i = 0; i < kBuildings; ++i) {
+                Building(*manager, {static_cast<float>(i % 15) * 3.0f - 25.0f, static_cast<float>(i / 15) * 3.0f - 15.0f});
+            }
+        }
+        return true;
+    }
+};
+
+void BM_CubeInstallShot(benchmark::State& state) {
+    BenchFolder folder;
+    CubeBattle battle;
+    if (!battle.Start(state, false)) return;
+    // The shot itself is not made: only the choice of its cell is measured.
+    GameTemplates::Register(GameTemplates::Kind::Bullet, "bt_bx_eternity_cube_install", {}, 0);
+    for (auto _ : state) {
+        battle.cube->FireInstallBullet();
+        benchmark::DoNotOptimize(battle.cube->targetPoints.data());
+        battle.cube->OnFinishCast();
+    }
+}
+BENCHMARK(BM_CubeInstallShot)->Unit(benchmark::kMicrosecond);
+
+void BM_CubeFlood(benchmark::State& state) {
+    BenchFolder folder;
+    CubeBattle battle;
+    if (!battle.Start(state, false)) return;
+    double ringMax = 0.0;
+    for (auto _ : state) {
+        battle.cube->StartRoutine(battle.cube->InstallRoutine({0, 0}));
+        double total = 0.0;
+        int frames = 0;
+        while ((!battle.cube->installPoints.empty() || !battle.cube->installPointSet.empty()) && frames < 2000) {
+            const auto start = std::chrono::steady_clock::now();
+            platform::Engine::Instance().Step(kFrame);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += seconds;
+            ringMax = std::max(ringMax, seconds);
+            ++frames;
+        }
+        state.SetIterationTime(total);
+        // The areas run out before the next flood.
+        state.PauseTiming();
+        for (int i = 0; i < 90; ++i) platform::Engine::Instance().Step(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["flood_ring_max_us"] = ringMax * 1e6;
+}
+BENCHMARK(BM_CubeFlood)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AddBuildingPoints(benchmark::State& state) {
+    BenchFolder folder;
+    CubeBattle battle;
+    if (!battle.Start(state, true)) return;
+    GameSkillCaster::PointList points;
+    for (auto _ : state) {
+        battle.cube->AddBuildingPoints(points, 1);
+        benchmark::DoNotOptimize(points.data());
+        points.clear();
+    }
+}
+BENCHMARK(BM_AddBuildingPoints)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <list>
+#include <set>
+
+#include "battle/casters/GameSkillCaster.h"
+#include "battle/manager/GridPointOrder.h"
+#include "platform/Routine.h"
+
+namespace platform {
+class GameObject;
+class LineRenderer;
+} // namespace platform
+
+struct EternityCubeParams {
+    int installMove, installRecover, installDuration, zoneSize, zoneTime, zoneDmg;
+    float zoneStun, squareDuration;
+    static constexpr auto JsonFields() {
+        using P = EternityCubeParams;
+        return std::make_tuple(
+            platform::JsonField("installMove", &P::installMove), platform::JsonField("installRecover", &P::installRecover),
+            platform::JsonField("installDuration", &P::installDuration), platform::JsonField("zoneSize", &P::zoneSize),
+            platform::JsonField("zoneTime", &P::zoneTime), platform::JsonField("zoneDmg", &P::zoneDmg),
+            platform::JsonField("zoneStun", &P::zoneStun), platform::JsonField("squareDuration", &P::squareDuration));
+    }
+};
+
+// The eternity cube boss: an install shot whose landing floods the connected ground around it with a
+// monster buff, ring by ring; a square zone whose corners close its border over a fixed time and then
+// blast and stun its centre unless a corner dies first; square shots that leave no-attack areas.
+class Caster_EternityCube : public GameParamCaster<EternityCubeParams> {
+public:
+    Caster_EternityCube();
+
+    // Authored.
+    float installGap = 0.1f;
+    platform::Ref<platform::GameObject> zoneLeftTop, zoneRightTop, zoneLeftBottom, zoneRightBottom;
+    platform::Ref<platform::LineRenderer> zoneLine;
+
+    PointList targetPoints;
+    PointList connectedPoints;
+    std::list<OrvAsset::Point> installPoints;
+    std::list<OrvAsset::Point> installNextPoints;
+    std::set<OrvAsset::Point, GridPointOrder> installPointSet;
+    int fireIndex = 0;
+    platform::Ref<platform::LineRenderer> zoneLineLeftTop, zoneLineRightTop, zoneLineLeftBottom, zoneLineRightBottom;
+    std::vector<platform::Ref<platform::LineRenderer>> zoneLines;
+
+    // The half side of the zone; never below 0.
+    int HalfSide() const;
+
+    void Configure(const std::string& skillParams) override;
+    void OnFinishCast() override;
+
+    void FireInstallBullet();
+    void Zone();
+    void FireSquare();
+    void OnHitZone(GameBullet& bullet, GameEntity& target);
+    void OnDestroySquare(GameBullet& bullet);
+    platform::Routine InstallRoutine(OrvAsset::Point start);
+
+protected:
+    const char* ClassName() const override { return "Caster_EternityCube"; }
+
+private:
+    platform::Routine ZoneRoutine();
+    GameAttackInfo PlayerRecord(int firePosition, MasterAttackType type, int att, int pen) const;
+    GameBullet* FireWithFeedback(const std::string& bulletId, const GameAttackInfo& record, platform::Vector2 at,
+                                 GamePlayerCastListeners::HitAction onHit, GamePlayerCastListeners::EndAction onEnd);
+    std::array<platform::GameObject*, 4> Markers() const;
+    std::array<platform::LineRenderer*, 4> Lines() const;
+};

@@ -226,8 +226,9 @@ std::optional<std::string> LiveParams(const GameSkillCaster& caster) {
 // has one; what they name (a summoned monster, a puddle, a bullet's hatchling) is bundled too.
 TEST_F(CasterContentTest, EveryBundledStrikeSupportOrSummonCasterSetsEveryParameterAndNamesBundledContent) {
     CasterContent::RegisterComponents();
-    // The salamander's particles.
+    // The salamander's particles and the bosses' beam lines.
     StageContent::RegisterComponents();
+    SkillContent::RegisterComponents();
     const nlohmann::ordered_json templates = ReadContent("battle/caster_templates.json");
     const nlohmann::ordered_json entities = ReadContent("master/entities.json");
     std::string error;

@@ -4,6 +4,7 @@
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/skills/SkillContent.h"
 #include "battle/stage/StageContent.h"
 #include "platform/Storage.h"
 
@@ -78,6 +79,7 @@ nlohmann::ordered_json ReadContent(const std::string& relative) {
 // boss's blast effect, and a push effect the battle can copy.
 TEST_F(MovingCasterContentTest, TheBundledTemplatesFindWhatTheyName) {
     StageContent::RegisterComponents();
+    SkillContent::RegisterComponents();
     std::string error;
     ASSERT_TRUE(GameTemplates::RegisterFromText(ReadContent("battle/caster_templates.json").dump(), &error)) << error;
     ASSERT_TRUE(StageContent::RegisterBundledTemplates(&error)) << error;

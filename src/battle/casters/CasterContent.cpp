@@ -160,6 +160,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_Salamander>(makers, "Caster_Salamander");
     AddClass<Caster_Spaghetti>(makers, "Caster_Spaghetti");
     AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
+    AddClass<Caster_Guardian>(makers, "Caster_Guardian");
     return makers;
 }
 

@@ -34,4 +34,9 @@ inline GameEntity* KeptBehaviourTarget(const GameEntity& entity) {
     return target != nullptr && target->EntityId == entity.behaviourTarget.entityId ? target : nullptr;
 }
 
+// The shared generator as a draw source for shuffles (Next(n) in [0, n)), so a battle's seed repeats them.
+struct SharedDraw {
+    int Next(int n) { return platform::Random::Range(0, n); }
+};
+
 } // namespace CasterHelpers

@@ -150,4 +150,15 @@ void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject&
     Read(params, "meteorY", caster.meteorY, object);
 }
 
+void ApplyOwn(Caster_Guardian& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "swordX", caster.swordX, object);
+    Read(params, "swordY", caster.swordY, object);
+    Read(params, "swordBoomDelay", caster.swordBoomDelay, object);
+    if (const auto filter = params.find("colorFilter"); filter != params.end() && filter->is_object()) {
+        Read(*filter, "type", caster.colorFilter.type, object);
+        Read(*filter, "data", caster.colorFilter.data, object);
+        ReadCurve(*filter, "curve", caster.colorFilter.curve, object);
+    }
+}
+
 } // namespace MovingCasterContent

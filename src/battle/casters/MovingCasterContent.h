@@ -4,6 +4,7 @@
 
 #include "battle/casters/AlphaGodCaster.h"
 #include "battle/casters/ChargeCasters.h"
+#include "battle/casters/GuardianCaster.h"
 #include "battle/casters/JumpCasters.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
@@ -32,5 +33,6 @@ void ApplyOwn(Caster_LiquidCat& caster, const Json& params, platform::GameObject
 void ApplyOwn(Caster_Salamander& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_Spaghetti& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Guardian& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

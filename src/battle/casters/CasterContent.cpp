@@ -6,6 +6,7 @@
 
 #include "battle/casters/AreaCasters.h"
 #include "battle/casters/MovingCasterContent.h"
+#include "battle/casters/QPhoneCaster.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
 #include "battle/manager/GameScene.h"
@@ -161,6 +162,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_Spaghetti>(makers, "Caster_Spaghetti");
     AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
     AddClass<Caster_Guardian>(makers, "Caster_Guardian");
+    AddClass<Caster_QPhone>(makers, "Caster_QPhone");
     return makers;
 }
 

@@ -163,6 +163,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
     AddClass<Caster_Guardian>(makers, "Caster_Guardian");
     AddClass<Caster_QPhone>(makers, "Caster_QPhone");
+    AddClass<Caster_KingIbex>(makers, "Caster_KingIbex");
     return makers;
 }
 

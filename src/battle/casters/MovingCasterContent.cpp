@@ -161,4 +161,8 @@ void ApplyOwn(Caster_Guardian& caster, const Json& params, platform::GameObject&
     }
 }
 
+void ApplyOwn(Caster_KingIbex& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "fusionTimeOffset", caster.fusionTimeOffset, object);
+}
+
 } // namespace MovingCasterContent

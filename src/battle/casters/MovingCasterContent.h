@@ -5,6 +5,7 @@
 #include "battle/casters/AlphaGodCaster.h"
 #include "battle/casters/ChargeCasters.h"
 #include "battle/casters/GuardianCaster.h"
+#include "battle/casters/KingIbexCaster.h"
 #include "battle/casters/JumpCasters.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
@@ -34,5 +35,6 @@ void ApplyOwn(Caster_Salamander& caster, const Json& params, platform::GameObjec
 void ApplyOwn(Caster_Spaghetti& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_Guardian& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_KingIbex& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/casters/AreaCasters.h"
+#include "battle/casters/LordOfTerrorCaster.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/QPhoneCaster.h"
 #include "battle/casters/StrikeCasters.h"
@@ -164,6 +165,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_Guardian>(makers, "Caster_Guardian");
     AddClass<Caster_QPhone>(makers, "Caster_QPhone");
     AddClass<Caster_KingIbex>(makers, "Caster_KingIbex");
+    AddClass<Caster_LordOfTerror>(makers, "Caster_LordOfTerror");
     return makers;
 }
 

@@ -166,6 +166,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_QPhone>(makers, "Caster_QPhone");
     AddClass<Caster_KingIbex>(makers, "Caster_KingIbex");
     AddClass<Caster_LordOfTerror>(makers, "Caster_LordOfTerror");
+    AddClass<Caster_LordOfTerror2>(makers, "Caster_LordOfTerror2");
     return makers;
 }
 

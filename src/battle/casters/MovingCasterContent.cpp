@@ -165,4 +165,12 @@ void ApplyOwn(Caster_KingIbex& caster, const Json& params, platform::GameObject&
     Read(params, "fusionTimeOffset", caster.fusionTimeOffset, object);
 }
 
+void ApplyOwn(Caster_LordOfTerror2& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "giantTentacleSummonHp", caster.giantTentacleSummonHp, object);
+    if (platform::Transform* fx = Child(params, "fxImmortal", object)) caster.fxImmortal = &fx->GetGameObject();
+    ReadCurve(params, "venomCurve", caster.venomCurve, object);
+    Read(params, "giantTentacleSummon", caster.giantTentacleSummon, object);
+    Read(params, "giantTentacleSummonRange", caster.giantTentacleSummonRange, object);
+}
+
 } // namespace MovingCasterContent

@@ -167,6 +167,7 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_KingIbex>(makers, "Caster_KingIbex");
     AddClass<Caster_LordOfTerror>(makers, "Caster_LordOfTerror");
     AddClass<Caster_LordOfTerror2>(makers, "Caster_LordOfTerror2");
+    AddClass<Caster_MasterChef>(makers, "Caster_MasterChef");
     return makers;
 }
 
@@ -179,4 +180,15 @@ const std::map<std::string, CasterContent::Maker>& CasterContent::Classes() {
 
 void CasterContent::RegisterComponents() {
     for (const auto& [name, maker] : Classes()) GameScene::RegisterComponent(name, maker);
+    // The master chef's pick and drop effects: their animator and the relay of its clip events.
+    GameScene::RegisterComponent("MasterChefEffectRelay", [](platform::GameObject& object, const Json& params) {
+        const std::string controller = params.value("controller", std::string());
+        if (auto machine = platform::AnimatorControllerLibrary::Load(controller)) {
+            if (auto* animator = object.AddComponent<platform::Animator>()) animator->SetController(std::move(machine));
+        } else {
+            GlobalLogger::LogError(LogCategory::Game, "[MasterChefEffectRelay] " + object.Name() + ": controller " +
+                                                          controller + " does not load");
+        }
+        object.AddComponent<MasterChefEffectRelay>();
+    });
 }

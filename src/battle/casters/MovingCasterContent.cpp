@@ -4,6 +4,7 @@
 #include "foundation/GlobalLogger.h"
 #include "platform/GameObject.h"
 #include "platform/JsonRecord.h"
+#include "platform/animation/Animator.h"
 
 namespace MovingCasterContent {
 
@@ -171,6 +172,27 @@ void ApplyOwn(Caster_LordOfTerror2& caster, const Json& params, platform::GameOb
     ReadCurve(params, "venomCurve", caster.venomCurve, object);
     Read(params, "giantTentacleSummon", caster.giantTentacleSummon, object);
     Read(params, "giantTentacleSummonRange", caster.giantTentacleSummonRange, object);
+}
+
+void ApplyOwn(Caster_MasterChef& caster, const Json& params, platform::GameObject& object) {
+    std::optional<OrvAsset::MinMaxInt> flameRange;
+    Read(params, "flameRange", flameRange, object);
+    if (flameRange) caster.flameRange = *flameRange;
+    Read(params, "flameForwardPeriod", caster.flameForwardPeriod, object);
+    Read(params, "wrapBezierControl", caster.wrapBezierControl, object);
+    Read(params, "pickDelay", caster.pickDelay, object);
+    Read(params, "dropDelay", caster.dropDelay, object);
+    ReadCurve(params, "pickCurve", caster.pickCurve, object);
+    ReadCurve(params, "dropCurve", caster.dropCurve, object);
+    caster.wrapPickTarget = Child(params, "wrapPickTarget", object);
+    caster.wrapDropTarget = Child(params, "wrapDropTarget", object);
+    // The effects' clip events come back to the chef through the relay on each effect.
+    for (const auto& [key, effect] : {std::pair{"wrapPick", &caster.wrapPick}, std::pair{"wrapDrop", &caster.wrapDrop}}) {
+        platform::Transform* child = Child(params, key, object);
+        if (child == nullptr) continue;
+        *effect = child->GetGameObject().GetComponent<platform::Animator>();
+        if (auto* relay = child->GetGameObject().GetComponent<MasterChefEffectRelay>()) relay->caster = &caster;
+    }
 }
 
 } // namespace MovingCasterContent

@@ -7,6 +7,7 @@
 #include "battle/casters/GuardianCaster.h"
 #include "battle/casters/KingIbexCaster.h"
 #include "battle/casters/LordOfTerror2Caster.h"
+#include "battle/casters/MasterChefCaster.h"
 #include "battle/casters/JumpCasters.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
@@ -38,5 +39,6 @@ void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject&
 void ApplyOwn(Caster_Guardian& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_KingIbex& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_LordOfTerror2& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_MasterChef& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

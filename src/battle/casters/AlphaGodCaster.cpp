@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/casters/CasterHelpers.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/AreaMagics.h"
@@ -75,13 +76,6 @@ void Caster_AlphaGod::OnFinishCast() {
 
 OrvAsset::Point Caster_AlphaGod::BossCell() const { return GridPoint(); }
 
-void Caster_AlphaGod::StampRecord(GameAttackInfo& record) const {
-    if (const GameEntity* self = entity.Get()) {
-        record.actorType = self->ActorType;
-        record.actorId = self->ActorId;
-    }
-}
-
 void Caster_AlphaGod::FireLaser() {
     GameEntity* target = GetRandomTarget();
     if (target == nullptr) return;
@@ -108,7 +102,7 @@ void Caster_AlphaGod::BoomLaser() {
             if (building->Team != TeamType::None) {
                 GameAttackInfo record = GameAttackInfo::Without(building->Team, building->position, building->position,
                                                                 MasterAttackType::Energy, p.laserAtt, p.laserPen);
-                StampRecord(record);
+                Stamp(record);
                 building->BeHit(GameEntity::WeaponType::Range, record, false);
             } else {
                 building->Die(false);
@@ -132,7 +126,7 @@ void Caster_AlphaGod::Boom(float x, float y) {
     if (manager == nullptr) return;
     GameAttackInfo record = GameAttackInfo::Without(TeamType::Monster, {x, y}, {x, y}, MasterAttackType::Physics,
                                                     p.boomAtt, p.boomPen);
-    StampRecord(record);
+    Stamp(record);
     manager->FireBullet("bt_bx_alphagod_boom", record, Vector2{x, y}, true);
 }
 
@@ -150,9 +144,7 @@ void Caster_AlphaGod::Force() {
     const GameEntity* core = player != nullptr ? player->CoreEntity() : nullptr;
     std::erase_if(targets, [core](const platform::Ref<GameEntity>& ref) { return ref.Get() == nullptr || ref.Get() == core; });
     // The battle's generator, so a seed lifts the same buildings.
-    struct BattleDraw {
-        int Next(int n) { return GameManager::Random(0, n); }
-    } draw;
+    CasterHelpers::BattleDraw draw;
     OrvAsset::CollectionExtension::LimitAndShuffle(targets, p.forceCount, draw);
     forceInfos.clear();
     PointList cells;
@@ -208,16 +200,12 @@ void Caster_AlphaGod::FireMeteor() {
     GameManager* manager = gameManager.Get();
     GameEntity* self = entity.Get();
     if (manager == nullptr || self == nullptr) return;
-    if (fireIndex == 0 || targetPoints.empty()) AddBuildingPoints(targetPoints, 1);
-    const OrvAsset::Point target =
-        targetPoints.empty() ? OrvAsset::Point::zero
-                             : targetPoints[static_cast<size_t>(GameManager::Random(0, static_cast<int>(targetPoints.size())))];
-    ExceptInnerPoints(targetPoints, target, 2);
+    const OrvAsset::Point target = TakeFallPoint(targetPoints, fireIndex == 0);
     const Vector2 at = Cell(target);
     GameAttackInfo record = GameAttackInfo::Without(TeamType::Player, {at.x + meteorX, at.y + meteorY},
                                                     {at.x + meteorX, at.y + meteorY}, MasterAttackType::Energy,
                                                     p.meteorAtt, p.meteorPen);
-    StampRecord(record);
+    Stamp(record);
     if (const platform::Transform* fire = self->GetFirePosition(0)) record.z = fire->Position().z;
     GameBullet* bullet = manager->FireBullet("bt_bx_alphagod_meteor", record, at, false);
     if (bullet != nullptr) bulletListeners.Listen(*bullet, {}, [this](GameBullet& ended) { OnMeteorHit(ended); });

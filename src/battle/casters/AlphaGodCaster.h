@@ -79,5 +79,4 @@ private:
     platform::Routine PushRoutine(platform::Ref<GameManager> battle, std::vector<ForceInfo> infos,
                                   std::vector<platform::Ref<platform::GameObject>> fx);
     OrvAsset::Point BossCell() const;
-    void StampRecord(GameAttackInfo& record) const;
 };

@@ -10,7 +10,9 @@
 #include "battle/casters/CaptainOctopusCaster.h"
 #include "battle/casters/DictyophoraCaster.h"
 #include "battle/casters/GreedyOstrichCaster.h"
+#include "battle/casters/LordOfTerrorCaster.h"
 #include "battle/casters/MovingCasterContent.h"
+#include "battle/casters/QPhoneCaster.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
 #include "battle/manager/GameScene.h"
@@ -176,6 +178,12 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_Dictyophora>(makers, "Caster_Dictyophora");
     AddClass<Caster_EternityCube>(makers, "Caster_EternityCube");
     AddClass<Caster_GreedyOstrich>(makers, "Caster_GreedyOstrich");
+    AddClass<Caster_Guardian>(makers, "Caster_Guardian");
+    AddClass<Caster_QPhone>(makers, "Caster_QPhone");
+    AddClass<Caster_KingIbex>(makers, "Caster_KingIbex");
+    AddClass<Caster_LordOfTerror>(makers, "Caster_LordOfTerror");
+    AddClass<Caster_LordOfTerror2>(makers, "Caster_LordOfTerror2");
+    AddClass<Caster_MasterChef>(makers, "Caster_MasterChef");
     return makers;
 }
 
@@ -189,4 +197,15 @@ const std::map<std::string, CasterContent::Maker>& CasterContent::Classes() {
 void CasterContent::RegisterComponents() {
     // Their templates name tentacles, effects and marks among the unit's children.
     for (const auto& [name, maker] : Classes()) GameScene::RegisterComponentAfterChildren(name, maker);
+    // The master chef's pick and drop effects: their animator and the relay of its clip events.
+    GameScene::RegisterComponent("MasterChefEffectRelay", [](platform::GameObject& object, const Json& params) {
+        const std::string controller = params.value("controller", std::string());
+        if (auto machine = platform::AnimatorControllerLibrary::Load(controller)) {
+            if (auto* animator = object.AddComponent<platform::Animator>()) animator->SetController(std::move(machine));
+        } else {
+            GlobalLogger::LogError(LogCategory::Game, "[MasterChefEffectRelay] " + object.Name() + ": controller " +
+                                                          controller + " does not load");
+        }
+        object.AddComponent<MasterChefEffectRelay>();
+    });
 }

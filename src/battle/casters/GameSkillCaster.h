@@ -92,6 +92,10 @@ public:
     static void ExceptOuterPoints(PointList& points, OrvAsset::Point centre, int n);
     void ExceptPlayerPoints(PointList& points, int n) const;
     void ExceptBuildingPoints(PointList& points) const;
+    // A falling shot's cell near the player buildings: the list is filled with the 3 x 3 blocks around them
+    // on the first shot of a cast or once it ran out; a random cell of it (the grid origin when none), after
+    // which every cell within 2 of it is taken out, so the next shots fall elsewhere.
+    OrvAsset::Point TakeFallPoint(PointList& points, bool firstShot);
 
     // Targets.
     GameEntity* GetDefaultTarget() const;
@@ -115,6 +119,12 @@ public:
     // "ef_stun" on the hit entity: the longer of its time and seconds, or seconds outright when set.
     void StunOnHit(GameEntity& hit, float seconds, bool set);
     // The caster entity's actor stamped on whatever it makes.
+    void Stamp(GameAttackInfo& record) const {
+        if (const GameEntity* self = entity.Get()) {
+            record.actorType = self->ActorType;
+            record.actorId = self->ActorId;
+        }
+    }
     template <class T> void Stamp(T& made) const {
         if (const GameEntity* self = entity.Get()) {
             made.ActorType = self->ActorType;

@@ -117,6 +117,14 @@ void GameSkillCaster::AddBuildingPoints(PointList& points, int n) {
     targets.clear();
 }
 
+OrvAsset::Point GameSkillCaster::TakeFallPoint(PointList& points, bool firstShot) {
+    if (firstShot || points.empty()) AddBuildingPoints(points, 1);
+    const Point target =
+        points.empty() ? Point::zero : points[static_cast<size_t>(GameManager::Random(0, static_cast<int>(points.size())))];
+    ExceptInnerPoints(points, target, 2);
+    return target;
+}
+
 void GameSkillCaster::ExceptInnerPoints(PointList& points, Point centre, int n) {
     std::erase_if(points, [centre, n](Point point) { return IsInside(point, centre, n); });
 }

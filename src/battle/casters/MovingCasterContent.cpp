@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/JsonRecord.h"
+#include "platform/animation/Animator.h"
 
 namespace MovingCasterContent {
 
@@ -233,6 +234,50 @@ void ApplyOwn(Caster_EternityCube& caster, const Json& params, platform::GameObj
     caster.zoneLeftBottom = marker("zoneLeftBottom");
     caster.zoneRightBottom = marker("zoneRightBottom");
     caster.zoneLine = ChildComponent<platform::LineRenderer>(params, "zoneLine", object);
+}
+
+void ApplyOwn(Caster_Guardian& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "swordX", caster.swordX, object);
+    Read(params, "swordY", caster.swordY, object);
+    Read(params, "swordBoomDelay", caster.swordBoomDelay, object);
+    if (const auto filter = params.find("colorFilter"); filter != params.end() && filter->is_object()) {
+        Read(*filter, "type", caster.colorFilter.type, object);
+        Read(*filter, "data", caster.colorFilter.data, object);
+        ReadCurve(*filter, "curve", caster.colorFilter.curve, object);
+    }
+}
+
+void ApplyOwn(Caster_KingIbex& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "fusionTimeOffset", caster.fusionTimeOffset, object);
+}
+
+void ApplyOwn(Caster_LordOfTerror2& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "giantTentacleSummonHp", caster.giantTentacleSummonHp, object);
+    if (platform::Transform* fx = Child(params, "fxImmortal", object)) caster.fxImmortal = &fx->GetGameObject();
+    ReadCurve(params, "venomCurve", caster.venomCurve, object);
+    Read(params, "giantTentacleSummon", caster.giantTentacleSummon, object);
+    Read(params, "giantTentacleSummonRange", caster.giantTentacleSummonRange, object);
+}
+
+void ApplyOwn(Caster_MasterChef& caster, const Json& params, platform::GameObject& object) {
+    std::optional<OrvAsset::MinMaxInt> flameRange;
+    Read(params, "flameRange", flameRange, object);
+    if (flameRange) caster.flameRange = *flameRange;
+    Read(params, "flameForwardPeriod", caster.flameForwardPeriod, object);
+    Read(params, "wrapBezierControl", caster.wrapBezierControl, object);
+    Read(params, "pickDelay", caster.pickDelay, object);
+    Read(params, "dropDelay", caster.dropDelay, object);
+    ReadCurve(params, "pickCurve", caster.pickCurve, object);
+    ReadCurve(params, "dropCurve", caster.dropCurve, object);
+    caster.wrapPickTarget = Child(params, "wrapPickTarget", object);
+    caster.wrapDropTarget = Child(params, "wrapDropTarget", object);
+    // The effects' clip events come back to the chef through the relay on each effect.
+    for (const auto& [key, effect] : {std::pair{"wrapPick", &caster.wrapPick}, std::pair{"wrapDrop", &caster.wrapDrop}}) {
+        platform::Transform* child = Child(params, key, object);
+        if (child == nullptr) continue;
+        *effect = child->GetGameObject().GetComponent<platform::Animator>();
+        if (auto* relay = child->GetGameObject().GetComponent<MasterChefEffectRelay>()) relay->caster = &caster;
+    }
 }
 
 } // namespace MovingCasterContent

@@ -10,6 +10,10 @@
 #include "battle/casters/DefenderCaster.h"
 #include "battle/casters/DevilPianoCaster.h"
 #include "battle/casters/EternityCubeCaster.h"
+#include "battle/casters/GuardianCaster.h"
+#include "battle/casters/KingIbexCaster.h"
+#include "battle/casters/LordOfTerror2Caster.h"
+#include "battle/casters/MasterChefCaster.h"
 #include "battle/casters/JumpCasters.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
@@ -44,5 +48,9 @@ void ApplyOwn(Caster_CrystalDragon& caster, const Json& params, platform::GameOb
 void ApplyOwn(Caster_Defender& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_DevilPiano& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_EternityCube& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Guardian& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_KingIbex& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_LordOfTerror2& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_MasterChef& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

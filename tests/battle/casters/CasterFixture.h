@@ -91,6 +91,18 @@ protected:
         });
         return shots;
     }
+    // Shots whose id starts with the prefix fired while the battle runs for the time, looked at every
+    // frame, so that short flights count too.
+    size_t FiredWhile(const std::string& prefix, float seconds) {
+        size_t fired = 0;
+        std::vector<Shot> seen = Shots();
+        for (int frame = static_cast<int>(seconds * 8.0f + 0.5f); frame > 0; --frame) {
+            Step(1, FRAME);
+            for (const Shot& shot : NewShots(seen)) fired += shot.id.starts_with(prefix) ? 1u : 0u;
+            seen = Shots();
+        }
+        return fired;
+    }
     void RegisterBullet(const std::string& id, float speed = 4.0f) {
         nlohmann::ordered_json list = {{"templates", nlohmann::ordered_json::array()}};
         list["templates"].push_back({{"kind", "bullet"},

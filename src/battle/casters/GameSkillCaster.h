@@ -131,12 +131,6 @@ public:
             made.ActorId = self->ActorId;
         }
     }
-    void Stamp(GameAttackInfo& record) const {
-        if (const GameEntity* self = entity.Get()) {
-            record.actorType = self->ActorType;
-            record.actorId = self->ActorId;
-        }
-    }
     template <class T> T* CreateMagic(platform::Vector2 at, const std::string& magicId,
                                       std::function<void(T&)> configure = {}) {
         GameEntity* self = entity.Get();

@@ -31,7 +31,7 @@ TEST_F(BundledRulesTest, TheStageOrderWalksEveryMainStageOnceThroughTheHiddenPla
     for (const MasterStage& stage : walk)
         order += Describe(stage) + ",";
     EXPECT_EQ(order, "n01 m1,n01 m2,n01 m3,n01 m4,n01 m5,n01 s1,n01 s2,n02 m1,n02 m2,n02 m3,n02 m4,n02 m5,"
-                     "n02 s1,n02 s2,n03 m1,n03 m2,");
+                     "n02 s1,n02 s2,n02 s3,n02 s4,n02 s5,n02 s6,n02 s7,n03 m1,n03 m2,");
 
     for (std::size_t i = 0; i < walk.size(); ++i) {
         const MasterStage previous = MasterData::PreviousStage(walk[i]);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/casters/AreaCasters.h"
+#include "battle/casters/MonsterCornCaster.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/StrikeCasters.h"
 #include "battle/casters/SummonCasters.h"
@@ -160,6 +161,11 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_Salamander>(makers, "Caster_Salamander");
     AddClass<Caster_Spaghetti>(makers, "Caster_Spaghetti");
     AddClass<Caster_AlphaGod>(makers, "Caster_AlphaGod");
+    AddClass<Caster_MecaIgloo>(makers, "Caster_MecaIgloo");
+    AddClass<Caster_MonsterCorn>(makers, "Caster_MonsterCorn");
+    AddClass<Caster_PondOfRest>(makers, "Caster_PondOfRest");
+    AddClass<Caster_RageElephant>(makers, "Caster_RageElephant");
+    AddClass<Caster_Surtr>(makers, "Caster_Surtr");
     return makers;
 }
 

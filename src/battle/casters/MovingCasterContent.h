@@ -5,9 +5,13 @@
 #include "battle/casters/AlphaGodCaster.h"
 #include "battle/casters/ChargeCasters.h"
 #include "battle/casters/JumpCasters.h"
+#include "battle/casters/MecaIglooCaster.h"
+#include "battle/casters/PondOfRestCaster.h"
+#include "battle/casters/RageElephantCaster.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
 #include "battle/casters/SpaghettiCaster.h"
+#include "battle/casters/SurtrCaster.h"
 
 namespace platform {
 class GameObject;
@@ -32,5 +36,9 @@ void ApplyOwn(Caster_LiquidCat& caster, const Json& params, platform::GameObject
 void ApplyOwn(Caster_Salamander& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_Spaghetti& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_AlphaGod& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_MecaIgloo& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_PondOfRest& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_RageElephant& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Surtr& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

@@ -32,7 +32,8 @@ TEST_F(BundledRulesTest, TheStageOrderWalksEveryMainStageOnceThroughTheHiddenPla
         order += Describe(stage) + ",";
     EXPECT_EQ(order, "n01 m1,n01 m2,n01 m3,n01 m4,n01 m5,n01 s1,n01 s2,n01 s3,n01 s4,n01 s5,n01 s6,n01 s7,n01 s8,"
                      "n01 s9,n01 s10,n01 s11,n01 s12,n01 s13,n02 m1,n02 m2,n02 m3,n02 m4,n02 m5,"
-                     "n02 s1,n02 s2,n02 s3,n02 s4,n02 s5,n02 s6,n02 s7,n02 s8,n03 m1,n03 m2,");
+                     "n02 s1,n02 s2,n02 s3,n02 s4,n02 s5,n02 s6,n02 s7,n02 s8,n02 s9,n02 s10,n02 s11,n02 s12,n02 s13,"
+                     "n03 m1,n03 m2,");
 
     for (std::size_t i = 0; i < walk.size(); ++i) {
         const MasterStage previous = MasterData::PreviousStage(walk[i]);

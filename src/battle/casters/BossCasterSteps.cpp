@@ -1,5 +1,7 @@
 #include "battle/casters/BossCasterSteps.h"
 
+#include <algorithm>
+
 #include "battle/entities/GameBullet.h"
 
 namespace BossCasterSteps {
@@ -65,6 +67,32 @@ GameBullet* FireAt(GameSkillCaster& caster, const std::string& bulletId, const G
     GameManager* manager = caster.gameManager.Get();
     if (manager == nullptr) return nullptr;
     return Listen(caster, manager->FireBullet(bulletId, record, position, noFeedback), listeners);
+}
+
+GameEntity* DrawUnaimedTarget(GameSkillCaster& caster, std::vector<int>& aimed) {
+    GameEntity* target = nullptr;
+    for (int draw = 0; draw < 10; ++draw) {
+        target = caster.GetRandomTarget();
+        if (target == nullptr) return nullptr;
+        if (std::find(aimed.begin(), aimed.end(), target->EntityId) == aimed.end()) break;
+    }
+    aimed.push_back(target->EntityId);
+    return target;
+}
+
+OrvAsset::Point TakeShotCell(PointList& cells, int count) {
+    const size_t index = RandomIndex(cells.size());
+    const OrvAsset::Point cell = cells[index];
+    if (count < static_cast<int>(cells.size())) cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(index));
+    return cell;
+}
+
+GameManager::EntityList& PlayerTargetsInField(GameSkillCaster& caster, GameManager::EntityList& list) {
+    list.clear();
+    const GameManager* manager = caster.gameManager.Get();
+    if (manager == nullptr) return list;
+    manager->FindTargets(GameEntity::TeamType::Player, list);
+    return GameManager::Filtering(caster.entity.Get(), list);
 }
 
 } // namespace BossCasterSteps

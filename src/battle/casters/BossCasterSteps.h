@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/casters/GameSkillCaster.h"
 
@@ -39,5 +40,16 @@ GameBullet* FireAt(GameSkillCaster& caster, const std::string& bulletId, const G
                    GameEntity* target, bool noFeedback, Listeners listeners = {});
 GameBullet* FireAt(GameSkillCaster& caster, const std::string& bulletId, const GameAttackInfo& record,
                    platform::Vector2 position, bool noFeedback, Listeners listeners = {});
+
+// Up to ten draws of a random player target: the first not yet aimed at this cast wins, else the tenth;
+// the winner joins the aimed set. None without a target.
+GameEntity* DrawUnaimedTarget(GameSkillCaster& caster, std::vector<int>& aimed);
+
+// A random cell of a list that must not be empty; taken out only when fewer shots than cells are to be
+// fired, so a large list gives distinct cells and a small one lets them repeat.
+OrvAsset::Point TakeShotCell(PointList& cells, int count);
+
+// The player-team targetable entities inside the boss's field, in the manager's order.
+GameManager::EntityList& PlayerTargetsInField(GameSkillCaster& caster, GameManager::EntityList& list);
 
 } // namespace BossCasterSteps

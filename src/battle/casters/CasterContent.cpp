@@ -11,6 +11,7 @@
 #include "battle/casters/DictyophoraCaster.h"
 #include "battle/casters/GreedyOstrichCaster.h"
 #include "battle/casters/LordOfTerrorCaster.h"
+#include "battle/casters/MonsterCornCaster.h"
 #include "battle/casters/MovingCasterContent.h"
 #include "battle/casters/QPhoneCaster.h"
 #include "battle/casters/StrikeCasters.h"
@@ -184,6 +185,11 @@ std::map<std::string, CasterContent::Maker> Makers() {
     AddClass<Caster_LordOfTerror>(makers, "Caster_LordOfTerror");
     AddClass<Caster_LordOfTerror2>(makers, "Caster_LordOfTerror2");
     AddClass<Caster_MasterChef>(makers, "Caster_MasterChef");
+    AddClass<Caster_MecaIgloo>(makers, "Caster_MecaIgloo");
+    AddClass<Caster_MonsterCorn>(makers, "Caster_MonsterCorn");
+    AddClass<Caster_PondOfRest>(makers, "Caster_PondOfRest");
+    AddClass<Caster_RageElephant>(makers, "Caster_RageElephant");
+    AddClass<Caster_Surtr>(makers, "Caster_Surtr");
     return makers;
 }
 

@@ -280,4 +280,22 @@ void ApplyOwn(Caster_MasterChef& caster, const Json& params, platform::GameObjec
     }
 }
 
+void ApplyOwn(Caster_MecaIgloo& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "snowballXOffset", caster.snowballXOffset, object);
+}
+
+void ApplyOwn(Caster_PondOfRest& caster, const Json& params, platform::GameObject& object) {
+    if (platform::Transform* rain = Child(params, "fxRain", object)) caster.fxRain = &rain->GetGameObject();
+}
+
+void ApplyOwn(Caster_RageElephant& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "vacuumPower", caster.vacuumPower, object);
+}
+
+void ApplyOwn(Caster_Surtr& caster, const Json& params, platform::GameObject& object) {
+    Read(params, "fieldRightCut", caster.fieldRightCut, object);
+    Read(params, "chainPeriod", caster.chainPeriod, object);
+    Read(params, "chainBulletPeriod", caster.chainBulletPeriod, object);
+}
+
 } // namespace MovingCasterContent

@@ -15,9 +15,13 @@
 #include "battle/casters/LordOfTerror2Caster.h"
 #include "battle/casters/MasterChefCaster.h"
 #include "battle/casters/JumpCasters.h"
+#include "battle/casters/MecaIglooCaster.h"
+#include "battle/casters/PondOfRestCaster.h"
+#include "battle/casters/RageElephantCaster.h"
 #include "battle/casters/RelocateCasters.h"
 #include "battle/casters/SalamanderCaster.h"
 #include "battle/casters/SpaghettiCaster.h"
+#include "battle/casters/SurtrCaster.h"
 
 namespace platform {
 class GameObject;
@@ -52,5 +56,9 @@ void ApplyOwn(Caster_Guardian& caster, const Json& params, platform::GameObject&
 void ApplyOwn(Caster_KingIbex& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_LordOfTerror2& caster, const Json& params, platform::GameObject& object);
 void ApplyOwn(Caster_MasterChef& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_MecaIgloo& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_PondOfRest& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_RageElephant& caster, const Json& params, platform::GameObject& object);
+void ApplyOwn(Caster_Surtr& caster, const Json& params, platform::GameObject& object);
 
 } // namespace MovingCasterContent

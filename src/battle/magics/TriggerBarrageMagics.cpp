@@ -17,9 +17,6 @@ using MagicEffects::KeepLonger;
 
 namespace {
 
-// A bullet dropped from above starts at least this far above the view's top edge.
-constexpr float TOP_MARGIN = 2.0f;
-
 void SetAnimatorEnabled(const platform::Ref<platform::Animator>& animator, bool enabled) {
     if (platform::Animator* a = animator.Get()) a->SetEnabled(enabled);
 }
@@ -38,9 +35,7 @@ bool PlayAnimator(const platform::Ref<platform::Animator>& animator, const std::
 // Barrage ------------------------------------------------------------------------------------------------
 
 platform::Vector2 TriggerBulletRangeMagic::TopAdjust(const platform::Camera* view, platform::Vector2 point) {
-    if (view == nullptr) return point;
-    const float top = view->GetTransform().Position().y + view->OrthographicSize() + TOP_MARGIN;
-    return {point.x, std::max(point.y, top)};
+    return IGameCamera::TopAdjust(view, point, 0.0f);
 }
 
 void TriggerBulletRangeMagic::RegisterAnimationEvents() {

@@ -2,6 +2,7 @@
 
 #include "battle/manager/GameSystem.h"
 
+#include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
 namespace platform {
@@ -13,6 +14,11 @@ class GameFieldMagic;
 // The battle camera system as the manager sees it; the stage subsystem's GameCamera derives from it.
 class IGameCamera : public GameSystem {
 public:
+    // A world position raised above the view: x unchanged, y the larger of y + offset and 2 units above the
+    // view's top edge. Without a view only the offset applies.
+    static platform::Vector2 TopAdjust(const platform::Camera* view, platform::Vector2 position, float offset);
+    static platform::Vector2 TopAdjust(const IGameCamera* camera, platform::Vector2 position, float offset);
+
     // The camera that turns a screen point at depth 0 into a world position; may be null.
     virtual platform::Camera* BattleCamera() const = 0;
     // The camera the battle's interface is drawn with; may be null.

@@ -42,7 +42,7 @@ void Caster_MecaIgloo::FireBrick() {
     ExceptInnerPoints(targetPoints, target, 2);
     const GameAttackInfo record = PlayerRecord(*this, 0, MasterAttackType::Physics, p.brickAtt, p.brickPen);
     FireAt(*this, "bt_bx_meca_igloo_brick", record, CellPosition(target), false,
-           {{}, [this](GameBullet& bullet) { OnDestroyBrick(bullet); }});
+           {{}, [this](GameBullet& bullet) { OnDestroyBrick(bullet); }, {}});
     ++fireIndex;
 }
 
@@ -79,7 +79,7 @@ void Caster_MecaIgloo::FireSnowball() {
     const GameAttackInfo record = PlayerRecord(*this, 1, MasterAttackType::Physics, 0, 0);
     const OrvAsset::Point cell{GridPoint().x + snowballXOffset, row};
     FireAt(*this, "bt_bx_meca_igloo_snowball_throw", record, CellPosition(cell), false,
-           {{}, [this](GameBullet& bullet) { OnDestroySnowball(bullet); }});
+           {{}, [this](GameBullet& bullet) { OnDestroySnowball(bullet); }, {}});
     ++fireIndex;
 }
 
@@ -88,7 +88,7 @@ void Caster_MecaIgloo::OnDestroySnowball(GameBullet& bullet) {
     const GameAttackInfo record =
         PlayerRecordAt(*this, {at.x, at.y}, MasterAttackType::Physics, p.snowballAtt, p.snowballPen, true);
     FireAt(*this, "bt_bx_meca_igloo_snowball", record, Vector2{at.x - 1.0f, at.y}, false,
-           {[this](GameBullet& rolled, GameEntity& hit) { OnHitSnowball(rolled, hit); }, {}});
+           {[this](GameBullet& rolled, GameEntity& hit) { OnHitSnowball(rolled, hit); }, {}, {}});
 }
 
 void Caster_MecaIgloo::OnHitSnowball(GameBullet& bullet, GameEntity& target) {

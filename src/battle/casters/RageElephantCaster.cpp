@@ -58,7 +58,7 @@ void Caster_RageElephant::FireWaterCannon() {
     self->SetLook(target, true);
     const GameAttackInfo record = PlayerRecord(*this, 0, MasterAttackType::Physics, p.cannonAtt, p.cannonPen);
     FireAt(*this, "bt_bx_rage_elephant_water_cannon", record, target, false,
-           {[this](GameBullet& bullet, GameEntity& hit) { OnWaterCannonHit(bullet, hit); }, {}});
+           {[this](GameBullet& bullet, GameEntity& hit) { OnWaterCannonHit(bullet, hit); }, {}, {}});
 }
 
 void Caster_RageElephant::OnWaterCannonHit(GameBullet& bullet, GameEntity& target) {

@@ -103,7 +103,6 @@ TEST_F(GreedyOstrichCasterTest, TheLaserBreaksTheWallNearATargetAndBlastsTheSpot
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].target, wall);
     EXPECT_EQ(boss->laserTargetPosition, platform::Vector2(6, 1));
-    const float deadTime = shots[0].bullet->deadTime;
     Run(0.25f);
     EXPECT_FALSE(wall->IsDead) << "not before the laser's dead time";
     // The laser ends after its dead time; then the blast waits as long again and breaks the wall.

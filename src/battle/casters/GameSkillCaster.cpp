@@ -38,7 +38,10 @@ GameSkillCaster::GameSkillCaster() {
     (void)registered;
 }
 
-GameSkillCaster::~GameSkillCaster() = default;
+GameSkillCaster::~GameSkillCaster() {
+    // A boss's tick callbacks hold the component: they go with it however it is destroyed.
+    if (GameManager* manager = gameManager.Get()) manager->UnregisterTickEvent(this);
+}
 
 void GameSkillCaster::Initialize(GameManager& manager, GameEntity& owner) {
     gameManager = &manager;

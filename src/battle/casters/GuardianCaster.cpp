@@ -127,8 +127,8 @@ platform::Routine Caster_Guardian::FireStrikeRoutine() {
         elapsed += platform::Time::DeltaTime();
         if (targetPoints.empty()) break;
         while (!targetPoints.empty() && volley.TakeNext(elapsed)) {
-            // A sword of the same cast may have shrunk the shared list under the volley.
-            read = std::min(read, static_cast<int>(targetPoints.size()) - 1);
+            // A sword of the same cast may have shrunk or refilled the shared list under the volley.
+            if (read < 0 || read >= static_cast<int>(targetPoints.size())) read = static_cast<int>(targetPoints.size()) - 1;
             const OrvAsset::Point point = targetPoints[static_cast<size_t>(read)];
             targetPoints.erase(targetPoints.begin() + read);
             --read;
@@ -140,7 +140,7 @@ platform::Routine Caster_Guardian::FireStrikeRoutine() {
             if (GameManager* manager = gameManager.Get())
                 manager->FireBullet("bt_bx_guardian_strike", record, Cell(point), true);
         }
-        if (volley.Complete()) break;
+        // The last strikes' frame is waited out before the list is emptied.
         co_await platform::NextFrame{};
     }
     targetPoints.clear();

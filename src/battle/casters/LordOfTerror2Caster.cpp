@@ -39,6 +39,11 @@ void Caster_LordOfTerror2::Configure(const std::string& skillParams) {
     isGiantTentacleLive = false;
 }
 
+void Caster_LordOfTerror2::Invalidate() {
+    powerSubscriptions.clear();
+    TerrorCaster<LordOfTerror2Params>::Invalidate();
+}
+
 void Caster_LordOfTerror2::OnReady() {
     TerrorCaster<LordOfTerror2Params>::OnReady();
     giantTentacles.clear();
@@ -65,7 +70,8 @@ void Caster_LordOfTerror2::OnReady() {
 
 bool Caster_LordOfTerror2::Process(float deltaTime) {
     GameEntity* self = entity.Get();
-    if (self != nullptr && IsAbleCast()) {
+    // The phase runs every frame whether or not the boss can cast.
+    if (self != nullptr && self->IsValid && isValid) {
         if (!firstGiantTentacleSummon) {
             if (self->HpRatio() <= giantTentacleSummonHp) {
                 firstGiantTentacleSummon = true;

@@ -60,6 +60,8 @@ public:
     // A pooled boss starts its life with its phase from the beginning.
     void Configure(const std::string& skillParams) override;
     void OnReady() override;
+    // The tentacles' power handlers go with the boss.
+    void Invalidate() override;
     bool Process(float deltaTime) override;
     void OnFinishCast() override;
 

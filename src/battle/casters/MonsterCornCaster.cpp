@@ -45,7 +45,10 @@ platform::Routine Caster_MonsterCorn::SummonRoutine() {
     const int count = p.summonCount;
     const std::optional<float> period = SpreadVolley::Period(count, p.summonDuration);
     const GameEntity* self = entity.Get();
-    if (!period || self == nullptr) co_return;
+    if (!period || self == nullptr) {
+        targetPoints.clear();
+        co_return;
+    }
     const GameAttackInfo record = PlayerRecord(*this, 1, self->AttType, 0, 0);
     for (int shot = 0; shot < count; ++shot) {
         // An overlapping rain that ended first emptied the list for both.
@@ -74,7 +77,10 @@ platform::Routine Caster_MonsterCorn::FireMissileRoutine() {
     if (targetPoints.empty()) co_return;
     const int count = p.missileCount;
     const std::optional<float> period = SpreadVolley::Period(count, p.missileDuration);
-    if (!period) co_return;
+    if (!period) {
+        targetPoints.clear();
+        co_return;
+    }
     for (int shot = 0; shot < count; ++shot) {
         if (targetPoints.empty()) co_return;
         GameManager* manager = gameManager.Get();

@@ -68,8 +68,8 @@ platform::Routine Caster_QPhone::FireBuffRoutine() {
     const QPhoneParams params = p;
     for (size_t i = 0; i < chosen.size(); ++i) {
         GameEntity* target = chosen[i].Get();
-        // A monster handed out again meanwhile is another one.
-        if (target != nullptr && target->EntityId != ids[i]) target = nullptr;
+        // A monster that died or was handed out again meanwhile is passed by (the draw is still made).
+        if (target != nullptr && (!target->IsValid || target->EntityId != ids[i])) target = nullptr;
         if (GameManager::Random() < 0.5f) {
             Fire("bt_bx_q_phone_thumb", record, target, [this, params](GameBullet&, GameEntity& hit) {
                 if (GameManager* battle = gameManager.Get()) {

@@ -45,13 +45,18 @@ void Caster_Surtr::OnReady() {
     GameManager::RefList<IGameMagic> found;
     manager->FindMagics(kVolcano, found);
     for (const platform::Ref<IGameMagic>& ref : found) {
-        if (auto* volcano = dynamic_cast<GameMagic*>(ref.Get())) volcanoList.emplace_back(volcano);
+        if (auto* volcano = dynamic_cast<GameMagic*>(ref.Get())) volcanoList.push_back({volcano, volcano->EntityId});
     }
 }
 
 void Caster_Surtr::OnFinishCast() {
     GameSkillCaster::OnFinishCast();
     targetPoints.clear();
+}
+
+GameMagic* Caster_Surtr::HeldJet::Live() const {
+    GameMagic* jet = magic.Get();
+    return jet != nullptr && jet->IsValid && jet->EntityId == entityId ? jet : nullptr;
 }
 
 int Caster_Surtr::ChainSideIndex(int index) { return index >= 0 && index < 8 ? (index + 4) % 8 : 0; }
@@ -138,9 +143,9 @@ void Caster_Surtr::EnhanceVolcano() {
     GameManager* manager = gameManager.Get();
     if (manager == nullptr) return;
     // The list is taken first: a jet replaced now and dying at once returns to the new list.
-    std::vector<platform::Ref<GameMagic>> volcanoes = std::exchange(volcanoList, {});
-    for (const platform::Ref<GameMagic>& ref : volcanoes) {
-        GameMagic* volcano = ref.Get();
+    std::vector<HeldJet> volcanoes = std::exchange(volcanoList, {});
+    for (const HeldJet& held : volcanoes) {
+        GameMagic* volcano = held.Live();
         if (volcano == nullptr) continue;
         const platform::Vector2 at = volcano->position;
         volcano->Deactivate();
@@ -164,5 +169,5 @@ void Caster_Surtr::OnDieEnhancedVolcano(GameEntity& dead) {
     if (manager == nullptr) return;
     auto* volcano = dynamic_cast<GameMagic*>(manager->CreateMagic<IGameMagic>(
         TeamType::Monster, {dead.position.x, dead.position.y, 0.0f}, kVolcano));
-    if (volcano != nullptr) volcanoList.emplace_back(volcano);
+    if (volcano != nullptr) volcanoList.push_back({volcano, volcano->EntityId});
 }

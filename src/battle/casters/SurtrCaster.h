@@ -38,7 +38,13 @@ public:
     // sword's cell; the chain points draw from the battle's.
     platform::SeededRandom ownRandom{0};
     std::vector<int> chainStartIndices{0, 1, 2, 3, 4, 5, 6, 7};
-    std::vector<platform::Ref<GameMagic>> volcanoList;
+    // A jet held with the id it had, so one that died or came back from its pool as another is passed by.
+    struct HeldJet {
+        platform::Ref<GameMagic> magic;
+        int entityId = -1;
+        GameMagic* Live() const;
+    };
+    std::vector<HeldJet> volcanoList;
     PointList targetPoints;
     // The enhanced jets' deaths heard, each once (a pooled jet may come back as another).
     std::vector<std::pair<const GameEntity*, platform::Subscription>> enhancedDeaths;

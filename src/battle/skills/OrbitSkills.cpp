@@ -67,6 +67,9 @@ template <SkillRecord P> void OrbitSkill<P>::CreateBalls(GameEntity& entity) {
     for (int i = 0; i < count; ++i) {
         OrvAsset::PoolableParticle* ball = effector != nullptr ? effector->PlayParticle(BallId(), at) : nullptr;
         borrowed.push_back(ball != nullptr);
+        // Held for the skill's life: played again without an end, the effector's timed switch-off passes it
+        // by and the pool never lends it out while it orbits.
+        if (ball != nullptr) ball->Play();
         // Without its particle a ball still orbits and hits: only its look is missing.
         if (ball == nullptr) ball = platform::GameObject::Create("ball", pivot)->AddComponent<OrvAsset::PoolableParticle>();
         ball->GetTransform().SetParent(pivot, true);

@@ -12,6 +12,10 @@ void CasterTally::Observe(GameManager& manager) {
     if (manager_.Get() != &manager || started) {
         manager_ = platform::Ref<GameManager>(&manager);
         activated_ = manager.OnEntityActivated().Subscribe([this](GameEntity& entity) { Track(entity); });
+        // What the stage set up before the start (a boss among them) was activated before the listener.
+        manager.ForEachEntity([this](GameEntity& entity) {
+            if (entity.IsValid && !tracked_.contains(entity.EntityId)) Track(entity);
+        });
     }
     for (auto it = tracked_.begin(); it != tracked_.end();) {
         GameEntity* entity = it->second.entity.Get();

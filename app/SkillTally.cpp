@@ -22,6 +22,11 @@ void SkillTally::Observe(GameManager& manager) {
             Scan(known->second);
             tracked_.erase(known);
         });
+        // What the stage set up before the start was activated before the listener.
+        manager.ForEachEntity([this](GameEntity& entity) {
+            if (!entity.IsValid || tracked_.contains(entity.EntityId)) return;
+            tracked_[entity.EntityId] = {platform::Ref<GameEntity>(&entity), {}};
+        });
     }
     for (auto it = tracked_.begin(); it != tracked_.end();) {
         GameEntity* entity = it->second.entity.Get();

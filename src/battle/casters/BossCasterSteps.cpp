@@ -27,10 +27,11 @@ void StampRecord(const GameSkillCaster& caster, GameAttackInfo& record) {
 }
 
 GameAttackInfo PlayerRecord(const GameSkillCaster& caster, int firePosition, MasterAttackType type, int att, int pen) {
-    GameEntity* self = caster.entity.Get();
+    // The constructor of a target team and a fire position: no attacker, no rolls; the actor is stamped.
+    const GameEntity* self = caster.entity.Get();
     if (self == nullptr) return GameAttackInfo();
-    GameAttackInfo record = GameAttackInfo::FromAttacker(*self, self->GetFirePosition(firePosition), nullptr,
-                                                         GameEntity::TeamType::Player, type, att, pen);
+    GameAttackInfo record = GameAttackInfo::Without(GameEntity::TeamType::Player, self->GetFirePosition(firePosition),
+                                                    nullptr, type, att, pen);
     StampRecord(caster, record);
     return record;
 }

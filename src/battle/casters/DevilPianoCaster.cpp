@@ -1,5 +1,7 @@
 #include "battle/casters/DevilPianoCaster.h"
 
+#include "battle/casters/BossCasterSteps.h"
+
 #include <cmath>
 #include <memory>
 
@@ -93,17 +95,6 @@ void Caster_DevilPiano::Invalidate() {
     GameParamCaster::Invalidate();
 }
 
-GameAttackInfo Caster_DevilPiano::PlayerRecord(int firePosition, MasterAttackType type, int att, int pen) const {
-    GameEntity* self = entity.Get();
-    GameAttackInfo record = GameAttackInfo::Without(TeamType::Player, self != nullptr ? self->GetFirePosition(firePosition) : nullptr,
-                                                    nullptr, type, att, pen);
-    if (self != nullptr) {
-        record.actorType = self->ActorType;
-        record.actorId = self->ActorId;
-    }
-    return record;
-}
-
 void Caster_DevilPiano::Strike() { StartRoutine(StrikeRoutine()); }
 void Caster_DevilPiano::Wave() { StartRoutine(WaveRoutine()); }
 void Caster_DevilPiano::Bomb() { StartRoutine(BombRoutine()); }
@@ -116,13 +107,16 @@ platform::Routine Caster_DevilPiano::StrikeRoutine() {
     targetPoints.clear();
     AddNearPoint(targetPoints, centre, 1);
     const DevilPianoParams params = p;
-    const GameAttackInfo record = PlayerRecord(0, MasterAttackType::Physics, params.strikeAtt, params.strikePen);
+    const GameAttackInfo record = BossCasterSteps::PlayerRecord(*this, 0, MasterAttackType::Physics, params.strikeAtt, params.strikePen);
     SpreadVolley volley(params.strikeCount, params.strikeDuration);
     float elapsed = 0.0f;
     while (elapsed < params.strikeDuration) {
         while (volley.TakeNext(elapsed)) {
-            // Another routine or the cast's end may have emptied the shared list.
-            if (targetPoints.empty()) co_return;
+            // Another routine or the cast's end may have emptied the shared list: the volley ends as at its time.
+            if (targetPoints.empty()) {
+                strikeBouncePoints.clear();
+                co_return;
+            }
             const Vector2 aim = Cell(targetPoints[RandomIndex(targetPoints)]) +
                                 Vector2{GameManager::Random(-0.5f, 0.5f), GameManager::Random(-0.5f, 0.5f)};
             if (volley.LastIndex() % 2 == 0) {
@@ -177,8 +171,8 @@ platform::Routine Caster_DevilPiano::WaveRoutine() {
     if (manager == nullptr || entity.Get() == nullptr) co_return;
     const DevilPianoParams params = p;
     const std::optional<float> period = SpreadVolley::Period(params.waveCount, params.waveDuration);
-    const GameAttackInfo bulletRecord = PlayerRecord(1, MasterAttackType::Energy, 0, 0);
-    const GameAttackInfo damage = PlayerRecord(1, MasterAttackType::Energy, params.waveDmg, 999);
+    const GameAttackInfo bulletRecord = BossCasterSteps::PlayerRecord(*this, 1, MasterAttackType::Energy, 0, 0);
+    const GameAttackInfo damage = BossCasterSteps::PlayerRecord(*this, 1, MasterAttackType::Energy, params.waveDmg, 999);
     const SlowDownReset reset{manager};
     manager->SetPlayerBulletSlowDown(params.waveSlow);
     for (int wave = 0; period && wave < params.waveCount; ++wave) {

@@ -78,6 +78,5 @@ private:
     platform::Routine WaveRoutine();
     platform::Routine BombRoutine();
     platform::Routine OrganRoutine();
-    GameAttackInfo PlayerRecord(int firePosition, MasterAttackType type, int att, int pen) const;
     void PowerOff();
 };

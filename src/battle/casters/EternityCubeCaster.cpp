@@ -1,5 +1,7 @@
 #include "battle/casters/EternityCubeCaster.h"
 
+#include "battle/casters/BossCasterSteps.h"
+
 #include <algorithm>
 
 #include "battle/casters/CasterHelpers.h"
@@ -98,14 +100,6 @@ void Caster_EternityCube::OnFinishCast() {
     fireIndex = 0;
 }
 
-GameAttackInfo Caster_EternityCube::PlayerRecord(int firePosition, MasterAttackType type, int att, int pen) const {
-    GameEntity* self = entity.Get();
-    GameAttackInfo record = GameAttackInfo::Without(TeamType::Player, self != nullptr ? self->GetFirePosition(firePosition) : nullptr,
-                                                    nullptr, type, att, pen);
-    Stamp(record);
-    return record;
-}
-
 GameBullet* Caster_EternityCube::FireWithFeedback(const std::string& bulletId, const GameAttackInfo& record, Vector2 at,
                                                   GamePlayerCastListeners::HitAction onHit,
                                                   GamePlayerCastListeners::EndAction onEnd) {
@@ -142,7 +136,7 @@ void Caster_EternityCube::FireInstallBullet() {
         }
         connectedPoints.clear();
     }
-    FireWithFeedback("bt_bx_eternity_cube_install", PlayerRecord(0, MasterAttackType::Physics, 0, 0), Cell(target), {},
+    FireWithFeedback("bt_bx_eternity_cube_install", BossCasterSteps::PlayerRecord(*this, 0, MasterAttackType::Physics, 0, 0), Cell(target), {},
                      [this](GameBullet& bullet) { StartRoutine(InstallRoutine(CellAt(bullet.GetTransform().Position()))); });
 }
 
@@ -225,7 +219,7 @@ platform::Routine Caster_EternityCube::ZoneRoutine() {
         }
         co_await platform::NextFrame{};
         if (elapsed >= zoneTime) {
-            FireWithFeedback("bt_bx_eternity_cube_zone", PlayerRecord(0, MasterAttackType::Energy, params.zoneDmg, 999), c,
+            FireWithFeedback("bt_bx_eternity_cube_zone", BossCasterSteps::PlayerRecord(*this, 0, MasterAttackType::Energy, params.zoneDmg, 999), c,
                              [this](GameBullet& bullet, GameEntity& hit) { OnHitZone(bullet, hit); }, {});
             break;
         }
@@ -257,7 +251,7 @@ void Caster_EternityCube::FireSquare() {
         targetPoints.empty() ? OrvAsset::Point::zero
                              : targetPoints[static_cast<size_t>(GameManager::Random(0, static_cast<int>(targetPoints.size())))];
     ExceptInnerPoints(targetPoints, target, 2);
-    FireWithFeedback("bt_bx_eternity_cube_square", PlayerRecord(1, MasterAttackType::Energy, 0, 0), Cell(target), {},
+    FireWithFeedback("bt_bx_eternity_cube_square", BossCasterSteps::PlayerRecord(*this, 1, MasterAttackType::Energy, 0, 0), Cell(target), {},
                      [this](GameBullet& bullet) { OnDestroySquare(bullet); });
     ++fireIndex;
 }

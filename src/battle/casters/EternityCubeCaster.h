@@ -65,7 +65,6 @@ protected:
 
 private:
     platform::Routine ZoneRoutine();
-    GameAttackInfo PlayerRecord(int firePosition, MasterAttackType type, int att, int pen) const;
     GameBullet* FireWithFeedback(const std::string& bulletId, const GameAttackInfo& record, platform::Vector2 at,
                                  GamePlayerCastListeners::HitAction onHit, GamePlayerCastListeners::EndAction onEnd);
     std::array<platform::GameObject*, 4> Markers() const;

@@ -1,5 +1,7 @@
 #include "battle/casters/GreedyOstrichCaster.h"
 
+#include "battle/casters/BossCasterSteps.h"
+
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/GameMagic.h"
@@ -33,14 +35,6 @@ void Caster_GreedyOstrich::OnFinishCast() {
     targetSet.clear();
 }
 
-GameAttackInfo Caster_GreedyOstrich::PlayerRecord(int firePosition, MasterAttackType type, int att, int pen) const {
-    GameEntity* self = entity.Get();
-    GameAttackInfo record = GameAttackInfo::Without(TeamType::Player, self != nullptr ? self->GetFirePosition(firePosition) : nullptr,
-                                                    nullptr, type, att, pen);
-    Stamp(record);
-    return record;
-}
-
 void Caster_GreedyOstrich::FireLaser() {
     GameManager* manager = gameManager.Get();
     GameEntity* self = entity.Get();
@@ -55,7 +49,7 @@ void Caster_GreedyOstrich::FireLaser() {
     laserTargetPosition = target->position;
     const platform::Ref<GameEntity> wall = target;
     const int wallId = target->EntityId;
-    Fire("bt_bx_greedy_ostrich_laser", PlayerRecord(0, MasterAttackType::Energy, p.laserAtt, p.laserPen), target, {},
+    Fire("bt_bx_greedy_ostrich_laser", BossCasterSteps::PlayerRecord(*this, 0, MasterAttackType::Energy, p.laserAtt, p.laserPen), target, {},
          [this, wall, wallId](GameBullet& ended) { StartRoutine(LayerBoomRoutine(wall, wallId, ended.deadTime)); });
 }
 
@@ -92,7 +86,7 @@ void Caster_GreedyOstrich::FireFeather(int index) {
     targetSet.insert(target->EntityId);
     self->SetLook(target, true);
     manager->FireBullet("bt_bx_greedy_ostrich_feather",
-                        PlayerRecord(index + 1, MasterAttackType::Physics, p.featherAtt, p.featherPen), target, false);
+                        BossCasterSteps::PlayerRecord(*this, index + 1, MasterAttackType::Physics, p.featherAtt, p.featherPen), target, false);
 }
 
 void Caster_GreedyOstrich::StartSummon() {

@@ -53,5 +53,4 @@ protected:
     const char* ClassName() const override { return "Caster_GreedyOstrich"; }
 
 private:
-    GameAttackInfo PlayerRecord(int firePosition, MasterAttackType type, int att, int pen) const;
 };

@@ -22,7 +22,6 @@ constexpr int kNearestColumns = 5;
 constexpr const char* kAmmoBox = "mg_ammo_box";
 constexpr const char* kAutoTurret = "mg_auto_turret";
 
-Vector2 Cell(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
 void Restore(GameEntity& building) {
     building.UpdateGridPoint();
@@ -166,7 +165,7 @@ void Caster_AlphaGod::Force() {
         const OrvAsset::Point e = cells[static_cast<size_t>(GameManager::Random(0, static_cast<int>(cells.size())))];
         // Later buildings of the same push cannot choose it.
         manager->SetBuildBlocked(e);
-        forceInfos.push_back({building->EntityId, building, building->position, Cell(e), e});
+        forceInfos.push_back({building->EntityId, building, building->position, CasterHelpers::CellPosition(e), e});
         if (!fxForce.empty()) {
             const auto maker = BattleServices::Shell().LoadGameSystemPrefab(fxForce);
             if (platform::GameObject* copy = maker.Instantiate(&building->GetTransform())) {
@@ -201,7 +200,7 @@ void Caster_AlphaGod::FireMeteor() {
     GameEntity* self = entity.Get();
     if (manager == nullptr || self == nullptr) return;
     const OrvAsset::Point target = TakeFallPoint(targetPoints, fireIndex == 0);
-    const Vector2 at = Cell(target);
+    const Vector2 at = CasterHelpers::CellPosition(target);
     GameAttackInfo record = GameAttackInfo::Without(TeamType::Player, {at.x + meteorX, at.y + meteorY},
                                                     {at.x + meteorX, at.y + meteorY}, MasterAttackType::Energy,
                                                     p.meteorAtt, p.meteorPen);
@@ -223,7 +222,7 @@ void Caster_AlphaGod::OnMeteorHit(GameBullet& bullet) {
         const size_t index = static_cast<size_t>(GameManager::Random(0, static_cast<int>(firePoints.size())));
         const OrvAsset::Point cell = firePoints[index];
         firePoints.erase(firePoints.begin() + static_cast<std::ptrdiff_t>(index));
-        CreateMagic<AreaDamageMagic>(Cell(cell), params.fireMagicId, [params](AreaDamageMagic& fire) {
+        CreateMagic<AreaDamageMagic>(CasterHelpers::CellPosition(cell), params.fireMagicId, [params](AreaDamageMagic& fire) {
             fire.dmg = params.fireDmg;
             fire.RemainTime = params.fireDuration;
         });

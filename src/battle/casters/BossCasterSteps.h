@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/casters/CasterHelpers.h"
 #include "battle/casters/GameSkillCaster.h"
 
 // The steps the boss casters build their attacks from: stamped records for the player's team, cells
@@ -11,9 +12,7 @@ namespace BossCasterSteps {
 
 using PointList = GameSkillCaster::PointList;
 
-inline platform::Vector2 CellPosition(OrvAsset::Point cell) {
-    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
-}
+using CasterHelpers::CellPosition;
 
 // An index drawn uniformly from [0, count) with the battle's generator; count must be above 0.
 size_t RandomIndex(size_t count);

@@ -3,12 +3,18 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 #include "platform/Random.h"
+#include "foundation/Point.h"
 #include "platform/Vector2.h"
 
 // Small rules several casters share.
 namespace CasterHelpers {
 
 inline constexpr float kNearZero = 0.00001f;
+
+// A grid cell's world position.
+inline platform::Vector2 CellPosition(OrvAsset::Point cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
 
 // The unit vector from one point to another; zero when they are 1e-5 or less apart.
 inline platform::Vector2 DirectionTo(platform::Vector2 from, platform::Vector2 to) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/casters/CasterHelpers.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,9 +24,7 @@ void Except(GameEntity& entity);
 // Colliders on and targetable again.
 void Restore(GameEntity& entity);
 
-inline platform::Vector2 CellPosition(OrvAsset::Point cell) {
-    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
-}
+using CasterHelpers::CellPosition;
 // Where the entity stands within its cell.
 inline platform::Vector2 SubCellOffset(const GameEntity& entity, OrvAsset::Point cell) {
     return entity.position - CellPosition(cell);

@@ -1,5 +1,7 @@
 #include "battle/casters/DevilPianoCaster.h"
 
+#include "battle/casters/CasterHelpers.h"
+
 #include "battle/casters/BossCasterSteps.h"
 
 #include <cmath>
@@ -17,7 +19,6 @@ using platform::Vector2;
 
 namespace {
 
-Vector2 Cell(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
 template <class L> size_t RandomIndex(const L& list) {
     return static_cast<size_t>(GameManager::Random(0, static_cast<int>(list.size())));
@@ -117,7 +118,7 @@ platform::Routine Caster_DevilPiano::StrikeRoutine() {
                 strikeBouncePoints.clear();
                 co_return;
             }
-            const Vector2 aim = Cell(targetPoints[RandomIndex(targetPoints)]) +
+            const Vector2 aim = CasterHelpers::CellPosition(targetPoints[RandomIndex(targetPoints)]) +
                                 Vector2{GameManager::Random(-0.5f, 0.5f), GameManager::Random(-0.5f, 0.5f)};
             if (volley.LastIndex() % 2 == 0) {
                 Fire("bt_bx_devil_piano_strike_black", record, aim, {}, [this](GameBullet& bullet) {
@@ -207,7 +208,7 @@ platform::Routine Caster_DevilPiano::BombRoutine() {
         if (targetPoints.size() > static_cast<size_t>(params.bombCount)) {
             targetPoints.erase(targetPoints.begin() + static_cast<std::ptrdiff_t>(index));
         }
-        Fire("bt_bx_devil_piano_bomb", record, Cell(cell), {}, [this](GameBullet& bullet) { OnBombSummon(bullet); });
+        Fire("bt_bx_devil_piano_bomb", record, CasterHelpers::CellPosition(cell), {}, [this](GameBullet& bullet) { OnBombSummon(bullet); });
         co_await platform::WaitForSeconds{*period};
     }
     targetPoints.clear();

@@ -23,7 +23,6 @@ using platform::Vector2;
 
 namespace {
 
-Vector2 Cell(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
 OrvAsset::Point CellAt(const platform::Vector3& at) { return IGameStage::GetGridPoint(at.x, at.y, 1); }
 
@@ -136,7 +135,7 @@ void Caster_EternityCube::FireInstallBullet() {
         }
         connectedPoints.clear();
     }
-    FireWithFeedback("bt_bx_eternity_cube_install", BossCasterSteps::PlayerRecord(*this, 0, MasterAttackType::Physics, 0, 0), Cell(target), {},
+    FireWithFeedback("bt_bx_eternity_cube_install", BossCasterSteps::PlayerRecord(*this, 0, MasterAttackType::Physics, 0, 0), CasterHelpers::CellPosition(target), {},
                      [this](GameBullet& bullet) { StartRoutine(InstallRoutine(CellAt(bullet.GetTransform().Position()))); });
 }
 
@@ -154,7 +153,7 @@ platform::Routine Caster_EternityCube::InstallRoutine(OrvAsset::Point start) {
             const OrvAsset::Point cell = installPoints.front();
             installPoints.pop_front();
             if (!installPointSet.insert(cell).second || !manager->CanStandAt(cell)) continue;
-            CreateMagic<AreaBuffMagic>(Cell(cell), "mg_bx_eternity_cube_install", [params](AreaBuffMagic& area) {
+            CreateMagic<AreaBuffMagic>(CasterHelpers::CellPosition(cell), "mg_bx_eternity_cube_install", [params](AreaBuffMagic& area) {
                 area.buffMoveValue = params.installMove;
                 area.recoverValue = params.installRecover;
                 area.duration = 1.0f;
@@ -180,7 +179,7 @@ platform::Routine Caster_EternityCube::ZoneRoutine() {
     const platform::Rect range = manager->PlayRange;
     centre.x = Clamp(centre.x, platform::RoundHalfToEven(range.XMin()) + h, platform::RoundHalfToEven(range.XMax()) - h);
     centre.y = Clamp(centre.y, platform::RoundHalfToEven(range.YMin()) + h, platform::RoundHalfToEven(range.YMax()) - h);
-    const Vector2 c = Cell(centre);
+    const Vector2 c = CasterHelpers::CellPosition(centre);
     const float hf = static_cast<float>(h);
     const std::array<Vector2, 4> at{{{c.x - hf, c.y + hf}, {c.x + hf, c.y + hf}, {c.x - hf, c.y - hf}, {c.x + hf, c.y - hf}}};
     std::array<Corner, 4> corners;
@@ -251,13 +250,13 @@ void Caster_EternityCube::FireSquare() {
         targetPoints.empty() ? OrvAsset::Point::zero
                              : targetPoints[static_cast<size_t>(GameManager::Random(0, static_cast<int>(targetPoints.size())))];
     ExceptInnerPoints(targetPoints, target, 2);
-    FireWithFeedback("bt_bx_eternity_cube_square", BossCasterSteps::PlayerRecord(*this, 1, MasterAttackType::Energy, 0, 0), Cell(target), {},
+    FireWithFeedback("bt_bx_eternity_cube_square", BossCasterSteps::PlayerRecord(*this, 1, MasterAttackType::Energy, 0, 0), CasterHelpers::CellPosition(target), {},
                      [this](GameBullet& bullet) { OnDestroySquare(bullet); });
     ++fireIndex;
 }
 
 void Caster_EternityCube::OnDestroySquare(GameBullet& bullet) {
     const EternityCubeParams params = p;
-    CreateMagic<AreaNoAttackMagic>(Cell(CellAt(bullet.GetTransform().Position())), "mg_bx_eternity_cube_square",
+    CreateMagic<AreaNoAttackMagic>(CasterHelpers::CellPosition(CellAt(bullet.GetTransform().Position())), "mg_bx_eternity_cube_square",
                                    [params](AreaNoAttackMagic& area) { area.RemainTime = params.squareDuration; });
 }

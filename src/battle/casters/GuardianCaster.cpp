@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kStatueId = "mg_bx_guardian_statue";
 
-Vector2 Cell(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void Caster_Guardian::FireSword() {
     GameManager* manager = gameManager.Get();
     GameEntity* self = entity.Get();
     if (manager == nullptr || self == nullptr) return;
-    const Vector2 at = Cell(TakeFallPoint(targetPoints, fireIndex == 0));
+    const Vector2 at = CasterHelpers::CellPosition(TakeFallPoint(targetPoints, fireIndex == 0));
     const Vector2 start{at.x + swordX, at.y + swordY};
     GameAttackInfo record = GameAttackInfo::Without(TeamType::Player, start, start, MasterAttackType::Energy,
                                                     p.swordAtt, p.swordPen);
@@ -138,7 +137,7 @@ platform::Routine Caster_Guardian::FireStrikeRoutine() {
                 read = static_cast<int>(targetPoints.size()) - 1;
             }
             if (GameManager* manager = gameManager.Get())
-                manager->FireBullet("bt_bx_guardian_strike", record, Cell(point), true);
+                manager->FireBullet("bt_bx_guardian_strike", record, CasterHelpers::CellPosition(point), true);
         }
         // The last strikes' frame is waited out before the list is emptied.
         co_await platform::NextFrame{};

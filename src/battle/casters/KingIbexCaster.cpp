@@ -19,7 +19,6 @@ using platform::Vector2;
 
 namespace {
 
-Vector2 Cell(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
 }  // namespace
 
@@ -101,7 +100,7 @@ platform::Routine Caster_KingIbex::MissileRoutine() {
         if (targetPoints.empty()) co_return;
         const size_t index =
             static_cast<size_t>(GameManager::Random(0, static_cast<int>(targetPoints.size())));
-        const Vector2 target = Cell(targetPoints[index]);
+        const Vector2 target = CasterHelpers::CellPosition(targetPoints[index]);
         targetPoints.erase(targetPoints.begin() + static_cast<std::ptrdiff_t>(index));
         GameManager* manager = gameManager.Get();
         if (manager == nullptr) co_return;
@@ -132,7 +131,7 @@ void Caster_KingIbex::OnDestroyRock(GameBullet& bullet) {
         });
     for (const OrvAsset::Point cell : walls) {
         manager->CreateBuilding(rockWall, MasterWallExtraType::None, TeamType::Player,
-                                {Cell(cell).x, Cell(cell).y, 0.0f});
+                                {CasterHelpers::CellPosition(cell).x, CasterHelpers::CellPosition(cell).y, 0.0f});
     }
 }
 

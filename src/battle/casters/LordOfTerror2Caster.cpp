@@ -1,5 +1,7 @@
 #include "battle/casters/LordOfTerror2Caster.h"
 
+#include "battle/casters/CasterHelpers.h"
+
 #include <algorithm>
 
 #include "battle/entities/GameIconEffect.h"
@@ -15,7 +17,6 @@ using platform::Vector2;
 
 namespace {
 
-Vector2 Cell(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
 }  // namespace
 
@@ -144,7 +145,7 @@ void Caster_LordOfTerror2::OnTentaclePower(TurretMagic& turret, bool isOn) {
             targetPoints.empty() ? OrvAsset::Point::zero
                                  : targetPoints[static_cast<size_t>(
                                        GameManager::Random(0, static_cast<int>(targetPoints.size())))];
-        Fire("bt_mg_giant_tentacle_summon", record, Cell(cell), {}, [this](GameBullet& bullet) {
+        Fire("bt_mg_giant_tentacle_summon", record, CasterHelpers::CellPosition(cell), {}, [this](GameBullet& bullet) {
             GameManager* manager = gameManager.Get();
             if (manager == nullptr || masterTentacle.ByteBuffer() == nullptr) return;
             const platform::Vector3 at = bullet.GetTransform().Position();
@@ -172,7 +173,7 @@ void Caster_LordOfTerror2::Summon() {
 
 void Caster_LordOfTerror2::SortNearestFirst(PointList& cells, Vector2 from) {
     std::stable_sort(cells.begin(), cells.end(), [from](OrvAsset::Point a, OrvAsset::Point b) {
-        return (Cell(a) - from).SqrMagnitude() < (Cell(b) - from).SqrMagnitude();
+        return (CasterHelpers::CellPosition(a) - from).SqrMagnitude() < (CasterHelpers::CellPosition(b) - from).SqrMagnitude();
     });
 }
 
@@ -203,9 +204,9 @@ platform::Routine Caster_LordOfTerror2::VenomRoutine() {
         const GameEntity* boss = entity.Get();
         const Vector2 centre = boss != nullptr ? boss->position : from;
         while (read < venomTargetPoints.size() &&
-               (Cell(venomTargetPoints[read]) - centre).SqrMagnitude() <= radius * radius) {
+               (CasterHelpers::CellPosition(venomTargetPoints[read]) - centre).SqrMagnitude() <= radius * radius) {
             if (GameManager::Random() < ratio) {
-                Fire("bt_bx_lord_of_terror2_venom", record, Cell(venomTargetPoints[read]), {},
+                Fire("bt_bx_lord_of_terror2_venom", record, CasterHelpers::CellPosition(venomTargetPoints[read]), {},
                      [this](GameBullet& ended) { OnDestroyVenom(ended); });
             }
             ++read;

@@ -26,7 +26,6 @@ constexpr int kFarFromCore = 12;
 constexpr int kLandingSideMin = 4;
 constexpr int kLandingSideMax = 12;
 
-Vector2 Cell(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
 Vector2 PositionOf(const platform::Ref<platform::Transform>& transform) {
     const platform::Transform* t = transform.Get();
@@ -116,7 +115,7 @@ platform::Routine Caster_MasterChef::StartSummonRoutine() {
         if (targetPoints.empty()) break;
         const size_t index =
             static_cast<size_t>(GameManager::Random(0, static_cast<int>(targetPoints.size())));
-        const Vector2 at = Cell(targetPoints[index]);
+        const Vector2 at = CasterHelpers::CellPosition(targetPoints[index]);
         GameAttackInfo record =
             GameAttackInfo::Without(TeamType::Player, at, at, MasterAttackType::Physics, 0, 0);
         Stamp(record);
@@ -151,7 +150,7 @@ void Caster_MasterChef::FireKnife() {
     record.attType = MasterAttackType::Physics;
     const int knives = p.knifeCount / 3;
     for (int i = 0; i < knives; ++i) {
-        const Vector2 cell = Cell(targetPoints[static_cast<size_t>(i) % targetPoints.size()]);
+        const Vector2 cell = CasterHelpers::CellPosition(targetPoints[static_cast<size_t>(i) % targetPoints.size()]);
         const Vector2 aim{cell.x + GameManager::Random(-0.5f, 0.5f),
                           cell.y + GameManager::Random(-0.5f, 0.5f)};
         Fire("bt_bx_master_chef_knife", record, aim,
@@ -187,7 +186,7 @@ platform::Routine Caster_MasterChef::FlameRoutine() {
         for (int k = 0; k < width; ++k) {
             const OrvAsset::Point cell{x, y + k};
             if (stage == nullptr || !stage->IsGroundTile(cell)) continue;
-            CreateMagic<AreaDamageMagic>(Cell(cell), "mg_bx_master_chef_flame",
+            CreateMagic<AreaDamageMagic>(CasterHelpers::CellPosition(cell), "mg_bx_master_chef_flame",
                                          [dmg, duration](AreaDamageMagic& flame) {
                                              flame.dmg = dmg;
                                              flame.RemainTime = duration;
@@ -276,7 +275,7 @@ platform::Routine Caster_MasterChef::WrapRoutine() {
     ExceptPlayerPoints(targetPoints, kFarFromCore);
     const OrvAsset::Point drop = OrvAsset::CollectionExtension::Random(targetPoints);
     targetPoints.clear();
-    ShowEffect(wrapDrop, Cell(drop), "drop");
+    ShowEffect(wrapDrop, CasterHelpers::CellPosition(drop), "drop");
     co_await platform::WaitForSeconds{dropDelay};
 
     manager = gameManager.Get();
@@ -305,7 +304,7 @@ platform::Routine Caster_MasterChef::WrapRoutine() {
             info.entityNumber = -1;
             continue;
         }
-        const Vector2 start = Cell(*landing);
+        const Vector2 start = CasterHelpers::CellPosition(*landing);
         info.bezier = {start, {start.x, start.y + wrapBezierControl}, dropEnd};
     }
     co_await dropCurve.Routine([&wrapInfos](float, float v) {

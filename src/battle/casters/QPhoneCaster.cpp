@@ -14,7 +14,6 @@ using platform::Vector2;
 
 namespace {
 
-Vector2 Cell(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
 }  // namespace
 
@@ -116,9 +115,9 @@ platform::Routine Caster_QPhone::DropRoutine(DropKind kind) {
             targetPoints.erase(targetPoints.begin() + static_cast<std::ptrdiff_t>(index));
         if (kind.recordPerShot) {
             record = NoAttackRecord(0);
-            record.position = Cell(target);
+            record.position = CasterHelpers::CellPosition(target);
         }
-        Fire(kind.bulletId, record, Cell(target), {}, HatchOnEnd(*kind.master));
+        Fire(kind.bulletId, record, CasterHelpers::CellPosition(target), {}, HatchOnEnd(*kind.master));
         co_await platform::WaitForSeconds{period};
     }
     targetPoints.clear();
@@ -139,7 +138,7 @@ platform::Routine Caster_QPhone::FireGunRoutine() {
             GameAttackInfo record = AttackRecord(p.gunAtt, p.gunPen, 2);
             record.targetTeam = TeamType::Player;
             record.attType = MasterAttackType::Physics;
-            Fire("bt_bx_q_phone_camera", record, Cell(target));
+            Fire("bt_bx_q_phone_camera", record, CasterHelpers::CellPosition(target));
         }
         elapsed += platform::Time::DeltaTime();
         co_await platform::NextFrame{};

@@ -1,16 +1,12 @@
 #include "battle/casters/SummonCasters.h"
 
+#include "battle/casters/CasterHelpers.h"
+
 #include "battle/entities/GameBullet.h"
 #include "platform/animation/AnimationEvents.h"
 
 using platform::AnimationEvents;
 using platform::Vector2;
-
-namespace {
-
-Vector2 PositionOf(OrvAsset::Point cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
-
-} // namespace
 
 Caster_Phone::Caster_Phone() {
     static const bool registered =
@@ -35,7 +31,7 @@ void Caster_Phone::Summon() {
         if (!targetPoints.empty()) {
             const OrvAsset::Point cell = targetPoints[static_cast<size_t>(
                 GameManager::Random(0, static_cast<int>(targetPoints.size())))];
-            Fire("bt_mo_phone_summon", NoAttackRecord(), PositionOf(cell), {}, HatchOnEnd(masterMonster));
+            Fire("bt_mo_phone_summon", NoAttackRecord(), CasterHelpers::CellPosition(cell), {}, HatchOnEnd(masterMonster));
         }
         targetPoints.clear();
     }
@@ -67,7 +63,7 @@ void SpitSummonCaster::Summon() {
         Vector2 aim = self->position;
         if (!targetPoints.empty()) {
             const int index = GameManager::Random(0, static_cast<int>(targetPoints.size()));
-            aim = PositionOf(targetPoints[static_cast<size_t>(index)]);
+            aim = CasterHelpers::CellPosition(targetPoints[static_cast<size_t>(index)]);
             targetPoints.erase(targetPoints.begin() + index);
         }
         Fire(BulletId(), record, aim, {}, HatchOnEnd(masterShrimp));

@@ -6,6 +6,19 @@
 #include "platform/TextFormat.h"
 #include "platform/GameObject.h"
 
+GameTester::GameTester() {
+    mainStageTestSetting.planetId = "n01";
+    mainStageTestSetting.stageNumber = 1;
+    mainStageTestSetting.areaNumber = 1;
+    mainStageTestSetting.level = 1;
+    for (TestSettingData* settings :
+         {static_cast<TestSettingData*>(&mainStageTestSetting), static_cast<TestSettingData*>(&customStageTestSetting)}) {
+        settings->difficulty = MasterDifficultyType::Normal;
+        settings->gameMode = MasterGameModeType::Standard;
+    }
+    battleTestSetting.difficulty = MasterDifficultyType::Normal;
+}
+
 const IGameTester::TestSettingData* GameTester::CurrentSettings() const {
     switch (testMode) {
     case TestModeType::MAIN_STAGE_TEST: return &mainStageTestSetting;

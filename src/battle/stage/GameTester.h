@@ -12,6 +12,9 @@ class GameTestCase;
 // starts play without a landing; every frame it drives the cases and counts the test's time.
 class GameTester : public IGameTester {
 public:
+    // The settings start at the first planet's first stage, Normal and Standard.
+    GameTester();
+
     std::vector<platform::Ref<GameTestCase>> testCases;
     // Battle seconds since Ready, and their text as the label shows it.
     float time = 0.0f;

@@ -34,6 +34,10 @@ TEST_F(GameTesterTest, OnlyTheThreeModesHaveSettings) {
         tester->testMode = c.mode;
         EXPECT_EQ(tester->CurrentSettings(), c.expected);
     }
+    EXPECT_EQ(tester->mainStageTestSetting.planetId, "n01");
+    EXPECT_EQ(tester->mainStageTestSetting.stageNumber, 1);
+    EXPECT_EQ(tester->customStageTestSetting.gameMode, MasterGameModeType::Standard);
+    EXPECT_EQ(tester->battleTestSetting.difficulty, MasterDifficultyType::Normal);
 }
 
 TEST_F(GameTesterTest, ASceneBuildsItsTesterWithTheActiveCases) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/casters/GameSkillCaster.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/stage/GameTestCase.h"
@@ -101,6 +102,35 @@ TEST_F(GameTestCaseTest, ACreationOfThreeComesBackWholeOnlyWhenItsFirstGoes) {
         testCase->Process(1.0f / 60.0f);
         EXPECT_EQ(testCase->NewEntities().size(), c.afterFirst);
     }
+}
+
+TEST_F(GameTestCaseTest, APlacedUnitIsHiddenAndMadeAgainWithItsCasterAndTestSettings) {
+    GameTemplates::Register(GameTemplates::Kind::Unit, "mo_caster_test", [](platform::GameObject& root) {
+        root.AddComponent<GameUnit>();
+        platform::GameObject::Create("Caster", &root.GetTransform())->AddComponent<GameSkillCaster>();
+    }, 2);
+    MasterFixture::Load(R"({ Monster: [{ Id: "mo_test", Type: Small }, { Id: "mo_caster_test", Type: Small }] })");
+    platform::GameObject* placed = platform::GameObject::Create("placed", &testCase->GetTransform());
+    placed->GetTransform().SetPosition({3.0f, 2.0f, 0.0f});
+    auto* unit = placed->AddComponent<GameUnit>();
+    unit->idTag = "mo_caster_test";
+    auto* caster = platform::GameObject::Create("Caster", &placed->GetTransform())->AddComponent<GameSkillCaster>();
+    caster->SetDelayRange({1.0f, 2.0f});
+    caster->stateNames = {"attack"};
+    placed->AddComponent<GameEntityTestSetting>()->testSettings.isImmortal = true;
+
+    testCase->Ready(*manager);
+    EXPECT_FALSE(placed->ActiveSelf()) << "the placed one is only a description";
+    ASSERT_EQ(testCase->NewEntities().size(), 1u);
+    GameEntity* made = Entity(0);
+    EXPECT_NE(made, unit);
+    EXPECT_NEAR(made->position.x, 3.0f, 0.11f);
+    EXPECT_TRUE(made->GetTestSettings().isImmortal);
+    auto* madeCaster = dynamic_cast<GameSkillCaster*>(made->SkillCaster.Get());
+    ASSERT_NE(madeCaster, nullptr);
+    EXPECT_EQ(madeCaster->DelayRange().min, 1.0f);
+    EXPECT_EQ(madeCaster->DelayRange().max, 2.0f);
+    EXPECT_EQ(madeCaster->StateNames(), (std::vector<std::string>{"attack"}));
 }
 
 TEST_F(GameTestCaseTest, TheMoveLoopPutsAnArrivedEntityBackAtTheStart) {

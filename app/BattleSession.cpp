@@ -136,6 +136,10 @@ std::optional<int> BattleSession::Start() {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         return 1;
     }
+    if (prepare_ && !prepare_(error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 2;
+    }
 
     started_ = true;
     shell_ = std::make_unique<HeadlessShell>([](const std::string& key) { Print("sound " + key); });

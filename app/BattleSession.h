@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,11 @@ public:
     // The running battle's manager, or null.
     static GameManager* Manager();
 
+    // Runs once the battle's content is registered, before the launch (a development harness sets itself
+    // up there); false, with the reason, refuses the run with exit code 2.
+    using Prepare = std::function<bool(std::string& error)>;
+    void SetPrepare(Prepare prepare) { prepare_ = std::move(prepare); }
+
 private:
     HeadlessOptions options_;
     bool dataDirGiven_;
@@ -62,4 +68,5 @@ private:
     const char* ending_ = nullptr;
     bool started_ = false;
     bool leaving_ = false;
+    Prepare prepare_;
 };

@@ -45,6 +45,8 @@ bool ScriptedPlayer::Step(GameManager& manager) {
     // A stopped battle that starts again (the next game of an expedition) is landed on anew.
     if (!GameManager::IsActivate) landed_ = false;
     if (!GameManager::IsActivate || manager.IsFinished) return true;
+    // A battle test plays without a landing: its cases make what fights.
+    if (manager.IsBattleTest()) return true;
     if (!manager.IsLand && !manager.IsLanding) return Land(manager);
     // The ring before building, so that a repair's price can be paid on its turn.
     if (manager.IsLand) Command(manager);

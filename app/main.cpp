@@ -3,12 +3,14 @@
 // in a window where one opens, otherwise (or with --headless) headless.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "BattleSession.h"
 #include "DesktopRunner.h"
 #ifdef GAME_DEV_BUILD
+#include "BattleTestCommand.h"
 #include "GenerateHarness.h"
 #endif
 #include "HeadlessRunner.h"
@@ -32,6 +34,7 @@ struct Options {
 #ifdef GAME_DEV_BUILD
     bool generate = false;
     GenerateOptions generator;
+    std::optional<std::string> battleTest;
 #endif
 };
 
@@ -76,6 +79,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             if (!value(options.masterData)) return false;
         } else if (arg == "--headless") {
             options.headless = true;
+#ifdef GAME_DEV_BUILD
+        } else if (arg == "--battle-test") {
+            if (!value(options.battleTest.emplace())) return false;
+#endif
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
         } else if (auto read = options.desktop.Read(argc, argv, i); read != DesktopOptions::Parse::NotMine) {
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
         std::fputs(HeadlessOptions::kUsage, stdout);
 #ifdef GAME_DEV_BUILD
         std::fputs(GenerateOptions::kUsage, stdout);
+        std::fputs(BattleTestCommand::kUsage, stdout);
 #endif
         return 0;
     }
@@ -142,8 +150,23 @@ int main(int argc, char** argv) {
 
 #ifdef GAME_DEV_BUILD
     if (options.generate) return GameStageGeneratorTest(options.generator).Run(stdout);
+    BattleTestCommand battleTest;
+    if (options.battleTest) {
+        std::string error;
+        if (!battleTest.Load(*options.battleTest, options.battle, error)) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
+        // A battle test plays headless only.
+        options.headless = true;
+    }
 #endif
     BattleSession session(options.battle, !options.dataDir.empty());
+#ifdef GAME_DEV_BUILD
+    if (options.battleTest) {
+        session.SetPrepare([&battleTest](std::string& error) { return battleTest.Prepare(error); });
+    }
+#endif
     if (!options.headless) {
         // Options that name no battle are refused before a window opens.
         std::string error;

@@ -16,11 +16,15 @@ if(GAME_SANITIZE)
     target_link_options(game_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# game_library(<name> [DEPS <targets>...])
-# One library per source folder: every .cpp directly in the calling folder belongs to it.
+# game_library(<name> [DEPS <targets>...] [EXCLUDE <files>...])
+# One library per source folder: every .cpp directly in the calling folder belongs to it, but the files
+# EXCLUDE names (a part of the folder built apart).
 function(game_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    foreach(excluded ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC game_options ${ARG_DEPS})
 endfunction()

@@ -1,0 +1,182 @@
+#include "battle/stage/BattleTestScene.h"
+
+#include <initializer_list>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/stage/GameTestCase.h"
+#include "battle/stage/GameTestEntity.h"
+#include "battle/stage/GameTester.h"
+#include "platform/Transform.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void Refuse(const std::string& key, const std::string& why) { throw std::runtime_error(key + ": " + why); }
+
+void OnlyKeys(const Json& object, const std::string& where, std::initializer_list<const char*> keys) {
+    if (!object.is_object()) Refuse(where, "not an object");
+    for (const auto& [key, value] : object.items()) {
+        bool known = false;
+        for (const char* name : keys) known = known || key == name;
+        if (!known) Refuse(where + "." + key, "unknown key");
+    }
+}
+
+template <class T> T Read(const Json& object, const char* key, const std::string& where, T fallback) {
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    try {
+        return found->get<T>();
+    } catch (const Json::exception&) {
+        Refuse(where + "." + key, "wrong kind of value");
+    }
+}
+
+platform::Vector3 ReadPoint(const Json& object, const char* key, const std::string& where) {
+    const auto found = object.find(key);
+    if (found == object.end()) Refuse(where + "." + key, "missing");
+    if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number()) {
+        Refuse(where + "." + key, "not a point [x, y]");
+    }
+    return {(*found)[0].get<float>(), (*found)[1].get<float>(), 0.0f};
+}
+
+GameTestCase::TestType ReadTestType(const std::string& name, const std::string& where) {
+    using T = GameTestCase::TestType;
+    for (auto [text, value] : {std::pair{"None", T::None}, {"Attack", T::Attack}, {"Move", T::Move},
+                               {"Skill", T::Skill}, {"Weapon", T::Weapon}, {"Custom", T::Custom}}) {
+        if (name == text) return value;
+    }
+    Refuse(where, "unknown test type '" + name + "'");
+}
+
+MasterEntityType ReadEntityType(const std::string& name, const std::string& where) {
+    for (auto [text, value] : {std::pair{"Unit", MasterEntityType::Unit}, {"Building", MasterEntityType::Building},
+                               {"Magic", MasterEntityType::Magic}, {"None", MasterEntityType::None}}) {
+        if (name == text) return value;
+    }
+    Refuse(where, "unknown entity type '" + name + "'");
+}
+
+// A test setting lives on an object of its own under the case, so that the settings can refer to it.
+GameEntityTestSetting* ReadTest(const Json& test, const std::string& where, platform::GameObject& testCase) {
+    OnlyKeys(test, where,
+             {"isImmortal", "isShieldOn", "isBehaviourDisabled", "isSkillDisabled", "disabledSkillIds",
+              "isTargetExcepted", "enhance", "module1", "module2"});
+    platform::GameObject* holder = platform::GameObject::Create("TestSetting", &testCase.GetTransform());
+    auto* setting = holder->AddComponent<GameEntityTestSetting>();
+    GameEntity::TestSettings& s = setting->testSettings;
+    s.isImmortal = Read(test, "isImmortal", where, false);
+    s.isShieldOn = Read(test, "isShieldOn", where, false);
+    s.isBehaviourDisabled = Read(test, "isBehaviourDisabled", where, false);
+    s.isSkillDisabled = Read(test, "isSkillDisabled", where, false);
+    s.disabledSkillIds = Read(test, "disabledSkillIds", where, std::vector<std::string>{});
+    s.isTargetExcepted = Read(test, "isTargetExcepted", where, false);
+    setting->enhance = Read(test, "enhance", where, 0);
+    setting->module1 = Read(test, "module1", where, std::string());
+    setting->module2 = Read(test, "module2", where, std::string());
+    return setting;
+}
+
+platform::Transform* Node(platform::GameObject& testCase, const char* name, platform::Vector3 at) {
+    platform::GameObject* node = platform::GameObject::Create(name, &testCase.GetTransform());
+    node->GetTransform().SetPosition(at);
+    return &node->GetTransform();
+}
+
+void ReadCase(const Json& json, const std::string& where, platform::GameObject& tester) {
+    OnlyKeys(json, where,
+             {"name", "type", "position", "area", "recreateOnDie", "onShield", "buildingDelay", "moveSettings",
+              "entitySettings", "entities", "weaponId"});
+    const std::string name = Read(json, "name", where, std::string("TestCase"));
+    platform::GameObject* object = platform::GameObject::Create(name, &tester.GetTransform());
+    object->GetTransform().SetPosition(ReadPoint(json, "position", where));
+    auto* testCase = object->AddComponent<GameTestCase>();
+    testCase->type = ReadTestType(Read(json, "type", where, std::string("None")), where + ".type");
+    const std::vector<int> area = Read(json, "area", where, std::vector<int>{0, 0});
+    if (area.size() != 2) Refuse(where + ".area", "not [width, height]");
+    testCase->area = {area[0], area[1]};
+    testCase->recreateOnDie = Read(json, "recreateOnDie", where, true);
+    testCase->onShield = Read(json, "onShield", where, false);
+    const std::vector<float> delay = Read(json, "buildingDelay", where, std::vector<float>{0.0f, 0.0f});
+    if (delay.size() != 2) Refuse(where + ".buildingDelay", "not [min, max]");
+    testCase->attackSettings.buildingDelay = {delay[0], delay[1]};
+    if (const auto move = json.find("moveSettings"); move != json.end()) {
+        const std::string at = where + ".moveSettings";
+        OnlyKeys(*move, at, {"startPosition", "endPosition", "repeat"});
+        if (move->contains("startPosition")) {
+            testCase->moveSettings.startPosition = Node(*object, "StartPosition", ReadPoint(*move, "startPosition", at));
+        }
+        if (move->contains("endPosition")) {
+            testCase->moveSettings.endPosition = Node(*object, "EndPosition", ReadPoint(*move, "endPosition", at));
+        }
+        testCase->moveSettings.repeat = Read(*move, "repeat", at, true);
+    }
+    if (const auto settings = json.find("entitySettings"); settings != json.end()) {
+        if (!settings->is_array()) Refuse(where + ".entitySettings", "not a list");
+        for (size_t i = 0; i < settings->size(); ++i) {
+            const Json& entry = (*settings)[i];
+            const std::string at = where + ".entitySettings[" + std::to_string(i) + "]";
+            OnlyKeys(entry, at, {"key", "count", "type", "id", "level", "test"});
+            GameTestCase::EntitySettings record;
+            record.key = Read(entry, "key", at, std::string());
+            record.count = Read(entry, "count", at, 0);
+            record.type = ReadEntityType(Read(entry, "type", at, std::string("None")), at + ".type");
+            record.id = Read(entry, "id", at, std::string());
+            record.level = Read(entry, "level", at, 0);
+            if (const auto test = entry.find("test"); test != entry.end()) record.test = ReadTest(*test, at + ".test", *object);
+            testCase->entitySettings.push_back(std::move(record));
+        }
+    }
+    if (const auto spots = json.find("entities"); spots != json.end()) {
+        if (!spots->is_array()) Refuse(where + ".entities", "not a list");
+        for (size_t i = 0; i < spots->size(); ++i) {
+            const Json& entry = (*spots)[i];
+            const std::string at = where + ".entities[" + std::to_string(i) + "]";
+            OnlyKeys(entry, at, {"key", "position"});
+            platform::Transform* spot = Node(*object, "TestEntity", ReadPoint(entry, "position", at));
+            spot->GetGameObject().AddComponent<GameTestEntity>()->key = Read(entry, "key", at, std::string());
+        }
+    }
+    testCase->weaponSettings.weaponId = Read(json, "weaponId", where, std::string());
+}
+
+} // namespace
+
+BattleTestScene BattleTestScene::Parse(std::string_view text) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::exception& error) {
+        Refuse("(text)", error.what());
+    }
+    OnlyKeys(json, "scene", {"development", "description", "stage", "difficulty", "timeLimit", "testCases"});
+    if (!Read(json, "development", "scene", false)) Refuse("scene.development", "a battle test scene is development content");
+    BattleTestScene scene;
+    scene.stage = Read(json, "stage", "scene", std::string());
+    if (scene.stage.empty()) Refuse("scene.stage", "missing");
+    scene.timeLimit = Read(json, "timeLimit", "scene", 60);
+    if (scene.timeLimit <= 0) Refuse("scene.timeLimit", "not above 0");
+    const std::string difficulty = Read(json, "difficulty", "scene", std::string("Normal"));
+
+    scene.tester = platform::GameObject::CreateDetached("GameTester");
+    auto* tester = scene.tester->AddComponent<GameTester>();
+    tester->testMode = IGameTester::TestModeType::BATTLE_TEST;
+    tester->battleTestSetting.stagePrefab = scene.stage;
+    bool knownDifficulty = false;
+    for (auto [name, value] : {std::pair{"Easy", MasterDifficultyType::Easy}, {"Normal", MasterDifficultyType::Normal},
+                               {"Hard", MasterDifficultyType::Hard}}) {
+        if (difficulty == name) {
+            tester->battleTestSetting.difficulty = value;
+            knownDifficulty = true;
+        }
+    }
+    if (!knownDifficulty) Refuse("scene.difficulty", "unknown difficulty '" + difficulty + "'");
+    const auto cases = json.find("testCases");
+    if (cases == json.end() || !cases->is_array()) Refuse("scene.testCases", "not a list");
+    for (size_t i = 0; i < cases->size(); ++i) ReadCase((*cases)[i], "scene.testCases[" + std::to_string(i) + "]", *scene.tester);
+    return scene;
+}

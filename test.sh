@@ -26,9 +26,11 @@ echo "== tests"
 build_and_test build
 
 if [ -n "${CI:-}" ]; then
-    echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+    # The sanitizer tree is a development build, so the developer-only commands and the battle test
+    # harness are tested too; the plain tree tests the build players get.
+    echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer (development build)"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        build_and_test build-asan -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF
+        build_and_test build-asan -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DGAME_DEV_BUILD=ON
 
     echo "== fuzz targets"
     CXX=clang++ build_and_test build-fuzz -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF

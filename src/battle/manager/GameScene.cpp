@@ -128,7 +128,8 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     // The battle UI system with its authored parts.
     GameUISystem::AddSceneClasses([&defaults](const char* name, GameUISystem::Maker maker) { defaults[name] = std::move(maker); });
     defaults["GameEffector"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameEffector>(); };
-    defaults["GameLandscaper"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameLandscaper>(); };
+    // The landscaper is the stage's (StageContent registers it); without it the map stays undressed.
+    defaults["GameLandscaper"] = [](platform::GameObject&, const Json&) {};
     defaults["GamePathFinding"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGamePathFinding>(); };
     // The classes of the bundled object templates.
     defaults["GameBullet"] = [](platform::GameObject& o, const Json& params) {

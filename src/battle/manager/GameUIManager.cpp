@@ -6,6 +6,7 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameCamera.h"
+#include "battle/manager/IGameLandscaper.h"
 #include "battle/manager/IGamePage.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/ShellServices.h"
@@ -226,9 +227,11 @@ void GameUIManager::OnStartLand(OrvAsset::Point point) {
 void GameUIManager::OnFinishLand() {
     if (page != nullptr) {
         page->OnFinishLand();
-    } else if (IGameStage* stage = Manager() != nullptr ? Manager()->Stage.Get() : nullptr) {
-        // The page shows the boss when its scanner cover closes; without a page there is no cover.
-        stage->ShowUpBoss();
+    } else if (GameManager* manager = Manager()) {
+        // The page shows the boss and the fog's play colour when its scanner cover closes; without a page
+        // there is no cover.
+        if (IGameStage* stage = manager->Stage.Get()) stage->ShowUpBoss();
+        if (IGameLandscaper* landscaper = manager->GameLandscaper()) landscaper->OnScreenCovered();
     }
     ForEachPanel([](IGamePanel& panel) { panel.OnFinishLand(); });
 }

@@ -9,10 +9,6 @@ void NullGameCamera::Awake() {
     uiCamera_ = ui->AddComponent<platform::Camera>();
 }
 
-platform::Routine NullGameLandscaper::Ready(GameManager&) {
-    co_return;
-}
-
 platform::Routine NullGamePathFinding::Ready(GameManager&) {
     co_return;
 }

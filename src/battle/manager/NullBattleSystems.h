@@ -2,7 +2,6 @@
 
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
-#include "battle/manager/IGameLandscaper.h"
 #include "battle/manager/IGamePathFinding.h"
 #include "platform/Ref.h"
 
@@ -30,12 +29,6 @@ public:
     // No marks, so none arrives.
     void PlayResourceMark(MasterUnitType, bool, bool, platform::Vector3, std::function<void(int)>) override {}
     void PlayGoldMark(int, platform::Vector3) override {}
-};
-
-class NullGameLandscaper final : public IGameLandscaper {
-public:
-    platform::Routine Ready(GameManager& manager) override;
-    void UpdateFogOfWar(const FogOfWarCounts&) override {}
 };
 
 class NullGamePathFinding final : public IGamePathFinding {

@@ -7,6 +7,7 @@
 #include "battle/stage/GameEffector.h"
 #include "battle/stage/GameFinalMonster.h"
 #include "battle/stage/GameFlowMark.h"
+#include "battle/stage/GameLandscaper.h"
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePlayerAnimator.h"
@@ -43,6 +44,8 @@ void StageContent::RegisterComponents() {
     // The battle's path graphs, and the mission objects the magics do not have yet.
     GamePathFinding::RegisterComponent();
     RegisterMissionMagicComponents();
+    // The map dresser in place of none.
+    GameLandscaper::RegisterComponent();
 }
 
 bool StageContent::RegisterBundledTemplates(std::string* error) {

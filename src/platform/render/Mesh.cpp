@@ -6,6 +6,7 @@ void Mesh::Clear() {
     vertices_.clear();
     triangles_.clear();
     colors_.clear();
+    uv_.clear();
 }
 
 }  // namespace platform

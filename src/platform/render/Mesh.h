@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
 namespace platform {
 
-// Triangles over vertices in the mesh's own space, with an optional colour per vertex (white when
-// the colours do not match the vertices one for one).
+// Triangles over vertices in the mesh's own space, with an optional colour and texture coordinate per
+// vertex (white when the colours do not match the vertices one for one).
 class Mesh {
 public:
     explicit Mesh(std::string name = {}) : name_(std::move(name)) {}
@@ -23,6 +24,8 @@ public:
     void SetTriangles(std::vector<int> triangles) { triangles_ = std::move(triangles); }
     const std::vector<Color>& Colors() const { return colors_; }
     void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
+    const std::vector<Vector2>& UV() const { return uv_; }
+    void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); }
     void Clear();
 
 private:
@@ -30,6 +33,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     std::vector<Color> colors_;
+    std::vector<Vector2> uv_;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

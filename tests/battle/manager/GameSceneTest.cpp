@@ -11,7 +11,8 @@ TEST_F(BattleTest, TheBundledSceneHoldsTheManagerItsRootsAndTheSystems) {
     EXPECT_NE(manager->GameCamera(), nullptr);
     EXPECT_NE(manager->UIManager(), nullptr);
     EXPECT_NE(manager->Effector(), nullptr);
-    EXPECT_NE(manager->GameLandscaper(), nullptr);
+    // The map dresser is the stage's: a scene without the stage's classes has none.
+    EXPECT_EQ(manager->GameLandscaper(), nullptr);
     EXPECT_NE(manager->GamePathFinding(), nullptr);
     ASSERT_NE(manager->MagicRoot(), nullptr);
     EXPECT_EQ(manager->MagicRoot()->GetGameObject().Name(), "MagicRoot");

@@ -9,6 +9,8 @@
 #include "battle/stage/GameFlowMark.h"
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/GamePathFinding.h"
+#include "battle/stage/GamePirateShip.h"
+#include "battle/stage/GamePlayerShip.h"
 #include "battle/stage/GamePlayerAnimator.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "foundation/PoolableParticle.h"
@@ -43,6 +45,9 @@ void StageContent::RegisterComponents() {
     // The battle's path graphs, and the mission objects the magics do not have yet.
     GamePathFinding::RegisterComponent();
     RegisterMissionMagicComponents();
+    // The Spaceship stages' station and pirate ships.
+    GamePlayerShip::RegisterComponents();
+    GamePirateShip::RegisterComponent();
 }
 
 bool StageContent::RegisterBundledTemplates(std::string* error) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -125,9 +126,12 @@ bool GameStage::ProcessPirateShip(SpaceshipStageInfo::PirateShipInfo& info) {
     GameManager* manager = Manager();
     if (manager == nullptr) return false;
     const std::vector<SpaceshipStageInfo::PirateShipInfo>& infos = info.isUpside ? SpaceshipStage.upsideInfos : SpaceshipStage.downsideInfos;
-    const size_t index = static_cast<size_t>(&info - infos.data());
     const float t = manager->StageTime;
     const bool finished = info.finishTime < t;
+    // Only the stage's own ships fly: their callbacks find them again by side and place.
+    const auto own = std::find_if(infos.begin(), infos.end(), [&info](const SpaceshipStageInfo::PirateShipInfo& entry) { return &entry == &info; });
+    if (own == infos.end()) return finished;
+    const size_t index = static_cast<size_t>(own - infos.begin());
     const float flightTime = GamePirateShipData::Current().FlightTime();
     if (!finished && t >= info.startTime - flightTime - APPROACH_LEAD && !info.isProcessing) {
         StartPirateShipApproach(info.isUpside, index);

@@ -11,6 +11,7 @@
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/IGamePlayer.h"
+#include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePirateShip.h"
 #include "battle/stage/GamePirateShipData.h"
 #include "battle/stage/GamePlayerShip.h"
@@ -19,6 +20,8 @@
 #include "masterdata/MasterFixture.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
 
 // The pirate ships of a Spaceship stage: the schedule from the waves, the approach, docking, the shot
 // and the side check.
@@ -366,6 +369,31 @@ TEST_F(GameStagePirateShipsTest, ASideWithoutAShipIsClearedEveryHalfSecond) {
     EXPECT_FALSE(up->IsDead) << "the upside has its ship";
     EXPECT_FALSE(station->IsDead);
     EXPECT_NEAR(stage->SpaceshipStage.sideCheck, 0.01f, 1e-6f);
+}
+
+TEST_F(GameStagePirateShipsTest, TheStationsSpaceCellsAreClosedByCopiesOfTheAuthoredPathBlocker) {
+    platform::LayerMask::SetLayerName(14, "PathBlock");
+    GamePathFinding::RegisterComponent();
+    platform::GameObject* object = platform::GameObject::Create("GamePathFinding");
+    ASSERT_TRUE(GameScene::AddComponent(*object, "GamePathFinding",
+                                        nlohmann::ordered_json::parse(R"({"pathBlocker": {"layer": "PathBlock", "radius": 0.45}})")));
+    auto* finding = object->GetComponent<GamePathFinding>();
+    const platform::GameObject* original = finding->PathBlocker();
+    ASSERT_NE(original, nullptr);
+    EXPECT_FALSE(original->ActiveSelf()) << "a template, never in the physics world";
+    GameManagerTestAccess::SetPathFinding(*manager, finding);
+    ASSERT_NE(SetUpStation({}), nullptr);
+    // Inside the range (the bounds less 11 and 7): the space next to the deck; the deck has none.
+    EXPECT_FALSE(stage->SpaceshipStage.pathBlockers.contains({0, 0}));
+    ASSERT_TRUE(stage->SpaceshipStage.pathBlockers.contains({4, 0}));
+    const platform::GameObject* copy = stage->SpaceshipStage.pathBlockers.at({4, 0}).Get();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_EQ(copy->Layer(), platform::LayerMask::NameToLayer("PathBlock"));
+    const auto* circle = copy->GetComponent<platform::CircleCollider2D>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->IsTrigger()) << "it shapes the graphs without pushing anything";
+    EXPECT_FLOAT_EQ(circle->Radius(), 0.45f);
 }
 
 } // namespace

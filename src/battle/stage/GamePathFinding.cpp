@@ -22,6 +22,8 @@ std::function<bool(platform::Vector2)> TileObstacleTest(const platform::GridGrap
         for (const auto& ref : tilemaps) {
             const platform::Tilemap* tilemap = ref.Get();
             if (tilemap == nullptr || !platform::LayerMask::Contains(mask, tilemap->GetGameObject().Layer())) continue;
+            // An inactive tilemap (a pirate ship waiting hidden under the station) blocks nothing.
+            if (!tilemap->GetGameObject().ActiveInHierarchy()) continue;
             platform::Vector3Int cell = tilemap->WorldToCell({center.x, center.y, 0.0f});
             cell.z = 0;
             if (tilemap->GetColliderType(cell) == platform::TileColliderType::Grid) return false;

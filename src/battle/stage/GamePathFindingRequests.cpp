@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/PathFinder.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/pathfinding/Seeker.h"
 
@@ -36,6 +37,18 @@ void AddPathFinder(platform::GameObject& object, const nlohmann::ordered_json& g
     }
 }
 
+// The obstacle Spaceship stages place on their closed edge cells: a trigger circle on its layer, so it
+// shapes both graphs without pushing anything.
+platform::GameObject* MakePathBlocker(platform::GameObject& parent, const nlohmann::ordered_json& params) {
+    platform::GameObject* blocker = platform::GameObject::Create("PathBlocker", &parent.GetTransform());
+    // A template only: hidden from the start, so it never stands in the physics world.
+    blocker->SetActive(false);
+    const int layer = platform::LayerMask::NameToLayer(params.value("layer", std::string("PathBlock")));
+    if (layer >= 0) blocker->SetLayer(layer);
+    blocker->AddComponent<platform::CircleCollider2D>(params.value("radius", 0.45f))->SetTrigger(true);
+    return blocker;
+}
+
 } // namespace
 
 void GamePathFinding::RegisterComponent() {
@@ -43,6 +56,9 @@ void GamePathFinding::RegisterComponent() {
         auto* made = object.AddComponent<GamePathFinding>();
         made->maxNearestNodeDistance = params.value("maxNearestNodeDistance", made->maxNearestNodeDistance);
         if (const auto graphs = params.find("graphs"); graphs != params.end()) AddPathFinder(object, *graphs);
+        if (const auto blocker = params.find("pathBlocker"); blocker != params.end() && blocker->is_object()) {
+            made->pathBlocker = MakePathBlocker(object, *blocker);
+        }
     });
 }
 

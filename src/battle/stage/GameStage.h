@@ -44,6 +44,7 @@ class GameEntity;
 class GameFieldMagic;
 class GameGrass;
 class GameMagic;
+class GamePirateShip;
 class GamePlayerShip;
 class IGameTimeGauge;
 class StatueMagic;
@@ -160,8 +161,23 @@ public:
         std::vector<platform::Ref<TrojanHorseMagic>> trojanHorses;
     };
     struct SpaceshipStageInfo {
-        // One scheduled pirate ship; its fields come with the pirate ships.
-        struct PirateShipInfo {};
+        // One scheduled pirate ship: the run of one side's generations it brings.
+        struct PirateShipInfo {
+            bool isUpside = false;
+            // The first generation of its group; the ship is shot down once finishTime has passed.
+            float startTime = 0.0f;
+            float finishTime = 0.0f;
+            // The ship's own layout, instantiated under the station, and its scene object on the same root.
+            platform::Ref<GameStage> stage;
+            platform::Ref<GamePirateShip> ship;
+            // Its standable deck cells on the row nearest the station.
+            std::vector<OrvAsset::Point> connectionPoints;
+            // From the start of its approach to its destruction.
+            bool isProcessing = false;
+            std::vector<MonsterOutLocationInfoPtr> monsterOutLocationInfos;
+            // The station points opened at docking.
+            PointSet pathPoints;
+        };
 
         platform::Ref<GamePlayerShip> playerShip;
         std::map<OrvAsset::Point, platform::Ref<platform::GameObject>, GridPointOrder> pathBlockers;
@@ -169,6 +185,12 @@ public:
         std::vector<OrvAsset::Point> downsideConnectionPoints;
         int upsideIndex = 0;
         int downsideIndex = 0;
+        std::vector<PirateShipInfo> upsideInfos;
+        std::vector<PirateShipInfo> downsideInfos;
+        float sideCheck = 0.0f;
+        // Ships between the start of their approach and their destruction.
+        int upsideShipCount = 0;
+        int downsideShipCount = 0;
     };
     using SpaceBossStageInfo = SpaceBossStageData;
 
@@ -369,6 +391,9 @@ public:
     platform::GameObject* EndlessBossAfter() const { return endlessBossAfter.Get(); }
     platform::GameObject* PropRoot() const { return propRoot.Get(); }
 
+    // One step of one pirate ship; true once its finishTime has passed.
+    bool ProcessPirateShip(SpaceshipStageInfo::PirateShipInfo& info);
+
     platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipAppear;
     platform::Event<const SpaceshipStageInfo::PirateShipInfo&> onPirateShipDestroy;
 
@@ -408,9 +433,21 @@ private:
     void FinishSetUp();
     void SetUpSpaceship();
     platform::GameObject* CreateMark(const std::string& templateId);
-    // The pirate ships' schedule and their frame step: not built yet, so a Spaceship stage has no ships.
+    // Keeps the points of the extreme row: the highest for upside, the lowest for downside.
+    static void OfferConnectionPoint(std::vector<OrvAsset::Point>& points, OrvAsset::Point point, bool upside);
+    // Pirate ships (GameStagePirateShips.cpp): one ship per run of a side's generations, loaded and
+    // hidden at set-up; the frame step flies, docks and shoots them and keeps the empty sides clear.
     void SchedulePirateShips();
     void ProcessPirateShips(float deltaTime);
+    void SchedulePirateShip(const GameMonsterGenerationData& generation, bool isUpside);
+    void StartPirateShipApproach(bool isUpside, size_t index);
+    void ShootPirateShip(bool isUpside, size_t index);
+    void DockPirateShip(bool isUpside, size_t index, OrvAsset::Point targetPoint, OrvAsset::Point shipPoint);
+    void DestroyPirateShip(bool isUpside, size_t index);
+    // Monsters and buildings beyond y = +-3.5 on the side die; buildings leave no debris.
+    void ClearSide(bool isUpside);
+    void CheckSides(float deltaTime);
+    SpaceshipStageInfo::PirateShipInfo* FindPirateShip(bool isUpside, size_t index);
     // A field magic with the camera's filter on while it lives.
     GameFieldMagic* CreateFilteredFieldMagic(const std::string& magicId);
 
@@ -423,6 +460,8 @@ private:
     IGameTimeGauge* CreatePortalGauge(const LocationInfo& location, float remainTime) const;
 
     platform::Subscription onStartPlaySubscription;
+    // The station towers' shots, each ending its ship when it goes.
+    std::vector<platform::Subscription> pirateShotSubscriptions;
     // Each search target leaves its mission when it goes.
     std::vector<platform::Subscription> searchTargetSubscriptions;
 

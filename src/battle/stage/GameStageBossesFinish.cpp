@@ -11,6 +11,7 @@
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGamePlayer.h"
 #include "battle/stage/GamePlayerAnimator.h"
+#include "battle/stage/GamePlayerShip.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
 
@@ -87,10 +88,12 @@ platform::Routine GameStage::ClearRoutine(bool spaceship) {
             if (GameManager* home = battle.Get()) home->InMotherShip();
         };
     }
-    // The station's ship would show itself cleared at the fly moment too; it is not part of the battle yet.
-    std::function<void()> onFly = [battle] {
+    // On a Spaceship stage the station's ship shows itself cleared at the fly moment too.
+    const platform::Ref<GamePlayerShip> station = spaceship ? SpaceshipStage.playerShip : platform::Ref<GamePlayerShip>();
+    std::function<void()> onFly = [battle, station] {
         GameManager* home = battle.Get();
         if (IGameCamera* camera = home != nullptr ? home->GameCamera() : nullptr) camera->ClearAnimation();
+        if (GamePlayerShip* ship = station.Get()) ship->IsCleared(true);
     };
     platform::GameObject* object = InstantiateSystemObject(spaceship ? "ingame_clear_anim_space" : "ingame_clear_anim", GetTransform());
     if (spaceship && object != nullptr) object->GetTransform().SetPosition(coreAt);

@@ -3,12 +3,14 @@
 #include <map>
 
 #include "battle/manager/BattleServices.h"
+#include "battle/manager/GameScene.h"
 #include "battle/stage/GameStage.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
 #include "platform/Singleton.h"
 #include "platform/Storage.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -68,6 +70,10 @@ std::string GameStageLayouts::EmptyStagePrefabPath(const std::string& planetId) 
     return std::string(PREFAB_PATH) + planetId + "/" + planetId + "_stage_";
 }
 
+std::string GameStageLayouts::PirateShipPrefabPath(const std::string& planetId, int number) {
+    return platform::Format("Ingame/Stage/Prefab/{0}/{1}_pirate_{2:00}", planetId, planetId, number);
+}
+
 bool GameStageLayouts::IsContentName(std::string_view name) {
     if (name.empty()) return false;
     for (const char c : name) {
@@ -107,6 +113,10 @@ std::shared_ptr<const GameStageLayouts::Layout> GameStageLayouts::Parse(std::str
         } catch (const platform::JsonError& failure) {
             throw platform::JsonError(std::string("stage.") + failure.what());
         }
+        if (const auto scene = document.find("scene"); scene != document.end()) {
+            if (!scene->is_object()) throw platform::JsonError("scene: expected object");
+            layout->scene = *scene;
+        }
         std::string reason;
         layout->tiles = platform::StageLayout::Parse(document.dump(), &reason);
         if (!layout->tiles) throw platform::JsonError(reason);
@@ -140,6 +150,18 @@ void GameStageLayouts::Build(const Layout& layout, platform::GameObject& root) {
     layout.tiles->Build(root);
     GameStage* stage = root.AddComponent<GameStage>();
     if (stage != nullptr) layout.settings.ApplyTo(*stage);
+    // The layout's scene objects (a station's ship, a pirate ship's own component), by class; a node
+    // that does not build is logged and left out.
+    if (layout.scene.is_object()) {
+        Json node = layout.scene;
+        node["name"] = root.Name();
+        try {
+            GameScene::CheckObject(node, "scene");
+            GameScene::FillObject(node, root);
+        } catch (const std::exception& failure) {
+            GlobalLogger::LogError(LogCategory::Resource, "[GameStageLayouts] " + root.Name() + ": " + failure.what());
+        }
+    }
 }
 
 platform::Templates::Factory GameStageLayouts::Factory(std::string_view prefabPath) {
@@ -162,6 +184,9 @@ void GameStageLayouts::RegisterTemplates() {
     }
     if (const auto& planets = MasterData::PlanetList()) {
         for (const MasterPlanet& planet : *planets) register_(EmptyStagePrefabPath(planet.Id().value_or("")));
+    }
+    for (int number = 1; number < GameStage::SPACESHIP_STAGE_PIRATE_PREFAB_NUMBER_MAX; ++number) {
+        register_(PirateShipPrefabPath(PIRATE_SHIP_PLANET_ID, number));
     }
 }
 

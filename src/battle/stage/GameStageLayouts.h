@@ -21,13 +21,21 @@ public:
     static constexpr std::string_view PREFAB_FOLDER = "stage/prefab/";
     static constexpr std::string_view PALETTE_FOLDER = "stage/tiles/";
 
+    // The pirate ships' layouts are all on this planet's folder.
+    static constexpr const char* PIRATE_SHIP_PLANET_ID = "n10";
+
     struct Layout {
         std::shared_ptr<const platform::StageLayout> tiles;
         GameStageLayoutFile settings;
+        // "scene": the layout root's own scene objects in the battle scene's form ("components",
+        // "children"), built onto the root.
+        nlohmann::ordered_json scene;
     };
 
     // The planet's empty layout, which stage generation fills.
     static std::string EmptyStagePrefabPath(const std::string& planetId);
+    // A pirate ship's layout: "Ingame/Stage/Prefab/{planet}/{planet}_pirate_{number:00}".
+    static std::string PirateShipPrefabPath(const std::string& planetId, int number);
     // Made only of a-z, 0-9 and '_', and not empty.
     static bool IsContentName(std::string_view name);
     // The content key of a layout path; none, logged, for a path outside the layouts or with a bad name.
@@ -41,8 +49,8 @@ public:
     static void Build(const Layout& layout, platform::GameObject& root);
     // A template factory for the path; empty when there is no layout there.
     static platform::Templates::Factory Factory(std::string_view prefabPath);
-    // Registers a template for every Main or Sub stage of the master data that has a layout, and the
-    // empty layout of every planet that has one.
+    // Registers a template for every Main or Sub stage of the master data that has a layout, the empty
+    // layout of every planet that has one and every pirate ship's layout.
     static void RegisterTemplates();
     // Forgets the layouts read so far.
     static void ClearCache();

@@ -1,6 +1,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/stage/GamePathFinding.h"
+#include "battle/stage/GamePlayerShip.h"
 #include "battle/stage/GameStage.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/tilemap/Tilemap.h"
@@ -9,9 +10,20 @@
 
 namespace {
 
-// Offers a point to a list that keeps the points of the extreme row (highest for upside, lowest for
-// downside).
-void OfferConnectionPoint(std::vector<OrvAsset::Point>& points, OrvAsset::Point point, bool upside) {
+// A copy of the path finder's path-blocker object: its name, its layer and its collider.
+platform::GameObject* CopyPathBlocker(const platform::GameObject* original, platform::Transform& parent) {
+    platform::GameObject* blocker = platform::GameObject::Create(original != nullptr ? original->Name() : "PathBlocker", &parent);
+    if (original == nullptr) return blocker;
+    blocker->SetLayer(original->Layer());
+    if (const auto* circle = original->GetComponent<platform::CircleCollider2D>()) {
+        blocker->AddComponent<platform::CircleCollider2D>(circle->Radius())->SetTrigger(circle->IsTrigger());
+    }
+    return blocker;
+}
+
+} // namespace
+
+void GameStage::OfferConnectionPoint(std::vector<OrvAsset::Point>& points, OrvAsset::Point point, bool upside) {
     if (points.empty() || point.y == points.front().y) {
         points.push_back(point);
         return;
@@ -19,19 +31,6 @@ void OfferConnectionPoint(std::vector<OrvAsset::Point>& points, OrvAsset::Point 
     const bool beyond = upside ? point.y > points.front().y : point.y < points.front().y;
     if (beyond) points.assign(1, point);
 }
-
-// A copy of the path finder's path-blocker object: its name, its layer and its collider.
-platform::GameObject* CopyPathBlocker(const platform::GameObject* original, platform::Transform& parent) {
-    platform::GameObject* blocker = platform::GameObject::Create(original != nullptr ? original->Name() : "PathBlocker", &parent);
-    if (original == nullptr) return blocker;
-    blocker->SetLayer(original->Layer());
-    if (const auto* circle = original->GetComponent<platform::CircleCollider2D>()) {
-        blocker->AddComponent<platform::CircleCollider2D>(circle->Radius());
-    }
-    return blocker;
-}
-
-} // namespace
 
 platform::GameObject* GameStage::CreateMark(const std::string& templateId) {
     platform::GameObject* mark = BattleServices::Shell().LoadGameSystemPrefab(templateId).Instantiate(&GetTransform());
@@ -65,9 +64,9 @@ void GameStage::CreateMarks() {
 
 void GameStage::SetUpSpaceship() {
     GameManager* manager = Manager();
-    // The station's ship is a battle-interface object not built yet: `playerShip` stays empty. The
-    // tilemaps carry no collider of their own; the path finder leaves the "Ground" layer out of its graphs
-    // on Spaceship stages instead.
+    SpaceshipStage.playerShip = GetGameObject().GetComponentInChildren<GamePlayerShip>(true);
+    // The tilemaps carry no collider of their own; the path finder leaves the "Ground" layer out of its
+    // graphs on Spaceship stages instead.
     const platform::Rect bounds = Bounds();
     const platform::Rect range(bounds.XMin() + 11.0f, bounds.YMin() + 7.0f, bounds.width - 22.0f, bounds.height - 14.0f);
     const platform::Vector3 origin = GetTransform().Position();
@@ -96,8 +95,3 @@ void GameStage::SetUpSpaceship() {
     SpaceshipStage.downsideIndex = 0;
     SchedulePirateShips();
 }
-
-// The pirate ships are a later piece of work: no ship is scheduled and none flies.
-void GameStage::SchedulePirateShips() {}
-
-void GameStage::ProcessPirateShips(float) {}

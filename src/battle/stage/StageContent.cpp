@@ -10,6 +10,8 @@
 #include "battle/stage/GameLandscaper.h"
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/GamePathFinding.h"
+#include "battle/stage/GamePirateShip.h"
+#include "battle/stage/GamePlayerShip.h"
 #include "battle/stage/GamePlayerAnimator.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "foundation/PoolableParticle.h"
@@ -46,6 +48,9 @@ void StageContent::RegisterComponents() {
     RegisterMissionMagicComponents();
     // The map dresser in place of none.
     GameLandscaper::RegisterComponent();
+    // The Spaceship stages' station and pirate ships.
+    GamePlayerShip::RegisterComponents();
+    GamePirateShip::RegisterComponent();
 }
 
 bool StageContent::RegisterBundledTemplates(std::string* error) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/stage/GameStageLayouts.h"
+#include "battle/stage/StageContent.h"
 #include "battle/stage/StageContentFixture.h"
 #include "battle/stage/StageSetUpFixture.h"
 #include "masterdata/MasterData.h"
@@ -23,6 +24,9 @@ protected:
         std::string error;
         ASSERT_TRUE(GameTemplates::RegisterBundled(&error)) << error;
         GameStageLayouts::ClearCache();
+        // The pirate ships that a Spaceship stage schedules at set-up.
+        StageContent::RegisterComponents();
+        GameStageLayouts::RegisterTemplates();
     }
     void TearDown() override {
         GameStageLayouts::ClearCache();
@@ -33,7 +37,9 @@ protected:
 TEST_F(StageContentSetUpTest, EveryBundledLayoutSetsUpWithItsPortalsWallsAndLandingPoints) {
     std::vector<std::string> paths = stagetest::BundledLayoutPaths();
     // The planets' empty layouts hold no locations: the generator fills them.
-    std::erase_if(paths, [](const std::string& path) { return path.ends_with("_stage_"); });
+    std::erase_if(paths, [](const std::string& path) {
+        return path.ends_with("_stage_") || path.find("_pirate_") != std::string::npos;
+    });
     ASSERT_GE(paths.size(), 6u);
     for (const std::string& path : paths) {
         for (const MasterDifficultyType difficulty : {MasterDifficultyType::Normal, MasterDifficultyType::Hard}) {
@@ -59,7 +65,9 @@ TEST_F(StageContentSetUpTest, EveryBundledLayoutSetsUpWithItsPortalsWallsAndLand
             platform::LogCapture log;
             stage->Initialize(*manager);
             EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
-            EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0) << "Hard leaves landing points of its own";
+            // A Spaceship station has no portal for Hard to keep landing points by: it keeps them all, warned.
+            const bool warned = difficulty == MasterDifficultyType::Hard && stage->type == MasterStageType::Spaceship;
+            EXPECT_EQ(log.Count(platform::LogLevel::Warning), warned ? 1 : 0) << "Hard leaves landing points of its own";
             EXPECT_EQ(static_cast<int>(stage->MonsterOutLocations().size()), portals);
             EXPECT_EQ(static_cast<int>(stage->WallPointSet.size()), walls);
             EXPECT_FALSE(stage->LandingPointSet.empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,8 @@
 #include "battle/stage/StageContent.h"
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePathLine.h"
+#include "battle/stage/GamePirateShip.h"
+#include "battle/stage/GamePlayerShip.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/MonsterGenTrack.h"
@@ -141,11 +144,23 @@ protected:
             if (location->type == GameStage::LocationType::MonsterCave) caveTags.insert(location->tag);
         }
         for (const auto& location : stage.locationInfos) {
-            if (location->type == GameStage::LocationType::Landing && !Reachable(stage, location->point)) {
+            if (location->type == GameStage::LocationType::Landing && stage.type != MasterStageType::Spaceship &&
+                !Reachable(stage, location->point)) {
                 problem("no portal's monsters can walk to the landing point " + location->point.ToString());
             }
         }
-        if (counts[GameStage::LocationType::MonsterOut] < 1) problem("no MonsterOut location");
+        // A Spaceship stage's monsters come aboard the pirate ships, through the exits "up" and "down".
+        const bool spaceship = stage.type == MasterStageType::Spaceship;
+        if (spaceship) {
+            portalTags = {"up", "down"};
+            if (counts[GameStage::LocationType::MonsterOut] > 0) problem("a Spaceship stage has portals");
+            const GamePlayerShip* ship = stage.GetGameObject().GetComponentInChildren<GamePlayerShip>(true);
+            if (ship == nullptr || ship->GetTower(true) == nullptr || ship->GetTower(false) == nullptr) {
+                problem("a Spaceship stage needs its station ship with both towers");
+            }
+        } else if (counts[GameStage::LocationType::MonsterOut] < 1) {
+            problem("no MonsterOut location");
+        }
         if (counts[GameStage::LocationType::Landing] < 1) problem("no Landing location");
         const bool boss = MasterData::IsBossStage(stage.type);
         if (boss && counts[GameStage::LocationType::MonsterBoss] != 1) problem("a boss stage needs one MonsterBoss location");
@@ -235,7 +250,9 @@ protected:
         if (waves->Clips().empty()) problem("no waves");
         for (const GameMonsterGenerationClip& wave : waves->Clips()) {
             const MasterMonster monster = MasterData::GetMonster(wave.id);
-            if (monster.ByteBuffer() == nullptr || !monster.Generation() || monster.PlanetId() != stage.planetId) {
+            // Pirates bring monsters of any planet; the hidden station's planet has none of its own.
+            const bool ofPlanet = spaceship || monster.PlanetId() == stage.planetId;
+            if (monster.ByteBuffer() == nullptr || !monster.Generation() || !ofPlanet) {
                 problem("the wave at " + std::to_string(wave.time) + " s sends " + wave.id + ", not a wave monster of the planet");
             }
             if (!wave.location.empty() && !portalTags.contains(wave.location) && !caveTags.contains(wave.location)) {
@@ -256,10 +273,14 @@ protected:
 TEST_F(StageContentTest, EveryBundledLayoutLoadsAndNamesOnlyWhatExists) {
     std::string error;
     ASSERT_TRUE(MagicContent::RegisterBundledTemplates(&error)) << error;
+    // The layouts' own scene objects (the Spaceship station's ship).
+    StageContent::RegisterComponents();
     const std::vector<std::string> paths = BundledLayoutPaths();
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
+        // The pirate ships' layouts are parts of Spaceship stages, checked on their own.
+        if (path.find("_pirate_") != std::string::npos) continue;
         GameStage* stage = Instantiate(path);
         ASSERT_NE(stage, nullptr);
         const bool empty = path.ends_with("_stage_");
@@ -290,7 +311,11 @@ TEST_F(StageContentTest, TheLayoutsBecomeTemplatesAtTheStagePaths) {
     const std::string path = BattleServices::StagePrefabPath("n01", 5, false);
     ASSERT_TRUE(platform::Templates::Exists(path));
     EXPECT_TRUE(platform::Templates::Exists(GameStageLayouts::EmptyStagePrefabPath("n03")));
-    EXPECT_FALSE(platform::Templates::Exists(BattleServices::StagePrefabPath("n03", 1, false))) << "no layout yet";
+    EXPECT_TRUE(platform::Templates::Exists(BattleServices::StagePrefabPath("n03", 1, false)));
+    EXPECT_FALSE(platform::Templates::Exists(BattleServices::StagePrefabPath("n03", 2, false))) << "no layout yet";
+    for (int number = 1; number < GameStage::SPACESHIP_STAGE_PIRATE_PREFAB_NUMBER_MAX; ++number) {
+        EXPECT_TRUE(platform::Templates::Exists(GameStageLayouts::PirateShipPrefabPath("n10", number))) << number;
+    }
     platform::GameObject* object = platform::Templates::Instantiate(path);
     ASSERT_NE(object, nullptr);
     GameStage* stage = object->GetComponent<GameStage>();
@@ -362,6 +387,50 @@ TEST_F(StageContentTest, TheBundledPortalAndEffectorTemplatesBuildWhatTheyName) 
     EXPECT_EQ(finder->Graphs()[1]->Name(), "Ideal");
     GameTemplates::Clear();
     GameScene::ResetComponentsForTests();
+}
+
+} // namespace
+
+namespace {
+
+// Each ship layout has exactly one exit: a not-buildable ground cell tagged "out" that no hull covers,
+// and deck cells to dock with on its lowest and its highest row.
+TEST_F(StageContentTest, EveryPirateShipLayoutHasOneExitAndDocksOnBothSides) {
+    StageContent::RegisterComponents();
+    std::set<std::string> shapes;
+    for (int number = 1; number < GameStage::SPACESHIP_STAGE_PIRATE_PREFAB_NUMBER_MAX; ++number) {
+        const std::string path = GameStageLayouts::PirateShipPrefabPath("n10", number);
+        SCOPED_TRACE(path);
+        GameStage* ship = Instantiate(path);
+        ASSERT_NE(ship, nullptr);
+        EXPECT_NE(ship->GetGameObject().GetComponent<GamePirateShip>(), nullptr);
+        const platform::Tilemap* ground = ship->GroundTilemap();
+        const platform::Tilemap* wall = ship->WallTilemap();
+        ASSERT_NE(ground, nullptr);
+        int exits = 0;
+        std::string shape;
+        for (const platform::Vector3Int& cell : ground->UsedCells()) {
+            const StairsTile* tile = ground->GetTile<StairsTile>(cell);
+            if (tile == nullptr) continue;
+            const bool covered = wall != nullptr && wall->GetColliderType(cell) == platform::TileColliderType::Grid;
+            shape += std::to_string(cell.x) + "," + std::to_string(cell.y) + (covered ? "w;" : ";");
+            if (tile->m_Tag != "out") continue;
+            ++exits;
+            EXPECT_TRUE(tile->m_NotBuildable);
+            EXPECT_FALSE(covered) << "the exit is under the hull";
+        }
+        EXPECT_EQ(exits, 1);
+        shapes.insert(shape);
+        int lowest = 1 << 30, highest = -(1 << 30);
+        for (const OrvAsset::Point& point : ship->GroundPoints()) {
+            lowest = std::min(lowest, point.y);
+            highest = std::max(highest, point.y);
+        }
+        EXPECT_LT(lowest, highest) << "a deck of more than one row";
+        EXPECT_LE(highest - lowest, 4) << "a deck that fits above or below the station";
+        platform::Object::DestroyImmediate(&ship->GetGameObject());
+    }
+    EXPECT_GE(shapes.size(), 5u) << "the decks vary";
 }
 
 } // namespace

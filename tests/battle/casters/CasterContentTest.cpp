@@ -276,9 +276,11 @@ TEST_F(CasterContentTest, EveryBundledStrikeSupportOrSummonCasterSetsEveryParame
         }
         platform::Object::DestroyImmediate(object);
     }
-    EXPECT_EQ(classes.size(), 36u) << "a bundled monster per class";
+    EXPECT_EQ(classes.size(), 37u) << "a bundled monster per class, and n02's locust with the turtle's";
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), "Caster_Turtle"), 2) << "only the turtle's is shared";
     std::sort(classes.begin(), classes.end());
-    EXPECT_EQ(std::adjacent_find(classes.begin(), classes.end()), classes.end()) << "one monster a class";
+    const std::vector<std::string> carried(classes.begin(), std::unique(classes.begin(), classes.end()));
+    EXPECT_EQ(carried.size(), 36u) << "every class carried";
     EXPECT_TRUE(onHard) << "one caster monster casts on Normal and Hard only";
     for (const char* hatched : {"mo_aloes_x3", "mo_p_egg", "mo_p_squid", "mo_shrimp"}) {
         EXPECT_NE(MasterData::GetMonster(hatched).ByteBuffer(), nullptr) << hatched;

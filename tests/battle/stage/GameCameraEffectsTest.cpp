@@ -210,6 +210,14 @@ TEST_F(GameCameraTest, TheCloseUpApproachesItsTargetAndAGoneTargetMovesNothing) 
     EXPECT_EQ(At(*camera), Vector3(1, 1, 0));
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3.0f);
     EXPECT_GT(camera->skillCameraLerpTimeCounter, counter);
+
+    // A blend time of 0 reaches the target in its first frame instead of dividing by zero.
+    platform::GameObject* near = platform::GameObject::Create("near");
+    near->GetTransform().SetPosition({-2, 3, 0});
+    camera->StartSkillAnimation(&near->GetTransform(), 0.0f, 5.0f);
+    Step();
+    EXPECT_EQ(At(*camera), Vector3(-2, 3, 0));
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.0f);
 }
 
 TEST_F(GameCameraTest, TheClearAndClosingAnimationsRunOnRealTime) {

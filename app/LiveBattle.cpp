@@ -2,7 +2,7 @@
 
 #include "BattleSession.h"
 #include "EntityMarks.h"
-#include "Viewer.h"
+#include "CameraControls.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameStage.h"
@@ -15,7 +15,7 @@ void LiveBattle::Start() { failed_ = session_.Start(); }
 void LiveBattle::Step(float dt) {
     if (platform::Input::BackKeyDown()) session_.Leave();
     session_.Step(dt);
-    if (!viewer_) AttachViewer();
+    if (!controls_) AttachControls();
 }
 
 void LiveBattle::Decorate(platform::DrawList& list) {
@@ -28,16 +28,15 @@ bool LiveBattle::Finished() const { return failed_ || session_.Finished(); }
 
 int LiveBattle::Finish() { return failed_ ? *failed_ : session_.Finish(); }
 
-void LiveBattle::AttachViewer() {
+void LiveBattle::AttachControls() {
     const GameManager* manager = BattleSession::Manager();
     if (manager == nullptr || !GameManager::IsActivate || manager->Stage.Get() == nullptr) return;
-    const IGameCamera* system = manager->GameCamera();
+    IGameCamera* system = manager->GameCamera();
     platform::Camera* camera = system != nullptr ? system->BattleCamera() : nullptr;
     if (camera == nullptr) return;
-    platform::GameObject& object = camera->GetGameObject();
     // The draw list shows the main camera's view.
-    object.SetTag("MainCamera");
-    viewer_ = object.GetComponent<Viewer>();
-    if (!viewer_) viewer_ = object.AddComponent<Viewer>();
-    viewer_->Fit(manager->PlayRange);
+    camera->GetGameObject().SetTag("MainCamera");
+    platform::GameObject& object = system->GetGameObject();
+    controls_ = object.GetComponent<CameraControls>();
+    if (!controls_) controls_ = object.AddComponent<CameraControls>();
 }

@@ -6,11 +6,11 @@
 #include "platform/Ref.h"
 
 class BattleSession;
-class Viewer;
+class CameraControls;
 
 // The window's battle: a started BattleSession stepped at the window's pace, shown through the battle
-// camera, which a Viewer pans and zooms over the battle's play range. Until the battle page takes the
-// input over, the scripted player plays; Esc (the back key) or closing the window leaves the battle
+// camera, which the window's drag, wheel and scroll keys move through the camera's own operations. Until
+// the battle page takes the input over, the scripted player plays; Esc (the back key) or closing the window leaves the battle
 // through its exit path, and the loop ends once the session has.
 class LiveBattle : public DesktopContent {
 public:
@@ -27,11 +27,11 @@ public:
     int Finish() override;
 
 private:
-    // Puts the viewer on the battle camera of a battle that has started (again, after a next game).
-    void AttachViewer();
+    // Puts the controls on the battle camera of a battle that has started (again, after a next game).
+    void AttachControls();
 
     BattleSession& session_;
     // The exit code of a session that could not start.
     std::optional<int> failed_;
-    platform::Ref<Viewer> viewer_;
+    platform::Ref<CameraControls> controls_;
 };

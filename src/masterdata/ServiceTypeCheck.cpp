@@ -10,6 +10,7 @@ bool ServiceTypeCheck::Check(ServiceType type) {
                store == StoreType::AppleAppStore;
     }
     case ServiceType::Mobile: return GlobalPlatformManager::Instance().mobileDevice;
+    case ServiceType::Standalone: return !GlobalPlatformManager::Instance().mobileDevice;
     default: return false;
     }
 }

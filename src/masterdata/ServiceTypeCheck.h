@@ -16,7 +16,7 @@ public:
     ServiceTypeCheck() = delete;
 
     // Whether this build offers the service. Monetization is offered exactly on the in-app purchase
-    // stores (GlobalPlatformManager's store), Mobile on a phone or tablet (its mobileDevice); the
-    // other services answer false.
+    // stores (GlobalPlatformManager's store), Mobile on a phone or tablet (its mobileDevice),
+    // Standalone on the desktop (not a phone or tablet); the other services answer false.
     static bool Check(ServiceType type);
 };

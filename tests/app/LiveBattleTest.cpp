@@ -4,12 +4,14 @@
 #include <string>
 
 #include "BattleSession.h"
+#include "CameraControls.h"
 #include "EntityMarks.h"
 #include "LiveBattle.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayer.h"
 #include "platform/draw/DrawList.h"
 #include "battle/manager/IGameCamera.h"
+#include "battle/stage/GameCamera.h"
 #include "masterdata/MasterData.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
@@ -67,12 +69,14 @@ TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
         }
         const GameManager* manager = BattleSession::Manager();
         ASSERT_TRUE(manager != nullptr && manager->IsLand) << Printed();
-        // The window shows the battle camera, centred on the play range.
+        // The window shows the battle camera, at the stage's home and within the camera's limits.
         const Camera* view = Camera::Main();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view, manager->GameCamera()->BattleCamera());
-        EXPECT_NEAR(view->GetTransform().Position().x, manager->PlayRange.Center().x, 1e-3f);
-        EXPECT_NEAR(view->GetTransform().Position().y, manager->PlayRange.Center().y, 1e-3f);
+        const auto* system = dynamic_cast<const GameCamera*>(manager->GameCamera());
+        ASSERT_NE(system, nullptr);
+        EXPECT_TRUE(manager->CameraOuterLimitRange.Contains(view->GetTransform().Position().XY()));
+        EXPECT_NE(system->GetGameObject().GetComponent<CameraControls>(), nullptr);
         // The core and the buildings have nothing to draw yet: each gets a mark under its own name.
         platform::DrawList list;
         AddEntityMarks(*manager, list);

@@ -103,9 +103,10 @@ TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     }
     SDL_FreeSurface(picture);
     EXPECT_GT(differing, total / 10);
-    // The view fits the play range with a tenth to spare: the range's share of the picture.
+    // The battle camera shows the scene's authored size (9) on 16:9, the stage being larger than the view,
+    // with the whole play range in it: the range's share of the picture.
     const float aspect = 1280.0f / 720.0f;
-    const float size = std::max(range[3] * 0.5f, range[2] * 0.5f / aspect) * 1.1f;
+    const float size = 9.0f;
     const float share = range[2] * range[3] / (2.0f * size * 2.0f * size * aspect);
     const float groundShare = float(ground) / float(total);
     EXPECT_GT(groundShare, share * 0.4f) << "stage share " << share;

@@ -235,3 +235,12 @@ TEST(MasterKindsTest, KindsAndModeConversions) {
 }
 
 } // namespace
+
+TEST(ServiceTypeCheckTest, TheDesktopBuildIsStandaloneAndAPhoneIsMobile) {
+    for (const bool phone : {false, true}) {
+        GlobalPlatformManager::Instance().mobileDevice = phone;
+        EXPECT_EQ(ServiceTypeCheck::Check(ServiceType::Mobile), phone);
+        EXPECT_EQ(ServiceTypeCheck::Check(ServiceType::Standalone), !phone);
+    }
+    GlobalPlatformManager::Instance().mobileDevice = false;
+}

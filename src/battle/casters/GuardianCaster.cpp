@@ -6,6 +6,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/StatusEffect.h"
 #include "battle/magics/GameMagic.h"
+#include "battle/manager/IGameCamera.h"
 #include "foundation/CollectionExtension.h"
 #include "platform/Time.h"
 #include "platform/animation/AnimationEvents.h"
@@ -66,6 +67,12 @@ void Caster_Guardian::EndStatuePhase() {
     isStatueOn = false;
     if (GameManager* manager = gameManager.Get()) manager->UnregisterTickEvent(this);
     SetColorFilter(false);
+}
+
+void Caster_Guardian::SetColorFilter(bool on) {
+    colorFilterOn = on;
+    GameManager* manager = gameManager.Get();
+    if (IGameCamera* camera = manager != nullptr ? manager->GameCamera() : nullptr) camera->SetFilter(colorFilter, on);
 }
 
 void Caster_Guardian::FireSword() {

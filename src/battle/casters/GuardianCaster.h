@@ -53,7 +53,7 @@ public:
     void OnSwordDestroy(GameBullet& bullet);
     bool OnStatueTick();
 
-    // The camera's filter as the boss asked for it (the battle camera takes it over once it shows filters).
+    // Whether the boss has its colour filter on the battle camera.
     bool IsColorFilterOn() const { return colorFilterOn; }
 
 protected:
@@ -63,6 +63,6 @@ private:
     platform::Routine SwordBoomRoutine(platform::Vector2 position);
     platform::Routine FireStrikeRoutine();
     void EndStatuePhase();
-    void SetColorFilter(bool on) { colorFilterOn = on; }
+    void SetColorFilter(bool on);
     bool colorFilterOn = false;
 };

@@ -5,6 +5,7 @@
 
 #include "battle/magics/GameMagic.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/IGameCamera.h"
 #include "foundation/FromToCurve.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
@@ -24,12 +25,8 @@ public:
         // How the tint fades in (forward) and out (reversed).
         OrvAsset::FromToCurve curve = OrvAsset::FromToCurve::DefaultLinear();
     };
-    // One camera filter the field switches on: the camera's filter type, its strength and its fade.
-    struct FilterData {
-        int type = 0;
-        float data = 0.0f;
-        OrvAsset::FromToCurve curve = OrvAsset::FromToCurve::DefaultLinear();
-    };
+    // One camera filter the field switches on with it.
+    using FilterData = IGameCamera::FilterData;
 
     // Copied by the stage into its record: whether the field may start after the stage's time is over.
     bool canActiveAfterTimeOver = true;

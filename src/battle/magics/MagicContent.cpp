@@ -283,7 +283,8 @@ void CheckNumbers(const Json& value, const std::string& path, std::initializer_l
     for (const auto& item : value.items()) {
         const bool known = std::any_of(keys.begin(), keys.end(), [&item](const char* key) { return item.key() == key; });
         if (!known) problems.push_back(path + "." + item.key() + ": unknown key");
-        else if (!item.value().is_number() && !item.value().is_object() && !item.value().is_boolean() && !item.value().is_array()) {
+        else if (!item.value().is_number() && !item.value().is_object() && !item.value().is_boolean() && !item.value().is_array() &&
+                 !item.value().is_string()) {
             problems.push_back(path + "." + item.key() + ": expected a value");
         }
     }
@@ -317,6 +318,13 @@ void CheckFieldLook(const Json& params, bool hasSpread, Problems& problems) {
             for (size_t i = 0; i < filters->size(); ++i) {
                 const std::string path = ".filterDatas[" + std::to_string(i) + "]";
                 CheckNumbers(filters->at(i), path, {"type", "data", "curve"}, problems);
+                const Json& filter = filters->at(i);
+                if (filter.is_object() && filter.contains("type") && !filter.at("type").is_number_integer()) {
+                    problems.push_back(path + ".type: expected an integer");
+                }
+                if (filter.is_object() && filter.contains("data") && !filter.at("data").is_string()) {
+                    problems.push_back(path + ".data: expected a JSON text");
+                }
                 if (filters->at(i).contains("curve")) CheckCurve(filters->at(i).at("curve"), path + ".curve", problems);
             }
         }
@@ -343,8 +351,8 @@ void ReadFieldLook(GameFieldMagic& field, const Json& params) {
     if (const auto filters = params.find("filterDatas"); filters != params.end()) {
         for (const Json& filter : *filters) {
             GameFieldMagic::FilterData data;
-            data.type = filter.value("type", 0);
-            data.data = filter.value("data", 0.0f);
+            data.type = static_cast<IGameCamera::FilterType>(filter.value("type", 0));
+            data.data = filter.value("data", std::string());
             if (const auto curve = filter.find("curve"); curve != filter.end()) data.curve = ReadCurve(*curve);
             field.filterDatas.push_back(std::move(data));
         }

@@ -124,7 +124,6 @@ void AddPlayerClasses(std::map<std::string, GameScene::ComponentMaker>& makers) 
 std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     std::map<std::string, GameScene::ComponentMaker> defaults;
     defaults["GameManager"] = &GameSceneComponents::MakeManager;
-    defaults["GameCamera"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameCamera>(); };
     // The battle UI system with its authored parts.
     GameUISystem::AddSceneClasses([&defaults](const char* name, GameUISystem::Maker maker) { defaults[name] = std::move(maker); });
     defaults["GameEffector"] = [](platform::GameObject& o, const Json&) { o.AddComponent<NullGameEffector>(); };

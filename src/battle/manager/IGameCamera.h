@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "battle/manager/GameSystem.h"
+#include "foundation/FromToCurve.h"
 
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
@@ -14,6 +17,15 @@ class GameFieldMagic;
 // The battle camera system as the manager sees it; the stage subsystem's GameCamera derives from it.
 class IGameCamera : public GameSystem {
 public:
+    enum class FilterType : int { None = 0, Color = 2, Vignetting = 5 };
+    // One authored filter record (field magics list them, the guardian holds one): only Color records
+    // act; `data` is a JSON object of the colour filter's parameters by name, `curve` how long they hold.
+    struct FilterData {
+        FilterType type = FilterType::None;
+        std::string data;
+        OrvAsset::FromToCurve curve = OrvAsset::FromToCurve::Default();
+    };
+
     // A world position raised above the view: x unchanged, y the larger of y + offset and 2 units above the
     // view's top edge. Without a view only the offset applies.
     static platform::Vector2 TopAdjust(const platform::Camera* view, platform::Vector2 position, float offset);
@@ -33,6 +45,7 @@ public:
     virtual void FinishShake() {}
     // Turns a field or weather magic's ground tint and filters on or off.
     virtual void SetFilter(GameFieldMagic* magic, bool enable) { (void)magic, (void)enable; }
+    virtual void SetFilter(const FilterData& data, bool enable) { (void)data, (void)enable; }
     // The stage's scripted views: the player's zoom (larger is closer), set without limits by the final
     // monsters' cut-in, and the stage-clear animation. The cut-in moves the system's own object.
     virtual float ZoomValue() const { return 1.0f; }

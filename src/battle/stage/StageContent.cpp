@@ -4,6 +4,7 @@
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/stage/GameBossAlert.h"
+#include "battle/stage/GameCamera.h"
 #include "battle/stage/GameEffector.h"
 #include "battle/stage/GameFinalMonster.h"
 #include "battle/stage/GameFlowMark.h"
@@ -21,6 +22,7 @@
 void StageContent::RegisterComponents() {
     GameMonsterPortal::RegisterComponents();
     GameEffector::RegisterComponent();
+    GameCamera::RegisterComponent();
     GameScene::RegisterComponent("PoolableParticle", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         auto* system = object.AddComponent<platform::ParticleSystem>();
         system->SetLoop(false);

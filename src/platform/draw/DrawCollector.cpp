@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Singleton.h"
 #include "platform/Time.h"
+#include "platform/render/CameraFilters.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
@@ -167,6 +168,28 @@ std::vector<GraphicDraw> CollectCanvas() {
     return drawn;
 }
 
+// The enabled filters on the main camera's object, in component order.
+std::vector<FilterDraw> CollectCameraFilters() {
+    std::vector<FilterDraw> filters;
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return filters;
+    for (const CameraFilter* filter : camera->GetGameObject().GetComponents<CameraFilter>()) {
+        if (!filter->Enabled()) continue;
+        FilterDraw draw;
+        draw.name = std::string(filter->Name());
+        draw.parameters = filter->Parameters();
+        if (const auto* grayscale = dynamic_cast<const GrayscaleFilter*>(filter)) {
+            draw.kind = FilterDraw::Kind::Grayscale;
+            draw.amount = grayscale->fade;
+        } else if (const auto* color = dynamic_cast<const ColorAdjustFilter*>(filter)) {
+            draw.kind = FilterDraw::Kind::Color;
+            draw.color = color->Multiplier();
+        }
+        filters.push_back(std::move(draw));
+    }
+    return filters;
+}
+
 }  // namespace
 
 DrawList DrawCollector::Collect() {
@@ -176,7 +199,8 @@ DrawList DrawCollector::Collect() {
     list.world = CollectRenderers();
     list.particles = CollectParticles();
     list.canvas = CollectCanvas();
-    if (const FilterSource& source = Singleton<Sources>::Instance().filters) list.filters = source();
+    const FilterSource& source = Singleton<Sources>::Instance().filters;
+    list.filters = source ? source() : CollectCameraFilters();
     return list;
 }
 

@@ -20,7 +20,7 @@ public:
     static std::vector<TileDraw> Tiles(const Tilemap& tilemap);
     static TileDraw Tile(const Tilemap& tilemap, Vector3Int cell);
 
-    // The camera filters come from whoever owns them (the battle camera); none without a source.
+    // The camera filters: from an installed source, else the enabled filters on the main camera's object.
     using FilterSource = std::function<std::vector<FilterDraw>()>;
     static void SetFilterSource(FilterSource source);
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -95,6 +96,7 @@ struct FilterDraw {
     std::string name;
     float amount = 0.0f;
     Color color = Color::White();
+    std::vector<std::pair<std::string, float>> parameters;  // the filter's own, by name
 };
 
 struct CameraDraw {

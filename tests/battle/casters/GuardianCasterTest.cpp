@@ -237,3 +237,31 @@ TEST_F(GuardianCasterTest, TheBossLeavingMidPhaseEndsIt) {
     Run(1.0f);
     EXPECT_EQ(EffectOf<ImmortalEffect>(*later, "ef_invincibility"), nullptr);
 }
+
+namespace {
+
+// The statue phase shows the boss's colour record on the battle camera and takes it off when it ends.
+class FilterCamera final : public IGameCamera {
+public:
+    std::vector<std::pair<std::string, bool>> records;
+
+    platform::Camera* BattleCamera() const override { return nullptr; }
+    platform::Camera* UiCamera() const override { return nullptr; }
+    void CloseAnimation() override {}
+    using IGameCamera::SetFilter;
+    void SetFilter(const FilterData& data, bool enable) override { records.emplace_back(data.data, enable); }
+};
+
+}  // namespace
+
+TEST_F(GuardianCasterTest, TheStatuePhaseSwitchesTheColourRecordOnTheCamera) {
+    auto* camera = platform::GameObject::Create("GameCamera")->AddComponent<FilterCamera>();
+    GameManagerTestAccess::SetSystems(*manager, camera, manager->Effector());
+    auto* boss = Boss("{}");
+    boss->colorFilter = {IGameCamera::FilterType::Color, R"({"red": 0.5})", OrvAsset::FromToCurve::Default()};
+    boss->OnReady();
+    boss->Statue();
+    Step(1, FRAME);
+    const std::vector<std::pair<std::string, bool>> expected = {{R"({"red": 0.5})", true}, {R"({"red": 0.5})", false}};
+    EXPECT_EQ(camera->records, expected);
+}

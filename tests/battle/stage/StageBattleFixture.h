@@ -42,6 +42,7 @@ public:
     platform::Camera* BattleCamera() const override { return nullptr; }
     platform::Camera* UiCamera() const override { return nullptr; }
     void CloseAnimation() override {}
+    using IGameCamera::SetFilter;
     void SetFilter(GameFieldMagic* magic, bool enable) override { filters.emplace_back(magic, enable); }
 };
 

@@ -154,3 +154,48 @@ TEST_F(LordOfTerror2CasterTest, TheCastsEndStopsTheSpread) {
     Run(2.0f);
     EXPECT_EQ(venom(), fired);
 }
+
+// With its bundled monsters and fast throws, every throw of the second form lands as a monster.
+class LordOfTerror2SummonTest : public LordOfTerror2CasterTest {
+protected:
+    void SetUp() override {
+        LordOfTerror2CasterTest::SetUp();
+        for (const char* id : {"bt_bx_lord_of_terror2_summon", "bt_mg_giant_tentacle_summon"}) RegisterBullet(id, 40.0f);
+    }
+    int UnitsOf(const std::string& id) const {
+        int count = 0;
+        manager->ForEachEntity([&](GameEntity& found) { count += found.IsValid && found.Id == id ? 1 : 0; });
+        return count;
+    }
+};
+
+TEST_F(LordOfTerror2SummonTest, ThrownMonstersEggsAndTentaclesComeToLife) {
+    TurretMagic* tentacle = Tentacle({4, 2});
+    ASSERT_NE(tentacle, nullptr);
+    manager->StageTime = 0.0f;
+    auto* boss = Boss(R"({"summonList": [{"id": "mo_p_squid", "c": 2, "w": 1}], "eggCount": 1})");
+    boss->giantTentacleSummon = Parameter("bx_lord_of_terror2_tentacle_count");
+    boss->giantTentacleSummonRange = Parameter("bx_lord_of_terror2_tentacle_range");
+    ASSERT_EQ(boss->giantTentacleSummon.IntValue(), 3);
+    boss->Summon();
+    boss->OnTentaclePower(*tentacle, false);
+    Run(2.0f);
+    EXPECT_EQ(UnitsOf("mo_p_squid"), 2);
+    EXPECT_EQ(UnitsOf("mo_p_egg"), 2) << "1 + 0 + 1 eggs";
+    EXPECT_EQ(UnitsOf("mo_p_tentacle"), 3) << "the authored count of a tentacle going off";
+}
+
+// The authored summon lists name monsters the master data has.
+TEST_F(LordOfTerror2SummonTest, TheBundledSummonListsNameMasterMonsters) {
+    for (const char* id : {"bx_lord_of_terror", "bx_lord_of_terror2"}) {
+        SCOPED_TRACE(id);
+        const MasterMonster master = MasterData::GetMonster(std::string(id));
+        ASSERT_NE(master.ByteBuffer(), nullptr);
+        const auto params = nlohmann::ordered_json::parse(master.SkillParams().value_or("{}"));
+        ASSERT_FALSE(params["summonList"].empty());
+        for (const auto& entry : params["summonList"]) {
+            EXPECT_NE(MasterData::GetMonster(entry["id"].get<std::string>()).ByteBuffer(), nullptr) << entry;
+        }
+    }
+    EXPECT_NE(MasterData::GetMonster(std::string("mo_p_tentacle")).ByteBuffer(), nullptr);
+}

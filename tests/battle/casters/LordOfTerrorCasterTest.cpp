@@ -3,6 +3,8 @@
 #include <set>
 
 #include "battle/casters/LordOfTerrorCaster.h"
+#include "battle/manager/GameTemplates.h"
+#include "platform/Storage.h"
 #include "platform/animation/AnimationEvents.h"
 
 // The lord of terror's time-scaled summon and tentacle eggs.
@@ -107,4 +109,32 @@ TEST_F(LordOfTerrorCasterTest, AnEnergyChallengeShieldsEverySummon) {
     boss->OnReady();
     EXPECT_TRUE(boss->isEnergyChallengeModeOn);
     EXPECT_TRUE(boss->RollShield(0.0f));
+}
+
+// The bundled tentacle egg hatches a tentacle monster and goes.
+TEST_F(LordOfTerrorCasterTest, ThrownEggsHatchTentacles) {
+    RegisterBullet("bt_bx_lord_of_terror_tentacle", 40.0f);
+    const auto bytes = platform::Storage::ReadFile(platform::Storage::ApplicationDataPath() + "/battle/magic_templates.json");
+    ASSERT_TRUE(bytes.has_value());
+    const auto bundled = nlohmann::ordered_json::parse(std::string(bytes->begin(), bytes->end()));
+    nlohmann::ordered_json egg = {{"templates", nlohmann::ordered_json::array()}};
+    for (const auto& entry : bundled["templates"]) {
+        if (entry["id"] == "mg_tentacle_egg") egg["templates"].push_back(entry);
+    }
+    ASSERT_EQ(egg["templates"].size(), 1u);
+    ASSERT_TRUE(GameTemplates::RegisterFromText(egg.dump(), &error)) << error;
+    manager->StageTime = 0.0f;
+    auto* boss = Boss(R"({"tentacleCount": 1})");
+    boss->Tentacle();
+    const auto count = [this](const std::string& id) {
+        int n = 0;
+        manager->ForEachEntity([&](GameEntity& found) { n += found.IsValid && found.Id.starts_with(id) ? 1 : 0; });
+        return n;
+    };
+    Run(1.0f);
+    EXPECT_EQ(count("mg_tentacle_egg"), 2);
+    EXPECT_EQ(count("mo_p_tentacle"), 0);
+    Run(5.0f);
+    EXPECT_EQ(count("mg_tentacle_egg"), 0) << "an egg goes as it hatches";
+    EXPECT_EQ(count("mo_p_tentacle"), 2);
 }

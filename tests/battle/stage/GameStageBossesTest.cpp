@@ -14,12 +14,14 @@
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
 #include "battle/stage/GameBossAlert.h"
+#include "battle/stage/GameFlowMark.h"
 #include "battle/stage/GameFinalMonster.h"
 #include "battle/stage/GamePlayerAnimator.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/StageContent.h"
 #include "battle/stage/StageFixture.h"
 #include "foundation/FakeShell.h"
+#include "foundation/PoolableParticle.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterFixture.h"
 #include "platform/GameObject.h"
@@ -488,6 +490,21 @@ TEST_F(GameStageBossesTest, TheBundledAnimationsEndBySelf) {
         EXPECT_GT(final->jumpCurve.duration, 0.0f);
         platform::Object::DestroyImmediate(jumper);
     }
+}
+
+// The king ibex fuses with effects of its own: the fusion, the partners' clear and the fused monster's loop.
+TEST_F(GameStageBossesTest, TheKingIbexFusionVariantHasItsThreeEffects) {
+    for (const char* id : {"ingame_fusion_bx_king_ibex", "ingame_fusion_clear_bx_king_ibex"}) {
+        platform::GameObject* object = BattleServices::Shell().LoadGameSystemPrefab(id).Instantiate(nullptr);
+        ASSERT_NE(object, nullptr) << id;
+        EXPECT_NE(object->GetComponent<OrvAsset::PoolableParticle>(), nullptr) << id;
+        platform::Object::DestroyImmediate(object);
+    }
+    platform::GameObject* loop =
+        BattleServices::Shell().LoadGameSystemPrefab("ingame_fusion_loop_bx_king_ibex").Instantiate(nullptr);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_NE(loop->GetComponent<PoolableSceneObject>(), nullptr);
+    platform::Object::DestroyImmediate(loop);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/manager/GameManager.h"
+#include "battle/stage/GameLandscaperSettings.h"
 #include "battle/stage/GameStage.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterStageRules.h"
@@ -98,9 +99,18 @@ platform::Routine GameCamera::ReadyRoutine() {
     }
 
     if (platform::GlowFilter* glow = filterGroundGlow.Get()) {
+        // The landscaper's per-planet water settings unless a test installed a source of its own.
         const WaterGlowSource& source = platform::Singleton<WaterGlow>::Instance().source;
-        const auto [threshold, intensity] =
-            source && manager != nullptr ? source(manager->PlanetId) : std::pair<float, float>{0.0f, 0.0f};
+        std::pair<float, float> planetGlow{0.0f, 0.0f};
+        if (manager != nullptr) {
+            if (source) {
+                planetGlow = source(manager->PlanetId);
+            } else {
+                const GameLandscaper::WaterSetting water = GameLandscaperSettings::FindWaterSetting(manager->PlanetId);
+                planetGlow = {water.threshold, water.intensity};
+            }
+        }
+        const auto [threshold, intensity] = planetGlow;
         glow->threshold = threshold;
         glow->intensity = intensity;
     }

@@ -105,6 +105,7 @@ public:
     bool isClearAnimation = false;
 
     // The planet's water glow (threshold, intensity); a planet without a water setting gives 0 and 0.
+    // By default the landscaper's water settings; tests may install a source of their own (null restores it).
     using WaterGlowSource = std::function<std::pair<float, float>(const std::string& planetId)>;
     static void SetWaterGlowSource(WaterGlowSource source);
 

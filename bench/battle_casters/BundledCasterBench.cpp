@@ -24,8 +24,6 @@
 #include "battle/magics/MagicContent.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameTemplates.h"
-#include "battle/manager/HeadlessShell.h"
-#include "battle/manager/StandInStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -70,37 +68,22 @@ void Building(GameManager& manager, platform::Vector2 at) {
 }
 
 struct BundledCasterBattle {
-    std::unique_ptr<HeadlessShell> shell;
+    BenchBattle battle;
     GameManager* manager = nullptr;
     std::vector<GameSkillCaster*> casters;
     std::vector<MasterMonster> masters;
 
     bool Start(benchmark::State& state) {
-        std::string error;
-        if (!RegisterBattleContent(error) || !MagicContent::RegisterBundledTemplates(&error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
-        CasterContent::RegisterComponents();
-        if (!RegisterContentFile("battle/caster_templates.json", &GameTemplates::RegisterFromText, &error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
+        const auto content = [](std::string& error) {
+            if (!MagicContent::RegisterBundledTemplates(&error)) return false;
+            CasterContent::RegisterComponents();
+            return RegisterContentFile("battle/caster_templates.json", &GameTemplates::RegisterFromText, &error);
+        };
         const std::string field = R"({"default": {"ground": [)" + std::to_string(-kWidth / 2) + ", " +
                                   std::to_string(-kHeight / 2) + ", " + std::to_string(kWidth) + ", " +
                                   std::to_string(kHeight) + R"(], "landing": [[0, 0]], "timeLimit": 100000}})";
-        const std::optional<StandInStageFixture> fixture = StandInStageFixture::Parse(field, &error);
-        if (!fixture) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
-        StandInStage::RegisterTemplates(*fixture);
-        shell = std::make_unique<HeadlessShell>();
-        manager = StartBenchBattle();
-        if (manager == nullptr) {
-            state.SkipWithError("the battle did not start");
-            return false;
-        }
+        if (!battle.Start(state, content, field)) return false;
+        manager = battle.manager;
         // Buildings on every fourth cell of rows 5 apart; the monsters between them.
         for (int i = 0; i < kBuildings; ++i) {
             Building(*manager, {static_cast<float>((i % 15) * 4 - 28), static_cast<float>((i / 15) * 4 - 18)});

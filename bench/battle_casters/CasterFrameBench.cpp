@@ -19,7 +19,6 @@
 #include "battle/entities/StatusEffect.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameTemplates.h"
-#include "battle/manager/HeadlessShell.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
@@ -91,24 +90,19 @@ GameSkillCaster* CasterUnit(GameManager& manager, platform::Vector2 at,
 }
 
 struct CasterBattle {
-    std::unique_ptr<HeadlessShell> shell;
+    BenchBattle battle;
     GameManager* manager = nullptr;
     std::vector<GameSkillCaster*> casters;
 
     bool Start(benchmark::State& state) {
         std::string error;
-        if (!RegisterBattleContent(error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
-        GameTemplates::Register(GameTemplates::Kind::Effect, "ef_bench_curl",
-                                [](platform::GameObject& root) { root.AddComponent<StatusEffect>(); });
-        shell = std::make_unique<HeadlessShell>();
-        manager = StartBenchBattle();
-        if (manager == nullptr) {
-            state.SkipWithError("the battle did not start");
-            return false;
-        }
+        const auto curl = [](std::string&) {
+            GameTemplates::Register(GameTemplates::Kind::Effect, "ef_bench_curl",
+                                    [](platform::GameObject& root) { root.AddComponent<StatusEffect>(); });
+            return true;
+        };
+        if (!battle.Start(state, curl)) return false;
+        manager = battle.manager;
         std::vector<std::shared_ptr<const platform::AnimatorController>> machines;
         for (const char* method : {"FireMissile", "FireThorn", "FireCannon", "Shake"}) {
             machines.push_back(platform::AnimatorControllerLibrary::Parse(ControllerText(method), &error));

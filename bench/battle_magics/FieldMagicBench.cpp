@@ -2,16 +2,12 @@
 // by a selector collider, half by their radius) and two status fields (one over the player's buildings,
 // one over the monsters) among 400 monsters and 150 buildings, stepped by one frame of 0.5 s so the
 // battle tick runs in every frame; allocs_per_frame counts the heap allocations of the measured frame
-// once every effect exists (0 expected). BM_HellQuakeSpread: the bundled hell quake over a 60 x 40 ground,
+// once every effect exists (budget: none, allocs_per_frame_budget). BM_HellQuakeSpread: the bundled hell quake over a 60 x 40 ground,
 // from its first meteor until its last quake has ended, in frames of 0.1 s.
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "battle/entities/GameBuilding.h"
@@ -19,8 +15,6 @@
 #include "battle/magics/FallingFieldMagics.h"
 #include "battle/magics/MagicContent.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/HeadlessShell.h"
-#include "battle/manager/StandInStage.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "support/FloorTimer.h"
@@ -69,32 +63,13 @@ void Unit(GameManager& manager, platform::Vector2 at) {
     unit->Activate();
 }
 
-// The shell comes after the content: registering it resets the engine, which would drop a shell made before.
-GameManager* Start(benchmark::State& state, const char* ground, std::unique_ptr<HeadlessShell>& shell) {
-    std::string error;
-    if (!RegisterBattleContent(error) || !MagicContent::RegisterBundledTemplates(&error)) {
-        state.SkipWithError(error.c_str());
-        return nullptr;
-    }
-    if (ground != nullptr) {
-        const auto fixture = StandInStageFixture::Parse(ground, &error);
-        if (!fixture) {
-            state.SkipWithError(error.c_str());
-            return nullptr;
-        }
-        StandInStage::RegisterTemplates(*fixture);
-    }
-    shell = std::make_unique<HeadlessShell>();
-    GameManager* manager = StartBenchBattle();
-    if (manager == nullptr) state.SkipWithError("the battle did not start");
-    return manager;
-}
+bool RegisterMagics(std::string& error) { return MagicContent::RegisterBundledTemplates(&error); }
 
 void BM_AreaAndStatusFieldTick(benchmark::State& state) {
     BenchFolder folder;
-    std::unique_ptr<HeadlessShell> shell;
-    GameManager* manager = Start(state, nullptr, shell);
-    if (manager == nullptr) return;
+    BenchBattle battle;
+    if (!battle.Start(state, RegisterMagics)) return;
+    GameManager* manager = battle.manager;
     for (int i = 0; i < kBuildings; ++i) {
         Building(*manager, {static_cast<float>(i % 15) - 7.0f, static_cast<float>(i / 15) - 9.0f});
     }
@@ -114,23 +89,21 @@ void BM_AreaAndStatusFieldTick(benchmark::State& state) {
     // Every effect exists after the first frames.
     for (int i = 0; i < 3; ++i) platform::Engine::Instance().Step(kTickFrame);
     benchsupport::FloorTimer timer;
-    std::int64_t allocated = 0;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        const std::int64_t before = allocationcounter::Count();
-        timer.Measured("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
-        allocated += allocationcounter::Count() - before;
+        allocations.Count([&] { timer.Measured("frame", [] { platform::Engine::Instance().Step(kTickFrame); }); });
         timer.EndIteration(state);
     }
     timer.Report(state);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_AreaAndStatusFieldTick)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HellQuakeSpread(benchmark::State& state) {
     BenchFolder folder;
-    std::unique_ptr<HeadlessShell> shell;
-    GameManager* manager = Start(state, R"({"default": {"ground": [-30, -20, 60, 40], "spawns": []}})", shell);
-    if (manager == nullptr) return;
+    BenchBattle battle;
+    if (!battle.Start(state, RegisterMagics, OPEN_BENCH_GROUND)) return;
+    GameManager* manager = battle.manager;
     constexpr float kFrame = 0.1f;
     int frames = 0;
     size_t cells = 0;

@@ -3,8 +3,9 @@
 // away from the monsters), 10 drones ("mg_sk_drone") and 10 sub-attackers ("mg_sub_attack", each on a
 // building of its own), and one train ("mg_railway") with at least 12 carriages on its track, stepped by a
 // frame of 1/60 s. Between iterations (not measured) spent flying hits are replaced and a train that left
-// the track is sent again. allocs_per_frame counts the measured frame's heap allocations; carriages is the
-// mean number of carriages on the track in the measured frames.
+// the track is sent again; one whole crossing runs before them, so the carriage pool is warm.
+// allocs_per_frame counts the measured frame's heap allocations (budget: none, allocs_per_frame_budget);
+// carriages is the mean number of carriages on the track in the measured frames.
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -20,8 +21,6 @@
 #include "battle/magics/MagicContent.h"
 #include "battle/magics/RailwayMagics.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/HeadlessShell.h"
-#include "battle/manager/StandInStage.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "support/FloorTimer.h"
@@ -84,24 +83,10 @@ FlyingHitMagic* Signalled(FlyingHitMagic* hit) {
 
 void BM_MoversFrame(benchmark::State& state) {
     BenchFolder folder;
-    std::string error;
-    if (!RegisterBattleContent(error) || !MagicContent::RegisterBundledTemplates(&error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    const auto fixture = StandInStageFixture::Parse(R"({"default": {"ground": [-30, -20, 60, 40], "spawns": []}})", &error);
-    if (!fixture) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    StandInStage::RegisterTemplates(*fixture);
-    // After the content: registering it resets the engine, which would drop a shell made before.
-    HeadlessShell shell;
-    GameManager* manager = StartBenchBattle();
-    if (manager == nullptr) {
-        state.SkipWithError("the battle did not start");
-        return;
-    }
+    BenchBattle battle;
+    const auto magics = [](std::string& error) { return MagicContent::RegisterBundledTemplates(&error); };
+    if (!battle.Start(state, magics, OPEN_BENCH_GROUND)) return;
+    GameManager* manager = battle.manager;
     using Team = GameEntity::TeamType;
     for (int i = 0; i < kMonsters; ++i) {
         Unit(*manager, {static_cast<float>(i % 40) - 20.0f, static_cast<float>(i / 40) * 0.8f - 2.0f});
@@ -143,9 +128,12 @@ void BM_MoversFrame(benchmark::State& state) {
             platform::Engine::Instance().Step(kFrame);
         }
     };
+    // One whole crossing first, so that the body pool holds a train's carriages before the frames counted.
+    trainOnTrack();
+    for (int guard = 0; guard < 36000 && exitEnd->IsCrossing; ++guard) platform::Engine::Instance().Step(kFrame);
     trainOnTrack();
     benchsupport::FloorTimer timer;
-    std::int64_t allocated = 0;
+    allocationcounter::FrameAllocations allocations;
     double carriages = 0.0;
     for (auto _ : state) {
         for (int i = 0; i < kFlyingHits; ++i) {
@@ -155,14 +143,12 @@ void BM_MoversFrame(benchmark::State& state) {
         }
         if (exitEnd->carriages.size() < kCarriages) trainOnTrack();
         carriages += static_cast<double>(exitEnd->carriages.size());
-        const std::int64_t before = allocationcounter::Count();
-        timer.Measured("frame", [] { platform::Engine::Instance().Step(kFrame); });
-        allocated += allocationcounter::Count() - before;
+        allocations.Count([&] { timer.Measured("frame", [] { platform::Engine::Instance().Step(kFrame); }); });
         timer.EndIteration(state);
     }
     timer.Report(state);
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / iterations;
+    allocations.Report(state, "allocs_per_frame", 0.0);
     state.counters["carriages"] = carriages / iterations;
 }
 BENCHMARK(BM_MoversFrame)->UseManualTime()->Unit(benchmark::kMillisecond);

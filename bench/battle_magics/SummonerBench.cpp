@@ -2,7 +2,9 @@
 // and 10 bundled summoners ("mg_summon_nest") on an open 60 x 40 ground, all signalled in one frame of
 // 1/60 s: the frame of their first releases. Between iterations (not measured) the monsters are taken off,
 // the caves closed again and fresh summoners placed. allocs_per_frame counts the measured frame's heap
-// allocations.
+// allocations (creation: pooled objects are made and dressed, no budget); steady_allocs_per_frame those of
+// the first later frame that brings no monster, the summoners gone (budget: none), steady_frames the share
+// of iterations that found one.
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -17,8 +19,6 @@
 #include "battle/magics/MonsterCaveMagic.h"
 #include "battle/magics/SummonMagic.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/HeadlessShell.h"
-#include "battle/manager/StandInStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/Engine.h"
 #include "support/FloorTimer.h"
@@ -61,24 +61,10 @@ void TakeMonstersOff(GameManager& manager, GameManager::EntityList& list) {
 
 void BM_CavesAndSummonersRelease(benchmark::State& state) {
     BenchFolder folder;
-    std::string error;
-    if (!RegisterBattleContent(error) || !MagicContent::RegisterBundledTemplates(&error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    const auto fixture = StandInStageFixture::Parse(R"({"default": {"ground": [-30, -20, 60, 40], "spawns": []}})", &error);
-    if (!fixture) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    StandInStage::RegisterTemplates(*fixture);
-    // After the content: registering it resets the engine, which would drop a shell made before.
-    HeadlessShell shell;
-    GameManager* manager = StartBenchBattle();
-    if (manager == nullptr) {
-        state.SkipWithError("the battle did not start");
-        return;
-    }
+    BenchBattle battle;
+    const auto magics = [](std::string& error) { return MagicContent::RegisterBundledTemplates(&error); };
+    if (!battle.Start(state, magics, OPEN_BENCH_GROUND)) return;
+    GameManager* manager = battle.manager;
     std::vector<MonsterCaveMagic*> caves;
     for (int i = 0; i < kCaves; ++i) {
         if (auto* cave = manager->CreateMagic<MonsterCaveMagic>(GameEntity::TeamType::None, Spot(i, 8.0f), "mg_monster_cave")) {
@@ -92,6 +78,8 @@ void BM_CavesAndSummonersRelease(benchmark::State& state) {
     GameManager::EntityList found;
     benchsupport::FloorTimer timer;
     std::int64_t allocated = 0;
+    std::int64_t steadyAllocated = 0;
+    std::int64_t steadyFrames = 0;
     std::vector<SummonMagic*> summoners;
     for (auto _ : state) {
         for (MonsterCaveMagic* cave : caves) Fill(*cave);
@@ -111,10 +99,29 @@ void BM_CavesAndSummonersRelease(benchmark::State& state) {
         for (SummonMagic* summoner : summoners) {
             if (summoner->IsValid) summoner->Deactivate();
         }
+        // The first frame after them (not timed) that brings no monster, the summoners gone, is steady.
+        for (int guard = 0; guard < 120; ++guard) {
+            const size_t monsters = manager->FindTargets(GameEntity::TeamType::Monster, found).size();
+            found.clear();
+            const std::int64_t steadyBefore = allocationcounter::Count();
+            platform::Engine::Instance().Step(kFrame);
+            const std::int64_t steadyMade = allocationcounter::Count() - steadyBefore;
+            const bool steady = manager->FindTargets(GameEntity::TeamType::Monster, found).size() == monsters;
+            found.clear();
+            if (!steady) continue;
+            steadyAllocated += steadyMade;
+            ++steadyFrames;
+            break;
+        }
         TakeMonstersOff(*manager, found);
     }
     timer.Report(state);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / iterations;
+    state.counters["steady_allocs_per_frame"] =
+        steadyFrames == 0 ? 0.0 : static_cast<double>(steadyAllocated) / static_cast<double>(steadyFrames);
+    state.counters["steady_allocs_per_frame_budget"] = 0.0;
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames) / iterations;
 }
 BENCHMARK(BM_CavesAndSummonersRelease)->UseManualTime()->Unit(benchmark::kMillisecond);
 

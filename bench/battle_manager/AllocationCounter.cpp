@@ -1,6 +1,9 @@
 #include "AllocationCounter.h"
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
+#include <string>
 #include <cstdlib>
 #include <new>
 
@@ -27,6 +30,12 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 
 std::int64_t allocationcounter::Count() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+void allocationcounter::FrameAllocations::Report(benchmark::State& state, const char* name, double budget) const {
+    const std::string key = name;
+    state.counters[key] = frames_ == 0 ? 0.0 : static_cast<double>(allocated_) / static_cast<double>(frames_);
+    state.counters[key + "_budget"] = budget;
 }
 
 void* operator new(std::size_t size) { return Allocate(size); }

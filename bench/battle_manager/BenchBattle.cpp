@@ -8,6 +8,7 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/manager/HeadlessShell.h"
 #include "battle/manager/StandInStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/Engine.h"
@@ -52,6 +53,31 @@ GameManager* StartBenchBattle() {
     // No monster can come, so nothing may end the battle during a bench.
     manager->GameMode = MasterGameModeType::Endless;
     return manager;
+}
+
+BenchBattle::BenchBattle() = default;
+BenchBattle::~BenchBattle() = default;
+
+bool BenchBattle::Start(benchmark::State& state, const std::function<bool(std::string&)>& content,
+                        const std::string& ground) {
+    manager = nullptr;
+    std::string error;
+    if (!RegisterBattleContent(error) || (content && !content(error))) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    if (!ground.empty()) {
+        const auto fixture = StandInStageFixture::Parse(ground, &error);
+        if (!fixture) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        StandInStage::RegisterTemplates(*fixture);
+    }
+    shell = std::make_unique<HeadlessShell>();
+    manager = StartBenchBattle();
+    if (manager == nullptr) state.SkipWithError("the battle did not start");
+    return manager != nullptr;
 }
 
 BENCHMARK_MAIN();

@@ -15,7 +15,6 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/HeadlessShell.h"
 #include "battle/skills/SkillContent.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -95,24 +94,15 @@ BenchUnit* Monster(GameManager& manager, platform::Vector2 at) {
 }
 
 struct CombatBattle {
-    std::unique_ptr<HeadlessShell> shell;
+    BenchBattle battle;
     GameManager* manager = nullptr;
     std::vector<BenchBuilding*> buildings;
     std::vector<BenchUnit*> units;
     int shot = 0;
 
     bool Start(benchmark::State& state) {
-        std::string error;
-        if (!RegisterBattleContent(error) || !SkillContent::RegisterBundledTemplates(&error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
-        shell = std::make_unique<HeadlessShell>();
-        manager = StartBenchBattle();
-        if (manager == nullptr) {
-            state.SkipWithError("the battle did not start");
-            return false;
-        }
+        if (!battle.Start(state, [](std::string& error) { return SkillContent::RegisterBundledTemplates(&error); })) return false;
+        manager = battle.manager;
         for (int i = 0; i < kBuildings; ++i) {
             buildings.push_back(Tower(*manager, {static_cast<float>(i % 15) - 7.0f, static_cast<float>(i / 15) - 9.0f}));
         }

@@ -17,7 +17,6 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/HeadlessShell.h"
 #include "battle/skills/SkillContent.h"
 #include "battle/skills/SkillFields.h"
 #include "platform/Engine.h"
@@ -72,23 +71,14 @@ BenchUnit* Unit(GameManager& manager, platform::Vector2 at) {
 }
 
 struct SkillBattle {
-    std::unique_ptr<HeadlessShell> shell;
+    BenchBattle battle;
     GameManager* manager = nullptr;
     std::vector<BenchBuilding*> buildings;
     std::vector<BenchUnit*> units;
 
     bool Start(benchmark::State& state) {
-        std::string error;
-        if (!RegisterBattleContent(error) || !SkillContent::RegisterBundledTemplates(&error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
-        shell = std::make_unique<HeadlessShell>();
-        manager = StartBenchBattle();
-        if (manager == nullptr) {
-            state.SkipWithError("the battle did not start");
-            return false;
-        }
+        if (!battle.Start(state, [](std::string& error) { return SkillContent::RegisterBundledTemplates(&error); })) return false;
+        manager = battle.manager;
         for (int i = 0; i < kBuildings; ++i) {
             buildings.push_back(Building(*manager, {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) - 8.0f}));
         }

@@ -19,14 +19,7 @@ GameTester::GameTester() {
     battleTestSetting.difficulty = MasterDifficultyType::Normal;
 }
 
-const IGameTester::TestSettingData* GameTester::CurrentSettings() const {
-    switch (testMode) {
-    case TestModeType::MAIN_STAGE_TEST: return &mainStageTestSetting;
-    case TestModeType::CUSTOM_STAGE_TEST: return &customStageTestSetting;
-    case TestModeType::BATTLE_TEST: return &battleTestSetting;
-    }
-    return nullptr;
-}
+const IGameTester::TestSettingData* GameTester::CurrentSettings() const { return TestSetting(); }
 
 void GameTester::Awake() {
     testCases.clear();

@@ -68,6 +68,8 @@ bool BattleTestCommand::Prepare(std::string& error) {
     }
     platform::DontDestroyOnLoad(*tester);
     auto* harness = tester->GetComponent<GameTester>();
+    // Play starts only once the path scan is through: a run without this line never played.
+    harness->onPlayStarted = [] { Print("battle test play started"); };
     GameManager::SelectTester(harness);
     Print("battle test " + name_ + " on " + stage + ", " + std::to_string(harness->testCases.size()) +
           " test cases, time limit " + std::to_string(scene_->timeLimit) + " s");

@@ -401,6 +401,15 @@ TEST_F(GameLandscaperTest, ReadyDressesTheStageAndCoversAFogOfWarBattleOnly) {
     }
 }
 
+TEST_F(GameLandscaperTest, AFogOfWarStageWithoutAGridSaysSo) {
+    auto* bare = platform::GameObject::Create("Bare")->AddComponent<GameStage>();
+    manager->IsFogOfWarStage = true;
+    platform::LogCapture logs;
+    landscaper->StartRoutine(landscaper->Ready(*manager, *bare));
+    EXPECT_TRUE(logs.Contains("[GameLandscaper] no grid for the fog"));
+    EXPECT_EQ(landscaper->fogOfWar.Get(), nullptr);
+}
+
 } // namespace
 
 // The bundled scene's landscaper and the planets' settings.
@@ -443,7 +452,7 @@ TEST_F(GameLandscaperContentTest, TheBattleSceneNamesEveryTileAndBothTemplates) 
         EXPECT_GT(GameLandscaperSettings::FindOutlineSetting(planet).color.a, 0.0f) << planet;
         EXPECT_GT(GameLandscaperSettings::FindWaterSetting(planet).intensity, 0.0f) << planet;
     }
-    EXPECT_EQ(GameLandscaperSettings::FindOutlineSetting("n03").color, Color(0, 0, 0, 0));
+    EXPECT_EQ(GameLandscaperSettings::FindOutlineSetting("zz9").color, Color(0, 0, 0, 0));
 }
 
 TEST_F(GameLandscaperContentTest, BadParametersAreLoggedAndLeaveTheDefaults) {
@@ -453,9 +462,34 @@ TEST_F(GameLandscaperContentTest, BadParametersAreLoggedAndLeaveTheDefaults) {
     landscaper->ReadParameters({{"fogColorOnReady", {1, 0}}});
     landscaper->ReadParameters({{"fogTemplate", "stage/landscaper/none"}, {"tiles", "stage/tiles/none"}});
     EXPECT_EQ(landscaper->shoreWidth, 0.27f);
-    EXPECT_EQ(landscaper->upOffset, 0.2f);
+    EXPECT_EQ(landscaper->upOffset, 0.5f) << "the good value beside a bad one is read";
     EXPECT_EQ(landscaper->fogColorOnReady, Color::Black());
     EXPECT_FALSE(landscaper->fogTemplate);
     EXPECT_EQ(landscaper->tileFogFull, nullptr);
     EXPECT_GE(logs.Lines().size(), 4u);
+}
+
+TEST_F(GameLandscaperContentTest, OneBadParameterKeepsTheOutlineTheFogAndTheTiles) {
+    platform::LogCapture logs;
+    auto* landscaper = platform::GameObject::Create("GameLandscaper")->AddComponent<GameLandscaper>();
+    landscaper->ReadParameters({{"shoreWidth", "wide"}, {"fogColorOnStart", {1, 0}}, {"outlineTemplate", "stage/landscaper/outline"},
+                                {"fogTemplate", "stage/landscaper/fog"}, {"tiles", "stage/tiles/landscaper"}});
+    EXPECT_EQ(logs.Count(platform::LogLevel::Error), 2);
+    EXPECT_EQ(landscaper->shoreWidth, 0.27f);
+    EXPECT_TRUE(landscaper->outlineTemplate);
+    EXPECT_TRUE(landscaper->fogTemplate);
+    EXPECT_NE(landscaper->tileFogFull, nullptr);
+    EXPECT_NE(landscaper->tileOutlineFull, nullptr);
+}
+
+TEST_F(GameLandscaperContentTest, ATemplateWithoutATilemapLeavesNoCopyAndSaysWhy) {
+    platform::Templates::Register("test/bare", [](platform::GameObject&) {});
+    auto* landscaper = platform::GameObject::Create("GameLandscaper")->AddComponent<GameLandscaper>();
+    landscaper->ReadParameters({{"fogTemplate", "test/bare"}});
+    platform::GameObject* parent = platform::GameObject::Create("Grid");
+    platform::LogCapture logs;
+    EXPECT_EQ(landscaper->fogTemplate.Instantiate(&parent->GetTransform()), nullptr);
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(logs.Count(platform::LogLevel::Error), 1);
+    EXPECT_TRUE(logs.Contains("[GameLandscaper] test/bare: no tilemap on the template's root"));
 }

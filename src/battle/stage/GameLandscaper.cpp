@@ -221,9 +221,7 @@ platform::Routine GameLandscaper::ReadyRoutine() {
     GenerateWallOutline();
     const GameManager* manager = gameManager.Get();
     if (manager != nullptr && manager->IsFogOfWarStage) GenerateFogOfWar();
-    // Everything above is drawn from the next frame on without waiting for it; a wait here would start
-    // every battle a frame later and so change its course, which a view must not do.
-    co_return;
+    co_await platform::NextFrame{};
 }
 
 void GameLandscaper::OnScreenCovered() {

@@ -10,6 +10,7 @@
 #include "battle/stage/GameLandscaperTables.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/StageBattleFixture.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -390,7 +391,9 @@ TEST_F(GameLandscaperTest, ReadyDressesTheStageAndCoversAFogOfWarBattleOnly) {
         placed->waterMaterial = std::make_shared<platform::Material>("n01_water");
         manager->IsFogOfWarStage = fogOfWar;
         platform::RoutineHandle ready = landscaper->StartRoutine(landscaper->Ready(*manager, *placed));
-        EXPECT_TRUE(ready.IsDone()) << "the stage's creation does not wait a frame for a view";
+        EXPECT_FALSE(ready.IsDone()) << "the dressing ends a frame after it is drawn";
+        platform::Engine::Instance().Step(1.0f / 60.0f);
+        EXPECT_TRUE(ready.IsDone());
         const auto* renderer = landscaper->GetGameObject().GetComponent<platform::MeshRenderer>();
         const auto* filter = landscaper->GetGameObject().GetComponent<platform::MeshFilter>();
         ASSERT_TRUE(renderer != nullptr && filter != nullptr && filter->SharedMesh() != nullptr);

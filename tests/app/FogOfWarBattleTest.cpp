@@ -1,33 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "BattleSession.h"
+#include "HeadlessBattleTest.h"
 #include "battle/manager/GameManager.h"
 #include "battle/stage/GameLandscaper.h"
 #include "battle/stage/GameStage.h"
-#include "masterdata/MasterData.h"
 #include "platform/tilemap/Tilemap.h"
-#include "support/EngineTest.h"
 
 namespace {
 
-class FogOfWarBattleTest : public testsupport::EngineTest {
-protected:
-    static void SetUpTestSuite() { MasterData::LoadFile(MASTER_CONTENT_BUFFER); }
-    static void TearDownTestSuite() { MasterData::ResetForTests(); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        out = std::tmpfile();
-        ASSERT_NE(out, nullptr);
-    }
-    void TearDown() override {
-        std::fclose(out);
-        EngineTest::TearDown();
-    }
-    std::FILE* out = nullptr;
-};
+class FogOfWarBattleTest : public testsupport::HeadlessBattleTest {};
 
 } // namespace
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "BattleSession.h"
+#include "HeadlessBattleTest.h"
 #include "battle/casters/ChargeCasters.h"
 #include "battle/casters/JumpCasters.h"
 #include "battle/casters/RelocateCasters.h"
@@ -13,8 +13,6 @@
 #include "battle/casters/SpaghettiCaster.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "masterdata/MasterData.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -89,21 +87,7 @@ private:
     std::vector<platform::Ref<GameSkillCaster>> casters_;
 };
 
-class MovingCastersBattleTest : public testsupport::EngineTest {
-protected:
-    static void SetUpTestSuite() { MasterData::LoadFile(MASTER_CONTENT_BUFFER); }
-    static void TearDownTestSuite() { MasterData::ResetForTests(); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        out = std::tmpfile();
-        ASSERT_NE(out, nullptr);
-    }
-    void TearDown() override {
-        std::fclose(out);
-        EngineTest::TearDown();
-    }
-    std::FILE* out = nullptr;
-};
+class MovingCastersBattleTest : public testsupport::HeadlessBattleTest {};
 
 } // namespace
 

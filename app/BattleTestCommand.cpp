@@ -1,5 +1,6 @@
 #include "BattleTestCommand.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "RunnerOutput.h"
@@ -17,7 +18,13 @@ bool BattleTestCommand::Load(const std::string& name, HeadlessOptions& options, 
         error = "--battle-test wants a scene name of a-z, 0-9 and '_', not '" + name + "'";
         return false;
     }
-    const std::string path = platform::Storage::ApplicationDataPath() + "/" + FOLDER + name + ".json";
+    // The content folder's own check: a scene linked out of the folder is refused like any content key.
+    const std::optional<std::string> file = platform::Storage::ContentFile(std::string(FOLDER) + name, ".json");
+    if (!file) {
+        error = "the battle test scene '" + name + "' is refused by the content folder's check";
+        return false;
+    }
+    const std::string& path = *file;
     const auto bytes = platform::Storage::ReadFile(path);
     if (!bytes) {
         error = "no battle test scene '" + name + "' (" + path + ")";
@@ -61,6 +68,8 @@ bool BattleTestCommand::Prepare(std::string& error) {
     }
     platform::DontDestroyOnLoad(*tester);
     auto* harness = tester->GetComponent<GameTester>();
+    // Play starts only once the path scan is through: a run without this line never played.
+    harness->onPlayStarted = [] { Print("battle test play started"); };
     GameManager::SelectTester(harness);
     Print("battle test " + name_ + " on " + stage + ", " + std::to_string(harness->testCases.size()) +
           " test cases, time limit " + std::to_string(scene_->timeLimit) + " s");

@@ -49,6 +49,7 @@ void CameraControls::Update() {
     else if (InputMapping::GetButton(kScrollRight))
         scroll.x += 1.0f;
     if ((scroll.x != 0.0f || scroll.y != 0.0f) && (ui == nullptr || ui->IsScreenScrollable())) {
-        view->Scroll(scroll * Time::UnscaledDeltaTime());
+        // A diagonal scrolls as fast as a straight key.
+        view->Scroll(scroll.Normalized() * Time::UnscaledDeltaTime());
     }
 }

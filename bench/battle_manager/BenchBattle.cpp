@@ -10,6 +10,7 @@
 #include "battle/manager/GameTemplates.h"
 #include "battle/manager/HeadlessShell.h"
 #include "battle/manager/StandInStage.h"
+#include "battle/stage/StageContent.h"
 #include "masterdata/MasterData.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -32,6 +33,8 @@ bool RegisterBattleContent(std::string& error) {
     GameManager::ResetForTests();
     // The engine's reset forgets its scenes and templates.
     GameTemplates::Clear();
+    // The battle scene names the stage's classes (its camera, effector, path finding, landscaper).
+    StageContent::RegisterComponents();
     if (!GameScene::Register(&error) || !GameTemplates::RegisterBundled(&error)) return false;
     StandInStage::RegisterTemplates();
     return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CameraControls.h"
 #include "battle/stage/GameCamera.h"
 #include "platform/GameObject.h"
@@ -65,6 +67,18 @@ TEST_F(CameraControlsTest, DragMovesTheViewWheelZoomsAndTheScrollKeysScroll) {
     Input::SetKey(KeyCode::W, true);
     Step();
     EXPECT_NEAR(At().y, y + 3.0f / 60.0f, 1e-5f);  // scroll speed 3 a second of real time
+
+    // Two keys at once scroll along the diagonal at the same speed.
+    ASSERT_TRUE(InputMapping::LoadText(
+        R"({"actions": [{"id": 105, "name": "Up", "keys": ["W"]}, {"id": 108, "name": "Right", "keys": ["D"]}]})"));
+    const Vector3 from = At();
+    Input::BeginFrame();
+    Input::SetKey(KeyCode::W, true);
+    Input::SetKey(KeyCode::D, true);
+    Step();
+    const float step = 3.0f / 60.0f / std::sqrt(2.0f);
+    EXPECT_NEAR(At().x, from.x + step, 1e-5f);
+    EXPECT_NEAR(At().y, from.y + step, 1e-5f);
 }
 
 }  // namespace

@@ -229,6 +229,9 @@ void MakeBody(GameMagic& magic) {
     platform::GameObject* target = platform::GameObject::Create("Target", &object.GetTransform());
     if (const int layer = platform::LayerMask::NameToLayer("EntityTarget"); layer >= 0) target->SetLayer(layer);
     magic.targetCollider = target->AddComponent<platform::CircleCollider2D>(magic.radius);
+    // Without a body the target shape would stand as a static obstacle: units walk through a magic that
+    // holds no cell (its searches see triggers all the same).
+    if (!magic.isTileMagic) magic.targetCollider.Get()->SetTrigger(true);
 }
 
 // One class: its keys, declared once, read and checked the same way.

@@ -1,6 +1,8 @@
 #include "battle/manager/GameManager.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameSystem.h"
@@ -182,6 +184,12 @@ void GameManager::CopyMasterSettings() {
 }
 
 void GameManager::SetUpTestRun() {
+    const IGameTester& harness = *tester;
+    // Thrown, so the start fails as any start does, logged and given up.
+    if (harness.TestSetting() == nullptr) {
+        throw std::runtime_error("the test mode " + std::to_string(static_cast<int>(harness.testMode)) +
+                                 " has no test settings");
+    }
     tester->GetGameObject().SetActive(false);
     // A test run plays on a throwaway copy of the player record: nothing it unlocks reaches a save,
     // and the record in use before comes back with the manager.
@@ -202,7 +210,8 @@ void GameManager::SetUpTestRun() {
     }
 
     GameSetting setting = GameSetting::Default();
-    const IGameTester& harness = *tester;
+    // The launch's seed stays: a test run replays like any battle of that seed.
+    setting.seed = LastGameSetting.seed;
     switch (harness.testMode) {
     case IGameTester::TestModeType::BATTLE_TEST:
         setting.playContents = MasterPlayContentsType::Main;
@@ -219,7 +228,7 @@ void GameManager::SetUpTestRun() {
         if (stage) setting.masterStage = *stage;
         break;
     }
-    default: {
+    case IGameTester::TestModeType::MAIN_STAGE_TEST: {
         const auto& main = harness.mainStageTestSetting;
         setting.playContents = main.playContents;
         setting.gameMode = main.gameMode;

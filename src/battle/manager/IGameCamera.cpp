@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -18,5 +19,19 @@ platform::Vector2 IGameCamera::TopAdjust(const platform::Camera* view, platform:
 }
 
 platform::Vector2 IGameCamera::TopAdjust(const IGameCamera* camera, platform::Vector2 position, float offset) {
-    return TopAdjust(camera != nullptr ? camera->BattleCamera() : nullptr, position, offset);
+    const platform::Camera* view = camera != nullptr ? camera->BattleCamera() : nullptr;
+    const float raised = position.y + offset;
+    if (view == nullptr) return {position.x, raised};
+    const float top = view->GetTransform().Position().y + camera->ViewExtends().y + TOP_MARGIN;
+    return {position.x, std::max(raised, top)};
+}
+
+platform::Vector2 IGameCamera::ViewExtends() const {
+    const platform::Camera* view = BattleCamera();
+    if (view == nullptr) return {};
+    const float size = view->OrthographicSize();
+    const int width = platform::Screen::Width();
+    const int height = platform::Screen::Height();
+    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    return {size * aspect, size};
 }

@@ -27,7 +27,8 @@ public:
     };
 
     // A world position raised above the view: x unchanged, y the larger of y + offset and 2 units above the
-    // view's top edge. Without a view only the offset applies.
+    // view's top edge. Without a view only the offset applies. The system's form takes the top edge from its
+    // half size, the bare camera's from its live size.
     static platform::Vector2 TopAdjust(const platform::Camera* view, platform::Vector2 position, float offset);
     static platform::Vector2 TopAdjust(const IGameCamera* camera, platform::Vector2 position, float offset);
 
@@ -35,6 +36,8 @@ public:
     virtual platform::Camera* BattleCamera() const = 0;
     // The camera the battle's interface is drawn with; may be null.
     virtual platform::Camera* UiCamera() const = 0;
+    // The view's half size in world units; by default the battle camera's live size (0 without one).
+    virtual platform::Vector2 ViewExtends() const;
     // Starts the stage-closing camera routine.
     virtual void CloseAnimation() = 0;
     // The shake power becomes the larger of its current value and 0.33 x power.

@@ -1,11 +1,12 @@
 #include "battle/manager/IGameTester.h"
 
-const IGameTester::TestSettingData& IGameTester::TestSetting() const {
+const IGameTester::TestSettingData* IGameTester::TestSetting() const {
     switch (testMode) {
-    case TestModeType::CUSTOM_STAGE_TEST: return customStageTestSetting;
-    case TestModeType::BATTLE_TEST: return battleTestSetting;
-    default: return mainStageTestSetting;
+    case TestModeType::MAIN_STAGE_TEST: return &mainStageTestSetting;
+    case TestModeType::CUSTOM_STAGE_TEST: return &customStageTestSetting;
+    case TestModeType::BATTLE_TEST: return &battleTestSetting;
     }
+    return nullptr;
 }
 
 platform::Routine IGameTester::Ready(GameManager& manager) {

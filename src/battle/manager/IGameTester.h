@@ -50,8 +50,8 @@ public:
     // The made-up build the real player plays with instead of the saved record; may be none.
     std::shared_ptr<GamePlayerTestData> player;
 
-    // The settings of the current mode.
-    const TestSettingData& TestSetting() const;
+    // The settings of the current mode; none for a mode that is none of the three.
+    const TestSettingData* TestSetting() const;
 
     virtual void Process(float deltaTime) { (void)deltaTime; }
     virtual platform::Routine Ready(GameManager& manager);

@@ -1,7 +1,12 @@
 #include "battle/stage/BattleTestScene.h"
 
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <stdexcept>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +30,48 @@ void OnlyKeys(const Json& object, const std::string& where, std::initializer_lis
     }
 }
 
+// Positions are cells of a field, nowhere near this far out.
+constexpr double POSITION_LIMIT = 10000.0;
+constexpr int COUNT_LIMIT = 100;
+// The runner's own range for a time limit, in seconds.
+constexpr int TIME_LIMIT_MIN = 1;
+constexpr int TIME_LIMIT_MAX = 86400;
+
+// An int only from a whole number that fits one: a conversion of anything else is undefined.
+int ToInt(const Json& value, const std::string& key) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                Refuse(key, "out of range");
+            }
+            return static_cast<int>(value.get<std::uint64_t>());
+        }
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            Refuse(key, "out of range");
+        }
+        return static_cast<int>(number);
+    }
+    if (!value.is_number()) Refuse(key, "wrong kind of value");
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::trunc(number) != number) Refuse(key, "not a whole number");
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Refuse(key, "out of range");
+    }
+    return static_cast<int>(number);
+}
+
+int ReadInt(const Json& object, const char* key, const std::string& where, int fallback, int min, int max) {
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    const std::string at = where + "." + key;
+    const int value = ToInt(*found, at);
+    if (value < min || value > max) Refuse(at, "not in " + std::to_string(min) + ".." + std::to_string(max));
+    return value;
+}
+
 template <class T> T Read(const Json& object, const char* key, const std::string& where, T fallback) {
+    static_assert(!std::is_same_v<T, int> && !std::is_same_v<T, std::vector<int>>, "ints are read by ReadInt");
     const auto found = object.find(key);
     if (found == object.end()) return fallback;
     try {
@@ -41,7 +87,12 @@ platform::Vector3 ReadPoint(const Json& object, const char* key, const std::stri
     if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number()) {
         Refuse(where + "." + key, "not a point [x, y]");
     }
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), 0.0f};
+    const double x = (*found)[0].get<double>();
+    const double y = (*found)[1].get<double>();
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > POSITION_LIMIT || std::abs(y) > POSITION_LIMIT) {
+        Refuse(where + "." + key, "out of the field's bounds");
+    }
+    return {static_cast<float>(x), static_cast<float>(y), 0.0f};
 }
 
 GameTestCase::TestType ReadTestType(const std::string& name, const std::string& where) {
@@ -75,7 +126,7 @@ GameEntityTestSetting* ReadTest(const Json& test, const std::string& where, plat
     s.isSkillDisabled = Read(test, "isSkillDisabled", where, false);
     s.disabledSkillIds = Read(test, "disabledSkillIds", where, std::vector<std::string>{});
     s.isTargetExcepted = Read(test, "isTargetExcepted", where, false);
-    setting->enhance = Read(test, "enhance", where, 0);
+    setting->enhance = ReadInt(test, "enhance", where, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     setting->module1 = Read(test, "module1", where, std::string());
     setting->module2 = Read(test, "module2", where, std::string());
     return setting;
@@ -96,9 +147,10 @@ void ReadCase(const Json& json, const std::string& where, platform::GameObject& 
     object->GetTransform().SetPosition(ReadPoint(json, "position", where));
     auto* testCase = object->AddComponent<GameTestCase>();
     testCase->type = ReadTestType(Read(json, "type", where, std::string("None")), where + ".type");
-    const std::vector<int> area = Read(json, "area", where, std::vector<int>{0, 0});
-    if (area.size() != 2) Refuse(where + ".area", "not [width, height]");
-    testCase->area = {area[0], area[1]};
+    if (const auto area = json.find("area"); area != json.end()) {
+        if (!area->is_array() || area->size() != 2) Refuse(where + ".area", "not [width, height]");
+        testCase->area = {ToInt((*area)[0], where + ".area"), ToInt((*area)[1], where + ".area")};
+    }
     testCase->recreateOnDie = Read(json, "recreateOnDie", where, true);
     testCase->onShield = Read(json, "onShield", where, false);
     const std::vector<float> delay = Read(json, "buildingDelay", where, std::vector<float>{0.0f, 0.0f});
@@ -123,10 +175,10 @@ void ReadCase(const Json& json, const std::string& where, platform::GameObject& 
             OnlyKeys(entry, at, {"key", "count", "type", "id", "level", "test"});
             GameTestCase::EntitySettings record;
             record.key = Read(entry, "key", at, std::string());
-            record.count = Read(entry, "count", at, 0);
+            record.count = ReadInt(entry, "count", at, 0, 0, COUNT_LIMIT);
             record.type = ReadEntityType(Read(entry, "type", at, std::string("None")), at + ".type");
             record.id = Read(entry, "id", at, std::string());
-            record.level = Read(entry, "level", at, 0);
+            record.level = ReadInt(entry, "level", at, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
             if (const auto test = entry.find("test"); test != entry.end()) record.test = ReadTest(*test, at + ".test", *object);
             testCase->entitySettings.push_back(std::move(record));
         }
@@ -158,8 +210,7 @@ BattleTestScene BattleTestScene::Parse(std::string_view text) {
     BattleTestScene scene;
     scene.stage = Read(json, "stage", "scene", std::string());
     if (scene.stage.empty()) Refuse("scene.stage", "missing");
-    scene.timeLimit = Read(json, "timeLimit", "scene", 60);
-    if (scene.timeLimit <= 0) Refuse("scene.timeLimit", "not above 0");
+    scene.timeLimit = ReadInt(json, "timeLimit", "scene", 60, TIME_LIMIT_MIN, TIME_LIMIT_MAX);
     const std::string difficulty = Read(json, "difficulty", "scene", std::string("Normal"));
 
     scene.tester = platform::GameObject::CreateDetached("GameTester");

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Singleton.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "platform/render/CameraFilters.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
@@ -75,7 +76,29 @@ void GameCamera::OnGameStart() { SetEnabled(true); }
 
 void GameCamera::OnStartLand(OrvAsset::Point) { isGrayscale = false; }
 
+void GameCamera::ResetForRestart() {
+    StopRoutine(clearRoutine);
+    StopRoutine(flyRoutine);
+    clearRoutine = {};
+    flyRoutine = {};
+    if (adjustRoutine) {
+        adjustRoutine.Stop();
+        adjustRoutine = OrvAsset::SafeCoroutine();
+    }
+    isSkillAnimation = false;
+    orthographicSizeOffset = 0.0f;
+    largeShakingUpdate = 0.0f;
+    largeShakingTarget = {};
+    largeShakingVelocity = {};
+    shakeTime = 0.0f;
+    if (platform::Transform* inner = pivot.Get()) inner->SetLocalPosition({});
+    if (platform::Transform* upper = upperPivot.Get()) upper->SetLocalPosition({});
+    // Each battle draws the same drift and shakes.
+    random_ = platform::Xoshiro128(RANDOM_SEED);
+}
+
 platform::Routine GameCamera::ReadyRoutine() {
+    ResetForRestart();
     const GameManager* manager = Manager();
     const UserConfig::Data config = UserConfig::Load();
     zoom = defaultZoomMobile;
@@ -155,7 +178,10 @@ void GameCamera::RefreshSize() {
     const GameManager* manager = Manager();
     if (const IGameStage* stage = manager != nullptr ? manager->Stage.Get() : nullptr) {
         const platform::Vector2 bounds = stage->Bounds().Size();
-        orthographicSizeMax = std::min((bounds.x - 2.0f) * (h / w) * 0.5f, (bounds.y - 2.0f) * 0.5f);
+        // A stage without ground yet has no extent: the previous maximum stands.
+        if (bounds.x > 0.0f && bounds.y > 0.0f) {
+            orthographicSizeMax = std::min((bounds.x - 2.0f) * (h / w) * 0.5f, (bounds.y - 2.0f) * 0.5f);
+        }
     }
     float base = orthographicSizeDefault;
     // A screen narrower than 16:9 shows the width a 16:9 one would.

@@ -103,6 +103,9 @@ public:
     float skillOrthographicSizeOriginnal = 0.0f;
     float skillOrthographicSize = 0.0f;
     bool isClearAnimation = false;
+    // The clear's zoom-out and the Spaceship clear's centre-and-fly, stopped by a restart.
+    platform::RoutineHandle clearRoutine;
+    platform::RoutineHandle flyRoutine;
 
     // The planet's water glow (threshold, intensity); a planet without a water setting gives 0 and 0.
     // By default the landscaper's water settings; tests may install a source of their own (null restores it).
@@ -118,6 +121,7 @@ public:
 
     platform::Camera* BattleCamera() const override;
     platform::Camera* UiCamera() const override;
+    platform::Vector2 ViewExtends() const override { return Extends; }
     platform::Camera* Camera() const { return BattleCamera(); }
     platform::Camera* UICamera() const { return UiCamera(); }
     float ScrollSpeed() const { return scrollSpeed; }
@@ -165,6 +169,8 @@ protected:
 
 private:
     bool IsOffsetSet() const;
+    // What one battle leaves behind that the next must not start with.
+    void ResetForRestart();
     void PlaceAt(platform::Vector3 position);
     platform::Vector3 HomePosition() const;
     void StepGrayscale(float dt);

@@ -17,6 +17,8 @@ void GameCamera::StartSkillAnimation(platform::Transform* target, float lerpTime
 }
 
 void GameCamera::EndSkillAnimation() {
+    // Without a close-up there is no size to return from.
+    if (!isSkillAnimation) return;
     isSkillAnimation = false;
     orthographicSizeOffset = skillOrthographicSizeOriginnal - OrthographicSize();
 }
@@ -32,8 +34,12 @@ void GameCamera::StepSkillAnimation(float dt) {
         position.x += (goal.x - position.x) * t;
         position.y += (goal.y - position.y) * t;
         PlaceAt(position);
-        const float size = skillOrthographicSize / target->LocalScale().x;
-        SetOrthographicSize(skillOrthographicSizeOriginnal + t * (size - skillOrthographicSizeOriginnal));
+        // A flattened target has no size to divide by: the view keeps its size.
+        const float scale = target->LocalScale().x;
+        if (scale != 0.0f) {
+            const float size = skillOrthographicSize / scale;
+            SetOrthographicSize(skillOrthographicSizeOriginnal + t * (size - skillOrthographicSizeOriginnal));
+        }
     }
     skillCameraLerpTimeCounter += dt;
 }
@@ -52,11 +58,11 @@ void GameCamera::ClearAnimation() {
     isClearAnimation = true;
     const GameManager* manager = Manager();
     if (manager != nullptr && manager->StageType == MasterStageType::Spaceship) {
-        StartRoutine(SpaceshipClearRoutine());
+        flyRoutine = StartRoutine(SpaceshipClearRoutine());
         return;
     }
     const platform::Ref<GameCamera> self(this);
-    StartRoutine(clearCurve.UnscaledRoutine([self](float v) {
+    clearRoutine = StartRoutine(clearCurve.UnscaledRoutine([self](float v) {
         GameCamera* view = self.Get();
         if (view == nullptr) return;
         view->animationOffsetSize = v;

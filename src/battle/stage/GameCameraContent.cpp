@@ -89,9 +89,12 @@ platform::Camera* CameraOn(platform::GameObject& object) {
     return view != nullptr ? view : object.AddComponent<platform::Camera>();
 }
 
+// A filter made here starts off: the camera switches each on when its battle asks for it.
 template <class T> T* FilterOn(platform::GameObject& object) {
-    T* filter = object.GetComponent<T>();
-    return filter != nullptr ? filter : object.AddComponent<T>();
+    if (T* filter = object.GetComponent<T>()) return filter;
+    T* made = object.AddComponent<T>();
+    if (made != nullptr) made->SetEnabled(false);
+    return made;
 }
 
 } // namespace
@@ -183,7 +186,15 @@ bool GameCamera::ReadParameters(const Json& params, std::string* error) {
     std::set<std::string> known = {"class", "size", "zoomRange", "screenAdjust", "shakeFrame", "otherCameras"};
     for (const auto& [key, field] : floats) {
         known.insert(key);
-        if (const auto found = params.find(key); found != params.end() && !ReadFloat(*found, key, *field, error)) return false;
+        const auto found = params.find(key);
+        if (found == params.end()) continue;
+        float read = *field;
+        if (!ReadFloat(*found, key, read, error)) return false;
+        // The damping raises the factor to a power and the drift clamps its speed by the acceleration.
+        const std::string_view name = key;
+        if (name == "restrictFactor" && read <= 0.0f) return Fail(error, key, "expected a factor above 0");
+        if (name == "largeShakingAccel" && read < 0.0f) return Fail(error, key, "expected 0 or more");
+        *field = read;
     }
     for (const auto& [key, field] : curves) {
         known.insert(key);

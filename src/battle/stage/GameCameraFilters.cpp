@@ -16,6 +16,26 @@ using Json = nlohmann::ordered_json;
 
 void Warn(const std::string& what) { GlobalLogger::LogWarning(LogCategory::Game, "[GameCamera] " + what); }
 
+platform::Ref<IGameStage> StageOf(const GameCamera* camera) {
+    const GameManager* manager = camera != nullptr ? camera->Manager() : nullptr;
+    return manager != nullptr ? manager->Stage : platform::Ref<IGameStage>();
+}
+
+// True while the camera's manager still holds the stage it held when made: a routine started for one
+// battle leaves the next one alone.
+struct SameBattle {
+    explicit SameBattle(GameCamera* camera) : view(camera), stage(StageOf(camera)), hadStage(stage) {}
+    bool operator()() const {
+        const GameCamera* camera = view.Get();
+        if (camera == nullptr) return false;
+        const platform::Ref<IGameStage> now = StageOf(camera);
+        return hadStage ? stage && now == stage : !now;
+    }
+    platform::Ref<GameCamera> view;
+    platform::Ref<IGameStage> stage;
+    bool hadStage;
+};
+
 } // namespace
 
 void GameCamera::SetFilter(GameFieldMagic* magic, bool enable) {
@@ -27,14 +47,13 @@ void GameCamera::SetFilter(GameFieldMagic* magic, bool enable) {
 platform::Routine GameCamera::GroundColorRoutine(GameFieldMagic* magic, bool enable) {
     // The magic may leave before its tint has faded: its values are copied now.
     const GameFieldMagic::GroundColorData tint = magic->groundColor;
-    const platform::Ref<GameCamera> self(this);
+    const SameBattle current(this);
     const auto direction = enable ? OrvAsset::CurveDirection::FORWARD : OrvAsset::CurveDirection::REVERSE;
     // Built before the wait: a lambda with owning captures as a temporary of a co_await is destroyed twice
     // by GCC 12.
-    platform::Routine play = tint.curve.Routine(direction, [self, tint](float value) {
-        const GameCamera* view = self.Get();
-        GameManager* manager = view != nullptr ? view->Manager() : nullptr;
-        auto* stage = manager != nullptr ? dynamic_cast<GameStage*>(manager->Stage.Get()) : nullptr;
+    platform::Routine play = tint.curve.Routine(direction, [tint, current](float value) {
+        if (!current()) return;
+        auto* stage = dynamic_cast<GameStage*>(current.stage.Get());
         platform::Tilemap* ground = stage != nullptr ? stage->GroundTilemap() : nullptr;
         if (ground == nullptr) return;
         const float v = std::clamp(value, 0.0f, 1.0f);
@@ -80,15 +99,17 @@ void GameCamera::SetFilter(const FilterData& data, bool enable) {
 platform::Routine GameCamera::ColorFilterRoutine(std::vector<std::pair<std::string, float>> values,
                                                  OrvAsset::FromToCurve curve, bool enable) {
     const platform::Ref<platform::ColorAdjustFilter> target = filterColor;
+    // Once the battle it was started for has gone, the record leaves the filter alone.
+    const SameBattle current(this);
     const auto direction = enable ? OrvAsset::CurveDirection::FORWARD : OrvAsset::CurveDirection::REVERSE;
     // The curve only gives the duration: the same values are written every frame.
-    platform::Routine play = curve.Routine(direction, [target, values](float) {
+    platform::Routine play = curve.Routine(direction, [target, values, current](float) {
         platform::ColorAdjustFilter* filter = target.Get();
-        if (filter == nullptr) return;
+        if (filter == nullptr || !current()) return;
         for (const auto& [name, value] : values) filter->SetParameter(name, value);
     });
     co_await std::move(play);
-    if (!enable) {
+    if (!enable && current()) {
         if (platform::ColorAdjustFilter* filter = target.Get()) filter->SetEnabled(false);
     }
 }

@@ -96,6 +96,8 @@ void GameCamera::Adjust(platform::Vector2 target) {
         wanted.y = target.y - e.y + m.y;
     }
     if (wanted.x == p.x && wanted.y == p.y) return;
+    // The running adjust gives way: two would pull the view against each other.
+    if (adjustRoutine) adjustRoutine.Stop();
     // On the persistent host, so a deactivated battle object does not cut the move short.
     adjustRoutine = ShellServices::Main(AdjustRoutine(p, wanted));
 }

@@ -76,7 +76,42 @@ OrvAsset::ObjectTemplate<platform::Tilemap> TilemapTemplate(const std::string& k
         }
         platform::Templates::Register(key, std::move(factory));
     }
-    return OrvAsset::ObjectTemplate<platform::Tilemap>::FromPath(key);
+    return OrvAsset::ObjectTemplate<platform::Tilemap>([key](platform::Transform* parent) -> platform::Tilemap* {
+        platform::GameObject* copy = platform::Templates::Instantiate(key, parent);
+        if (copy == nullptr) return nullptr;
+        if (auto* tilemap = copy->GetComponent<platform::Tilemap>()) return tilemap;
+        GlobalLogger::LogError(LogCategory::Game, std::string(kLog) + key + ": no tilemap on the template's root");
+        platform::Object::DestroyImmediate(copy);
+        return nullptr;
+    });
+}
+
+// One parameter at a time, so that a bad value keeps only its own default.
+void ReadEach(const nlohmann::ordered_json& params, Parameters& read, const std::string& owner) {
+    if (!params.is_object()) {
+        if (!params.is_null()) GlobalLogger::LogError(LogCategory::Game, std::string(kLog) + owner + ": parameters are not an object");
+        return;
+    }
+    for (const auto& [key, value] : params.items()) {
+        nlohmann::ordered_json one = nlohmann::ordered_json::object();
+        one[key] = value;
+        const Parameters before = read;
+        try {
+            platform::FromJson(one, read);
+        } catch (const platform::JsonError& error) {
+            read = before;
+            GlobalLogger::LogError(LogCategory::Game, std::string(kLog) + owner + ": " + error.what());
+        }
+    }
+}
+
+platform::Color ReadColor(const std::vector<float>& rgba, const char* key, platform::Color fallback, const std::string& owner) {
+    try {
+        return ToColor(rgba, key, fallback);
+    } catch (const platform::JsonError& error) {
+        GlobalLogger::LogError(LogCategory::Game, std::string(kLog) + owner + ": " + error.what());
+        return fallback;
+    }
 }
 
 struct NamedTile {
@@ -124,16 +159,10 @@ void GameLandscaper::RegisterComponent() {
 void GameLandscaper::ReadParameters(const nlohmann::ordered_json& params) {
     Parameters read{shoreWidth, upOffset, upReflectionOffset, upReflectionAlpha, upReflectionUVMultiplier, {},
                     outlineTilemapZ, {}, {}, {}, {}};
-    try {
-        platform::FromJson(params, read);
-        const platform::Color ready = ToColor(read.fogColorOnReady, "fogColorOnReady", fogColorOnReady);
-        const platform::Color start = ToColor(read.fogColorOnStart, "fogColorOnStart", fogColorOnStart);
-        fogColorOnReady = ready;
-        fogColorOnStart = start;
-    } catch (const platform::JsonError& error) {
-        GlobalLogger::LogError(LogCategory::Game, std::string(kLog) + GetGameObject().Name() + ": " + error.what());
-        return;
-    }
+    const std::string& owner = GetGameObject().Name();
+    ReadEach(params, read, owner);
+    fogColorOnReady = ReadColor(read.fogColorOnReady, "fogColorOnReady", fogColorOnReady, owner);
+    fogColorOnStart = ReadColor(read.fogColorOnStart, "fogColorOnStart", fogColorOnStart, owner);
     shoreWidth = read.shoreWidth;
     upOffset = read.upOffset;
     upReflectionOffset = read.upReflectionOffset;
@@ -192,9 +221,7 @@ platform::Routine GameLandscaper::ReadyRoutine() {
     GenerateWallOutline();
     const GameManager* manager = gameManager.Get();
     if (manager != nullptr && manager->IsFogOfWarStage) GenerateFogOfWar();
-    // Everything above is drawn from the next frame on without waiting for it; a wait here would start
-    // every battle a frame later and so change its course, which a view must not do.
-    co_return;
+    co_await platform::NextFrame{};
 }
 
 void GameLandscaper::OnScreenCovered() {

@@ -22,10 +22,14 @@ int CountAt(const IGameLandscaper::FogOfWarCounts& counts, Point point) {
 void GameLandscaper::GenerateFogOfWar() {
     GameStage* map = stage.Get();
     platform::Grid* grid = map != nullptr ? map->Grid() : nullptr;
-    if (grid == nullptr) return;
+    if (grid == nullptr) {
+        GlobalLogger::LogError(LogCategory::Game, "[GameLandscaper] no grid for the fog");
+        return;
+    }
     platform::Tilemap* fog = fogTemplate.Instantiate(&grid->GetTransform());
     if (fog == nullptr) {
-        GlobalLogger::LogError(LogCategory::Game, "[GameLandscaper] no fog template");
+        // A template without a tilemap has said so itself.
+        if (!fogTemplate) GlobalLogger::LogError(LogCategory::Game, "[GameLandscaper] no fog template");
         return;
     }
     platform::Transform& transform = fog->GetTransform();

@@ -17,7 +17,8 @@ platform::Tilemap* MakeOutline(const OrvAsset::ObjectTemplate<platform::Tilemap>
                                platform::Transform* parent, const char* name, float z, platform::Color color) {
     platform::Tilemap* tilemap = outlineTemplate.Instantiate(parent);
     if (tilemap == nullptr) {
-        GlobalLogger::LogError(LogCategory::Game, std::string("[GameLandscaper] no outline template for ") + name);
+        // A template without a tilemap has said so itself.
+        if (!outlineTemplate) GlobalLogger::LogError(LogCategory::Game, std::string("[GameLandscaper] no outline template for ") + name);
         return nullptr;
     }
     tilemap->GetGameObject().SetName(name);

@@ -5,6 +5,7 @@
 #include "battle/manager/GameScene.h"
 #include "battle/stage/GamePirateShipData.h"
 #include "battle/stage/StageAnimatorAuthoring.h"
+#include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "platform/GameObject.h"
 #include "platform/animation/AnimationEvents.h"
@@ -61,12 +62,9 @@ void GamePirateShip::PlayAppearingAnim(OrvAsset::Point targetPoint, OrvAsset::Po
     };
     auto bridge = [self] {
         GamePirateShip* ship = self.Get();
-        if (ship == nullptr) return;
-        if (platform::Animator* animator = ship->FindAnimator()) {
-            animator->Play("bridge");
-        } else {
-            ship->OnPirateShipBridge();
-        }
+        // A ship shot down before its flight ended never docks.
+        if (ship == nullptr || ship->isDestroying) return;
+        if (!ship->PlayClip("bridge")) ship->OnPirateShipBridge();
     };
     move(data.mainCurve.Evaluate(0.0f));
     if (!sfxAppear.empty()) ShellServices::Play(sfxAppear, false);
@@ -83,11 +81,19 @@ void GamePirateShip::PlayDestroyingAnim() {
         platform::Transform* found = GetTransform().Find(child);
         if (found != nullptr && ground >= 0) found->GetGameObject().SetLayer(ground);
     }
-    if (platform::Animator* animator = FindAnimator()) {
-        animator->Play("destroy");
-    } else {
-        OnPirateShipDestroyed();
+    if (!PlayClip("destroy")) OnPirateShipDestroyed();
+}
+
+bool GamePirateShip::PlayClip(const char* state) {
+    platform::Animator* animator = FindAnimator();
+    if (animator == nullptr) return false;
+    if (!animator->HasState(0, state)) {
+        // Its clip event would never come: the caller finishes the step at once.
+        GlobalLogger::LogError(LogCategory::Game, "[GamePirateShip] " + GetGameObject().Name() + ": no animator state(" + state + ").");
+        return false;
     }
+    animator->Play(state, 0);
+    return true;
 }
 
 void GamePirateShip::OnPirateShipBridge() {

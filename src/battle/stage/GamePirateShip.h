@@ -41,6 +41,8 @@ public:
 
 private:
     platform::Animator* FindAnimator();
+    // Plays the state on the base layer; false (logged when the animator lacks it) where there is none.
+    bool PlayClip(const char* state);
 
     std::function<void()> onAppeared;
     bool isDestroying = false;

@@ -196,7 +196,8 @@ void GameStage::DockPirateShip(bool isUpside, size_t index, OrvAsset::Point targ
     SpaceshipStageInfo::PirateShipInfo* info = FindPirateShip(isUpside, index);
     GameStage* layout = info != nullptr ? info->stage.Get() : nullptr;
     GameManager* manager = Manager();
-    if (layout == nullptr || manager == nullptr) return;
+    // A ship shot down during its flight opens nothing.
+    if (layout == nullptr || manager == nullptr || !info->isProcessing) return;
     const GamePirateShipData& data = GamePirateShipData::Current();
     const int g = platform::RoundHalfToEven((isUpside ? data.upsideOffset : data.downsideOffset).y);
     const OrvAsset::Point offset{targetPoint.x - shipPoint.x, targetPoint.y - shipPoint.y + g};
@@ -252,11 +253,23 @@ void GameStage::DestroyPirateShip(bool isUpside, size_t index) {
     onPirateShipDestroy.Invoke(*info);
     if (GameStage* layout = info->stage.Get()) layout->GetGameObject().SetActive(true);
     ClearSide(isUpside);
-    for (const OrvAsset::Point& point : info->pathPoints) SetPathBlocker(point, true, false);
+    // The side's next ship may have docked before this one's shot landed: what it holds stays open.
+    PointSet heldByNext;
+    for (const SpaceshipStageInfo::PirateShipInfo& other : isUpside ? SpaceshipStage.upsideInfos : SpaceshipStage.downsideInfos) {
+        if (&other != info && other.isProcessing) heldByNext.insert(other.pathPoints.begin(), other.pathPoints.end());
+    }
+    for (const OrvAsset::Point& point : info->pathPoints) {
+        if (!heldByNext.contains(point)) SetPathBlocker(point, true, false);
+    }
     for (const MonsterOutLocationInfoPtr& out : info->monsterOutLocationInfos) {
-        monsterOutLocationMap.erase(out->locationInfo->tag);
+        const MonsterOutLocationInfoPtr* entry = monsterOutLocationMap.Find(out->locationInfo->tag);
+        if (entry != nullptr && *entry == out) monsterOutLocationMap.erase(out->locationInfo->tag);
         std::erase(monsterOutLocationList, out);
-        MonsterOutPointSet.erase(out->locationInfo->point);
+        const OrvAsset::Point at = out->locationInfo->point;
+        if (std::none_of(monsterOutLocationList.begin(), monsterOutLocationList.end(),
+                         [at](const MonsterOutLocationInfoPtr& other) { return other->locationInfo->point == at; })) {
+            MonsterOutPointSet.erase(at);
+        }
     }
     RequestRescans(*manager);
     --(isUpside ? SpaceshipStage.upsideShipCount : SpaceshipStage.downsideShipCount);

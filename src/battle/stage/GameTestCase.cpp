@@ -15,6 +15,8 @@
 #include "platform/Transform.h"
 
 void GameTestCase::Ready(GameManager& manager) {
+    // A restart readies the case again: nothing of the battle before is carried over.
+    Clear();
     gameManager = &manager;
     const platform::GameObject& self = GetGameObject();
     const std::vector<GameEntity*> placed = self.GetComponentsInChildren<GameEntity>(true);
@@ -26,6 +28,15 @@ void GameTestCase::Ready(GameManager& manager) {
     if (type == TestType::Weapon) CreateLander();
 }
 
+void GameTestCase::Clear() {
+    creationInfoMap.clear();
+    newEntities.clear();
+    pendingCreations.clear();
+    listening.clear();
+    if (platform::GameObject* object = lander.Get()) platform::Object::Destroy(object);
+    lander = nullptr;
+}
+
 void GameTestCase::CreateLander() {
     GameManager* manager = gameManager.Get();
     if (manager == nullptr) return;
@@ -33,17 +44,18 @@ void GameTestCase::CreateLander() {
     // Under the manager, not the case: the manager keeps the harness hidden while the battle runs, and a
     // hidden lander would neither be seen nor hit.
     platform::GameObject* object = skin.landerPrefab.Instantiate(&manager->GetTransform());
-    GameBuilding* lander = object != nullptr ? object->GetComponent<GameBuilding>() : nullptr;
-    if (lander == nullptr) {
+    GameBuilding* building = object != nullptr ? object->GetComponent<GameBuilding>() : nullptr;
+    if (building == nullptr) {
         if (object != nullptr) platform::Object::Destroy(object);
         return;
     }
+    lander = object;
     object->SetName(skin.landerName);
-    lander->Initialize(*manager);
-    lander->Configure(static_cast<IGamePlayer*>(nullptr), 1, nullptr);
-    lander->Activate();
+    building->Initialize(*manager);
+    building->Configure(static_cast<IGamePlayer*>(nullptr), 1, nullptr);
+    building->Activate();
     const platform::Vector3 at = GetTransform().Position();
-    lander->MovePosition({at.x + static_cast<float>(area.x) * 0.5f, at.y - static_cast<float>(area.y) * 0.5f});
+    building->MovePosition({at.x + static_cast<float>(area.x) * 0.5f, at.y - static_cast<float>(area.y) * 0.5f});
     if (GameWeaponSlot* slot = object->GetComponent<GameWeaponSlot>()) {
         UserDataRecords::WeaponInfo weapon;
         weapon.id = weaponSettings.weaponId;
@@ -61,7 +73,7 @@ void GameTestCase::Process(float deltaTime) {
     if (start == nullptr || end == nullptr) return;
     const platform::Vector3 from = start->Position();
     const platform::Vector3 to = end->Position();
-    for (const platform::Ref<GameEntity>& item : std::vector<platform::Ref<GameEntity>>(newEntities)) {
+    for (const NewEntity& item : std::vector<NewEntity>(newEntities)) {
         GameEntity* entity = item.Get();
         if (entity == nullptr) continue;
         const float dx = entity->position.x - to.x;
@@ -75,17 +87,24 @@ void GameTestCase::Process(float deltaTime) {
 }
 
 void GameTestCase::Listen(GameEntity& entity) {
-    const bool known = std::any_of(listening.begin(), listening.end(),
-                                   [&entity](const Listening& item) { return item.entity.Get() == &entity; });
-    if (!known) {
-        listening.push_back({platform::Ref<GameEntity>(&entity),
-                             entity.OnInvalidateEntity().Subscribe([this](GameEntity& gone) { OnInvalidateEntity(gone); })});
+    // Gone already while it was being made: nothing to hear, and its object may soon be another entity.
+    GameManager* manager = gameManager.Get();
+    if (manager == nullptr || !manager->IsValidEntity(entity.EntityId)) return;
+    platform::Subscription subscription =
+        entity.OnInvalidateEntity().Subscribe([this](GameEntity& gone) { OnInvalidateEntity(gone); });
+    // A pooled object that comes back has lost its listeners on removal: subscribe it again.
+    const auto known = std::find_if(listening.begin(), listening.end(),
+                                    [&entity](const Listening& item) { return item.entity.Get() == &entity; });
+    if (known != listening.end()) {
+        known->subscription = std::move(subscription);
+    } else {
+        listening.push_back({platform::Ref<GameEntity>(&entity), std::move(subscription)});
     }
-    newEntities.emplace_back(&entity);
+    newEntities.push_back({platform::Ref<GameEntity>(&entity), entity.EntityId});
 }
 
 void GameTestCase::OnInvalidateEntity(GameEntity& entity) {
-    std::erase_if(newEntities, [&entity](const platform::Ref<GameEntity>& item) { return item.Get() == &entity; });
+    std::erase_if(newEntities, [&entity](const NewEntity& item) { return item.entity.Get() == &entity; });
     GameManager* manager = gameManager.Get();
     if (manager == nullptr || !recreateOnDie || !manager->IsValidEntity(entity.EntityId)) return;
     // Only a creation's first entity has a record: the others re-create nothing.

@@ -77,7 +77,18 @@ public:
     void Create(const CreationInfo& info);
     void OnInvalidateEntity(GameEntity& entity);
 
-    const std::vector<platform::Ref<GameEntity>>& NewEntities() const { return newEntities; }
+    // A made entity with the id it was made under: a pooled object that came back as another entity is
+    // no longer this one.
+    struct NewEntity {
+        platform::Ref<GameEntity> entity;
+        int entityId = -1;
+        GameEntity* Get() const {
+            GameEntity* made = entity.Get();
+            return made != nullptr && made->EntityId == entityId ? made : nullptr;
+        }
+    };
+
+    const std::vector<NewEntity>& NewEntities() const { return newEntities; }
     const std::map<int, CreationInfo>& CreationInfoMap() const { return creationInfoMap; }
     GameManager* Manager() const { return gameManager.Get(); }
 
@@ -89,14 +100,17 @@ private:
     void CreateLander();
     void Listen(GameEntity& entity);
     void CreatePending();
+    void Clear();
 
     platform::Ref<GameManager> gameManager;
     std::map<int, CreationInfo> creationInfoMap;
-    std::vector<platform::Ref<GameEntity>> newEntities;
+    std::vector<NewEntity> newEntities;
     std::vector<CreationInfo> pendingCreations;
     struct Listening {
         platform::Ref<GameEntity> entity;
         platform::Subscription subscription;
     };
     std::vector<Listening> listening;
+    // The lander of the last Ready, gone at the next.
+    platform::Ref<platform::GameObject> lander;
 };

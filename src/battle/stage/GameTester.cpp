@@ -19,14 +19,7 @@ GameTester::GameTester() {
     battleTestSetting.difficulty = MasterDifficultyType::Normal;
 }
 
-const IGameTester::TestSettingData* GameTester::CurrentSettings() const {
-    switch (testMode) {
-    case TestModeType::MAIN_STAGE_TEST: return &mainStageTestSetting;
-    case TestModeType::CUSTOM_STAGE_TEST: return &customStageTestSetting;
-    case TestModeType::BATTLE_TEST: return &battleTestSetting;
-    }
-    return nullptr;
-}
+const IGameTester::TestSettingData* GameTester::CurrentSettings() const { return TestSetting(); }
 
 void GameTester::Awake() {
     testCases.clear();
@@ -43,8 +36,12 @@ platform::Routine GameTester::Ready(GameManager& manager) {
     textTime = platform::Format("{0:F1}", time);
     if (!manager.IsBattleTest()) co_return;
     IGamePathFinding* pathFinding = manager.GamePathFinding();
-    auto start = [owner] {
-        if (GameManager* self = owner.Get()) self->OnReadyToStartPlay();
+    const platform::Ref<GameTester> harness(this);
+    auto start = [owner, harness] {
+        GameManager* self = owner.Get();
+        if (self == nullptr) return;
+        self->OnReadyToStartPlay();
+        if (GameTester* tester = harness.Get(); tester != nullptr && tester->onPlayStarted) tester->onPlayStarted();
     };
     if (pathFinding == nullptr) {
         start();

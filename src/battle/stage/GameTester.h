@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     // Battle seconds since Ready, and their text as the label shows it.
     float time = 0.0f;
     std::string textTime;
+    // Told when a battle test's play starts, after the path scan (the runner reports it).
+    std::function<void()> onPlayStarted;
 
     // The settings of the current mode; none for a mode that is none of the three.
     const TestSettingData* CurrentSettings() const;

@@ -3,6 +3,7 @@
 #include "battle/magics/AreaMagics.h"
 #include "battle/magics/TurretMagics.h"
 #include "platform/Storage.h"
+#include "platform/physics/Collider2D.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ TEST_F(MagicContentTest, TheCheckRefusesWhatAClassDoesNotDeclare) {
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_NE(typed.front().find(".dmgTick"), std::string::npos);
     EXPECT_TRUE(MagicContent::CheckComponent({{"class", "AltarMagic"}, {"selectorRadius", 2.0}, {"fx", true}}).empty());
+}
+
+
+// A magic holding no cell is no obstacle: its target shape, without a body, is a trigger (a tile magic
+// stands in its cells); it can still be targeted.
+TEST_F(MagicContentTest, OnlyATileMagicsShapesStandInTheWay) {
+    RegisterMagic("mg_loose", {{"class", "EmptyMagic"}, {"radius", 0.4}, {"canBeTarget", true}});
+    RegisterMagic("mg_tile", {{"class", "EmptyMagic"}, {"radius", 0.4}, {"canBeTarget", true}, {"isTileMagic", true}});
+    GameMagic* loose = Create("mg_loose", Team::Monster, {0.0f, 0.0f});
+    GameMagic* tile = Create("mg_tile", Team::Monster, {3.0f, 0.0f});
+    ASSERT_NE(loose, nullptr);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(loose->targetCollider.Get()->IsTrigger());
+    ASSERT_NE(tile->collider.Get(), nullptr);
+    EXPECT_FALSE(tile->collider.Get()->IsTrigger());
+    EXPECT_TRUE(loose->CanBeTarget());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "battle/manager/GameResultData.h"
 #include "battle/manager/IGameTester.h"
+#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "playerdata/UserData.h"
 
@@ -136,5 +137,29 @@ TEST_F(TestRunTest, AFinishedTestRunWritesNoRecordAndNoSaveButStillReportsItsAch
     EXPECT_EQ(UserData::Data()->GetStageInfos("n01"), record.GetStageInfos("n01"));
     EXPECT_EQ(UserData::Data()->Gold(), record.Gold());
     EXPECT_EQ(SaveCount(), 0);
+    platform::SceneManager::UnloadScene("Game");
+}
+
+TEST_F(TestRunTest, ABattleTestKeepsTheLaunchSeed) {
+    tester->testMode = IGameTester::TestModeType::BATTLE_TEST;
+    tester->battleTestSetting.stagePrefab = "Ingame/Stage/Prefab/n02/n02_stage_01";
+    GameManager::LastGameSetting.seed = 77;
+    ASSERT_NE(OpenScene(), nullptr);
+    EXPECT_EQ(GameManager::LastGameSetting.seed, 77);
+    EXPECT_EQ(GameManager::LastGameSetting.difficulty, tester->battleTestSetting.difficulty);
+}
+
+TEST_F(TestRunTest, ATestModeWithoutSettingsDoesNotStart) {
+    tester->testMode = static_cast<IGameTester::TestModeType>(1);
+    ASSERT_EQ(tester->TestSetting(), nullptr);
+    platform::LogCapture log;
+    platform::SceneManager::LoadScene("Game", platform::LoadSceneMode::Additive);
+    EXPECT_FALSE(StepUntil([] { return GameManager::IsActivate; }, 30));
+    bool logged = false;
+    for (const platform::LogLine& line : log.Lines()) {
+        logged = logged || line.message.find("the test mode 1 has no test settings") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(tester->GetGameObject().ActiveSelf()) << "nothing of the test run was set up";
     platform::SceneManager::UnloadScene("Game");
 }

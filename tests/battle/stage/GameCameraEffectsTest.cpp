@@ -239,4 +239,91 @@ TEST_F(GameCameraTest, TheClearAndClosingAnimationsRunOnRealTime) {
     platform::Time::SetTimeScale(1.0f);
 }
 
+
+TEST_F(GameCameraTest, ARestartMidClearStartsFromTheStagesView) {
+    manager->CameraInnerLimitRange = {-100, -100, 200, 200};
+    manager->CameraOuterLimitRange = {-200, -200, 400, 400};
+    GameCamera* camera = MakeCamera({{"clearCurve", {{"from", 0}, {"to", 4}, {"duration", 2}}}});
+    Ready(*camera);
+    camera->OnGameStart();
+    camera->ClearAnimation();
+    Step(60);
+    ASSERT_GT(camera->OrthographicSize(), 10.0f);
+    camera->orthographicSizeOffset = 2.0f;
+    camera->isSkillAnimation = true;
+    camera->pivot->SetLocalPosition({0.1f, 0.2f, 0});
+    camera->upperPivot->SetLocalPosition({0.3f, 0.4f, 0});
+    Ready(*camera);
+    EXPECT_FALSE(camera->isClearAnimation);
+    EXPECT_FALSE(camera->isSkillAnimation);
+    EXPECT_EQ(camera->orthographicSizeOffset, 0.0f);
+    EXPECT_EQ(camera->pivot->LocalPosition(), Vector3());
+    EXPECT_EQ(camera->upperPivot->LocalPosition(), Vector3());
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 9.0f);
+    Step(120);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 9.0f);
+
+    // A Spaceship restart mid-fly stays at home, and drifts as the first battle did from its start.
+    manager->StageType = MasterStageType::Spaceship;
+    manager->Stage = stagetest::BuildStage(stagetest::SMALL_LAYOUT);
+    GameCamera* ship = MakeCamera({{"clearCenterCurveSpaceship", {{"from", 0}, {"to", 1}, {"duration", 1}}},
+                                   {"clearFlyCurveSpaceship", {{"from", 0}, {"to", 30}, {"duration", 3}}}});
+    Ready(*ship);
+    ship->OnGameStart();
+    const Vector3 home = At(*ship);
+    Step(90);
+    const Vector3 drift = ship->upperPivot->LocalPosition();
+    ship->ClearAnimation();
+    Step(90);
+    ASSERT_GT(At(*ship).x, home.x + 1.0f);
+    Ready(*ship);
+    EXPECT_EQ(At(*ship), home);
+    Step(90);
+    EXPECT_EQ(At(*ship), home);
+    EXPECT_EQ(ship->upperPivot->LocalPosition(), drift);
+}
+
+TEST_F(GameCameraTest, ACloseUpEndWithoutACloseUpAndAFlatTargetKeepTheSize) {
+    GameCamera* camera = MakeCamera();
+    camera->OnGameStart();
+    camera->EndSkillAnimation();
+    EXPECT_EQ(camera->orthographicSizeOffset, 0.0f);
+    Step(120);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 9.0f);
+
+    platform::GameObject* flat = platform::GameObject::Create("flat");
+    flat->GetTransform().SetPosition({3, 2, 0});
+    flat->GetTransform().SetLocalScale({0, 0, 1});
+    camera->StartSkillAnimation(&flat->GetTransform(), 0.0f, 4.0f);
+    Step();
+    EXPECT_EQ(At(*camera), Vector3(3, 2, 0));
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 9.0f);
+}
+
+TEST_F(GameCameraTest, FilterRoutinesOfABattleThatEndedLeaveTheNextOneAlone) {
+    GameStage* first = stagetest::BuildStage(stagetest::SMALL_LAYOUT, "first");
+    GameStage* next = stagetest::BuildStage(stagetest::SMALL_LAYOUT, "next");
+    manager->Stage = first;
+    GameCamera* camera = MakeCamera();
+    platform::GameObject* object = platform::GameObject::Create("field");
+    object->SetActive(false);
+    GameFieldMagic* field = object->AddComponent<GameFieldMagic>();
+    field->groundColor = {true, {0.5f, 0.0f, 1.0f, 1.0f}, OrvAsset::FromToCurve::DefaultLinear()};
+    const GameCamera::FilterData old{GameCamera::FilterType::Color, R"({"blue": 0.25})", OrvAsset::FromToCurve::DefaultLinear()};
+    camera->SetFilter(old, true);
+    Step(70);
+    // The first battle's clean-up starts a tint and a colour fade; the next battle begins half-way.
+    camera->SetFilter(field, true);
+    camera->SetFilter(old, false);
+    Step(30);
+    const platform::Color left = first->GroundTilemap()->TintColor();
+    manager->Stage = next;
+    camera->SetFilter({GameCamera::FilterType::Color, R"({"blue": 0.75})", OrvAsset::FromToCurve::DefaultLinear()}, true);
+    Step(70);
+    EXPECT_EQ(next->GroundTilemap()->TintColor(), platform::Color::White());
+    EXPECT_EQ(first->GroundTilemap()->TintColor(), left);
+    EXPECT_TRUE(camera->filterColor->Enabled());
+    EXPECT_FLOAT_EQ(camera->filterColor->Parameter("blue"), 0.75f);
+}
+
 } // namespace

@@ -159,10 +159,24 @@ TEST_F(GameCameraLimitsTest, ScrollAndAdjustMoveThroughTheRubberBand) {
     const platform::Vector3 stopped = At(*camera);
     Step(90);
     EXPECT_EQ(At(*camera), stopped);
+
+    // A second adjust stops the first: only the later target pulls the view.
+    camera->GetTransform().SetPosition({20, 15, 0});
+    camera->Adjust(Vector2{20, 15.0f + 9.0f - 3.0f + 3.0f});  // up by 3
+    const OrvAsset::SafeCoroutine first = camera->adjustRoutine;
+    Step(10);
+    const platform::Vector3 from = At(*camera);
+    ASSERT_GT(from.y, 15.0f);
+    camera->Adjust(Vector2{from.x + 16.0f - 3.0f + 1.0f, from.y});  // right by 1
+    EXPECT_TRUE(first.IsFinished());
+    Step(90);
+    EXPECT_NEAR(At(*camera).x, from.x + 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(At(*camera).y, from.y);
 }
 
 TEST_F(GameCameraTest, TopAdjustStartsAtLeastTwoUnitsAboveTheView) {
     GameCamera* camera = MakeCamera();
+    camera->RefreshSize();
     camera->GetTransform().SetPosition({5, 10, 0});
     struct Case {
         Vector2 position;
@@ -179,6 +193,16 @@ TEST_F(GameCameraTest, TopAdjustStartsAtLeastTwoUnitsAboveTheView) {
         EXPECT_FLOAT_EQ(start.x, c.start.x);
         EXPECT_FLOAT_EQ(start.y, c.start.y);
     }
+    // During a close-up the live size shrinks but the half size stays: the line is still 21, also for
+    // callers that only hold the manager's side of the camera.
+    platform::GameObject* target = platform::GameObject::Create("target");
+    target->GetTransform().SetPosition({5, 10, 0});
+    camera->SetEnabled(true);
+    camera->StartSkillAnimation(&target->GetTransform(), 0.0f, 4.0f);
+    Step();
+    ASSERT_FLOAT_EQ(camera->OrthographicSize(), 4.0f);
+    EXPECT_FLOAT_EQ(camera->TopAdjust(Vector2{3, 0}, 1).y, 21.0f);
+    EXPECT_FLOAT_EQ(IGameCamera::TopAdjust(static_cast<const IGameCamera*>(camera), {3, 0}, 1).y, 21.0f);
 }
 
 TEST_F(GameCameraTest, ReadyPlacesTheViewAtTheStagesHome) {
@@ -286,11 +310,43 @@ TEST_F(GameCameraTest, TheBundledSceneBuildsTheRigAndABadValueIsNamed) {
         {{{"shakeFrame", 1.5}}, "shakeFrame: expected an integer"},
         {{{"filterSuperHexagonNormalColor", {1, 1, 1}}}, "filterSuperHexagonNormalColor: expected [r, g, b, a]"},
         {{{"clearCurve", {{"from", 0}, {"speed", 1}}}}, "clearCurve.speed: unknown key"},
+        {{{"restrictFactor", 0}}, "restrictFactor: expected a factor above 0"},
+        {{{"restrictFactor", -0.5}}, "restrictFactor: expected a factor above 0"},
+        {{{"largeShakingAccel", -1}}, "largeShakingAccel: expected 0 or more"},
     };
     for (const auto& b : bad) {
         EXPECT_FALSE(camera->ReadParameters(b.params, &error));
         EXPECT_EQ(error, b.reason);
     }
+    // A refused value is not applied.
+    EXPECT_FLOAT_EQ(camera->restrictFactor, 0.5f);
+    EXPECT_FLOAT_EQ(camera->largeShakingAccel, 1.0f);
+    EXPECT_TRUE(camera->ReadParameters({{"largeShakingAccel", 0}}, &error)) << error;
+}
+
+TEST_F(GameCameraTest, ACameraAddedToAnActiveObjectStartsWithEveryFilterOff) {
+    platform::GameObject* root = platform::GameObject::Create("LiveCamera");
+    platform::GameObject::Create("Camera", &root->GetTransform());
+    GameCamera* camera = root->AddComponent<GameCamera>();
+    std::string error;
+    ASSERT_TRUE(camera->ReadParameters({{"camera", "Camera"}}, &error)) << error;
+    EXPECT_FALSE(camera->filterChromatical->Enabled());
+    EXPECT_FALSE(camera->filterSuperHexagon->Enabled());
+    EXPECT_FALSE(camera->filterGrayscale->Enabled());
+    EXPECT_FALSE(camera->filterGroundGlow->Enabled());
+    EXPECT_FALSE(camera->filterColor->Enabled());
+}
+
+TEST_F(GameCameraTest, AStageWithoutGroundKeepsThePreviousMaximum) {
+    manager->Stage = stagetest::BuildStage(stagetest::SMALL_LAYOUT);
+    GameCamera* camera = MakeCamera();
+    camera->RefreshSize();
+    const float capped = camera->orthographicSizeMax;
+    ASSERT_LT(capped, 9.0f);
+    manager->Stage = platform::GameObject::Create("bare")->AddComponent<GameStage>();
+    camera->RefreshSize();
+    EXPECT_FLOAT_EQ(camera->orthographicSizeMax, capped);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), capped);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "battle/stage/GameLandscaperTables.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/StageBattleFixture.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -390,7 +391,9 @@ TEST_F(GameLandscaperTest, ReadyDressesTheStageAndCoversAFogOfWarBattleOnly) {
         placed->waterMaterial = std::make_shared<platform::Material>("n01_water");
         manager->IsFogOfWarStage = fogOfWar;
         platform::RoutineHandle ready = landscaper->StartRoutine(landscaper->Ready(*manager, *placed));
-        EXPECT_TRUE(ready.IsDone()) << "the stage's creation does not wait a frame for a view";
+        EXPECT_FALSE(ready.IsDone()) << "the dressing ends a frame after it is drawn";
+        platform::Engine::Instance().Step(1.0f / 60.0f);
+        EXPECT_TRUE(ready.IsDone());
         const auto* renderer = landscaper->GetGameObject().GetComponent<platform::MeshRenderer>();
         const auto* filter = landscaper->GetGameObject().GetComponent<platform::MeshFilter>();
         ASSERT_TRUE(renderer != nullptr && filter != nullptr && filter->SharedMesh() != nullptr);
@@ -399,6 +402,15 @@ TEST_F(GameLandscaperTest, ReadyDressesTheStageAndCoversAFogOfWarBattleOnly) {
         EXPECT_NE(placed->GetTransform().Find("Field/Outline"), nullptr);
         EXPECT_EQ(landscaper->fogOfWar.Get() != nullptr, fogOfWar);
     }
+}
+
+TEST_F(GameLandscaperTest, AFogOfWarStageWithoutAGridSaysSo) {
+    auto* bare = platform::GameObject::Create("Bare")->AddComponent<GameStage>();
+    manager->IsFogOfWarStage = true;
+    platform::LogCapture logs;
+    landscaper->StartRoutine(landscaper->Ready(*manager, *bare));
+    EXPECT_TRUE(logs.Contains("[GameLandscaper] no grid for the fog"));
+    EXPECT_EQ(landscaper->fogOfWar.Get(), nullptr);
 }
 
 } // namespace
@@ -443,7 +455,7 @@ TEST_F(GameLandscaperContentTest, TheBattleSceneNamesEveryTileAndBothTemplates) 
         EXPECT_GT(GameLandscaperSettings::FindOutlineSetting(planet).color.a, 0.0f) << planet;
         EXPECT_GT(GameLandscaperSettings::FindWaterSetting(planet).intensity, 0.0f) << planet;
     }
-    EXPECT_EQ(GameLandscaperSettings::FindOutlineSetting("n03").color, Color(0, 0, 0, 0));
+    EXPECT_EQ(GameLandscaperSettings::FindOutlineSetting("zz9").color, Color(0, 0, 0, 0));
 }
 
 TEST_F(GameLandscaperContentTest, BadParametersAreLoggedAndLeaveTheDefaults) {
@@ -453,9 +465,34 @@ TEST_F(GameLandscaperContentTest, BadParametersAreLoggedAndLeaveTheDefaults) {
     landscaper->ReadParameters({{"fogColorOnReady", {1, 0}}});
     landscaper->ReadParameters({{"fogTemplate", "stage/landscaper/none"}, {"tiles", "stage/tiles/none"}});
     EXPECT_EQ(landscaper->shoreWidth, 0.27f);
-    EXPECT_EQ(landscaper->upOffset, 0.2f);
+    EXPECT_EQ(landscaper->upOffset, 0.5f) << "the good value beside a bad one is read";
     EXPECT_EQ(landscaper->fogColorOnReady, Color::Black());
     EXPECT_FALSE(landscaper->fogTemplate);
     EXPECT_EQ(landscaper->tileFogFull, nullptr);
     EXPECT_GE(logs.Lines().size(), 4u);
+}
+
+TEST_F(GameLandscaperContentTest, OneBadParameterKeepsTheOutlineTheFogAndTheTiles) {
+    platform::LogCapture logs;
+    auto* landscaper = platform::GameObject::Create("GameLandscaper")->AddComponent<GameLandscaper>();
+    landscaper->ReadParameters({{"shoreWidth", "wide"}, {"fogColorOnStart", {1, 0}}, {"outlineTemplate", "stage/landscaper/outline"},
+                                {"fogTemplate", "stage/landscaper/fog"}, {"tiles", "stage/tiles/landscaper"}});
+    EXPECT_EQ(logs.Count(platform::LogLevel::Error), 2);
+    EXPECT_EQ(landscaper->shoreWidth, 0.27f);
+    EXPECT_TRUE(landscaper->outlineTemplate);
+    EXPECT_TRUE(landscaper->fogTemplate);
+    EXPECT_NE(landscaper->tileFogFull, nullptr);
+    EXPECT_NE(landscaper->tileOutlineFull, nullptr);
+}
+
+TEST_F(GameLandscaperContentTest, ATemplateWithoutATilemapLeavesNoCopyAndSaysWhy) {
+    platform::Templates::Register("test/bare", [](platform::GameObject&) {});
+    auto* landscaper = platform::GameObject::Create("GameLandscaper")->AddComponent<GameLandscaper>();
+    landscaper->ReadParameters({{"fogTemplate", "test/bare"}});
+    platform::GameObject* parent = platform::GameObject::Create("Grid");
+    platform::LogCapture logs;
+    EXPECT_EQ(landscaper->fogTemplate.Instantiate(&parent->GetTransform()), nullptr);
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(logs.Count(platform::LogLevel::Error), 1);
+    EXPECT_TRUE(logs.Contains("[GameLandscaper] test/bare: no tilemap on the template's root"));
 }

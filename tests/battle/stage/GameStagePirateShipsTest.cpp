@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "masterdata/MasterFixture.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
+#include "platform/Time.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 
@@ -45,13 +47,17 @@ public:
 
 // A station on the origin: 31 x 27 cells of space ('~', blocked) around a deck of grid points x -3..3,
 // y -1..1 with one docking cell above, (0, 2), and one below, (0, -2); the station's ship with both towers.
-std::string StationText(const std::string& stage) {
+constexpr const char* STATION_SCENE = R"({"children": [{"name": "PlayerShip", "components": [{"class": "GamePlayerShip"}], "children": [
+      {"name": "TopTower", "position": [0, 2], "components": [{"class": "GamePlayerShipTower"}], "children": [{"name": "Charging", "active": false}]},
+      {"name": "BottomTower", "position": [0, -2], "components": [{"class": "GamePlayerShipTower"}]}]}]})";
+
+std::string StationText(const std::string& stage, const std::string& scene = STATION_SCENE, bool withDeck = true) {
     std::string rows = "[";
     for (int y = 12; y >= -14; --y) {
         std::string row;
         for (int x = -16; x <= 14; ++x) {
             const int px = x + 1, py = y + 1;
-            const bool deck = (px >= -3 && px <= 3 && py >= -1 && py <= 1) || (px == 0 && (py == 2 || py == -2));
+            const bool deck = withDeck && ((px >= -3 && px <= 3 && py >= -1 && py <= 1) || (px == 0 && (py == 2 || py == -2)));
             row += deck ? 'g' : '~';
         }
         rows += std::string(y == 12 ? "" : ", ") + "\"" + row + "\"";
@@ -68,15 +74,14 @@ std::string StationText(const std::string& stage) {
            rows + R"(}]},
     {"path": "Field/Floor"}
   ],
-  "scene": {"children": [{"name": "PlayerShip", "components": [{"class": "GamePlayerShip"}], "children": [
-      {"name": "TopTower", "position": [0, 2], "components": [{"class": "GamePlayerShipTower"}], "children": [{"name": "Charging", "active": false}]},
-      {"name": "BottomTower", "position": [0, -2], "components": [{"class": "GamePlayerShipTower"}]}]}]},
+  "scene": )" + scene + R"(,
   "stage": )" + stage + "}";
 }
 
 // A ship of three rows: one cell at the bottom and at the top (its docking cells), and the exit between
 // two deck cells in the middle; a hull cell on the right of the top row.
-constexpr const char* SHIP_TEXT = R"({
+std::string ShipText(const std::string& controller = "") {
+    return R"({
   "tiles": {
     "deck": {"class": "StairsTile", "colliderType": "None", "m_SpriteMain": ["d0"]},
     "out": {"class": "StairsTile", "colliderType": "None", "m_Tag": "out", "m_NotBuildable": true, "m_SpriteMain": ["o0"]},
@@ -88,9 +93,21 @@ constexpr const char* SHIP_TEXT = R"({
                                                             "rows": [".gg", "gog", ".g."]}]},
     {"path": "Field/Wall", "layer": "Wall", "blocks": [{"origin": [0, 0], "legend": {"h": "hull"}, "rows": ["..h", "...", "..."]}]}
   ],
-  "scene": {"components": [{"class": "GamePirateShip"}]},
+  "scene": {"components": [{"class": "GamePirateShip", "controller": ")" + controller + R"("}]},
   "stage": {"type": "Protection", "planetId": "n10"}
 })";
+}
+
+// The battle's frame order for the stage: its step runs in an Update, before the animators.
+class StageDriver : public platform::Component {
+public:
+    GameManager* manager = nullptr;
+    GameStage* stage = nullptr;
+    void Update() override {
+        manager->StageTime += platform::Time::DeltaTime();
+        stage->Process(platform::Time::DeltaTime());
+    }
+};
 
 GameMonsterGenerationClip Clip(int time, const std::string& location) {
     GameMonsterGenerationClip clip;
@@ -111,9 +128,7 @@ protected:
         GamePirateShipData data;
         data.mainCurve.duration = 0.1f;
         GamePirateShipData::Install(data);
-        std::string error;
-        shipLayout = GameStageLayouts::Parse(SHIP_TEXT, &error);
-        ASSERT_NE(shipLayout, nullptr) << error;
+        UseShip("");
         for (int number = 1; number < GameStage::SPACESHIP_STAGE_PIRATE_PREFAB_NUMBER_MAX; ++number) {
             platform::Templates::Register(GameStageLayouts::PirateShipPrefabPath("n10", number), [this](platform::GameObject& root) {
                 // The layouts asked for in turn: the ones listed as missing build no ship.
@@ -143,8 +158,15 @@ protected:
         StageSetUpTest::TearDown();
     }
 
-    GameStage* SetUpStation(std::vector<GameMonsterGenerationClip> clips) {
-        stage = stagetest::BuildStage(StationText(R"({"type": "Spaceship", "planetId": "n03", "timeLimit": 180})"));
+    // The ships built from here on run the animator controller (none: no animator).
+    void UseShip(const std::string& controller) {
+        std::string error;
+        shipLayout = GameStageLayouts::Parse(ShipText(controller), &error);
+        ASSERT_NE(shipLayout, nullptr) << error;
+    }
+    GameStage* SetUpStation(std::vector<GameMonsterGenerationClip> clips, const std::string& scene = STATION_SCENE,
+                            bool withDeck = true) {
+        stage = stagetest::BuildStage(StationText(R"({"type": "Spaceship", "planetId": "n03", "timeLimit": 180})", scene, withDeck));
         if (stage == nullptr) return nullptr;
         manager->Stage = stage;
         auto waves = std::make_shared<GameMonsterSequence>(180.0f);
@@ -203,7 +225,9 @@ TEST_F(GameStagePirateShipsTest, ADrawnShipWithoutALayoutIsLeftOutWithItsWholeRu
     missing = {0};
     platform::LogCapture log;
     ASSERT_NE(SetUpStation({Clip(40, "up"), Clip(50, "down"), Clip(60, "up"), Clip(120, "up")}), nullptr);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const platform::LogLine& line) { return line.message.find("No pirate ship layout") != std::string::npos; }),
+              1);
     EXPECT_TRUE(log.Contains("[GameStage] No pirate ship layout(Ingame/Stage/Prefab/n10/n10_pirate_"));
     ASSERT_EQ(Up().size(), 1u);
     EXPECT_EQ(Up()[0].startTime, 120.0f);
@@ -372,16 +396,11 @@ TEST_F(GameStagePirateShipsTest, ASideWithoutAShipIsClearedEveryHalfSecond) {
 }
 
 TEST_F(GameStagePirateShipsTest, TheStationsSpaceCellsAreClosedByCopiesOfTheAuthoredPathBlocker) {
-    platform::LayerMask::SetLayerName(14, "PathBlock");
-    GamePathFinding::RegisterComponent();
-    platform::GameObject* object = platform::GameObject::Create("GamePathFinding");
-    ASSERT_TRUE(GameScene::AddComponent(*object, "GamePathFinding",
-                                        nlohmann::ordered_json::parse(R"({"pathBlocker": {"layer": "PathBlock", "radius": 0.45}})")));
-    auto* finding = object->GetComponent<GamePathFinding>();
+    GamePathFinding* finding = UsePathFinder();
+    ASSERT_NE(finding, nullptr);
     const platform::GameObject* original = finding->PathBlocker();
     ASSERT_NE(original, nullptr);
     EXPECT_FALSE(original->ActiveSelf()) << "a template, never in the physics world";
-    GameManagerTestAccess::SetPathFinding(*manager, finding);
     ASSERT_NE(SetUpStation({}), nullptr);
     // Inside the range (the bounds less 11 and 7): the space next to the deck; the deck has none.
     EXPECT_FALSE(stage->SpaceshipStage.pathBlockers.contains({0, 0}));
@@ -394,6 +413,117 @@ TEST_F(GameStagePirateShipsTest, TheStationsSpaceCellsAreClosedByCopiesOfTheAuth
     ASSERT_NE(circle, nullptr);
     EXPECT_TRUE(circle->IsTrigger()) << "it shapes the graphs without pushing anything";
     EXPECT_FLOAT_EQ(circle->Radius(), 0.45f);
+}
+
+TEST_F(GameStagePirateShipsTest, TheFirstWavesExitIsOpenBeforeItsGenerationAtEveryFrameRateAndSpeed) {
+    // The bundled flight and bridge, driven as a battle does: the stage step first, then the frame's
+    // routines and animators.
+    GamePirateShipData::ResetForTests();
+    UseShip("animation/pirate_ship");
+    for (const float scale : manager->TIME_SCALES) {
+        for (const float fps : {60.0f, 30.0f}) {
+            SCOPED_TRACE(std::to_string(scale) + " x at " + std::to_string(fps) + " fps");
+            ASSERT_NE(SetUpStation({Clip(40, "up")}), nullptr);
+            platform::Time::SetTimeScale(scale);
+            const float dt = 1.0f / fps;
+            manager->StageTime = 34.0f;
+            auto* driver = platform::GameObject::Create("Driver")->AddComponent<StageDriver>();
+            driver->manager = manager;
+            driver->stage = stage;
+            while (manager->StageTime + dt * scale < 40.0f) {
+                Step(1, dt);
+            }
+            EXPECT_NE(stage->FindMonsterOutLocation("up"), nullptr) << "at " << manager->StageTime;
+            platform::Time::SetTimeScale(1.0f);
+            platform::Object::DestroyImmediate(&driver->GetGameObject());
+            platform::Object::DestroyImmediate(&stage->GetGameObject());
+        }
+    }
+}
+
+TEST_F(GameStagePirateShipsTest, AShipWhoseAnimatorLacksItsStatesDocksAndGoesAtOnce) {
+    UseShip("animation/caster_alpaca");
+    ASSERT_NE(SetUpStation({Clip(40, "up")}), nullptr);
+    platform::LogCapture log;
+    RunAt(39.5f);
+    EXPECT_NE(stage->FindMonsterOutLocation("up"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no animator state(bridge)"));
+    RunAt(70.1f, 1);
+    GameBullet* shot = Shot();
+    ASSERT_NE(shot, nullptr);
+    shot->Destroy();
+    shot->Process(1.0f / 60.0f);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no animator state(destroy)"));
+    Step(1);
+    EXPECT_EQ(Up()[0].ship.Get(), nullptr) << "the ship has gone without its clip";
+}
+
+TEST_F(GameStagePirateShipsTest, AShipShotDownInFlightNeverDocks) {
+    UseShip("animation/pirate_ship");
+    GamePirateShipData data;
+    data.mainCurve.duration = 0.5f;
+    GamePirateShipData::Install(data);
+    ASSERT_NE(SetUpStation({Clip(40, "up")}), nullptr);
+    RunAt(39.0f, 1);
+    ASSERT_TRUE(Up()[0].isProcessing);
+    RunAt(70.1f, 1);
+    GameBullet* shot = Shot();
+    ASSERT_NE(shot, nullptr);
+    shot->Destroy();
+    shot->Process(1.0f / 60.0f);
+    // The flight ends during the destruction: no bridge, and the wreck still goes.
+    Step(120);
+    EXPECT_EQ(stage->FindMonsterOutLocation("up"), nullptr);
+    EXPECT_TRUE(stage->MonsterOutLocations().empty());
+    EXPECT_FALSE(stage->IsGroundTile({0, 3}));
+    EXPECT_EQ(Up()[0].ship.Get(), nullptr);
+}
+
+TEST_F(GameStagePirateShipsTest, TheNextShipDockedBeforeTheShotLandsKeepsItsExitAndCells) {
+    // One ship from 40 s (finish 70 s) and the next from 71 s: the next one docks while the first one's
+    // shot is in the air, on the same cells.
+    ASSERT_NE(SetUpStation({Clip(40, "up"), Clip(71, "up")}), nullptr);
+    RunAt(39.5f);
+    RunAt(70.1f, 1);
+    GameBullet* shot = Shot();
+    ASSERT_NE(shot, nullptr);
+    RunAt(70.5f);
+    const ShipInfo& next = Up()[1];
+    ASSERT_EQ(next.monsterOutLocationInfos.size(), 1u);
+    shot->Destroy();
+    shot->Process(1.0f / 60.0f);
+    EXPECT_FALSE(Up()[0].isProcessing);
+    EXPECT_EQ(stage->FindMonsterOutLocation("up"), next.monsterOutLocationInfos[0]);
+    EXPECT_EQ(stage->MonsterOutLocations().size(), 1u);
+    EXPECT_TRUE(stage->MonsterOutPointSet.contains(next.monsterOutLocationInfos[0]->locationInfo->point));
+    ASSERT_FALSE(next.pathPoints.empty());
+    for (const Point& p : next.pathPoints) EXPECT_TRUE(stage->IsGroundTile(p)) << p.ToString();
+}
+
+TEST_F(GameStagePirateShipsTest, StationContentErrorsAreLoggedOnceEach) {
+    struct Case {
+        const char* name;
+        std::string scene;
+        bool withDeck;
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        {"complete", STATION_SCENE, true, {"[GameStage] No path blocker"}},
+        {"no player ship", R"({"children": []})", true, {"[GameStage] No path blocker", "[GameStage] No player ship in"}},
+        {"no towers", R"({"children": [{"name": "PlayerShip", "components": [{"class": "GamePlayerShip"}]}]})", true,
+         {"[GameStage] No path blocker", "(TopTower)", "(BottomTower)"}},
+        {"no deck", STATION_SCENE, false,
+         {"[GameStage] No path blocker", "No upside connection point", "No downside connection point"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::LogCapture log;
+        ASSERT_NE(SetUpStation({}, c.scene, c.withDeck), nullptr);
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), static_cast<int>(c.errors.size()));
+        for (const std::string& error : c.errors) EXPECT_TRUE(log.Contains(platform::LogLevel::Error, error)) << error;
+        EXPECT_TRUE(stage->SpaceshipStage.pathBlockers.empty()) << "no bare blockers";
+        platform::Object::DestroyImmediate(&stage->GetGameObject());
+    }
 }
 
 } // namespace

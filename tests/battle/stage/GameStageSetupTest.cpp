@@ -345,6 +345,7 @@ TEST_F(GameStageSetupTest, ASpaceshipStationDocksOnItsOuterRowsAndBlocksItsEdgeC
     }
     layout.ground[16 - 8][2] = '~';
     layout.stage = R"({"type": "Spaceship", "planetId": "n10"})";
+    ASSERT_NE(UsePathFinder(), nullptr);
     ASSERT_NE(Build(layout), nullptr);
     // An occupied top-row cell cannot be a connection point.
     GameManagerTestAccess::Occupy(*manager, {5, 17});

@@ -53,6 +53,10 @@ TEST_F(StageContentSetUpTest, EveryBundledLayoutSetsUpWithItsPortalsWallsAndLand
             GameStageLayouts::Build(*layout, *root);
             stage = root->GetComponent<GameStage>();
             manager->Stage = stage;
+            // A station closes its space with the battle's path blockers.
+            if (stage->type == MasterStageType::Spaceship) {
+                ASSERT_NE(UsePathFinder(), nullptr);
+            }
             int portals = 0;
             int walls = 0;
             for (const auto& location : stage->locationInfos) portals += location->type == GameStage::LocationType::MonsterOut ? 1 : 0;

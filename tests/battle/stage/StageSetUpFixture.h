@@ -7,10 +7,13 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
+#include "battle/manager/GameScene.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameTimeGauge.h"
+#include "battle/stage/GamePathFinding.h"
 #include "battle/stage/StageBattleFixture.h"
 #include "masterdata/MasterFixture.h"
+#include "platform/physics/LayerMask.h"
 
 namespace stagetest {
 
@@ -109,6 +112,21 @@ protected:
         if (Build(layout) == nullptr) return nullptr;
         stage->Initialize(*manager);
         return stage;
+    }
+
+    // The battle's path finder with its path-blocker template (layer "PathBlock", a trigger circle), which
+    // a Spaceship station copies onto its space cells.
+    GamePathFinding* UsePathFinder() {
+        platform::LayerMask::SetLayerName(14, "PathBlock");
+        GamePathFinding::RegisterComponent();
+        platform::GameObject* object = platform::GameObject::Create("GamePathFinding");
+        if (!GameScene::AddComponent(*object, "GamePathFinding",
+                                     nlohmann::ordered_json::parse(R"({"pathBlocker": {"layer": "PathBlock", "radius": 0.45}})"))) {
+            return nullptr;
+        }
+        auto* finding = object->GetComponent<GamePathFinding>();
+        GameManagerTestAccess::SetPathFinding(*manager, finding);
+        return finding;
     }
 
     // A unit template of each id, for the master records the test loads.

@@ -169,7 +169,7 @@ TEST_F(DrawCollectorTest, TheCameraParticlesAndFiltersOfTheFrame) {
     GameObject::Create("quiet")->AddComponent<ParticleSystem>()->Stop();
     playing->GetTransform().SetLocalScale({2, -3, 1});
     DrawCollector::SetFilterSource([] {
-        return std::vector<FilterDraw>{{FilterDraw::Kind::Grayscale, "g", 0.5f}};
+        return std::vector<FilterDraw>{{FilterDraw::Kind::Grayscale, "g", 0.5f, Color::White(), {}}};
     });
 
     const DrawList list = DrawCollector::Collect();

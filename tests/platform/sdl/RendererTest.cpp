@@ -246,8 +246,8 @@ TEST_F(RendererTest, StaticTilemapIsDrawnOnceAndAgainOnlyAfterACellChanges) {
 TEST_F(RendererTest, GrayscaleAndColourFiltersChangeTheWorldButNotTheInterface) {
     BuildScene();
     DrawCollector::SetFilterSource([] {
-        return std::vector<FilterDraw>{{FilterDraw::Kind::Grayscale, "grayscale", 1.0f, {}},
-                                       {FilterDraw::Kind::Other, "glow", 1.0f, {}}};
+        return std::vector<FilterDraw>{{FilterDraw::Kind::Grayscale, "grayscale", 1.0f, {}, {}},
+                                       {FilterDraw::Kind::Other, "glow", 1.0f, {}, {}}};
     });
     auto picture = Render();
     const int luma = int(std::lround(0.299 * 255));
@@ -255,7 +255,7 @@ TEST_F(RendererTest, GrayscaleAndColourFiltersChangeTheWorldButNotTheInterface) 
     EXPECT_TRUE(picture->Filled(900, 480, 1000, 520, {0, 255, 0}));
 
     DrawCollector::SetFilterSource([] {
-        return std::vector<FilterDraw>{{FilterDraw::Kind::Color, "color", 0.0f, {0.5f, 1.0f, 1.0f, 1.0f}}};
+        return std::vector<FilterDraw>{{FilterDraw::Kind::Color, "color", 0.0f, {0.5f, 1.0f, 1.0f, 1.0f}, {}}};
     });
     picture = Render();
     EXPECT_TRUE(picture->Filled(748, 252, 820, 324, {128, 0, 0}));

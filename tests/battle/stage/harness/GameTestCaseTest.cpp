@@ -8,11 +8,21 @@
 #include "battle/entities/GameUnit.h"
 #include "battle/stage/GameTestCase.h"
 #include "battle/stage/GameTestEntity.h"
+#include "battle/manager/GameManagerTestAccess.h"
 #include "battle/stage/StageBattleFixture.h"
 #include "masterdata/MasterFixture.h"
 #include "platform/Log.h"
 
 namespace {
+
+// A magic that goes as soon as it is made.
+class GoneAtOnceMagic : public GameMagic {
+public:
+    void Activate() override {
+        GameMagic::Activate();
+        Deactivate();
+    }
+};
 
 class GameTestCaseTest : public stagetest::StageBattleTest {
 protected:
@@ -102,6 +112,73 @@ TEST_F(GameTestCaseTest, ACreationOfThreeComesBackWholeOnlyWhenItsFirstGoes) {
         testCase->Process(1.0f / 60.0f);
         EXPECT_EQ(testCase->NewEntities().size(), c.afterFirst);
     }
+}
+
+TEST_F(GameTestCaseTest, APooledObjectThatComesBackIsHeardAgain) {
+    Settings("u", 1, MasterEntityType::Unit, "mo_test");
+    Spot("u", {1.0f, 1.0f, 0.0f});
+    testCase->Ready(*manager);
+    ASSERT_EQ(testCase->NewEntities().size(), 1u);
+    GameEntity* const object = Entity(0);
+    // Kills the current one; the manager's step hands its object back to the pool, the case's makes another.
+    auto killAndStep = [this] {
+        GameEntity* current = Entity(0);
+        const int goneId = current->EntityId;
+        current->Deactivate();
+        GameManagerTestAccess::ProcessComponents(*manager, 1.0f / 60.0f);
+        testCase->Process(1.0f / 60.0f);
+        return goneId;
+    };
+    int rounds = 0;
+    do {
+        const int goneId = killAndStep();
+        ASSERT_EQ(testCase->NewEntities().size(), 1u) << "re-created in round " << rounds;
+        ASSERT_NE(Entity(0), nullptr);
+        EXPECT_NE(Entity(0)->EntityId, goneId);
+    } while (Entity(0) != object && ++rounds < 1000);
+    ASSERT_EQ(Entity(0), object) << "the pool gave the first object back";
+    killAndStep();
+    ASSERT_EQ(testCase->NewEntities().size(), 1u) << "the object that came back is heard";
+    EXPECT_NE(Entity(0), nullptr);
+}
+
+TEST_F(GameTestCaseTest, AnEntityGoneWhileBeingMadeIsNotKept) {
+    RegisterMagic<GoneAtOnceMagic>("mg_gone");
+    RegisterMagic("mg_harness_test");
+    Settings("m", 1, MasterEntityType::Magic, "mg_gone");
+    Settings("m", 1, MasterEntityType::Magic, "mg_harness_test");
+    Spot("m", {2.0f, 3.0f, 0.0f});
+    testCase->Ready(*manager);
+    ASSERT_EQ(testCase->NewEntities().size(), 1u);
+    EXPECT_EQ(Entity(0)->idTag, "mg_harness_test");
+    GameManagerTestAccess::ProcessComponents(*manager, 1.0f / 60.0f);
+    testCase->Process(1.0f / 60.0f);
+    EXPECT_EQ(testCase->NewEntities().size(), 1u) << "nothing re-made for the one that went";
+}
+
+TEST_F(GameTestCaseTest, ASecondReadyStartsFromNothing) {
+    GameTemplates::Register(GameTemplates::Kind::Building, "ps_default",
+                            [](platform::GameObject& root) { root.AddComponent<GameBuilding>(); }, 1);
+    testCase->type = GameTestCase::TestType::Weapon;
+    Settings("u", 2, MasterEntityType::Unit, "mo_test");
+    Spot("u", {1.0f, 1.0f, 0.0f});
+    testCase->Ready(*manager);
+    ASSERT_EQ(testCase->NewEntities().size(), 2u);
+    Entity(0)->Deactivate();
+    auto landers = [this] {
+        size_t count = 0;
+        for (GameBuilding* building : manager->GetGameObject().GetComponentsInChildren<GameBuilding>(true)) {
+            if (building->GetGameObject().Name() == "ps_default" && !building->GetGameObject().IsPendingDestroy()) ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(landers(), 1u);
+    testCase->Ready(*manager);
+    EXPECT_EQ(testCase->NewEntities().size(), 2u) << "the new battle's two only";
+    EXPECT_EQ(testCase->CreationInfoMap().size(), 1u);
+    EXPECT_EQ(landers(), 1u) << "the old lander is gone";
+    testCase->Process(1.0f / 60.0f);
+    EXPECT_EQ(testCase->NewEntities().size(), 2u) << "the old battle's pending re-creation is dropped";
 }
 
 TEST_F(GameTestCaseTest, APlacedUnitIsHiddenAndMadeAgainWithItsCasterAndTestSettings) {

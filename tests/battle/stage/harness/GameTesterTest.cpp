@@ -70,6 +70,16 @@ TEST_F(GameTesterTest, ASceneBuildsItsTesterWithTheActiveCases) {
     EXPECT_EQ(tester->testCases[1].Get()->weaponSettings.weaponId, "wp_core_cannon");
 }
 
+TEST_F(GameTesterTest, ASceneAtItsLimitsIsRead) {
+    BattleTestScene scene = BattleTestScene::Parse(R"({"development": true, "stage": "s", "timeLimit": 86400,
+        "testCases": [{"position": [-10000, 10000], "entitySettings": [{"type": "Unit", "count": 100}]}]})");
+    EXPECT_EQ(scene.timeLimit, 86400);
+    platform::GameObject* root = platform::GameObject::Attach(std::move(scene.tester), nullptr);
+    const GameTestCase& only = *root->GetComponent<GameTester>()->testCases.at(0).Get();
+    EXPECT_EQ(only.entitySettings.at(0).count, 100);
+    EXPECT_EQ(only.GetTransform().Position().x, -10000.0f);
+}
+
 TEST_F(GameTesterTest, ABadSceneIsRefusedNamingTheKey) {
     struct Case {
         const char* name;
@@ -90,6 +100,42 @@ TEST_F(GameTesterTest, ABadSceneIsRefusedNamingTheKey) {
          R"({"development": true, "stage": "s", "testCases": [{"position": [0, 0],
              "entitySettings": [{"type": "Hero"}]}]})",
          "scene.testCases[0].entitySettings[0].type"},
+        {"a time limit of 0", R"({"development": true, "stage": "s", "timeLimit": 0, "testCases": []})",
+         "scene.timeLimit"},
+        {"a time limit over a day", R"({"development": true, "stage": "s", "timeLimit": 86401, "testCases": []})",
+         "scene.timeLimit"},
+        {"a time limit beyond int", R"({"development": true, "stage": "s", "timeLimit": 1e10, "testCases": []})",
+         "scene.timeLimit"},
+        {"a count over 100",
+         R"({"development": true, "stage": "s", "testCases": [{"position": [0, 0],
+             "entitySettings": [{"type": "Unit", "count": 101}]}]})",
+         "scene.testCases[0].entitySettings[0].count"},
+        {"a negative count",
+         R"({"development": true, "stage": "s", "testCases": [{"position": [0, 0],
+             "entitySettings": [{"type": "Unit", "count": -1}]}]})",
+         "scene.testCases[0].entitySettings[0].count"},
+        {"a level beyond int",
+         R"({"development": true, "stage": "s", "testCases": [{"position": [0, 0],
+             "entitySettings": [{"type": "Unit", "level": 3000000000}]}]})",
+         "scene.testCases[0].entitySettings[0].level"},
+        {"an enhance that is no whole number",
+         R"({"development": true, "stage": "s", "testCases": [{"position": [0, 0],
+             "entitySettings": [{"type": "Unit", "test": {"enhance": 1.5}}]}]})",
+         "scene.testCases[0].entitySettings[0].test.enhance"},
+        {"an area beyond int",
+         R"({"development": true, "stage": "s", "testCases": [{"position": [0, 0], "area": [1e10, 2]}]})",
+         "scene.testCases[0].area"},
+        {"a position far out",
+         R"({"development": true, "stage": "s", "testCases": [{"position": [0, 1e6]}]})",
+         "scene.testCases[0].position"},
+        {"a spot far out",
+         R"({"development": true, "stage": "s", "testCases": [{"position": [0, 0],
+             "entities": [{"key": "a", "position": [-1e39, 0]}]}]})",
+         "scene.testCases[0].entities[0].position"},
+        {"a move node far out",
+         R"({"development": true, "stage": "s", "testCases": [{"position": [0, 0],
+             "moveSettings": {"endPosition": [20000, 0]}}]})",
+         "scene.testCases[0].moveSettings.endPosition"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

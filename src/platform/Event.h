@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Snapshots.h"
+
 namespace platform {
 
 // A listener's hold on one subscription. Releasing it (or destroying it) unsubscribes; it is safe to
@@ -58,8 +60,8 @@ public:
         // A snapshot, so handlers may subscribe or unsubscribe while the event is raised; the state is
         // held too, as a handler may destroy the event itself.
         const std::shared_ptr<State> state = state_;
-        const auto snapshot = state->entries;
-        for (const auto& entry : snapshot) {
+        const auto snapshot = state->snapshots.Take(state->entries);
+        for (const auto& entry : snapshot.Items()) {
             if (!state->Contains(entry.id)) continue;
             (*entry.handler)(args...);
         }
@@ -75,6 +77,7 @@ private:
     };
     struct State {
         std::vector<Entry> entries;
+        Snapshots<Entry> snapshots;
         uint64_t nextId = 1;
         void Remove(uint64_t id) {
             std::erase_if(entries, [id](const Entry& e) { return e.id == id; });

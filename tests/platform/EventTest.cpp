@@ -29,6 +29,26 @@ TEST(EventTest, HandlersRunInOrderAndMayUnsubscribeWhileRaised) {
     EXPECT_EQ(calls, (std::vector<int>{1, 100, 2}));
 }
 
+TEST(EventTest, RaisedFromItsOwnHandlerEachRaiseWalksItsOwnList) {
+    Event<int> event;
+    std::vector<int> calls;
+    std::optional<Subscription> late;
+    Subscription first = event.Subscribe([&](int v) {
+        calls.push_back(v);
+        if (v != 1) return;
+        late.emplace(event.Subscribe([&](int w) { calls.push_back(w * 1000); }));
+        event.Invoke(2);
+    });
+    Subscription second = event.Subscribe([&](int v) { calls.push_back(v * 10); });
+
+    event.Invoke(1);
+    // The inner raise sees the late handler; the outer one goes on with the list it began with.
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 20, 2000, 10}));
+    calls.clear();
+    event.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<int>{3, 30, 3000}));
+}
+
 TEST(EventTest, SubscriptionMayOutliveItsEvent) {
     Subscription sub;
     {

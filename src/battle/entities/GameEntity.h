@@ -15,6 +15,7 @@
 #include "masterdata/MasterEnums.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/Snapshots.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "platform/pathfinding/NearestNodeConstraint.h"
@@ -294,6 +295,9 @@ public:
     platform::Ref<platform::PathFollower> ai;
     std::vector<platform::Ref<IGameSkill>> skills;
     std::vector<platform::Ref<GameEffect>> effects;
+    // The copies the frame step walks, kept so that a steady frame allocates nothing.
+    platform::Snapshots<platform::Ref<IGameSkill>> skillSnapshots;
+    platform::Snapshots<platform::Ref<GameEffect>> effectSnapshots;
     std::vector<std::pair<std::string, StatusBonusData>> configuredSkills;
     std::vector<std::string> configuredEffects;
     // Effect ids that acted during the current battle tick.

@@ -234,10 +234,12 @@ namespace {
 
 // Processes every item present when the step began; an ended or stale one leaves the list and is
 // deactivated while still attached here. Stops when the host becomes invalid.
-template <class T> bool ProcessHosted(GameEntity& host, std::vector<platform::Ref<T>>& list, float deltaTime) {
+template <class T>
+bool ProcessHosted(GameEntity& host, std::vector<platform::Ref<T>>& list, platform::Snapshots<platform::Ref<T>>& copies,
+                   float deltaTime) {
     bool removed = false;
-    const std::vector<platform::Ref<T>> present = list;
-    for (const platform::Ref<T>& ref : present) {
+    const auto present = copies.Take(list);
+    for (const platform::Ref<T>& ref : present.Items()) {
         if (!host.IsValid) return removed;
         T* item = ref.Get();
         const bool stale = item == nullptr || item->EntityId != host.EntityId;
@@ -254,9 +256,9 @@ void GameEntity::ProcessSkillAndEffect(float deltaTime) {
     const GameManager* manager = Manager();
     if (!IsValid || (manager != nullptr && manager->IsPaused)) return;
     bool removed = false;
-    if (!testSettings.isSkillDisabled) removed = ProcessHosted(*this, skills, deltaTime);
+    if (!testSettings.isSkillDisabled) removed = ProcessHosted(*this, skills, skillSnapshots, deltaTime);
     if (!IsValid) return;
-    removed = ProcessHosted(*this, effects, deltaTime) || removed;
+    removed = ProcessHosted(*this, effects, effectSnapshots, deltaTime) || removed;
     if (removed && IsValid) RecalculateProperty();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +43,7 @@ public:
     bool IsOut = false;
     bool IsCrossing = false;
     std::unique_ptr<OrvAsset::Pool<GameCarriage>> bodyPool;
-    std::list<platform::Ref<GameCarriage>> carriages;
+    std::vector<platform::Ref<GameCarriage>> carriages;
     MagicRef<RailwayMagic> targetRailway;
     float positionMin = 0.0f;
     float positionMax = 0.0f;

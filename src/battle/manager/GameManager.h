@@ -28,6 +28,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Snapshots.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "platform/physics/RaycastHit2D.h"
@@ -887,8 +888,8 @@ private:
     static void OpenLobbyAfterBattle();
     // Calls a hook on every system in list order.
     template <class F> void ForEachSystem(F&& hook) {
-        const std::vector<platform::Ref<GameSystem>> systems = gameSystems;
-        for (const platform::Ref<GameSystem>& system : systems) {
+        const auto systems = systemSnapshots.Take(gameSystems);
+        for (const platform::Ref<GameSystem>& system : systems.Items()) {
             if (GameSystem* target = system.Get()) hook(*target);
         }
     }
@@ -915,6 +916,7 @@ private:
     bool isRestart = false;
     platform::Ref<IGameTester> tester;
     std::vector<platform::Ref<GameSystem>> gameSystems;
+    platform::Snapshots<platform::Ref<GameSystem>> systemSnapshots;
     bool isStageGenerated = false;
     GameStageGenerationParam stageGenerationParam;
     // The template path of the authored stage.

@@ -14,6 +14,7 @@
 #include "battle/manager/GameUISystemParts.h"
 #include "foundation/Pool.h"
 #include "platform/Ref.h"
+#include "platform/Snapshots.h"
 #include "platform/Vector3.h"
 
 namespace OrvAsset {
@@ -172,8 +173,8 @@ private:
     void InitializePanels();
     GameTimeGauge* NextGauge(GaugePool* pool, platform::Vector3 position);
     template <class F> void ForEachPanel(F&& hook) {
-        const std::vector<platform::Ref<IGamePanel>> snapshot = panels;
-        for (const platform::Ref<IGamePanel>& panel : snapshot) {
+        const auto snapshot = panelSnapshots.Take(panels);
+        for (const platform::Ref<IGamePanel>& panel : snapshot.Items()) {
             if (IGamePanel* target = panel.Get()) hook(*target);
         }
     }
@@ -187,6 +188,7 @@ private:
     bool pageLoaded = false;
     std::vector<std::pair<platform::Ref<platform::Canvas>, int>> subCanvasOrderOffsetMap;
     std::vector<platform::Ref<IGamePanel>> panels;
+    platform::Snapshots<platform::Ref<IGamePanel>> panelSnapshots;
     std::unique_ptr<GaugePool> monsterTimeGaugePool, buildTimeGaugePool, debrisTimeGaugePool, chargeTimeGaugePool,
         dangerTimeGaugePool;
     std::unique_ptr<OrvAsset::Pool<GameSpecialProductIndicator>> specialProductIndicatorPool;

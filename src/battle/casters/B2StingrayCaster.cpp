@@ -5,7 +5,6 @@
 #include "battle/casters/BossCasterSteps.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameBullet.h"
-#include "battle/magics/TriggerBarrageMagics.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGamePlayer.h"
 #include "foundation/MinMaxFloat.h"
@@ -88,9 +87,7 @@ float Caster_B2Stingray::BombardFraction(int index, int count) {
 
 Vector2 Caster_B2Stingray::TopAdjust(Vector2 point) const {
     const GameManager* manager = gameManager.Get();
-    const IGameCamera* camera = manager != nullptr ? manager->GameCamera() : nullptr;
-    const platform::Camera* view = camera != nullptr ? camera->BattleCamera() : nullptr;
-    return TriggerBulletRangeMagic::TopAdjust(view, {point.x, point.y + kTopRaise});
+    return IGameCamera::TopAdjust(manager != nullptr ? manager->GameCamera() : nullptr, point, kTopRaise);
 }
 
 platform::Routine Caster_B2Stingray::BombardRoutine() {

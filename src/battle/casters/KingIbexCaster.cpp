@@ -7,7 +7,6 @@
 #include "battle/entities/GameIconEffect.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/magics/GameMagic.h"
-#include "battle/magics/TriggerBarrageMagics.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/CollectionExtension.h"
@@ -104,9 +103,7 @@ platform::Routine Caster_KingIbex::MissileRoutine() {
         targetPoints.erase(targetPoints.begin() + static_cast<std::ptrdiff_t>(index));
         GameManager* manager = gameManager.Get();
         if (manager == nullptr) co_return;
-        const IGameCamera* camera = manager->GameCamera();
-        const Vector2 start =
-            TriggerBulletRangeMagic::TopAdjust(camera != nullptr ? camera->BattleCamera() : nullptr, target);
+        const Vector2 start = IGameCamera::TopAdjust(manager->GameCamera(), target, 0.0f);
         GameAttackInfo record = GameAttackInfo::Without(
             TeamType::Player, start, start, MasterAttackType::Physics, p.missileAtt, p.missilePen);
         Stamp(record);

@@ -11,7 +11,6 @@
 #include "platform/Transform.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
-#include "platform/ui/Camera.h"
 
 using MagicEffects::KeepLonger;
 
@@ -33,10 +32,6 @@ bool PlayAnimator(const platform::Ref<platform::Animator>& animator, const std::
 } // namespace
 
 // Barrage ------------------------------------------------------------------------------------------------
-
-platform::Vector2 TriggerBulletRangeMagic::TopAdjust(const platform::Camera* view, platform::Vector2 point) {
-    return IGameCamera::TopAdjust(view, point, 0.0f);
-}
 
 void TriggerBulletRangeMagic::RegisterAnimationEvents() {
     platform::AnimationEvents::Register<TriggerBulletRangeMagic>().Method("OnBulletFire", &TriggerBulletRangeMagic::OnBulletFire);
@@ -76,11 +71,9 @@ platform::Routine TriggerBulletRangeMagic::FireRoutine() {
     const int total = count.IntValue() / fire;
     for (int salvo = 0; salvo < total; ++salvo) {
         if (GameManager* manager = Manager()) {
-            const IGameCamera* camera = manager->GameCamera();
-            const platform::Camera* view = camera != nullptr ? camera->BattleCamera() : nullptr;
             for (int shot = 0; shot < fire; ++shot) {
                 const platform::Vector2 point = SalvoPoint();
-                const platform::Vector2 top = TopAdjust(view, point);
+                const platform::Vector2 top = IGameCamera::TopAdjust(manager->GameCamera(), point, 0.0f);
                 GameAttackInfo record = IsFireOnTop
                     ? GameAttackInfo::Without(targetTeam, top, top, attType, att.IntValue(), pen.IntValue())
                     : GameAttackInfo::Without(targetTeam, GetFirePosition(0), nullptr, attType, att.IntValue(), pen.IntValue());

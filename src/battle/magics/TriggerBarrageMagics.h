@@ -11,7 +11,6 @@
 class GameBullet;
 namespace platform {
 class Animator;
-class Camera;
 } // namespace platform
 
 // A signal trap that, after its delay, fires salvos at random points around it (a ring, or a band of four
@@ -41,8 +40,6 @@ public:
     virtual void OnBulletHit(GameBullet& bullet, GameEntity& target);
 
     static void RegisterAnimationEvents();
-    // The point raised, straight up, to at least 2 units above the top edge of the view (unchanged without one).
-    static platform::Vector2 TopAdjust(const platform::Camera* view, platform::Vector2 point);
 
 protected:
     void OnInvalidate() override;

@@ -27,9 +27,8 @@ public:
     };
 
     // A world position raised above the view: x unchanged, y the larger of y + offset and 2 units above the
-    // view's top edge. Without a view only the offset applies. The system's form takes the top edge from its
-    // half size, the bare camera's from its live size.
-    static platform::Vector2 TopAdjust(const platform::Camera* view, platform::Vector2 position, float offset);
+    // view's top edge, taken from the system's half size (not the live size a close-up shrinks). Without a
+    // system or a battle camera only the offset applies.
     static platform::Vector2 TopAdjust(const IGameCamera* camera, platform::Vector2 position, float offset);
 
     // The camera that turns a screen point at depth 0 into a world position; may be null.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/casters/B2StingrayCaster.h"
+#include "battle/manager/HalfSizeCamera.h"
 #include "platform/render/ParticleSystem.h"
 
 // The B2 stingray's summon ring, carpet bombing and aimed strike.
@@ -92,6 +93,24 @@ TEST_F(B2StingrayCasterTest, BombsFallAtEvenFractionsOfTheLineFromAboveTheScreen
         }
         boss->entity.Get()->Deactivate();
         Sweep();
+    }
+}
+
+// Bombs and the strike start from the line above the view that the camera system's half size gives, also
+// while a close-up has shrunk the live size.
+TEST_F(B2StingrayCasterTest, BombsAndTheStrikeStartAboveTheViewsHalfSize) {
+    HalfSizeCamera::Install(*manager, &manager->GetTransform());
+    auto* boss = Boss(R"({"bombardCount": 2, "bombardPeriod": 0.125, "bombardNoise": 0})");
+    boss->Bombard();
+    Run(1.0f);
+    boss->AimFire();
+    const std::vector<Shot> bombs = ShotsOf("bt_bx_b2_stingray_bombard");
+    const std::vector<Shot> strikes = ShotsOf("bt_bx_b2_stingray_aim");
+    ASSERT_EQ(bombs.size(), 2u);
+    ASSERT_EQ(strikes.size(), 1u);
+    for (const Shot& shot : {bombs[0], bombs[1], strikes[0]}) {
+        EXPECT_FLOAT_EQ(shot.bullet->Attack().position.x, shot.targetPosition.x);
+        EXPECT_FLOAT_EQ(shot.bullet->Attack().position.y, HalfSizeCamera::TOP_LINE) << shot.id;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/casters/KingIbexCaster.h"
 #include "battle/entities/GameIconEffect.h"
+#include "battle/manager/HalfSizeCamera.h"
 #include "platform/animation/AnimationEvents.h"
 
 namespace {
@@ -101,6 +102,22 @@ TEST_F(KingIbexCasterTest, TheMissileRainFallsOnBuildingBlocksOnePerPeriod) {
         boss->entity.Get()->Deactivate();
         Sweep();
     }
+}
+
+// A missile starts straight above its cell, on the line above the view that the camera system's half size
+// gives (not its live size).
+TEST_F(KingIbexCasterTest, AMissileStartsAboveTheViewsHalfSize) {
+    attacker->Deactivate();
+    Sweep();
+    HalfSizeCamera::Install(*manager, &manager->GetTransform());
+    Building(GameEntity::TeamType::Player, {3, 0});
+    auto* boss = Boss(R"({"missileCount": 1, "missilePeriod": 0.5})");
+    const std::vector<Shot> before = Shots();
+    boss->Earthquake();
+    const std::vector<Shot> missiles = NewShots(before);
+    ASSERT_EQ(missiles.size(), 1u);
+    EXPECT_FLOAT_EQ(missiles[0].bullet->Attack().position.x, missiles[0].targetPosition.x);
+    EXPECT_FLOAT_EQ(missiles[0].bullet->Attack().position.y, HalfSizeCamera::TOP_LINE);
 }
 
 TEST_F(KingIbexCasterTest, TheBoomerangAndTheRockNeedATarget) {

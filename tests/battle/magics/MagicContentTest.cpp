@@ -84,4 +84,20 @@ TEST_F(MagicContentTest, OnlyATileMagicsShapesStandInTheWay) {
     EXPECT_TRUE(loose->CanBeTarget());
 }
 
+// The obstacles bosses leave behind with hit points (the chef's tables, the chilli brothers' chillies) hold
+// their cell: units go round them, nothing is built there, until they are shot down.
+TEST_F(MagicContentTest, TheBossesObstaclesHoldTheirCell) {
+    std::string error;
+    ASSERT_TRUE(MagicContent::RegisterBundledTemplates(&error)) << error;
+    for (const char* id : {"mg_table", "mg_chilli"}) {
+        GameMagic* magic = Create(id, Team::Monster, {0.0f, 0.0f});
+        ASSERT_NE(magic, nullptr) << id;
+        EXPECT_TRUE(magic->ShouldOccupyGridPoint()) << id;
+        ASSERT_NE(magic->collider.Get(), nullptr) << id;
+        EXPECT_FALSE(magic->collider.Get()->IsTrigger()) << id;
+        EXPECT_TRUE(magic->CanBeTarget()) << id;
+        magic->Deactivate();
+    }
+}
+
 } // namespace

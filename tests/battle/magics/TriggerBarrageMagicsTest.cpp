@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "battle/magics/TriggerBarrageMagics.h"
-#include "battle/manager/IGameCamera.h"
-#include "platform/ui/Camera.h"
+#include "battle/manager/HalfSizeCamera.h"
 
 namespace {
 
@@ -71,18 +70,17 @@ TEST_F(TriggerBarrageMagicsTest, RingAndBandTargetPoints) {
     }
 }
 
+// The line above the view comes from the camera system's half size, not from the live size.
 TEST_F(TriggerBarrageMagicsTest, ABulletFiredOnTopStartsAboveTheView) {
-    platform::GameObject* object = platform::GameObject::Create("view", &manager->GetTransform());
-    object->GetTransform().SetPosition({0.0f, 3.0f, -10.0f});
-    auto* view = object->AddComponent<platform::Camera>();
-    view->SetOrthographicSize(5.0f);
-    EXPECT_EQ(TriggerBulletRangeMagic::TopAdjust(view, {1.0f, 2.0f}), (platform::Vector2{1.0f, 10.0f}));
-    EXPECT_EQ(TriggerBulletRangeMagic::TopAdjust(view, {1.0f, 20.0f}), (platform::Vector2{1.0f, 20.0f}));
+    HalfSizeCamera::Install(*manager, &manager->GetTransform());
     TriggerBulletRangeMagic* trap = Barrage("mg_barrage_top", {{"IsFireOnTop", true}});
     trap->OnSignal();
     const std::vector<Fired> fired = RunAndRecord(1.5f);
     ASSERT_FALSE(fired.empty());
-    for (const Fired& f : fired) EXPECT_FLOAT_EQ(f.from.x, f.targetPosition.x) << "straight above";
+    for (const Fired& f : fired) {
+        EXPECT_FLOAT_EQ(f.from.x, f.targetPosition.x) << "straight above";
+        EXPECT_FLOAT_EQ(f.from.y, HalfSizeCamera::TOP_LINE);
+    }
 }
 
 TEST_F(TriggerBarrageMagicsTest, AHitStunsAndBurnsOnlyWithTimesAndKeepsALongerBurn) {

@@ -353,7 +353,8 @@ TEST_F(StageContentTest, TheBundledPortalAndEffectorTemplatesBuildWhatTheyName) 
     EXPECT_FALSE(route->isPermanent) << "a monster's route fades on its own";
     for (std::string_view id : {GameEffector::RESOURCE_MARK_1, GameEffector::RESOURCE_MARK_2, GameEffector::RESOURCE_MARK_5,
                                 GameEffector::RESOURCE_MARK_10, GameEffector::GOLD_MARK_SMALL, GameEffector::GOLD_MARK_LARGE,
-                                std::string_view("ingame_destroy_building")}) {
+                                std::string_view("ingame_destroy_building"), std::string_view("ingame_fusion"),
+                                std::string_view("ingame_fusion_clear")}) {
         SCOPED_TRACE(id);
         const auto maker = GameTemplates::Find(GameTemplates::Kind::GameSystem, id);
         ASSERT_TRUE(maker);

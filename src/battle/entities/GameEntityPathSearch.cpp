@@ -267,8 +267,9 @@ void GameEntity::StartIdealSearch(const PathSearch& search, std::shared_ptr<plat
     const platform::Vector2 start = HasPoints(real) ? LastPoint(*real) : position;
     const std::vector<platform::Vector3>* points = SearchPoints(search, true);
     if (points == nullptr) {
+        // No place to stand around the target says nothing of the road (a ranged ring draws its points at
+        // random): the entity keeps its current path rather than turning on a wall.
         isTargetSearching = false;
-        noRoad(noRoad, *this, search, true);
         return;
     }
     const bool started = StartSearch(GamePathGraphType::Ideal, start, *points, false,

@@ -216,6 +216,27 @@ TEST_F(EntityBehaviourTest, AMonsterWalledInByNeutralWallsAttacksTheWallInItsWay
     EXPECT_EQ(unit->nextBehaviourTarget.type, TargetType::None);
 }
 
+TEST_F(EntityBehaviourTest, NoPlaceToStandAroundTheTargetTurnsAMonsterOnNoNeutralWall) {
+    // The core stands off the ground: none of its search points is on a ground tile, on either grid, while
+    // the monster's own side is open. A neutral wall stands on the line between them.
+    Core({14.0f, 0.0f});
+    TestBuilding* wall = Building(Team::None, {4.0f, 0.0f});
+    wall->neutralBuildingType = MasterNeutralBuildingType::NormalWall;
+    for (const int layer : {kBuildingLayer, kWallLayer}) {
+        platform::GameObject* blocker = platform::GameObject::Create("Blocker", &wall->GetTransform());
+        blocker->SetLayer(layer);
+        blocker->AddComponent<platform::CircleCollider2D>(0.45f);
+    }
+    Rescan();
+    WalkerUnit* monster = Walker(Team::Monster, {-6.0f, 0.0f}, 100, 0);
+    monster->IsRanged = false;
+    monster->SearchTarget();
+    EngineTest::Step(60);
+    EXPECT_FALSE(monster->isTargetSearching);
+    EXPECT_EQ(monster->nextBehaviourTarget.type, TargetType::None) << "no wall taken for a missing place to stand";
+    EXPECT_EQ(TargetOf(*monster), nullptr);
+}
+
 TEST_F(EntityBehaviourTest, WhenTheCoreBlocksTheRoadTheSearchedTargetIsKept) {
     std::vector<TestBuilding*> walls;
     for (int y = -5; y <= 5; ++y) walls.push_back(Wall({0.0f, static_cast<float>(y)}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -116,6 +117,14 @@ public:
     // The waves, from the run's generator after every other draw.
     void BuildMonsterSequence();
 
+    // The eight cells around one, clockwise from the one above.
+    static std::array<Point, 8> Ring(Point cell);
+    // Open to a walking monster once the stage is built: Ground or the face below it, holding no object
+    // tile or only a portal, a landing point or a field object without a collider.
+    bool IsWalkableCell(Point cell) const;
+    // Whether a pit here would leave two of its walkable sides joined, if at all, only elsewhere: a
+    // monster on one side could then be cut off from the other.
+    bool DiggingPartsGround(Point cell) const;
     // Inside the map, Ground or Pit, and no object tile.
     bool IsFreeCell(Point cell) const;
     // Inside the map, Ground, and no object tile.

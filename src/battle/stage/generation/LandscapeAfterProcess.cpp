@@ -12,6 +12,27 @@ bool IsBackground(const LandscapeTileGrid& tiles, Point p) {
            tile->type == GameLandscapeTileType::GroundDown;
 }
 
+bool IsWalkedOn(const LandscapeTileGrid& tiles, Point p, int width, int height) {
+    if (p.x < 0 || p.y < 0 || p.x >= width || p.y >= height) return false;
+    const auto& tile = tiles[p];
+    return tile &&
+           (tile->type == GameLandscapeTileType::Ground || tile->type == GameLandscapeTileType::GroundDown);
+}
+
+// A face is walked on like ground; one that would meet walkable ground only at a cell corner, with both
+// cells between them closed, is left as background: the path grid never steps across such a corner, so a
+// monster that slipped over it could never walk back.
+bool MeetsOnlyAtACorner(const LandscapeTileGrid& tiles, Point face, int width, int height) {
+    const auto open = [&](Point p) { return IsWalkedOn(tiles, p, width, height); };
+    for (const int dx : {-1, 1}) {
+        for (const int dy : {-1, 1}) {
+            const Point corner{face.x + dx, face.y + dy};
+            if (open(corner) && !open({face.x + dx, face.y}) && !open({face.x, face.y + dy})) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void GameStageGenerator::LandscapeAfterProcess(LandscapeTileGrid& tiles, int width, int height) {
@@ -41,6 +62,20 @@ void GameStageGenerator::LandscapeAfterProcess(LandscapeTileGrid& tiles, int wid
             } else {
                 // A one-cell gap between two solid cells.
                 tile->type = GameLandscapeTileType::Water;
+            }
+        }
+    }
+
+    // Taking a face away may leave another meeting ground only at a corner: until none is left.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                auto& tile = tiles(x, y);
+                if (!tile || tile->type != GameLandscapeTileType::GroundDown) continue;
+                if (!MeetsOnlyAtACorner(tiles, {x, y}, width, height)) continue;
+                tile->type = GameLandscapeTileType::None;
+                changed = true;
             }
         }
     }

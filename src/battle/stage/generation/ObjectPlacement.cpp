@@ -30,8 +30,7 @@ void ObjectPlacement::Run() {
 }
 
 int ObjectPlacement::RingRun(Point cell) const {
-    const Point ring[8] = {cell.Up(),   cell.RightUp(),  cell.Right(), cell.RightDown(),
-                           cell.Down(), cell.LeftDown(), cell.Left(),  cell.LeftUp()};
+    const auto ring = GenerationRun::Ring(cell);
     int run = 0;
     int best = 0;
     // Past the first lap the walk only goes on to finish a run that wraps around the start.

@@ -73,7 +73,9 @@ void GenerationRun::DigOpenSpacePits() {
         const int index = WeightUtility::SelectIndex(candidates, rand);
         const Point cell = candidates[static_cast<std::size_t>(index)].point;
         candidates.erase(candidates.begin() + index);
-        landscapeTiles[cell] = GameLandscapeTileData(cell, GameLandscapeTileType::Pit);
+        // Refused pits still take their draw, so the rest of the stage is drawn as before.
+        if (!DiggingPartsGround(cell))
+            landscapeTiles[cell] = GameLandscapeTileData(cell, GameLandscapeTileType::Pit);
     }
 }
 
@@ -85,7 +87,7 @@ void GenerationRun::DigCornerPits() {
     for (int i = 0; i < m; ++i) {
         const Point cell = onCornerPoints[static_cast<std::size_t>(i)];
         auto& tile = landscapeTiles[cell];
-        if (tile && !objectTiles[cell]) tile->type = GameLandscapeTileType::Pit;
+        if (tile && !objectTiles[cell] && !DiggingPartsGround(cell)) tile->type = GameLandscapeTileType::Pit;
     }
 }
 
@@ -164,8 +166,12 @@ void GenerationRun::MonsterPortalProcess(Point t) {
     const auto half = static_cast<std::ptrdiff_t>(tiles.size() / 2);
     if (pits < half) {
         CollectionExtension::SimpleShuffle(tiles, rand);
-        for (std::ptrdiff_t i = 0; i < half - pits; ++i)
-            landscapeTiles[tiles[static_cast<std::size_t>(i)]]->type = GameLandscapeTileType::Pit;
+        for (std::ptrdiff_t i = 0; i < half - pits; ++i) {
+            const Point cell = tiles[static_cast<std::size_t>(i)];
+            auto& tile = landscapeTiles[cell];
+            if (tile->type != GameLandscapeTileType::Pit && !DiggingPartsGround(cell))
+                tile->type = GameLandscapeTileType::Pit;
+        }
     }
 
     // A chunk centre moved off the map by the recentring gets its room and ring, but no portal.

@@ -190,6 +190,7 @@ struct SweepFaults {
     int noLanding = 0;
     int portalCount = 0;
     int strayObject = 0;
+    int partedGround = 0;
 
     bool operator==(const SweepFaults&) const = default;
 };
@@ -198,14 +199,41 @@ std::ostream& operator<<(std::ostream& out, const SweepFaults& f) {
     return out << "failures " << f.failures << ", wrong size " << f.wrongSize << ", disconnected "
                << f.disconnected << ", portal cut off " << f.portalCutOff << ", walled in " << f.walledIn
                << ", no landing " << f.noLanding << ", portal count " << f.portalCount << ", stray object "
-               << f.strayObject;
+               << f.strayObject << ", parted ground " << f.partedGround;
+}
+
+// A cell that holds no neutral wall and no field object with a collider.
+bool OpenToMonsters(const GameStageData& data, OrvAsset::Point cell) {
+    const auto& object = data.objectTiles[cell];
+    if (!object) return true;
+    if (object->type == GameObjectTileType::NeutralWall) return false;
+    return object->type != GameObjectTileType::Object ||
+           !MasterData::GetFieldObject(object->id).HaveCollider();
+}
+
+// The cells a monster walks to from one: ground and the faces below it, painted alike, past nothing
+// that blocks.
+Grid2D<char> WalkableFrom(const GameStageData& data, OrvAsset::Point from) {
+    Grid2D<char> reached(data.Width(), data.Height(), 0);
+    std::vector<OrvAsset::Point> stack{from};
+    while (!stack.empty()) {
+        const OrvAsset::Point p = stack.back();
+        stack.pop_back();
+        if (!reached.Contains(p) || reached[p]) continue;
+        const bool walkable = IsGround(data.landscapeTiles, p) ||
+                              IsLandscape(data.landscapeTiles, p, GameLandscapeTileType::GroundDown);
+        if (p != from && !(walkable && OpenToMonsters(data, p))) continue;
+        reached[p] = 1;
+        for (OrvAsset::Point next : {p.Up(), p.Down(), p.Left(), p.Right()}) stack.push_back(next);
+    }
+    return reached;
 }
 
 // What a generated field promises, counted over seeds: the run ends with data of its asset's size; all
-// ground and pits hang together; no neutral wall or blocking object cuts it: every portal reaches every
-// landing point over ground and pits, and some landing point over ground alone; the portals number
-// within the asset's range; every object is one of the asset's, facing a line only when it is a toward
-// object.
+// ground and pits hang together, and no pit parts the walkable ground; no neutral wall or blocking object
+// cuts it: every portal reaches every landing point over ground and pits, and some landing point over
+// ground alone; the portals number within the asset's range; every object is one of the asset's, facing
+// a line only when it is a toward object.
 SweepFaults Sweep(GameStageGenerationParam param, int seeds, const OrvAsset::MinMaxInt& portals) {
     SweepFaults faults;
     for (int seed = 0; seed < seeds; ++seed) {
@@ -224,6 +252,18 @@ SweepFaults Sweep(GameStageGenerationParam param, int seeds, const OrvAsset::Min
         if (landings.empty()) ++faults.noLanding;
         // Extra portals may run out of chunks, never beyond the drawn count.
         if (portalCells.empty() || static_cast<int>(portalCells.size()) > portals.max) ++faults.portalCount;
+        if (!portalCells.empty()) {
+            const auto overGround = WalkableFrom(*data, portalCells.front());
+            bool parted = false;
+            for (int x = 0; x < data->Width() && !parted; ++x) {
+                for (int y = 0; y < data->Height() && !parted; ++y) {
+                    const OrvAsset::Point cell{x, y};
+                    parted = IsGround(data->landscapeTiles, cell) && !overGround[cell] &&
+                             OpenToMonsters(*data, cell);
+                }
+            }
+            if (parted) ++faults.partedGround;
+        }
         for (OrvAsset::Point portal : portalCells) {
             const auto overPits = Reachable(*data, portal, true);
             const auto overGround = Reachable(*data, portal, false);

@@ -36,6 +36,29 @@ TEST(LandscapeAfterProcessTest, SolidAreasGetAFaceAndWaterKeepsAwayFromTheBackgr
     }
 }
 
+// A face is walked on: one that would meet ground or another face only at a corner, both cells between
+// them closed, stays background.
+TEST(LandscapeAfterProcessTest, NoFaceMeetsWalkableGroundOnlyAtACorner) {
+    struct Case {
+        std::vector<std::string_view> before;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        // Under a wall, beside a wall, the ground diagonally above.
+        {{"w#", ".w"}, {"w#", "nw"}},
+        // Joined by a side to the face under the ground, its corner is harmless.
+        {{"w#", ".."}, {"w#", "vv"}},
+        // Two faces diagonal to each other under two walls: the first is left out, the second then meets
+        // nothing.
+        {{"w.", ".w", ".."}, {"w.", "nw", ".v"}},
+    };
+    for (const Case& c : cases) {
+        LandscapeTileGrid grid = Landscape(c.before);
+        GameStageGenerator::LandscapeAfterProcess(grid, grid.Width(), grid.Height());
+        EXPECT_EQ(Picture(grid), c.after) << c.before[0] << "/" << c.before[1];
+    }
+}
+
 TEST(LandscapeAfterProcessTest, NewFacesTakeTheirOwnCellAsPosition) {
     LandscapeTileGrid grid = Landscape({"#", "."});
     GameStageGenerator::LandscapeAfterProcess(grid, 1, 2);

@@ -44,6 +44,26 @@ Cells Square(int xMin, int yMin, int xMax, int yMax) {
     return cells;
 }
 
+// Whether the cells a monster walks on hang together by their sides, as the path grid joins them.
+bool WalkableInOnePiece(const GenerationRun& run) {
+    Cells walkable;
+    for (int x = 0; x < run.w; ++x) {
+        for (int y = 0; y < run.h; ++y) {
+            if (run.IsWalkableCell({x, y})) walkable.insert({x, y});
+        }
+    }
+    if (walkable.empty()) return true;
+    Cells reached;
+    std::vector<std::pair<int, int>> stack{*walkable.begin()};
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        if (!walkable.count({x, y}) || !reached.insert({x, y}).second) continue;
+        stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    return reached == walkable;
+}
+
 // A square of rock, so that what a portal opens shows.
 GenerationRun Rock(int size) {
     const std::string row(static_cast<std::size_t>(size), 'w');
@@ -67,6 +87,80 @@ TEST(PitsPortalsLandingsTest, OpenSpaceGetsOnePitFewerThanTheRoundedShare) {
         EXPECT_EQ(LandscapeOf(run, GameLandscapeTileType::Pit).size(), static_cast<std::size_t>(c.pits));
         EXPECT_EQ(trace, std::vector<Draw>(static_cast<std::size_t>(1 + c.pits), Draw{}));
     }
+}
+
+// The centre of each 3 x 3 field as a pit: refused when its walkable sides would be joined, if at all,
+// only beyond its ring, since the path grid never steps diagonally past a blocked side.
+TEST(PitsPortalsLandingsTest, APitIsRefusedWhereItWouldPartTheWalkableSidesAroundIt) {
+    struct Case {
+        std::vector<std::string_view> rows;
+        bool parts;
+    };
+    const Case cases[] = {
+        {{"###", "###", "###"}, false},
+        // A one-wide corridor, straight and bent, and its dead end.
+        {{"w#w", "w#w", "w#w"}, true},
+        {{"w#w", "w##", "www"}, true},
+        {{"w#w", "w#w", "www"}, false},
+        // A bend whose inner corner is open keeps its two sides joined through the corner.
+        {{"w##", "w##", "www"}, false},
+        // Sides joined round the far side of the ring.
+        {{"##w", "##w", "##w"}, false},
+        // Pits and blocking objects close the ring; diagonals alone join nothing.
+        {{"#p#", "###", "#O#"}, true},
+        {{"#w#", "w#w", "#w#"}, false},
+        // The face below a ground edge and a flat object are walked on, so they are sides to keep.
+        {{"wvw", "o#w", "www"}, true},
+    };
+    for (const Case& c : cases) {
+        const GenerationRun run = FieldRun(c.rows);
+        EXPECT_EQ(run.DiggingPartsGround({1, 1}), c.parts)
+            << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+    }
+    // Off the map is closed: a one-wide column along the edge.
+    EXPECT_TRUE(FieldRun({"#", "#", "#"}).DiggingPartsGround({0, 1}));
+}
+
+// Many pits in a narrow strip: those that would part the ground are left undug, and every pit still
+// takes its one draw, so what is drawn afterwards stays as it was.
+TEST(PitsPortalsLandingsTest, OpenSpacePitsNeverPartTheGround) {
+    int refused = 0;
+    for (int seed = 0; seed < 20; ++seed) {
+        GenerationRun run = FieldRun(std::vector<std::string_view>(3, "##########"));
+        run.rand = GenerationRandom(seed);
+        run.asset.pitOnSpace = {0.5f, 0.5f};
+        std::vector<Draw> trace;
+        run.rand.SetTrace(&trace);
+        run.DigOpenSpacePits();
+        EXPECT_EQ(trace.size(), 15u) << seed;
+        EXPECT_TRUE(WalkableInOnePiece(run)) << seed;
+        refused += 14 - static_cast<int>(LandscapeOf(run, GameLandscapeTileType::Pit).size());
+    }
+    EXPECT_GT(refused, 0);
+}
+
+// The bend of a one-wide corridor is left undug; its dead end, with one side only, is dug.
+TEST(PitsPortalsLandingsTest, ACornerPitNeverCutsACorridor) {
+    GenerationRun run = FieldRun({"w#w", "w##", "www"});
+    run.onCornerPoints = {{1, 1}, {2, 1}};
+    run.asset.pitOnCorner = {1.0f, 1.0f};
+    run.DigCornerPits();
+    EXPECT_EQ(LandscapeOf(run, GameLandscapeTileType::Pit), (Cells{{2, 1}}));
+}
+
+// A ring of ground round the room, rock beyond: its pits never cut a ring cell off the room.
+TEST(PitsPortalsLandingsTest, APortalsRingPitsNeverCutACellOff) {
+    int refused = 0;
+    for (int seed = 0; seed < 20; ++seed) {
+        GenerationRun run = Rock(13);
+        run.rand = GenerationRandom(seed);
+        run.param.makePortalNearSpace = true;
+        run.asset.roomSizeNoise = {0, 0};
+        run.MonsterPortalProcess({6, 6});
+        EXPECT_TRUE(WalkableInOnePiece(run)) << seed;
+        refused += 8 - static_cast<int>(LandscapeOf(run, GameLandscapeTileType::Pit).size());
+    }
+    EXPECT_GT(refused, 0);
 }
 
 // A share above 1 makes every corner cell a pit, and no more; a corner holding an object stays.

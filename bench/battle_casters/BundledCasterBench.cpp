@@ -25,6 +25,7 @@
 #include "battle/magics/MagicContent.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/skills/SkillContent.h"
 #include "masterdata/MasterData.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -64,6 +65,8 @@ struct BundledCasterBattle {
         const auto content = [](std::string& error) {
             if (!MagicContent::RegisterBundledTemplates(&error)) return false;
             CasterContent::RegisterComponents();
+            // A boss's beam lines are the skills' chain lines.
+            SkillContent::RegisterComponents();
             return RegisterContentFile("battle/caster_templates.json", &GameTemplates::RegisterFromText, &error);
         };
         const std::string field = R"({"default": {"ground": [)" + std::to_string(-kWidth / 2) + ", " +

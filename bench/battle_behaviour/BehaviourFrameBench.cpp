@@ -4,6 +4,7 @@
 // walk back to a blocking wall); a quarter of them rage and search the player's buildings by target mode.
 // One iteration is one battle frame; a monster that started an attack is sent back to the far side with
 // no target, so searches go on at a steady rate.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -50,32 +51,15 @@ public:
     bool IsLootDouble() const override { return false; }
 };
 
-void Findable(GameEntity& entity, float radius) {
-    entity.radius = radius;
-    entity.RadiusSqr = radius * radius;
-    platform::GameObject* target = platform::GameObject::Create("Target", &entity.GetTransform());
-    target->SetLayer(kTargetLayer);
-    entity.targetCollider = target->AddComponent<platform::CircleCollider2D>(radius);
-}
-
 BenchBuilding* Building(GameManager& manager, platform::Vector2 at, bool blocks) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BenchBuilding>();
-    Findable(*building, 0.5f);
-    if (blocks) {
-        platform::GameObject* blocker = platform::GameObject::Create("Blocker", &object->GetTransform());
+    const auto parts = [blocks](platform::GameObject& object, BenchBuilding& building) {
+        benchactors::AddTargetCollider(building, kTargetLayer, 0.5f);
+        if (!blocks) return;
+        platform::GameObject* blocker = platform::GameObject::Create("Blocker", &object.GetTransform());
         blocker->SetLayer(kBuildingLayer);
         blocker->AddComponent<platform::CircleCollider2D>(0.45f);
-    }
-    building->Initialize(manager);
-    building->Configure();
-    building->Id = building->idTag = "bd_bench";
-    building->Team = GameEntity::TeamType::Player;
-    building->baseProperty.hp = building->baseProperty.hpMax = 2'000'000'000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-    return building;
+    };
+    return benchactors::Building<BenchBuilding>(manager, at, 2'000'000'000, {}, parts);
 }
 
 // The walking monsters of the bundled list in turn, made to last; every fourth one rages.

@@ -2,6 +2,7 @@
 // and three connected-ground floods measured), a whole install flood (the busiest of its ring frames is
 // reported as flood_ring_max_us), and the point list around 150 player buildings. Each should stay well
 // inside the 1 ms frame of a heavy battle.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,6 @@
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameTemplates.h"
-#include "battle/manager/HeadlessShell.h"
 #include "battle/manager/StandInStage.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -32,36 +32,19 @@ class CubeBenchBuilding final : public GameBuilding {};
 class CubeBenchUnit final : public GameUnit {};
 
 CubeBenchBuilding* Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<CubeBenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-    return building;
+    return benchactors::Building<CubeBenchBuilding>(manager, at, 1000000);
 }
 
 struct CubeBattle {
-    std::unique_ptr<HeadlessShell> shell;
+    BenchBattle battle;
     GameManager* manager = nullptr;
     Caster_EternityCube* cube = nullptr;
 
     bool Start(benchmark::State& state, bool withBuildings) {
+        if (!battle.Start(state)) return false;
+        manager = battle.manager;
         std::string error;
-        if (!RegisterBattleContent(error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
-        shell = std::make_unique<HeadlessShell>();
-        manager = StartBenchBattle();
-        auto* stage = manager != nullptr ? dynamic_cast<StandInStage*>(manager->Stage.Get()) : nullptr;
+        auto* stage = dynamic_cast<StandInStage*>(manager->Stage.Get());
         if (stage == nullptr) {
             state.SkipWithError("the battle did not start on a stand-in stage");
             return false;

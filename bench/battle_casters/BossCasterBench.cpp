@@ -1,16 +1,14 @@
 // The boss casters. BM_AddBuildingPoints: the 3 x 3 cells around each of 150 player buildings, as the
 // captain octopus's and the cactus camel's shots and the chilli brothers' hats and spray gather them on
 // their first shot of a cast; it must stay well inside the heavy battle's 1 ms frame.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "battle/casters/CactusCamelCaster.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
-#include "battle/manager/HeadlessShell.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -18,21 +16,7 @@ namespace {
 class BossBenchBuilding final : public GameBuilding {};
 class BossBenchUnit final : public GameUnit {};
 
-void Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BossBenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-}
+void Building(GameManager& manager, platform::Vector2 at) { benchactors::Building<BossBenchBuilding>(manager, at, 1000000); }
 
 Caster_CactusCamel* Boss(GameManager& manager) {
     platform::GameObject* object = platform::GameObject::Create("boss", &manager.GetTransform());
@@ -52,17 +36,9 @@ Caster_CactusCamel* Boss(GameManager& manager) {
 
 void BM_AddBuildingPoints(benchmark::State& state) {
     BenchFolder folder;
-    std::string error;
-    if (!RegisterBattleContent(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    const auto shell = std::make_unique<HeadlessShell>();
-    GameManager* manager = StartBenchBattle();
-    if (manager == nullptr) {
-        state.SkipWithError("the battle did not start");
-        return;
-    }
+    BenchBattle battle;
+    if (!battle.Start(state)) return;
+    GameManager* manager = battle.manager;
     // 150 of the stand-in stage's 21 x 11 cells, left of the boss.
     for (int i = 0; i < 150; ++i) {
         Building(*manager, {static_cast<float>(i % 15 - 10), static_cast<float>(i / 15 - 5)});

@@ -1,6 +1,7 @@
 // The boss casters' list work inside a heavy battle's frame budget of 1 ms: the venom spread's sort of
 // 2,400 ground cells (a 60 x 40 field), the wrap's landing search from a drop corner, and the free standable
 // cells of the stage with 150 player buildings taken out.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,6 @@
 #include "battle/casters/MasterChefCaster.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
-#include "battle/manager/HeadlessShell.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 
@@ -23,37 +23,16 @@ constexpr int kBuildings = 150;
 class BossBenchBuilding final : public GameBuilding {};
 class BossBenchUnit final : public GameUnit {};
 
-void Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BossBenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->Team = GameEntity::TeamType::Player;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-}
+void Building(GameManager& manager, platform::Vector2 at) { benchactors::Building<BossBenchBuilding>(manager, at, 1000000); }
 
 struct ChefBattle {
-    std::unique_ptr<HeadlessShell> shell;
+    BenchBattle battle;
     GameManager* manager = nullptr;
     Caster_MasterChef* chef = nullptr;
 
     bool Start(benchmark::State& state) {
-        std::string error;
-        if (!RegisterBattleContent(error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
-        shell = std::make_unique<HeadlessShell>();
-        manager = StartBenchBattle();
-        if (manager == nullptr) {
-            state.SkipWithError("the battle did not start");
-            return false;
-        }
+        if (!battle.Start(state)) return false;
+        manager = battle.manager;
         for (int i = 0; i < kBuildings; ++i) {
             Building(*manager, {static_cast<float>(i % 15) * 1.0f - 8.0f, static_cast<float>(i / 15) - 5.0f});
         }

@@ -8,6 +8,7 @@
 // below 0: the whole frame, casters included, is the figure held to the 1 ms heavy-battle budget;
 // casting counts the casters casting in a frame. The point pass walks the 60 x 40 stage as a summoning
 // ring does; point_list_growths counts the times a warm list had to grow again (0: no allocation).
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "battle/magics/MagicContent.h"
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameTemplates.h"
+#include "battle/skills/SkillContent.h"
 #include "masterdata/MasterData.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -51,21 +53,7 @@ const std::vector<std::string>& MonsterIds() {
     return ids;
 }
 
-void Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BundledBenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-}
+void Building(GameManager& manager, platform::Vector2 at) { benchactors::Building<BundledBenchBuilding>(manager, at, 1000000); }
 
 struct BundledCasterBattle {
     BenchBattle battle;
@@ -77,6 +65,8 @@ struct BundledCasterBattle {
         const auto content = [](std::string& error) {
             if (!MagicContent::RegisterBundledTemplates(&error)) return false;
             CasterContent::RegisterComponents();
+            // A boss's beam lines are the skills' chain lines.
+            SkillContent::RegisterComponents();
             return RegisterContentFile("battle/caster_templates.json", &GameTemplates::RegisterFromText, &error);
         };
         const std::string field = R"({"default": {"ground": [)" + std::to_string(-kWidth / 2) + ", " +

@@ -4,6 +4,7 @@
 // clip events firing in every frame. Its floor is the same frame with the casters switched off, so
 // caster_us is the casters' work (their steps, clips, bullets and effects). The counter
 // point_list_growths counts the times a warm point list had to grow again (0: no allocation).
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -44,49 +45,13 @@ std::string ControllerText(const std::string& method) {
 }
 
 BenchBuilding* Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-    return building;
+    return benchactors::Building<BenchBuilding>(manager, at, 1000000);
 }
 
 template <class T>
 GameSkillCaster* CasterUnit(GameManager& manager, platform::Vector2 at,
                             const std::shared_ptr<const platform::AnimatorController>& machine, const char* params) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    object->AddComponent<platform::Animator>()->SetController(machine);
-    auto* caster = object->AddComponent<T>();
-    caster->stateNames = {"cast"};
-    caster->delayRange = {0.2f, 0.6f};
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = unit->idTag = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = 1000000;
-    // Neither walking nor attacking, so the floor differs from the frame only by the casters' work.
-    unit->baseProperty.att = 10;
-    unit->OriginalAtt = 0;
-    unit->OriginalMove = 0;
-    unit->baseProperty.delay = unit->OriginalDelay = 100;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
-    unit->ConfigureCaster(params, true);
-    return caster;
+    return benchactors::CasterMonster<BenchUnit, T>(manager, at, machine, params);
 }
 
 struct CasterBattle {

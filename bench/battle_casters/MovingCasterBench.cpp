@@ -4,6 +4,7 @@
 // heavy battle's frame with 100 moving casters (charging goats, burrowing spiders, ghosts and diving
 // salamanders, casting every 0.2 to 0.6 s) among 300 plain monsters and 150 player buildings; its floor
 // is the same frame with the casters switched off, so caster_us is the casters' work.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -51,56 +52,15 @@ std::shared_ptr<const platform::AnimatorController> Controller(const std::vector
 }
 
 GameBuilding* Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<MovingBenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-    return building;
+    return benchactors::Building<MovingBenchBuilding>(manager, at, 1000000);
 }
 
-GameUnit* Unit(GameManager& manager, platform::Vector2 at, const std::function<void(platform::GameObject&)>& parts) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<MovingBenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    if (parts) parts(*object);
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = unit->idTag = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = 1000000;
-    unit->baseProperty.att = 10;
-    unit->OriginalAtt = 0;
-    unit->OriginalMove = 0;
-    unit->baseProperty.delay = unit->OriginalDelay = 100;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
-    return unit;
-}
+GameUnit* Unit(GameManager& manager, platform::Vector2 at) { return benchactors::StandingMonster<MovingBenchUnit>(manager, at); }
 
 template <class T>
 T* CasterUnit(GameManager& manager, platform::Vector2 at, const std::shared_ptr<const platform::AnimatorController>& machine,
               const char* params) {
-    T* caster = nullptr;
-    GameUnit* unit = Unit(manager, at, [&](platform::GameObject& object) {
-        object.AddComponent<platform::Animator>()->SetController(machine);
-        caster = object.AddComponent<T>();
-        caster->stateNames = {"cast"};
-        caster->delayRange = {0.2f, 0.6f};
-    });
-    unit->ConfigureCaster(params, true);
-    return caster;
+    return benchactors::CasterMonster<MovingBenchUnit, T>(manager, at, machine, params);
 }
 
 struct MovingBattle {
@@ -180,7 +140,7 @@ void BM_MovingCasterFrame(benchmark::State& state) {
     const auto ghost = Controller({"Hide", "ShowUp"});
     const auto dive = Controller({});
     for (int i = 0; i < 300; ++i) {
-        Unit(*battle.manager, {static_cast<float>(i % 10) * 0.8f - 9.5f, static_cast<float>(i / 10 % 11) - 5.0f}, {});
+        Unit(*battle.manager, {static_cast<float>(i % 10) * 0.8f - 9.5f, static_cast<float>(i / 10 % 11) - 5.0f});
     }
     for (int i = 0; i < 100; ++i) {
         const platform::Vector2 at{static_cast<float>(i % 5) - 8.0f, static_cast<float>(i / 5 % 11) - 5.0f};

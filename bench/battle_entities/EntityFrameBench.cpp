@@ -2,6 +2,7 @@
 // them, hitting through the whole damage pipeline (shield and hp passes, hooks, marks, statistics), all
 // processed by one frame of the battle loop. Beside it the damage pipeline alone: BeHit of one record on
 // a unit with a shield, an effect and a skill, against the floor of copying the record.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -35,24 +36,14 @@ constexpr int kHits = 10000;
 class BenchUnit final : public GameUnit {};
 
 BenchUnit* Unit(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    platform::GameObject* target = platform::GameObject::Create("Target", &object->GetTransform());
-    target->SetLayer(kTargetLayer);
-    unit->targetCollider = target->AddComponent<platform::CircleCollider2D>(0.25f);
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = 2'000'000'000;
-    unit->baseProperty.shield = unit->baseProperty.shieldMax = 1'000'000;
-    unit->baseProperty.def = 3;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
+    const auto stats = [](BenchUnit& unit) {
+        unit.baseProperty.shield = unit.baseProperty.shieldMax = 1'000'000;
+        unit.baseProperty.def = 3;
+    };
+    BenchUnit* unit = benchactors::Monster<BenchUnit>(manager, at, 2'000'000'000, stats,
+                                                      [](platform::GameObject&, BenchUnit& self) {
+                                                          benchactors::AddTargetCollider(self, kTargetLayer, 0.25f);
+                                                      });
     manager.FindOrAddEffect<StatusEffect>(unit, "ef_buff_attack", [](StatusEffect& e) {
         e.att = 5;
         e.defRatio = 10;

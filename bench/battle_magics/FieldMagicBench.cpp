@@ -4,6 +4,7 @@
 // battle tick runs in every frame; allocs_per_frame counts the heap allocations of the measured frame
 // once every effect exists (budget: none, allocs_per_frame_budget). BM_HellQuakeSpread: the bundled hell quake over a 60 x 40 ground,
 // from its first meteor until its last quake has ended, in frames of 0.1 s.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -31,37 +32,11 @@ class BenchBuilding final : public GameBuilding {};
 class BenchUnit final : public GameUnit {};
 
 void Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->buildingType = MasterBuildingType::Tower;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
+    benchactors::Building<BenchBuilding>(manager, at, 1000,
+                                         [](BenchBuilding& building) { building.buildingType = MasterBuildingType::Tower; });
 }
 
-void Unit(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = 1000;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
-}
+void Unit(GameManager& manager, platform::Vector2 at) { benchactors::Monster<BenchUnit>(manager, at, 1000); }
 
 bool RegisterMagics(std::string& error) { return MagicContent::RegisterBundledTemplates(&error); }
 

@@ -6,6 +6,7 @@
 // the track is sent again; one whole crossing runs before them, so the carriage pool is warm.
 // allocs_per_frame counts the measured frame's heap allocations (budget: none, allocs_per_frame_budget);
 // carriages is the mean number of carriages on the track in the measured frames.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -39,41 +40,17 @@ class BenchBuilding final : public GameBuilding {};
 class BenchUnit final : public GameUnit {};
 
 GameBuilding* Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->buildingType = MasterBuildingType::Tower;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000;
-    building->baseProperty.att = 10;
-    building->baseProperty.range = 500;
-    building->baseProperty.delay = 100;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-    return building;
+    return benchactors::Building<BenchBuilding>(manager, at, 1000, [](BenchBuilding& building) {
+        building.buildingType = MasterBuildingType::Tower;
+        building.baseProperty.att = 10;
+        building.baseProperty.range = 500;
+        building.baseProperty.delay = 100;
+    });
 }
 
 void Unit(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
     // Large, so that the train hits and stuns them rather than killing them off the field.
-    unit->unitType = MasterUnitType::Large;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = 1000000;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
+    benchactors::Monster<BenchUnit>(manager, at, 1000000, [](BenchUnit& unit) { unit.unitType = MasterUnitType::Large; });
 }
 
 FlyingHitMagic* Signalled(FlyingHitMagic* hit) {

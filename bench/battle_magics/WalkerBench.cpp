@@ -13,8 +13,6 @@
 #include "battle/magics/MagicContent.h"
 #include "battle/magics/MoveMagics.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "battle/manager/HeadlessShell.h"
-#include "battle/manager/StandInStage.h"
 #include "platform/Engine.h"
 #include "support/FloorTimer.h"
 #include "AllocationCounter.h"
@@ -23,23 +21,11 @@ namespace {
 
 constexpr int kWalkers = 30;
 
-std::vector<MoveMagic*> StartWalkers(benchmark::State& state) {
-    std::string error;
-    if (!RegisterBattleContent(error) || !MagicContent::RegisterBundledTemplates(&error)) {
-        state.SkipWithError(error.c_str());
-        return {};
-    }
-    const auto fixture = StandInStageFixture::Parse(R"({"default": {"ground": [-30, -20, 60, 40], "spawns": []}})", &error);
-    if (!fixture) {
-        state.SkipWithError(error.c_str());
-        return {};
-    }
-    StandInStage::RegisterTemplates(*fixture);
-    GameManager* manager = StartBenchBattle();
-    if (manager == nullptr) {
-        state.SkipWithError("the battle did not start");
-        return {};
-    }
+bool RegisterMagics(std::string& error) { return MagicContent::RegisterBundledTemplates(&error); }
+
+std::vector<MoveMagic*> StartWalkers(benchmark::State& state, BenchBattle& battle) {
+    if (!battle.Start(state, RegisterMagics, OPEN_BENCH_GROUND)) return {};
+    GameManager* manager = battle.manager;
     std::vector<MoveMagic*> walkers;
     for (int i = 0; i < kWalkers; ++i) {
         const platform::Vector3 at{static_cast<float>(i % 10) * 5.0f - 25.0f, static_cast<float>(i / 10) * 10.0f - 10.0f, 0.0f};
@@ -53,8 +39,8 @@ std::vector<MoveMagic*> StartWalkers(benchmark::State& state) {
 
 void BM_WalkerRetarget(benchmark::State& state) {
     BenchFolder folder;
-    HeadlessShell shell;
-    const std::vector<MoveMagic*> walkers = StartWalkers(state);
+    BenchBattle battle;
+    const std::vector<MoveMagic*> walkers = StartWalkers(state, battle);
     if (walkers.empty()) return;
     for (MoveMagic* walker : walkers) walker->Retargeting();
     benchsupport::FloorTimer timer;
@@ -74,8 +60,8 @@ BENCHMARK(BM_WalkerRetarget)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WalkerFrame(benchmark::State& state) {
     BenchFolder folder;
-    HeadlessShell shell;
-    const std::vector<MoveMagic*> walkers = StartWalkers(state);
+    BenchBattle battle;
+    const std::vector<MoveMagic*> walkers = StartWalkers(state, battle);
     if (walkers.empty()) return;
     platform::Engine::Instance().Step(1.0f / 60.0f);
     benchsupport::FloorTimer timer;

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
@@ -17,7 +20,9 @@
 #include "platform/Storage.h"
 #include "playerdata/UserData.h"
 
-BenchFolder::BenchFolder() : path_((std::filesystem::temp_directory_path() / "battle-bench").string()) {
+// Named per process: benches of other checkouts may run beside this one on the same machine.
+BenchFolder::BenchFolder()
+    : path_((std::filesystem::temp_directory_path() / ("battle-bench-" + std::to_string(::getpid()))).string()) {
     std::filesystem::create_directories(path_);
     platform::Storage::SetPersistentDataPath(path_);
     MasterData::LoadFile(MASTER_CONTENT_BUFFER);
@@ -25,7 +30,8 @@ BenchFolder::BenchFolder() : path_((std::filesystem::temp_directory_path() / "ba
 }
 
 BenchFolder::~BenchFolder() {
-    std::filesystem::remove_all(path_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }
 
 bool RegisterBattleContent(std::string& error) {

@@ -4,6 +4,7 @@
 //   with the orbits removed.
 // - 300 monsters carrying the bundled death skills (four-way and spread death fire, a snapped death magic)
 //   dying in one frame, then that frame of 1/60 s; the floor is the same deaths without skills.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -43,50 +44,25 @@ class BenchBuilding final : public GameBuilding {};
 class BenchUnit final : public GameUnit {};
 
 BenchBuilding* Tower(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->buildingType = MasterBuildingType::Tower;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000;
-    building->baseProperty.att = 20;
-    building->baseProperty.range = 150;
-    building->baseProperty.delay = 100;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
+    BenchBuilding* building = benchactors::Building<BenchBuilding>(manager, at, 1000, [](BenchBuilding& tower) {
+        tower.buildingType = MasterBuildingType::Tower;
+        tower.baseProperty.att = 20;
+        tower.baseProperty.range = 150;
+        tower.baseProperty.delay = 100;
+    });
     building->BulletId = "bt_bd_basic_cannon";
     return building;
 }
 
 // A monster on the unit layer (the orbit's layer) and the target layer, with the hp asked for.
 BenchUnit* Monster(GameManager& manager, platform::Vector2 at, int hp) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    platform::GameObject* body = platform::GameObject::Create("Body", &object->GetTransform());
-    body->SetLayer(platform::LayerMask::NameToLayer("Unit"));
-    unit->collider = body->AddComponent<platform::CircleCollider2D>(0.25f);
-    platform::GameObject* target = platform::GameObject::Create("Target", &object->GetTransform());
-    target->SetLayer(platform::LayerMask::NameToLayer("EntityTarget"));
-    unit->targetCollider = target->AddComponent<platform::CircleCollider2D>(0.25f);
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = hp;
-    unit->baseProperty.att = 20;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
-    return unit;
+    const auto stats = [](BenchUnit& unit) { unit.baseProperty.att = 20; };
+    return benchactors::Monster<BenchUnit>(manager, at, hp, stats, [](platform::GameObject& object, BenchUnit& unit) {
+        platform::GameObject* body = platform::GameObject::Create("Body", &object.GetTransform());
+        body->SetLayer(platform::LayerMask::NameToLayer("Unit"));
+        unit.collider = body->AddComponent<platform::CircleCollider2D>(0.25f);
+        benchactors::AddTargetCollider(unit, platform::LayerMask::NameToLayer("EntityTarget"), 0.25f);
+    });
 }
 
 platform::Vector2 Grid(int i, int perRow, float step, platform::Vector2 origin) {

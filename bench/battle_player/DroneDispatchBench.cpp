@@ -3,6 +3,7 @@
 // job and for a repair job) and every drone's frame step. A third of the buildings lose hp every frame, so
 // repair jobs keep being handed out and worked. Beside it the floor of the pass: the squared distances of
 // every drone and building pair, twice.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -36,19 +37,8 @@ public:
 class BenchBuilding final : public GameBuilding {};
 
 BenchBuilding* Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BenchBuilding>();
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = "bd_bench";
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->buildingType = MasterBuildingType::Tower;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1'000'000;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-    return building;
+    return benchactors::Building<BenchBuilding>(
+        manager, at, 1'000'000, [](BenchBuilding& building) { building.buildingType = MasterBuildingType::Tower; });
 }
 
 struct DroneBattle {

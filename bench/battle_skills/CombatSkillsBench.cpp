@@ -3,6 +3,7 @@
 // up to three defensive skills each. Every frame each building shoots once at a monster (its own bullet,
 // raising its fired and feedback hooks), then the battle runs one frame of 1/60 s. The floor is the same
 // frame with the skills removed.
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -51,46 +52,21 @@ class BenchBuilding final : public GameBuilding {};
 class BenchUnit final : public GameUnit {};
 
 BenchBuilding* Tower(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->buildingType = MasterBuildingType::Tower;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000;
-    building->baseProperty.att = 20;
-    building->baseProperty.range = 600;
-    building->baseProperty.delay = 100;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
+    BenchBuilding* building = benchactors::Building<BenchBuilding>(manager, at, 1000, [](BenchBuilding& tower) {
+        tower.buildingType = MasterBuildingType::Tower;
+        tower.baseProperty.att = 20;
+        tower.baseProperty.range = 600;
+        tower.baseProperty.delay = 100;
+    });
     building->BulletId = "bt_bd_basic_cannon";
     return building;
 }
 
 // A monster the area queries and bullets find, too tough to die during the run.
 BenchUnit* Monster(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    platform::GameObject* collider = platform::GameObject::Create("Target", &object->GetTransform());
-    collider->SetLayer(platform::LayerMask::NameToLayer("EntityTarget"));
-    unit->targetCollider = collider->AddComponent<platform::CircleCollider2D>(0.25f);
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = 100000000;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
-    return unit;
+    return benchactors::Monster<BenchUnit>(manager, at, 100000000, {}, [](platform::GameObject&, BenchUnit& unit) {
+        benchactors::AddTargetCollider(unit, platform::LayerMask::NameToLayer("EntityTarget"), 0.25f);
+    });
 }
 
 struct CombatBattle {

@@ -4,6 +4,7 @@
 // decoded_per_activation reports the records decoded when pooled skills are handed out again (0), and
 // allocs_per_frame the heap allocations of a measured frame.
 #include "AllocationCounter.h"
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -35,39 +36,14 @@ class BenchBuilding final : public GameBuilding {};
 class BenchUnit final : public GameUnit {};
 
 BenchBuilding* Building(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("building", &manager.GetTransform());
-    auto* building = object->AddComponent<BenchBuilding>();
-    building->gridSize = 1;
-    building->Initialize(manager);
-    building->Configure();
-    building->idTag = building->Id = building->ActorId = "bd_bench";
-    building->ActorType = GameActorType::Building;
-    building->Level = 1;
-    building->Team = GameEntity::TeamType::Player;
-    building->buildingType = MasterBuildingType::Tower;
-    building->baseProperty.hp = building->baseProperty.hpMax = 1000;
-    building->baseProperty.effectRange = 3;
-    building->property = building->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    building->Activate();
-    return building;
+    return benchactors::Building<BenchBuilding>(manager, at, 1000, [](BenchBuilding& building) {
+        building.buildingType = MasterBuildingType::Tower;
+        building.baseProperty.effectRange = 3;
+    });
 }
 
 BenchUnit* Unit(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = 1000;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
-    return unit;
+    return benchactors::Monster<BenchUnit>(manager, at, 1000);
 }
 
 struct SkillBattle {

@@ -3,6 +3,7 @@
 // binding 10 monsters each, and 40 touching spreading lasting traps on a 60 x 40 field of monsters. The
 // measured frame follows the signal; the floor is the next frame, without a new signal. allocs_per_tick
 // counts the heap allocations of that next frame, once the first uses made the pools (0 expected).
+#include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -31,21 +32,7 @@ constexpr float kTickFrame = 0.5f;
 
 class BenchUnit final : public GameUnit {};
 
-void Unit(GameManager& manager, platform::Vector2 at) {
-    platform::GameObject* object = platform::GameObject::Create("unit", &manager.GetTransform());
-    auto* unit = object->AddComponent<BenchUnit>();
-    unit->radius = 0.25f;
-    unit->RadiusSqr = 0.0625f;
-    unit->Initialize(manager);
-    unit->Id = unit->ActorId = "mo_bench";
-    unit->ActorType = GameActorType::Unit;
-    unit->Team = GameEntity::TeamType::Monster;
-    unit->unitType = MasterUnitType::Small;
-    unit->baseProperty.hp = unit->baseProperty.hpMax = 1000000;
-    unit->property = unit->baseProperty;
-    object->GetTransform().SetPosition({at.x, at.y, 0.0f});
-    unit->Activate();
-}
+void Unit(GameManager& manager, platform::Vector2 at) { benchactors::Monster<BenchUnit>(manager, at, 1000000); }
 
 void Register(const std::string& id, nlohmann::ordered_json component) {
     component["idTag"] = id;

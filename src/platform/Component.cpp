@@ -45,12 +45,14 @@ void Component::RunAwakeAndEnable() {
 void Component::RunEnable() {
     if (enableApplied_) return;
     enableApplied_ = true;
+    if (Engine::current_ != nullptr) Engine::current_->SetComponentEnabled(*this, true);
     OnEnable();
 }
 
 void Component::RunDisable() {
     if (!enableApplied_) return;
     enableApplied_ = false;
+    if (Engine::current_ != nullptr) Engine::current_->SetComponentEnabled(*this, false);
     OnDisable();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/Log.h"
 #include "platform/Ref.h"
@@ -80,9 +81,9 @@ void Engine::Step(float deltaSeconds) {
     clock_.scaledTime += clock_.deltaTime;
 
     const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = NextEnabled(0, count); i < count; i = NextEnabled(i + 1, count)) {
         Component* c = components_[i];
-        if (c && !c->started_ && c->enableApplied_) {
+        if (!c->started_) {
             c->started_ = true;
             c->Start();
         }
@@ -90,17 +91,18 @@ void Engine::Step(float deltaSeconds) {
 
     RunFixedSteps();
 
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = NextEnabled(0, count); i < count; i = NextEnabled(i + 1, count)) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableApplied_) c->Update();
+        if (c->started_) c->Update();
     }
 
     PollAsyncOperations();
     ResumeReadyRoutines(RoutinePhase::Frame);
 
-    for (size_t i = 0; i < components_.size(); ++i) {
+    for (size_t i = NextEnabled(0, components_.size()); i < components_.size();
+         i = NextEnabled(i + 1, components_.size())) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableApplied_) c->LateUpdate();
+        if (c->started_) c->LateUpdate();
     }
 
     ResumeReadyRoutines(RoutinePhase::EndOfFrame);
@@ -108,7 +110,11 @@ void Engine::Step(float deltaSeconds) {
 
     if (destroyedComponents_ > 64 && destroyedComponents_ * 2 > components_.size()) {
         std::erase(components_, nullptr);
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineSlot_ = i;
+        std::fill(enabledBits_.begin(), enabledBits_.end(), 0);
+        for (size_t i = 0; i < components_.size(); ++i) {
+            components_[i]->engineSlot_ = i;
+            MarkEnabled(i, components_[i]->enableApplied_);
+        }
         destroyedComponents_ = 0;
     }
     std::erase_if(routines_, [](const auto& r) { return r->done && r->running == 0; });
@@ -127,9 +133,9 @@ void Engine::RunFixedSteps() {
         clock_.inFixedStep = true;
         fixedStep_.Invoke(clock_.fixedDeltaTime);
         const size_t count = components_.size();
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = NextEnabled(0, count); i < count; i = NextEnabled(i + 1, count)) {
             Component* c = components_[i];
-            if (c && c->started_ && c->enableApplied_) c->FixedUpdate();
+            if (c->started_) c->FixedUpdate();
         }
         ResumeReadyRoutines(RoutinePhase::FixedStep);
         clock_.inFixedStep = false;
@@ -151,15 +157,43 @@ void Engine::PollAsyncOperations() {
 void Engine::RegisterComponent(Component* component) {
     component->engineSlot_ = components_.size();
     components_.push_back(component);
+    if (enabledBits_.size() * 64 < components_.size()) enabledBits_.push_back(0);
+    MarkEnabled(component->engineSlot_, component->enableApplied_);
 }
 
 void Engine::UnregisterComponent(Component* component) {
     const size_t slot = component->engineSlot_;
     if (slot < components_.size() && components_[slot] == component) {
         components_[slot] = nullptr;
+        MarkEnabled(slot, false);
         ++destroyedComponents_;
     }
     component->engineSlot_ = SIZE_MAX;
+}
+
+void Engine::SetComponentEnabled(const Component& component, bool enabled) {
+    const size_t slot = component.engineSlot_;
+    if (slot < components_.size() && components_[slot] == &component) MarkEnabled(slot, enabled);
+}
+
+void Engine::MarkEnabled(size_t slot, bool enabled) {
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    if (enabled) {
+        enabledBits_[slot / 64] |= bit;
+    } else {
+        enabledBits_[slot / 64] &= ~bit;
+    }
+}
+
+size_t Engine::NextEnabled(size_t slot, size_t end) const {
+    if (slot >= end) return end;
+    size_t word = slot / 64;
+    uint64_t bits = enabledBits_[word] & (~uint64_t{0} << (slot % 64));
+    while (bits == 0) {
+        if (++word * 64 >= end) return end;
+        bits = enabledBits_[word];
+    }
+    return std::min(word * 64 + static_cast<size_t>(std::countr_zero(bits)), end);
 }
 
 void Engine::QueueDestroy(ObjectHandle handle) { destroyQueue_.push_back(handle); }

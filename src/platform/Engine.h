@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,7 @@ private:
 
     void RegisterComponent(Component* component);
     void UnregisterComponent(Component* component);
+    void SetComponentEnabled(const Component& component, bool enabled);
     void QueueDestroy(ObjectHandle handle);
     void DestroyQueued();
 
@@ -110,6 +112,11 @@ private:
 
     Clock clock_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    // A bit per slot, set while the component is alive with its enable applied, so that the frame's passes
+    // skip disabled and pooled components (most of a battle's) without touching them.
+    std::vector<uint64_t> enabledBits_;
+    void MarkEnabled(size_t slot, bool enabled);
+    size_t NextEnabled(size_t slot, size_t end) const;
     size_t destroyedComponents_ = 0;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // start order

@@ -230,4 +230,72 @@ TEST_F(LifecycleTest, RefSurvivesSlotReuse) {
     EXPECT_FALSE(ref == Ref<GameObject>(second));
 }
 
+// The frame's passes find enabled components by slot: across many slots, components switched off and on,
+// disabled inside the pass, and destroyed in numbers that make the engine compact its list.
+TEST_F(LifecycleTest, UpdatesReachExactlyTheEnabledComponentsInCreationOrder) {
+    class Counter : public Component {
+    public:
+        explicit Counter(int index) : index_(index) {}
+        Counter* disableNext = nullptr;
+
+    protected:
+        void Update() override {
+            events.push_back(std::to_string(index_));
+            if (disableNext != nullptr) disableNext->SetEnabled(false);
+        }
+
+    private:
+        int index_;
+    };
+    std::vector<Counter*> counters;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        objects.push_back(GameObject::Create("c"));
+        counters.push_back(objects.back()->AddComponent<Counter>(i));
+    }
+    const auto expected = [&counters](const std::vector<bool>& on) {
+        Lines lines;
+        for (size_t i = 0; i < counters.size(); ++i) {
+            if (on[i]) lines.push_back(std::to_string(i));
+        }
+        return lines;
+    };
+    std::vector<bool> on(300, true);
+    Step();
+    EXPECT_EQ(Take(), expected(on));
+
+    for (int i : {0, 63, 64, 65, 128, 299}) {
+        counters[i]->SetEnabled(false);
+        on[i] = false;
+    }
+    objects[100]->SetActive(false);
+    on[100] = false;
+    counters[10]->disableNext = counters[11];
+    on[11] = false;
+    Step();
+    EXPECT_EQ(Take(), expected(on));
+
+    counters[64]->SetEnabled(true);
+    on[64] = true;
+    objects[100]->SetActive(true);
+    on[100] = true;
+    // Two thirds destroyed: the engine compacts its list at the end of the frame.
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) continue;
+        Object::Destroy(objects[i]);
+        on[i] = false;
+    }
+    Step();
+    Step();
+    Take();
+    counters[3]->SetEnabled(false);
+    on[3] = false;
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Counter>(1000);
+    Step();
+    Lines lines = expected(on);
+    lines.push_back("1000");
+    EXPECT_EQ(Take(), lines);
+}
+
 }  // namespace

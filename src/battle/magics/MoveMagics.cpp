@@ -54,6 +54,13 @@ bool MoveMagic::MarkVisited(OrvAsset::Point point) {
     return false;
 }
 
+bool MoveMagic::Visited(OrvAsset::Point point) const {
+    const int x = point.x - searchOrigin.x;
+    const int y = point.y - searchOrigin.y;
+    if (x < 0 || y < 0 || x >= searchWidth || y >= searchHeight) return false;
+    return searchSet[static_cast<size_t>(y) * static_cast<size_t>(searchWidth) + static_cast<size_t>(x)] != 0;
+}
+
 void MoveMagic::Retargeting() {
     GameManager* manager = Manager();
     const IGameStage* stage = manager != nullptr ? manager->Stage.Get() : nullptr;
@@ -79,7 +86,8 @@ void MoveMagic::Retargeting() {
         searchResultList.push_back(point);
         for (const OrvAsset::Point& offset : NEIGHBOURS) {
             const OrvAsset::Point next = point + offset;
-            if (manager->CanStandAt(next)) searchList.push_back(next);
+            // A visited cell would be popped and skipped: leaving it out spares the ground test.
+            if (!Visited(next) && manager->CanStandAt(next)) searchList.push_back(next);
         }
     }
     const OrvAsset::Point destination = OrvAsset::CollectionExtension::Random(searchResultList);

@@ -47,6 +47,7 @@ public:
 private:
     // The visited marks over the ground's bounding box, so a retarget allocates nothing once grown.
     bool MarkVisited(OrvAsset::Point point);
+    bool Visited(OrvAsset::Point point) const;
 
     // Reused by every retarget; the flood's push and pop order fixes the uniform pick for a seed.
     std::vector<std::uint8_t> searchSet;

@@ -1,22 +1,11 @@
 #include "platform/Component.h"
 
 #include "platform/Engine.h"
-#include "platform/EngineLiveSlots.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 
 namespace platform {
-
-namespace {
-
-// Marks the component's slot of the current engine's frame walks, when it holds that slot.
-void MarkSlot(const std::vector<Component*>* components, size_t slot, const Component* component, bool live) {
-    if (components == nullptr || slot >= components->size() || (*components)[slot] != component) return;
-    detail::MarkLiveSlot(slot, live);
-}
-
-}  // namespace
 
 Component::~Component() {
     if (Engine* engine = Engine::current_) {
@@ -56,14 +45,12 @@ void Component::RunAwakeAndEnable() {
 void Component::RunEnable() {
     if (enableApplied_) return;
     enableApplied_ = true;
-    MarkSlot(Engine::current_ != nullptr ? &Engine::current_->components_ : nullptr, engineSlot_, this, true);
     OnEnable();
 }
 
 void Component::RunDisable() {
     if (!enableApplied_) return;
     enableApplied_ = false;
-    MarkSlot(Engine::current_ != nullptr ? &Engine::current_->components_ : nullptr, engineSlot_, this, false);
     OnDisable();
 }
 

@@ -1,9 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
-#include <bit>
 
-#include "platform/EngineLiveSlots.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/Templates.h"
@@ -26,41 +24,6 @@ constexpr int kMaxFixedStepsPerFrame = 16;
 
 }  // namespace
 
-namespace detail {
-
-namespace {
-
-// Constant-initialised, so it outlives the engine an exit tears down.
-constinit std::vector<uint64_t> liveWords;
-
-}  // namespace
-
-void MarkLiveSlot(size_t slot, bool live) {
-    const size_t word = slot / 64;
-    if (word >= liveWords.size()) {
-        if (!live) return;
-        liveWords.resize(word + 1, 0);
-    }
-    const uint64_t bit = uint64_t{1} << (slot % 64);
-    liveWords[word] = live ? (liveWords[word] | bit) : (liveWords[word] & ~bit);
-}
-
-void ClearLiveSlots() { liveWords.clear(); }
-
-size_t NextLiveSlot(size_t from, size_t end) {
-    size_t word = from / 64;
-    if (from >= end || word >= liveWords.size()) return end;
-    uint64_t bits = liveWords[word] & (~uint64_t{0} << (from % 64));
-    while (bits == 0) {
-        if (++word >= liveWords.size() || word * 64 >= end) return end;
-        bits = liveWords[word];
-    }
-    const size_t slot = word * 64 + static_cast<size_t>(std::countr_zero(bits));
-    return slot < end ? slot : end;
-}
-
-}  // namespace detail
-
 Engine& Engine::Instance() {
     auto& slot = EngineSlot();
     if (!slot) slot.reset(new Engine());  // private constructor: only Instance makes engines
@@ -69,7 +32,6 @@ Engine& Engine::Instance() {
 
 Engine::Engine() {
     current_ = this;
-    detail::ClearLiveSlots();
     auto first = std::make_unique<Scene>("Main");
     first->loaded_ = true;
     activeScene_ = first.get();
@@ -80,7 +42,6 @@ Engine::Engine() {
 
 Engine::~Engine() {
     current_ = nullptr;
-    detail::ClearLiveSlots();
     routines_.clear();
     scenes_.clear();
     persistentScene_.reset();
@@ -119,7 +80,7 @@ void Engine::Step(float deltaSeconds) {
     clock_.scaledTime += clock_.deltaTime;
 
     const size_t count = components_.size();
-    for (size_t i = detail::NextLiveSlot(0, count); i < count; i = detail::NextLiveSlot(i + 1, count)) {
+    for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c && !c->started_ && c->enableApplied_) {
             c->started_ = true;
@@ -129,7 +90,7 @@ void Engine::Step(float deltaSeconds) {
 
     RunFixedSteps();
 
-    for (size_t i = detail::NextLiveSlot(0, count); i < count; i = detail::NextLiveSlot(i + 1, count)) {
+    for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c && c->started_ && c->enableApplied_) c->Update();
     }
@@ -137,8 +98,7 @@ void Engine::Step(float deltaSeconds) {
     PollAsyncOperations();
     ResumeReadyRoutines(RoutinePhase::Frame);
 
-    for (size_t i = detail::NextLiveSlot(0, components_.size()); i < components_.size();
-         i = detail::NextLiveSlot(i + 1, components_.size())) {
+    for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c && c->started_ && c->enableApplied_) c->LateUpdate();
     }
@@ -148,11 +108,7 @@ void Engine::Step(float deltaSeconds) {
 
     if (destroyedComponents_ > 64 && destroyedComponents_ * 2 > components_.size()) {
         std::erase(components_, nullptr);
-        detail::ClearLiveSlots();
-        for (size_t i = 0; i < components_.size(); ++i) {
-            components_[i]->engineSlot_ = i;
-            detail::MarkLiveSlot(i, components_[i]->enableApplied_);
-        }
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineSlot_ = i;
         destroyedComponents_ = 0;
     }
     std::erase_if(routines_, [](const auto& r) { return r->done && r->running == 0; });
@@ -171,7 +127,7 @@ void Engine::RunFixedSteps() {
         clock_.inFixedStep = true;
         fixedStep_.Invoke(clock_.fixedDeltaTime);
         const size_t count = components_.size();
-        for (size_t i = detail::NextLiveSlot(0, count); i < count; i = detail::NextLiveSlot(i + 1, count)) {
+        for (size_t i = 0; i < count; ++i) {
             Component* c = components_[i];
             if (c && c->started_ && c->enableApplied_) c->FixedUpdate();
         }
@@ -195,14 +151,12 @@ void Engine::PollAsyncOperations() {
 void Engine::RegisterComponent(Component* component) {
     component->engineSlot_ = components_.size();
     components_.push_back(component);
-    detail::MarkLiveSlot(component->engineSlot_, component->enableApplied_);
 }
 
 void Engine::UnregisterComponent(Component* component) {
     const size_t slot = component->engineSlot_;
     if (slot < components_.size() && components_[slot] == component) {
         components_[slot] = nullptr;
-        detail::MarkLiveSlot(slot, false);
         ++destroyedComponents_;
     }
     component->engineSlot_ = SIZE_MAX;

@@ -8,13 +8,7 @@ namespace platform {
 
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct ObjectTable {
-    std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
     size_t live = 0;
     int64_t nextInstanceId = 1;
@@ -37,11 +31,11 @@ Object::Object(std::string name) : name_(std::move(name)) {
         slot = table.freeSlots.back();
         table.freeSlots.pop_back();
     } else {
-        slot = static_cast<uint32_t>(table.slots.size());
-        table.slots.push_back({});
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
     }
-    table.slots[slot].object = this;
-    handle_ = {slot, table.slots[slot].generation};
+    slots_[slot].object = this;
+    handle_ = {slot, slots_[slot].generation};
     ++table.live;
 }
 
@@ -51,7 +45,7 @@ void Object::Retire() {
     if (retired_) return;
     retired_ = true;
     ObjectTable& table = Table();
-    Slot& slot = table.slots[handle_.slot];
+    Slot& slot = slots_[handle_.slot];
     slot.object = nullptr;
     ++slot.generation;
     table.freeSlots.push_back(handle_.slot);
@@ -64,15 +58,6 @@ void Object::Bury(std::unique_ptr<Object> object) {
     ObjectTable& table = Table();
     if (table.destroyDepth > 0) table.buried.push_back(std::move(object));
     // Otherwise it is freed here.
-}
-
-bool Object::IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
-
-Object* Object::Resolve(ObjectHandle handle) {
-    const ObjectTable& table = Table();
-    if (handle.slot >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[handle.slot];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 size_t Object::LiveCount() { return Table().live; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -32,8 +33,13 @@ public:
     // True between Destroy and the end of the frame that carries it out.
     bool IsPendingDestroy() const { return pendingDestroy_; }
 
-    static bool IsAlive(ObjectHandle handle);
-    static Object* Resolve(ObjectHandle handle);
+    // Inline: every stored reference asks it on every read.
+    static bool IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
+    static Object* Resolve(ObjectHandle handle) {
+        if (handle.slot >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.slot];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
     // How many engine objects exist; tests use it to see that nothing leaked.
     static size_t LiveCount();
 
@@ -66,6 +72,13 @@ protected:
     bool pendingDestroy_ = false;
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // The object table's slots; constant-initialised, so it outlives every object of any static.
+    static constinit inline std::vector<Slot> slots_{};
+
     std::string name_;
     int64_t instanceId_;
     ObjectHandle handle_;

@@ -299,3 +299,30 @@ TEST_F(LifecycleTest, UpdatesReachExactlyTheEnabledComponentsInCreationOrder) {
 }
 
 }  // namespace
+
+// The frame walks skip disabled components by a packed mark per slot: the marks must follow enabling,
+// disabling and the compaction of the slots after many destructions.
+TEST_F(LifecycleTest, WalksFollowEnablingAfterTheSlotsAreCompacted) {
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 200; ++i) doomed.push_back(GameObject::Create("doomed"));
+    for (GameObject* go : doomed) go->AddComponent<Recorder>("d");
+    GameObject* keeper = GameObject::Create("keeper");
+    Recorder* kept = keeper->AddComponent<Recorder>("k");
+    Recorder* asleep = GameObject::Create("asleep")->AddComponent<Recorder>("s");
+    asleep->SetEnabled(false);
+    for (GameObject* go : doomed) Object::Destroy(go);
+    Step();
+    Take();
+    Step();  // after the compaction
+    EXPECT_EQ(Take(), (Lines{"k.Update", "k.LateUpdate"}));
+    kept->SetEnabled(false);
+    asleep->SetEnabled(true);
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"s.Start", "s.Update", "s.LateUpdate"}));
+    keeper->SetActive(true);
+    kept->SetEnabled(true);
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"k.Update", "s.Update", "k.LateUpdate", "s.LateUpdate"}));
+}

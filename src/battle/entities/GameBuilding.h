@@ -97,7 +97,7 @@ public:
     bool Build(float deltaTime);
 
     bool IsAIEntity() const override { return false; }
-    MasterEntityType EntityType() const override { return MasterEntityType::Building; }
+    MasterEntityType EntityType() const final { return MasterEntityType::Building; }
     MasterUnitType UnitType() const override { return MasterUnitType::None; }
     MasterBuildingType BuildingType() const override { return buildingType; }
     MasterNeutralBuildingType NeutralBuildingType() const override { return neutralBuildingType; }

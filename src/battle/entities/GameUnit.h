@@ -36,7 +36,7 @@ public:
                            const GameTestPropertyInfo* testProperty);
 
     bool IsAIEntity() const override { return true; }
-    MasterEntityType EntityType() const override { return MasterEntityType::Unit; }
+    MasterEntityType EntityType() const final { return MasterEntityType::Unit; }
     MasterUnitType UnitType() const override { return unitType; }
     MasterBuildingType BuildingType() const override { return MasterBuildingType::None; }
     MasterNeutralBuildingType NeutralBuildingType() const override { return MasterNeutralBuildingType::None; }

@@ -46,7 +46,7 @@ public:
     virtual bool IsPermanent() const { return isPermanent; }
 
     bool IsAIEntity() const override { return false; }
-    MasterEntityType EntityType() const override { return MasterEntityType::Magic; }
+    MasterEntityType EntityType() const final { return MasterEntityType::Magic; }
     MasterUnitType UnitType() const override { return MasterUnitType::None; }
     MasterBuildingType BuildingType() const override { return MasterBuildingType::None; }
     MasterNeutralBuildingType NeutralBuildingType() const override { return MasterNeutralBuildingType::None; }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "battle/manager/FlatIdMap.h"
 #include "platform/Ref.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // The entities of one kind and team by id, walked in insertion order (ids run upwards, so this is id order
@@ -55,22 +55,22 @@ public:
     // Adds the entity under its id, or replaces the one registered under it.
     void Insert(int id, T* entity) {
         ++version_;
-        const auto [found, added] = index_.try_emplace(id, entries_.size());
+        const auto [found, added] = index_.TryEmplace(id, entries_.size());
         if (!added) {
-            entries_[found->second].entity = entity;
+            entries_[*found].entity = entity;
             return;
         }
         entries_.push_back({id, entity});
     }
     bool Erase(int id) {
-        const auto found = index_.find(id);
-        if (found == index_.end()) return false;
+        const size_t* found = index_.Find(id);
+        if (found == nullptr) return false;
         ++version_;
-        entries_[found->second] = Entry();
-        index_.erase(found);
+        entries_[*found] = Entry();
+        index_.Erase(id);
         return true;
     }
-    bool Contains(int id) const { return index_.contains(id); }
+    bool Contains(int id) const { return index_.Contains(id); }
     std::uint64_t Version() const { return version_; }
     size_t size() const { return index_.size(); }
     bool empty() const { return index_.empty(); }
@@ -84,7 +84,7 @@ public:
         for (Entry& entry : entries_) {
             if (entry.id >= 0 && !entry.entity) {
                 ++version_;
-                index_.erase(entry.id);
+                index_.Erase(entry.id);
                 entry = Entry();
             }
         }
@@ -103,6 +103,6 @@ public:
 
 private:
     std::vector<Entry> entries_;
-    std::unordered_map<int, size_t> index_;
+    FlatIdMap<int, size_t> index_;
     std::uint64_t version_ = 0;
 };

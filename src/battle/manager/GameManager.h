@@ -8,6 +8,7 @@
 #include "battle/manager/GameDebugSettings.h"
 #include "battle/manager/BuildingCellIndex.h"
 #include "battle/manager/EntityTeamMap.h"
+#include "battle/manager/FlatIdMap.h"
 #include "battle/stage/generation/GameStageGenerationParam.h"
 #include "battle/manager/GameStatisticsData.h"
 #include "battle/manager/GridPointOrder.h"
@@ -923,11 +924,11 @@ private:
     std::string referenceStagePrefab;
     platform::Ref<IGameStage> referenceStage;
     std::list<platform::Ref<GameEntity>> allEntities;
-    std::map<int, platform::Ref<GameEntity>> allEntityMap;
+    FlatIdMap<int, platform::Ref<GameEntity>> allEntityMap;
     std::map<OrvAsset::Point, platform::Ref<GameEntity>, GridPointOrder> occupiedPointMap;
     // Keyed by the collider's instance id and only looked up (the purge of destroyed entities, the one
     // walk, does not depend on its order).
-    std::unordered_map<std::int64_t, platform::Ref<GameEntity>> colliderMap;
+    FlatIdMap<std::int64_t, platform::Ref<GameEntity>> colliderMap;
     int entityIdSequence = 0;
     EntityTeamMap<GameUnit> neutralUnits;
     EntityTeamMap<GameBuilding> neutralBuildings;

@@ -4,6 +4,7 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/manager/BattleServices.h"
+#include "battle/manager/EntityClass.h"
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGamePlayer.h"
@@ -39,7 +40,7 @@ void GameManager::OccupyGridPoint(GameEntity& entity) {
 
 void GameManager::ReleaseGridPoint(GameEntity& entity) {
     // Every move frees the cells first: the building cell index must look again.
-    if (dynamic_cast<const GameBuilding*>(&entity) != nullptr) buildingCells.MarkMoved();
+    if (EntityAs<GameBuilding>(&entity) != nullptr) buildingCells.MarkMoved();
     const int side = CoveredSide(entity);
     for (int i = 0; i < side; ++i) {
         for (int j = 0; j < side; ++j) {
@@ -83,7 +84,7 @@ bool GameManager::IsWallExit(OrvAsset::Point point, int gridSize) const {
 GameBuilding* GameManager::FindBuilding(OrvAsset::Point point, bool onlyCanTarget) const {
     const auto found = occupiedPointMap.find(point);
     if (found == occupiedPointMap.end()) return nullptr;
-    auto* building = dynamic_cast<GameBuilding*>(found->second.Get());
+    auto* building = EntityAs<GameBuilding>(found->second.Get());
     if (building == nullptr || (onlyCanTarget && building->IsTargetExcepted)) return nullptr;
     return building;
 }

@@ -6,6 +6,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/entities/IGameMagic.h"
+#include "battle/manager/EntityClass.h"
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/GameSystem.h"
 #include "battle/manager/IGameEffector.h"
@@ -46,7 +47,7 @@ std::string PositionText(platform::Vector2 position) {
     return platform::Format("({0:F2}, {1:F2})", position.x, position.y);
 }
 
-void AddColliderKey(std::unordered_map<std::int64_t, platform::Ref<GameEntity>>& map, const platform::Collider2D* collider,
+void AddColliderKey(FlatIdMap<std::int64_t, platform::Ref<GameEntity>>& map, const platform::Collider2D* collider,
                     GameEntity& entity) {
     if (collider != nullptr) map[collider->InstanceId()] = &entity;
 }
@@ -94,7 +95,7 @@ void GameManager::OnActivateEntity(GameEntity& entity) {
     entity.EntityId = entityIdSequence;
     allEntities.emplace_back(&entity);
     // Ids wrap long after the entities that held them have left; a clash keeps the registered one.
-    if (!allEntityMap.emplace(entity.EntityId, &entity).second) {
+    if (!allEntityMap.TryEmplace(entity.EntityId, &entity).second) {
         GlobalLogger::LogError(LogCategory::Game,
                                platform::Format("[GameManager] Entity id {0} is already registered.", entity.EntityId));
     }
@@ -112,13 +113,13 @@ void GameManager::OnActivateEntity(GameEntity& entity) {
 
 void GameManager::AddToTeamMap(GameEntity& entity) {
     const int id = entity.EntityId;
-    if (auto* magic = dynamic_cast<IGameMagic*>(&entity)) {
+    if (auto* magic = EntityAs<IGameMagic>(&entity)) {
         switch (entity.Team) {
         case TeamType::None: neutralMagics.Insert(id, magic); break;
         case TeamType::Player: playerMagics.Insert(id, magic); break;
         case TeamType::Monster: monsterMagics.Insert(id, magic); break;
         }
-    } else if (auto* building = dynamic_cast<GameBuilding*>(&entity)) {
+    } else if (auto* building = EntityAs<GameBuilding>(&entity)) {
         switch (entity.Team) {
         case TeamType::None: neutralBuildings.Insert(id, building); break;
         case TeamType::Monster: monsterBuildings.Insert(id, building); break;
@@ -129,7 +130,7 @@ void GameManager::AddToTeamMap(GameEntity& entity) {
             if (building->Level > 1) AddFogOfWarView(*building);
             break;
         }
-    } else if (auto* unit = dynamic_cast<GameUnit*>(&entity)) {
+    } else if (auto* unit = EntityAs<GameUnit>(&entity)) {
         switch (entity.Team) {
         case TeamType::None: neutralUnits.Insert(id, unit); break;
         case TeamType::Player: playerUnits.Insert(id, unit); break;
@@ -144,14 +145,14 @@ void GameManager::AddToTeamMap(GameEntity& entity) {
 void GameManager::RemoveFromTeamMap(const GameEntity& entity) {
     const int id = entity.EntityId;
     const auto erase = [id](auto& map) { map.Erase(id); };
-    if (dynamic_cast<const IGameMagic*>(&entity) != nullptr) {
+    if (EntityAs<IGameMagic>(&entity) != nullptr) {
         erase(entity.Team == TeamType::None ? neutralMagics
                                             : (entity.Team == TeamType::Player ? playerMagics : monsterMagics));
-    } else if (dynamic_cast<const GameBuilding*>(&entity) != nullptr) {
+    } else if (EntityAs<GameBuilding>(&entity) != nullptr) {
         erase(entity.Team == TeamType::None
                   ? neutralBuildings
                   : (entity.Team == TeamType::Player ? playerBuildings : monsterBuildings));
-    } else if (dynamic_cast<const GameUnit*>(&entity) != nullptr) {
+    } else if (EntityAs<GameUnit>(&entity) != nullptr) {
         erase(entity.Team == TeamType::None ? neutralUnits
                                             : (entity.Team == TeamType::Player ? playerUnits : monsterUnits));
     }
@@ -166,8 +167,8 @@ void GameManager::OnDieEntity(GameEntity& entity, bool isSuicide) {
     Log(DebugFilterType::LifeCycle, &entity, [&] { return "[Game] Entity dead. Entity : " + entity.ToString(); });
     const platform::Vector3 at{entity.position.x, entity.position.y, 0.0f};
     IGamePlayer* player = Player.Get();
-    auto* building = dynamic_cast<GameBuilding*>(&entity);
-    auto* unit = dynamic_cast<GameUnit*>(&entity);
+    auto* building = EntityAs<GameBuilding>(&entity);
+    auto* unit = EntityAs<GameUnit>(&entity);
 
     if (building != nullptr && entity.Team == TeamType::Player) {
         if (player != nullptr && player->CoreEntity() == building) {
@@ -228,7 +229,7 @@ void GameManager::OnDiePlayer() {
 void GameManager::OnInvalidateEntity(GameEntity& entity) {
     if (entity.EntityId < 0) return;
     Log(DebugFilterType::LifeCycle, &entity, [&] { return "[Game] Entity invalidated. Entity : " + entity.ToString(); });
-    auto* building = dynamic_cast<GameBuilding*>(&entity);
+    auto* building = EntityAs<GameBuilding>(&entity);
     if (building != nullptr && entity.Team == TeamType::Player) {
         const IGamePlayer* player = Player.Get();
         const bool isLander = player != nullptr && player->CoreEntity() == building;
@@ -328,13 +329,13 @@ void GameManager::OnSignalMagic(IGameMagic&) {
 
 GameEntity* GameManager::GetEntity(const platform::Collider2D* collider) const {
     if (collider == nullptr) return nullptr;
-    const auto found = colliderMap.find(collider->InstanceId());
-    return found != colliderMap.end() ? found->second.Get() : nullptr;
+    const platform::Ref<GameEntity>* found = colliderMap.Find(collider->InstanceId());
+    return found != nullptr ? found->Get() : nullptr;
 }
 
 GameEntity* GameManager::GetEntity(int entityId) const {
-    const auto found = allEntityMap.find(entityId);
-    return found != allEntityMap.end() ? found->second.Get() : nullptr;
+    const platform::Ref<GameEntity>* found = allEntityMap.Find(entityId);
+    return found != nullptr ? found->Get() : nullptr;
 }
 
 bool GameManager::IsValidEntity(int entityId) const {

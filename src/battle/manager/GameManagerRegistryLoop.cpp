@@ -6,6 +6,7 @@
 #include "battle/entities/GameUnit.h"
 #include "battle/entities/IGameMagic.h"
 #include "battle/manager/BattleServices.h"
+#include "battle/manager/EntityClass.h"
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/IGameStage.h"
 #include "masterdata/MasterData.h"
@@ -52,7 +53,7 @@ void GameManager::ProcessEntities(float deltaTime) {
 
 void GameManager::UnregisterEntity(GameEntity& entity) {
     RemoveFromTeamMap(entity);
-    if (auto* magic = dynamic_cast<IGameMagic*>(&entity)) {
+    if (auto* magic = EntityAs<IGameMagic>(&entity)) {
         if (platform::GameObject* root = magicRoot.Get()) magic->GetTransform().SetParent(&root->GetTransform());
     }
     ForgetEntity(entity.EntityId, &entity);
@@ -60,19 +61,19 @@ void GameManager::UnregisterEntity(GameEntity& entity) {
     entity.OnRemoved();
     for (const platform::Collider2D* shape : {entity.collider.Get(), entity.targetCollider.Get()}) {
         if (shape == nullptr) continue;
-        const auto found = colliderMap.find(shape->InstanceId());
-        if (found != colliderMap.end() && found->second == &entity) colliderMap.erase(found);
+        const platform::Ref<GameEntity>* found = colliderMap.Find(shape->InstanceId());
+        if (found != nullptr && *found == &entity) colliderMap.Erase(shape->InstanceId());
     }
 }
 
 void GameManager::ForgetEntity(int entityId, const GameEntity* entity) {
-    const auto found = allEntityMap.find(entityId);
-    if (found != allEntityMap.end() && found->second == entity) allEntityMap.erase(found);
+    const platform::Ref<GameEntity>* found = allEntityMap.Find(entityId);
+    if (found != nullptr && *found == entity) allEntityMap.Erase(entityId);
 }
 
 void GameManager::PurgeDestroyedEntities() {
-    EraseDestroyed(allEntityMap);
-    EraseDestroyed(colliderMap);
+    allEntityMap.EraseIf([](const platform::Ref<GameEntity>& entity) { return !entity; });
+    colliderMap.EraseIf([](const platform::Ref<GameEntity>& entity) { return !entity; });
     EraseDestroyed(occupiedPointMap);
     ForEachTeamMap([](auto& map) { map.EraseDestroyed(); });
 }

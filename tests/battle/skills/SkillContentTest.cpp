@@ -9,6 +9,8 @@
 #include "battle/skills/OrbitSkills.h"
 #include "masterdata/MasterData.h"
 #include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameUnit.h"
+#include "battle/manager/GameTemplates.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -119,4 +121,34 @@ TEST_F(SkillContentTest, TheOrbitAndLauncherCarriersArriveWithTheirSkills) {
         }
         building->Deactivate();
     }
+}
+
+// A monster whose skill keeps it attacking never walks: it holds the place it arrived at, so it must leave
+// the battle once the time is over, or a stage it cannot reach from there never ends.
+TEST_F(SkillContentTest, AMonsterItsSkillsKeepAttackingHoldsItsPlaceAndLeavesAtTimeOver) {
+    std::string error;
+    ASSERT_TRUE(GameTemplates::RegisterBundled(&error)) << error;
+    std::vector<GameUnit*> holders;
+    for (const MasterMonster& monster : *MasterData::MonsterList()) {
+        const std::string id = monster.Id().value_or("");
+        GameUnit* unit = manager->CreateUnit(monster, false, {6.0f, 4.0f, 0.0f}, true);
+        ASSERT_NE(unit, nullptr) << id;
+        const platform::Vector2 arrived = unit->position;
+        Advance(3.0f);
+        if (unit->IsValid && unit->CurrrentProperty().alwaysAttack) {
+            EXPECT_EQ(unit->behaviour, GameEntity::BehaviourType::Attack) << id;
+            EXPECT_NEAR(unit->position.x, arrived.x, 0.05f) << id;
+            EXPECT_NEAR(unit->position.y, arrived.y, 0.05f) << id;
+            EXPECT_TRUE(unit->dieAfterStageTimeOver) << id;
+            holders.push_back(unit);
+        } else {
+            unit->Deactivate();
+            Sweep();
+        }
+    }
+    ASSERT_FALSE(holders.empty());
+    EXPECT_EQ(holders.front()->Id, "mo_spore_launcher");
+    manager->StageTime = static_cast<float>(manager->Stage->timeLimit) + 1.0f;
+    Advance(0.1f);
+    for (const GameUnit* unit : holders) EXPECT_TRUE(unit->IsDead) << unit->Id;
 }

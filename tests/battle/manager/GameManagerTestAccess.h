@@ -33,6 +33,8 @@ public:
     static void SetTimeScale(GameManager& manager, float value) { manager.timeScale = value; }
     static bool IsRestart(const GameManager& manager) { return manager.isRestart; }
     static bool IsStageGenerated(const GameManager& manager) { return manager.isStageGenerated; }
+    static void SetStageGenerated(GameManager& manager, bool value) { manager.isStageGenerated = value; }
+    static void ComputeStageRanges(GameManager& manager) { manager.ComputeStageRanges(); }
     static const GameStageGenerationParam& GenerationParam(const GameManager& manager) {
         return manager.stageGenerationParam;
     }

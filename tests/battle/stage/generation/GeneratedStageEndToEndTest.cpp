@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GenerationFixture.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameManagerTestAccess.h"
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/StageFixture.h"
@@ -122,12 +125,16 @@ protected:
         }
         if (portals.empty()) reach.problems.push_back("no portal");
         if (landings.empty()) reach.problems.push_back("no landing point");
+        const auto onNode = [&](const char* what, platform::Vector2 at) {
+            int x = 0, y = 0;
+            if (!graph.NodeAt(at, x, y) || !graph.IsWalkable(x, y))
+                reach.problems.push_back(graph.Name() + ": the " + what + " at " + std::to_string(at.x) +
+                                         ", " + std::to_string(at.y) + " stands on no walkable node");
+        };
+        for (const platform::Vector2 landing : landings) onNode("landing point", landing);
         std::vector<std::vector<std::shared_ptr<platform::Path>>> paths;
         for (const platform::Vector2 portal : portals) {
-            int x = 0, y = 0;
-            if (!graph.NodeAt(portal, x, y) || !graph.IsWalkable(x, y))
-                reach.problems.push_back(graph.Name() + ": the portal at " + std::to_string(portal.x) + ", " +
-                                         std::to_string(portal.y) + " stands on no walkable node");
+            onNode("portal", portal);
             auto& row = paths.emplace_back();
             for (const platform::Vector2 landing : landings) {
                 platform::PathRequest request;
@@ -146,8 +153,64 @@ protected:
             if (std::find(row.begin(), row.end(), true) == row.end())
                 reach.problems.push_back(graph.Name() + ": portal " + std::to_string(p) +
                                          " reaches no landing point");
+            const std::vector<bool> onTiles = TileReach(stage, graph, portals[p], landings);
+            for (size_t l = 0; l < landings.size(); ++l) {
+                if (onTiles[l] && !row[l])
+                    reach.problems.push_back(
+                        graph.Name() + ": portal " + std::to_string(p) + " walks to the landing point at " +
+                        std::to_string(landings[l].x) + ", " + std::to_string(landings[l].y) +
+                        " over the tiles, not on the graph");
+            }
         }
         return reach;
+    }
+
+    // Which landing points a walk from the portal over the stage's open cells meets, wherever the graph lies:
+    // a cell is open when no tilemap the graph collides with holds a blocking tile there.
+    static std::vector<bool> TileReach(GameStage& stage, const platform::GridGraph& graph,
+                                       platform::Vector2 portal,
+                                       const std::vector<platform::Vector2>& landings) {
+        using Cell = std::pair<int, int>;
+        std::vector<const platform::Tilemap*> blockers;
+        for (const platform::Tilemap* tilemap :
+             stage.GetGameObject().GetComponentsInChildren<platform::Tilemap>(true)) {
+            if (platform::LayerMask::Contains(graph.Collision().mask, tilemap->GetGameObject().Layer()))
+                blockers.push_back(tilemap);
+        }
+        const platform::Tilemap* ground = stage.GroundTilemap();
+        const platform::BoundsInt area = stage.CellBounds();
+        const auto cellOf = [ground](platform::Vector2 at) {
+            const platform::Vector3Int cell = ground->WorldToCell({at.x, at.y, 0.0f});
+            return Cell{cell.x, cell.y};
+        };
+        const auto isOpen = [&](Cell cell) {
+            if (cell.first < area.xMin() || cell.first >= area.xMax() || cell.second < area.yMin() ||
+                cell.second >= area.yMax())
+                return false;
+            for (const platform::Tilemap* tilemap : blockers) {
+                if (tilemap->GetColliderType({cell.first, cell.second, 0}) ==
+                    platform::TileColliderType::Grid)
+                    return false;
+            }
+            return true;
+        };
+        std::set<Cell> seen;
+        std::vector<Cell> frontier;
+        if (isOpen(cellOf(portal))) frontier.push_back(cellOf(portal));
+        seen.insert(frontier.begin(), frontier.end());
+        while (!frontier.empty()) {
+            const auto [x, y] = frontier.back();
+            frontier.pop_back();
+            for (const Cell& next : {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}}) {
+                if (!seen.contains(next) && isOpen(next)) {
+                    seen.insert(next);
+                    frontier.push_back(next);
+                }
+            }
+        }
+        std::vector<bool> reached;
+        for (const platform::Vector2 landing : landings) reached.push_back(seen.contains(cellOf(landing)));
+        return reached;
     }
 
     platform::GameObject* parent = nullptr;
@@ -174,6 +237,16 @@ TEST_F(GeneratedStageEndToEndTest, EverySeedGivesOneStageWhosePortalsReachItsLan
             // reach some landing point, on both graphs alike.
             const Reach real = ReachOn(*stage, *pathFinding->RealGraph());
             const Reach ideal = ReachOn(*stage, *pathFinding->IdealGraph());
+            // The manager keeps units inside its play range: every portal and landing point lies in it.
+            GameManagerTestAccess::SetStageGenerated(*manager, true);
+            GameManagerTestAccess::ComputeStageRanges(*manager);
+            const platform::Rect play = manager->PlayRange;
+            for (const auto& location : stage->locationInfos) {
+                const platform::Vector2 at = stage->GetPosition(*location);
+                EXPECT_TRUE(at.x >= play.x && at.x <= play.x + play.width && at.y >= play.y &&
+                            at.y <= play.y + play.height)
+                    << location->point.ToString();
+            }
             EXPECT_EQ(real.problems, std::vector<std::string>{});
             EXPECT_EQ(ideal.problems, std::vector<std::string>{});
             // Without the player's buildings both graphs see the same map.

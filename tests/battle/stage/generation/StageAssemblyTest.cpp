@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GenerationFixture.h"
 #include "battle/manager/BattleServices.h"
+#include "battle/manager/GameManager.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/generation/GameStageGenerator.h"
@@ -140,25 +143,50 @@ TEST_F(StageAssemblyTest, LocationsAndWallExtrasTakeTheCanvasCornerIntoAccount) 
     EXPECT_NE(stage->WallTilemap()->GetTile({-2, 0, 0})->Name().find("normalwall"), std::string::npos);
 }
 
-TEST_F(StageAssemblyTest, EveryCandidateCanvasHasALayoutThatHoldsTheBundledFields) {
+// The path graphs span the built stage less its outer band, half of it on each side: every canvas holds the
+// bundled fields, and pasted into its middle and painted into the planet's empty layout, a field lies inside
+// the graphs, or its edge rows would hold landing points and portals no path reaches.
+TEST_F(StageAssemblyTest, EveryCandidateCanvasHasALayoutThatHoldsTheBundledFieldsInsideThePathGraphs) {
     const std::vector<MasterStage> candidates = StageAssembly::CanvasCandidates();
     ASSERT_FALSE(candidates.empty());
+    const auto cellsOf = [](const std::string& path) -> std::optional<platform::BoundsInt> {
+        auto layout = GameStageLayouts::Load(path);
+        if (!layout) return std::nullopt;
+        auto object = platform::GameObject::CreateDetached("canvas");
+        GameStageLayouts::Build(*layout, *object);
+        auto* stage = object->GetComponent<GameStage>();
+        stage->RefreshTilemaps();
+        return stage->CellBounds();
+    };
+    const int bandX = static_cast<int>(GameManager::STAGE_OUTER_WIDTH_X) / 2;
+    const int bandY = static_cast<int>(GameManager::STAGE_OUTER_WIDTH_Y) / 2;
     for (const char* planet : {"n01", "n02"}) {
         GenerationRun run(Param(planet, 1));
         ASSERT_EQ(generationtest::RunToEnd(run), GenerationRun::Progress::Finished);
         const auto data = run.TakeData();
+        const std::optional<platform::BoundsInt> empty =
+            cellsOf(GameStageLayouts::EmptyStagePrefabPath(planet));
+        ASSERT_TRUE(empty) << planet;
         for (const MasterStage& candidate : candidates) {
-            const std::string path = BattleServices::StagePrefabPath(candidate.PlanetId().value_or(""),
-                                                                     candidate.StageNumber(), candidate.IsSpecial());
-            auto layout = GameStageLayouts::Load(path);
-            ASSERT_TRUE(layout) << path;
-            auto object = platform::GameObject::CreateDetached("canvas");
-            GameStageLayouts::Build(*layout, *object);
-            auto* stage = object->GetComponent<GameStage>();
-            stage->RefreshTilemaps();
-            const StageAssembly::Canvas canvas = StageAssembly::ReadCanvas(*stage);
-            EXPECT_GE(canvas.landscape.Width(), data->Width()) << path;
-            EXPECT_GE(canvas.landscape.Height(), data->Height()) << path;
+            const std::string path = BattleServices::StagePrefabPath(
+                candidate.PlanetId().value_or(""), candidate.StageNumber(), candidate.IsSpecial());
+            SCOPED_TRACE(std::string(planet) + " on " + path);
+            const std::optional<platform::BoundsInt> cells = cellsOf(path);
+            ASSERT_TRUE(cells);
+            ASSERT_GE(cells->size.x, data->Width());
+            ASSERT_GE(cells->size.y, data->Height());
+            const int fieldX = cells->xMin() + ((cells->size.x - data->Width()) >> 1);
+            const int fieldY = cells->yMin() + ((cells->size.y - data->Height()) >> 1);
+            // The built stage spans the canvas joined with whatever the empty layout holds.
+            const bool framed = empty->size.x > 0 && empty->size.y > 0;
+            const int xMin = framed ? std::min(cells->xMin(), empty->xMin()) : cells->xMin();
+            const int yMin = framed ? std::min(cells->yMin(), empty->yMin()) : cells->yMin();
+            const int xMax = framed ? std::max(cells->xMax(), empty->xMax()) : cells->xMax();
+            const int yMax = framed ? std::max(cells->yMax(), empty->yMax()) : cells->yMax();
+            EXPECT_GE(fieldX, xMin + bandX);
+            EXPECT_LE(fieldX + data->Width(), xMax - bandX);
+            EXPECT_GE(fieldY, yMin + bandY);
+            EXPECT_LE(fieldY + data->Height(), yMax - bandY);
         }
     }
 }

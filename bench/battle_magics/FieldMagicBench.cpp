@@ -66,7 +66,7 @@ void BM_AreaAndStatusFieldTick(benchmark::State& state) {
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        allocations.Count([&] { timer.Measured("frame", [] { platform::Engine::Instance().Step(kTickFrame); }); });
+        timer.Measured("frame", [&] { allocations.Count([] { platform::Engine::Instance().Step(kTickFrame); }); });
         timer.EndIteration(state);
     }
     timer.Report(state);

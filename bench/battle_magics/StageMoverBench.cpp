@@ -120,7 +120,7 @@ void BM_MoversFrame(benchmark::State& state) {
         }
         if (exitEnd->carriages.size() < kCarriages) trainOnTrack();
         carriages += static_cast<double>(exitEnd->carriages.size());
-        allocations.Count([&] { timer.Measured("frame", [] { platform::Engine::Instance().Step(kFrame); }); });
+        timer.Measured("frame", [&] { allocations.Count([] { platform::Engine::Instance().Step(kFrame); }); });
         timer.EndIteration(state);
     }
     timer.Report(state);

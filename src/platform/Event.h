@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -9,18 +10,36 @@
 
 namespace platform {
 
+namespace detail {
+
+// What a subscription leaves when it is released: the state of one event.
+class SubscriptionTarget {
+public:
+    virtual void Remove(uint64_t id) = 0;
+
+protected:
+    ~SubscriptionTarget() = default;
+};
+
+}  // namespace detail
+
 // A listener's hold on one subscription. Releasing it (or destroying it) unsubscribes; it is safe to
-// outlive the event it came from.
+// outlive the event it came from. It holds the event's state weakly, with no callback of its own, so
+// subscribing allocates only the handler.
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> release) : release_(std::move(release)) {}
+    Subscription(std::weak_ptr<detail::SubscriptionTarget> target, uint64_t id)
+        : target_(std::move(target)), id_(id), active_(true) {}
     ~Subscription() { Release(); }
-    Subscription(Subscription&& other) noexcept : release_(std::exchange(other.release_, nullptr)) {}
+    Subscription(Subscription&& other) noexcept
+        : target_(std::move(other.target_)), id_(other.id_), active_(std::exchange(other.active_, false)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Release();
-            release_ = std::exchange(other.release_, nullptr);
+            target_ = std::move(other.target_);
+            id_ = other.id_;
+            active_ = std::exchange(other.active_, false);
         }
         return *this;
     }
@@ -28,12 +47,18 @@ public:
     Subscription& operator=(const Subscription&) = delete;
 
     void Release() {
-        if (release_) std::exchange(release_, nullptr)();
+        if (!std::exchange(active_, false)) return;
+        if (auto target = std::exchange(target_, {}).lock()) target->Remove(id_);
     }
-    bool IsActive() const { return static_cast<bool>(release_); }
+    bool IsActive() const { return active_; }
 
 private:
-    std::function<void()> release_;
+    template <class... Args>
+    friend class Event;
+
+    std::weak_ptr<detail::SubscriptionTarget> target_;
+    uint64_t id_ = 0;
+    bool active_ = false;
 };
 
 // Multicast callback. Handlers run in subscription order; a handler removed while the event is
@@ -50,10 +75,7 @@ public:
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         const uint64_t id = state_->nextId++;
         state_->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
-        std::weak_ptr<State> weak = state_;
-        return Subscription([weak, id] {
-            if (auto state = weak.lock()) state->Remove(id);
-        });
+        return Subscription(std::weak_ptr<detail::SubscriptionTarget>(state_), id);
     }
 
     void Invoke(Args... args) {
@@ -69,17 +91,23 @@ public:
 
     size_t Count() const { return state_->entries.size(); }
     void Clear() { state_->entries.clear(); }
+    // Drops every handler but the one kept holds (when it is one of this event's), which keeps its place.
+    void ClearAllBut(const Subscription& kept) {
+        const bool ours = kept.active_ && !kept.target_.owner_before(state_) && !state_.owner_before(kept.target_);
+        const uint64_t keptId = ours ? kept.id_ : 0;
+        std::erase_if(state_->entries, [keptId](const Entry& e) { return e.id != keptId; });
+    }
 
 private:
     struct Entry {
         uint64_t id;
         std::shared_ptr<Handler> handler;
     };
-    struct State {
+    struct State final : detail::SubscriptionTarget {
         std::vector<Entry> entries;
         Snapshots<Entry> snapshots;
         uint64_t nextId = 1;
-        void Remove(uint64_t id) {
+        void Remove(uint64_t id) override {
             std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
         }
         bool Contains(uint64_t id) const {

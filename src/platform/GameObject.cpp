@@ -3,8 +3,26 @@
 #include "platform/Engine.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
+#include "platform/Snapshots.h"
 
 namespace platform {
+
+namespace {
+
+// The lists an activation walks, one per nesting level (a hook may switch other objects), reused so
+// that switching pooled objects on and off allocates nothing once they have grown. Never destroyed, so
+// objects torn down at exit can still be switched off.
+struct ActivationLists {
+    Snapshots<Ref<GameObject>> switched;
+    Snapshots<Ref<Component>> components;
+};
+
+ActivationLists& Lists() {
+    static ActivationLists* lists = new ActivationLists();
+    return *lists;
+}
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : Object(std::move(name)), transform_(this) {}
 
@@ -81,25 +99,27 @@ void GameObject::SwitchHierarchy(bool active, std::vector<Ref<GameObject>>& swit
 
 void GameObject::Activate() {
     // The whole subtree reads as active before any hook runs, so an Awake or OnEnable finds its children.
-    std::vector<Ref<GameObject>> switched;
-    SwitchHierarchy(true, switched);
-    RunActivationHooks(switched);
+    auto switched = Lists().switched.TakeEmpty();
+    SwitchHierarchy(true, switched.Items());
+    RunActivationHooks(switched.Items());
 }
 
 void GameObject::ActivateTogether(const std::vector<Ref<GameObject>>& roots) {
-    std::vector<Ref<GameObject>> switched;
+    auto switched = Lists().switched.TakeEmpty();
     for (const Ref<GameObject>& root : roots) {
         if (!root || root->destroying_ || root->activeInHierarchy_) continue;
-        if (root->activeSelf_ && root->ParentActive()) root->SwitchHierarchy(true, switched);
+        if (root->activeSelf_ && root->ParentActive()) root->SwitchHierarchy(true, switched.Items());
     }
-    RunActivationHooks(switched);
+    RunActivationHooks(switched.Items());
 }
 
 void GameObject::RunActivationHooks(const std::vector<Ref<GameObject>>& switched) {
     for (const Ref<GameObject>& object : switched) {
         if (!object || !object->activeInHierarchy_) continue;  // destroyed or switched off by a hook
         // A hook may destroy components; those added meanwhile wake as they are added.
-        for (const Ref<Component>& component : object->ComponentRefs()) {
+        auto components = Lists().components.TakeEmpty();
+        object->ComponentRefs(components.Items());
+        for (const Ref<Component>& component : components.Items()) {
             if (component) component->RunAwakeAndEnable();
             if (!object || !object->activeInHierarchy_) break;
         }
@@ -107,11 +127,13 @@ void GameObject::RunActivationHooks(const std::vector<Ref<GameObject>>& switched
 }
 
 void GameObject::Deactivate() {
-    std::vector<Ref<GameObject>> switched;
-    SwitchHierarchy(false, switched);
-    for (const Ref<GameObject>& object : switched) {
+    auto switched = Lists().switched.TakeEmpty();
+    SwitchHierarchy(false, switched.Items());
+    for (const Ref<GameObject>& object : switched.Items()) {
         if (!object || object->activeInHierarchy_) continue;  // destroyed, or activated again by a hook
-        for (const Ref<Component>& component : object->ComponentRefs()) {
+        auto components = Lists().components.TakeEmpty();
+        object->ComponentRefs(components.Items());
+        for (const Ref<Component>& component : components.Items()) {
             if (!component) continue;
             component->RunDisable();
             if (!object || object->activeInHierarchy_) break;
@@ -135,11 +157,8 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> component) {
     if (activeInHierarchy_) raw->RunAwakeAndEnable();
 }
 
-std::vector<Ref<Component>> GameObject::ComponentRefs() const {
-    std::vector<Ref<Component>> refs;
-    refs.reserve(components_.size());
+void GameObject::ComponentRefs(std::vector<Ref<Component>>& refs) const {
     for (const auto& component : components_) refs.emplace_back(component.get());
-    return refs;
 }
 
 void GameObject::RemoveComponent(Component* component) {

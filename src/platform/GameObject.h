@@ -123,7 +123,8 @@ private:
 
     void AddComponentInternal(std::unique_ptr<Component> component);
     void RemoveComponent(Component* component);
-    std::vector<Ref<Component>> ComponentRefs() const;
+    // Appends a reference to each component, in order.
+    void ComponentRefs(std::vector<Ref<Component>>& refs) const;
     void DestroyNow() override;
     // Recomputes active-in-hierarchy below this object and runs the enable or disable hooks.
     void RefreshActive();

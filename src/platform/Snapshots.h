@@ -22,6 +22,7 @@ public:
             --owner_->depth_;
         }
         const std::vector<T>& Items() const { return *items_; }
+        std::vector<T>& Items() { return *items_; }
 
     private:
         friend class Snapshots;
@@ -38,14 +39,24 @@ public:
     // The buffers are held apart from the level list, so a deeper level growing it moves no buffer an
     // outer walk still reads.
     [[nodiscard]] Taken Take(const std::vector<T>& list) {
-        if (depth_ == levels_.size()) levels_.push_back(std::make_unique<std::vector<T>>());
-        std::vector<T>* items = levels_[depth_].get();
+        std::vector<T>* items = NextLevel();
         items->assign(list.begin(), list.end());
+        ++depth_;
+        return Taken(this, items);
+    }
+    // An empty list of the next level, for a walk that gathers its own items.
+    [[nodiscard]] Taken TakeEmpty() {
+        std::vector<T>* items = NextLevel();
         ++depth_;
         return Taken(this, items);
     }
 
 private:
+    std::vector<T>* NextLevel() {
+        if (depth_ == levels_.size()) levels_.push_back(std::make_unique<std::vector<T>>());
+        return levels_[depth_].get();
+    }
+
     std::vector<std::unique_ptr<std::vector<T>>> levels_;
     std::size_t depth_ = 0;
 };

@@ -59,6 +59,32 @@ TEST(EventTest, SubscriptionMayOutliveItsEvent) {
     EXPECT_FALSE(sub.IsActive());
 }
 
+TEST(EventTest, ClearAllButKeepsOnlyThatEventsOwnSubscription) {
+    Event<int> event;
+    Event<int> other;
+    std::vector<int> calls;
+    Subscription before = event.Subscribe([&](int v) { calls.push_back(v); });
+    Subscription kept = event.Subscribe([&](int v) { calls.push_back(v * 10); });
+    Subscription after = event.Subscribe([&](int v) { calls.push_back(v * 100); });
+    Subscription foreign = other.Subscribe([](int) {});
+
+    event.ClearAllBut(kept);
+    Subscription late = event.Subscribe([&](int v) { calls.push_back(v * 1000); });
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{10, 1000}));
+
+    Subscription moved = std::move(kept);
+    EXPECT_FALSE(kept.IsActive());
+    event.ClearAllBut(kept);  // moved from: keeps nothing
+    EXPECT_EQ(event.Count(), 0u);
+    late = event.Subscribe([](int) {});
+    event.ClearAllBut(foreign);
+    EXPECT_EQ(event.Count(), 0u) << "another event's subscription keeps none of this one's";
+    EXPECT_EQ(other.Count(), 1u);
+    moved.Release();
+    EXPECT_FALSE(moved.IsActive());
+}
+
 struct Counter {
     int value = 0;
 };

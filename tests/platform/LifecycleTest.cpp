@@ -137,6 +137,45 @@ TEST_F(LifecycleTest, HooksSeeTheWholeHierarchyAlreadySwitched) {
     EXPECT_FALSE(collector->childActive.back()) << "OnDisable sees the children switched off too";
 }
 
+TEST_F(LifecycleTest, HooksThatSwitchOtherObjectsLeaveTheOuterWalkWhole) {
+    // Switches another hierarchy the same way as its own: the inner walk runs inside the outer one.
+    struct Switcher : Component {
+        GameObject* other = nullptr;
+        void OnEnable() override {
+            events.push_back("s.OnEnable");
+            other->SetActive(true);
+        }
+        void OnDisable() override {
+            events.push_back("s.OnDisable");
+            other->SetActive(false);
+        }
+    };
+    GameObject* other = GameObject::Create("q");
+    other->SetActive(false);
+    other->AddComponent<Recorder>("q");
+    GameObject::Create("q1", &other->GetTransform())->AddComponent<Recorder>("q1");
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    parent->AddComponent<Switcher>()->other = other;
+    parent->AddComponent<Recorder>("p");
+    for (const char* name : {"c1", "c2"}) {
+        GameObject::Create(name, &parent->GetTransform())->AddComponent<Recorder>(name);
+    }
+    for (int round = 0; round < 2; ++round) {
+        parent->SetActive(true);
+        const Lines woken = round == 0 ? Lines{"s.OnEnable", "q.Awake", "q.OnEnable", "q1.Awake", "q1.OnEnable",
+                                               "p.Awake", "p.OnEnable", "c1.Awake", "c1.OnEnable", "c2.Awake",
+                                               "c2.OnEnable"}
+                                         : Lines{"s.OnEnable", "q.OnEnable", "q1.OnEnable", "p.OnEnable",
+                                                 "c1.OnEnable", "c2.OnEnable"};
+        EXPECT_EQ(Take(), woken) << "round " << round;
+        parent->SetActive(false);
+        EXPECT_EQ(Take(), (Lines{"s.OnDisable", "q.OnDisable", "q1.OnDisable", "p.OnDisable", "c1.OnDisable",
+                                 "c2.OnDisable"}))
+            << "round " << round;
+    }
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     class Spawner : public Component {
     protected:

@@ -65,6 +65,13 @@ void GameBullet::Awake() {
 }
 
 void GameBullet::ResetEvents() {
+    // The silent listeners stay first from one firing to the next, so a pooled bullet's reset allocates nothing.
+    if (silentListeners.size() == 3) {
+        onRefresh.ClearAllBut(silentListeners[0]);
+        onHit.ClearAllBut(silentListeners[1]);
+        onDestroy.ClearAllBut(silentListeners[2]);
+        return;
+    }
     silentListeners.clear();
     onRefresh.Clear();
     onHit.Clear();

@@ -278,7 +278,7 @@ void GameEntity::Activate() {
     }
     configuredSkills.clear();
     configuredEffects.clear();
-    tickEffectSet.clear();
+    tickEffectSet.Clear();
 
     lastHpMax = lastShieldMax = -1;
     appliedAngryHpGain = 0;

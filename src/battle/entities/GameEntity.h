@@ -15,6 +15,7 @@
 #include "masterdata/MasterEnums.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ReusedNameSet.h"
 #include "platform/Snapshots.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
@@ -28,7 +29,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -300,8 +300,8 @@ public:
     platform::Snapshots<platform::Ref<GameEffect>> effectSnapshots;
     std::vector<std::pair<std::string, StatusBonusData>> configuredSkills;
     std::vector<std::string> configuredEffects;
-    // Effect ids that acted during the current battle tick.
-    std::set<std::string> tickEffectSet;
+    // Effect ids that acted during the current battle tick; its slots are kept from tick to tick.
+    platform::ReusedNameSet tickEffectSet;
     platform::Ref<IGameSkillCaster> SkillCaster;
     int minerDmgCounter = 0;
     bool isInvincibilityActivated = false;
@@ -444,7 +444,7 @@ public:
     virtual void Process(float deltaTime);
     virtual void LateProcess(float deltaTime) { (void)deltaTime; }
     // Every 0.5 s battle tick: a new tick for the effects' once-per-tick gate.
-    virtual void OnTick() { tickEffectSet.clear(); }
+    virtual void OnTick() { tickEffectSet.Clear(); }
     // Resets the entity for its next use, once the registry has dropped it.
     virtual void OnRemoved();
 

@@ -346,7 +346,7 @@ void GameEntity::RemoveEffect(GameEffect& effect) {
 }
 
 bool GameEntity::CheckTickEffect(const std::string& effectId) {
-    return tickEffectSet.insert(effectId).second;
+    return tickEffectSet.Insert(effectId);
 }
 
 void GameEntity::ClearSkillAndEffect() {

@@ -51,9 +51,12 @@ void TriggerLastingMagic::OnSignal() {
 
 void TriggerLastingMagic::OnPowerOn() {
     if (GameManager* manager = Manager()) {
-        manager->RegisterTickEvent(this, [kept = MagicRef<TriggerLastingMagic>(this)] {
+        // The entity id is kept on the trap, not in the callback, so the callback fits std::function's own
+        // storage and powering on allocates nothing; a copy handed out again under another id no longer ticks.
+        poweredEntityId = EntityId;
+        manager->RegisterTickEvent(this, [kept = platform::Ref<TriggerLastingMagic>(this)] {
             TriggerLastingMagic* trap = kept.Get();
-            return trap != nullptr && trap->TickEvent();
+            return trap != nullptr && trap->EntityId == trap->poweredEntityId && trap->TickEvent();
         });
     }
     IsPowerOn = true;

@@ -78,6 +78,8 @@ private:
     platform::Routine FadeFx();
     std::vector<platform::Ref<platform::ParticleSystem>> fxParticles;
     bool fxParticlesBuilt = false;
+    // The entity id the tick callback was registered for.
+    int poweredEntityId = -1;
 };
 
 // Damages every target on each tick, whatever other traps of its id did.

@@ -849,7 +849,7 @@ private:
     // Factories (GameManagerFactories.cpp, GameManagerTemplates.h).
     void ReportTemplateError(const std::string& key, const std::string& what);
     // The next copy of a pool as a T; a copy of another class is reported once and gives none.
-    template <class T, class Base> T* NextOf(OrvAsset::Pool<Base>* pool, const std::string& key);
+    template <class T, class Base> T* NextOf(OrvAsset::Pool<Base>* pool, const char* kind, const std::string& id);
     OrvAsset::Pool<GameBullet>* FindBulletPool(const std::string& bulletId);
     OrvAsset::Pool<GameEffect>* FindEffectPool(const std::string& effectId);
     OrvAsset::Pool<IGameMagic>* FindMagicPool(const std::string& magicId);
@@ -970,6 +970,9 @@ private:
     // In registration order, so the tick runs them in an order that never depends on addresses.
     std::list<TickEvent> tickEvents;
     std::unordered_map<const void*, std::list<TickEvent>::iterator> tickEventIndex;
+    // Nodes of removed tick events, kept for the next registrations.
+    std::list<TickEvent> spareTickEvents;
+    std::vector<std::unordered_map<const void*, std::list<TickEvent>::iterator>::node_type> spareTickEventIndex;
     std::vector<TickEvent> tickEventActions;
     float tickTime = 0.0f;
     EntityList sharedEntities;

@@ -100,16 +100,42 @@ void GameManager::RunTickEvents() {
 
 bool GameManager::RegisterTickEvent(const void* owner, std::function<bool()> callback) {
     const bool replaced = UnregisterTickEvent(owner);
-    tickEvents.push_back({owner, std::make_shared<std::function<bool()>>(std::move(callback))});
-    tickEventIndex[owner] = std::prev(tickEvents.end());
+    // A spare node and its callback holder (when no tick snapshot shares it) are taken again, so steady
+    // registrations allocate nothing.
+    if (spareTickEvents.empty()) spareTickEvents.emplace_back();
+    tickEvents.splice(tickEvents.end(), spareTickEvents, spareTickEvents.begin());
+    TickEvent& added = tickEvents.back();
+    added.owner = owner;
+    if (added.callback && added.callback.use_count() == 1) {
+        *added.callback = std::move(callback);
+    } else {
+        added.callback = std::make_shared<std::function<bool()>>(std::move(callback));
+    }
+    if (spareTickEventIndex.empty()) {
+        tickEventIndex[owner] = std::prev(tickEvents.end());
+    } else {
+        auto node = std::move(spareTickEventIndex.back());
+        spareTickEventIndex.pop_back();
+        node.key() = owner;
+        node.mapped() = std::prev(tickEvents.end());
+        tickEventIndex.insert(std::move(node));
+    }
     return replaced;
 }
 
 bool GameManager::UnregisterTickEvent(const void* owner) {
     const auto found = tickEventIndex.find(owner);
     if (found == tickEventIndex.end()) return false;
-    tickEvents.erase(found->second);
-    tickEventIndex.erase(found);
+    const auto removed = found->second;
+    // The callback goes now, as it would with its node; a tick snapshot sharing it keeps its own copy.
+    if (removed->callback.use_count() == 1) {
+        *removed->callback = nullptr;
+    } else {
+        removed->callback.reset();
+    }
+    removed->owner = nullptr;
+    spareTickEvents.splice(spareTickEvents.end(), tickEvents, removed);
+    spareTickEventIndex.push_back(tickEventIndex.extract(found));
     return true;
 }
 

@@ -11,10 +11,16 @@
 #include "foundation/Pool.h"
 
 template <class T, class Base>
-T* GameManager::NextOf(OrvAsset::Pool<Base>* pool, const std::string& key) {
+T* GameManager::NextOf(OrvAsset::Pool<Base>* pool, const char* kind, const std::string& id) {
     Base* next = pool != nullptr ? pool->GetNext() : nullptr;
     T* typed = dynamic_cast<T*>(next);
-    if (typed == nullptr && next != nullptr) ReportTemplateError(key, "is not of the requested class");
+    // The key is made only when there is something to report.
+    if (typed == nullptr && next != nullptr) {
+        std::string key = kind;
+        key += ' ';
+        key += id;
+        ReportTemplateError(key, "is not of the requested class");
+    }
     return typed;
 }
 
@@ -23,7 +29,7 @@ T* GameManager::AddSkill(GameEntity* entity, const std::string& skillJson, const
                          std::type_identity_t<std::function<void(T&)>> onConfigure,
                          std::type_identity_t<std::function<void(T&)>> onAdded) {
     if (skillJson.empty() || !CanHost(entity)) return nullptr;
-    T* skill = NextOf<T>(FindSkillPool(skillJson, bonus), "skill " + skillJson);
+    T* skill = NextOf<T>(FindSkillPool(skillJson, bonus), "skill", skillJson);
     if (skill == nullptr) return nullptr;
     entity->AddSkill(*skill);
     if (onConfigure) onConfigure(*skill);
@@ -53,7 +59,7 @@ T* GameManager::AddEffect(GameEntity* entity, const std::string& effectId,
                           std::type_identity_t<std::function<void(T&)>> onConfigure,
                           std::type_identity_t<std::function<void(T&)>> onAdded) {
     if (effectId.empty() || !CanHost(entity)) return nullptr;
-    T* effect = NextOf<T>(FindEffectPool(effectId), "effect " + effectId);
+    T* effect = NextOf<T>(FindEffectPool(effectId), "effect", effectId);
     if (effect == nullptr) return nullptr;
     entity->AddEffect(*effect);
     if (onConfigure) onConfigure(*effect);
@@ -82,7 +88,7 @@ template <class T>
 T* GameManager::CreateMagic(TeamType team, platform::Vector3 position, const std::string& magicId,
                             std::type_identity_t<std::function<void(T&)>> onConfigure) {
     if (magicId.empty()) return nullptr;
-    T* magic = NextOf<T>(FindMagicPool(magicId), "magic " + magicId);
+    T* magic = NextOf<T>(FindMagicPool(magicId), "magic", magicId);
     if (magic == nullptr) return nullptr;
     platform::Transform& transform = magic->GetTransform();
     transform.SetPosition({position.x, position.y, 0.0f});

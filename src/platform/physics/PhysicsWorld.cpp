@@ -95,7 +95,10 @@ PhysicsWorld& PhysicsWorld::Current() {
     return world;
 }
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {}
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    // Room for a crowded query from the start, so a battle's queries seldom grow the list mid-fight.
+    candidates_.reserve(1024);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     fixedStep_.Release();

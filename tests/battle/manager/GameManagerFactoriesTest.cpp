@@ -88,6 +88,8 @@ TEST_F(FactoryTest, ATemplateOfAnotherClassIsReportedOnceAndMakesNothing) {
     // A generic request of a class the template does not make.
     TestUnit* unit = Monster("mo_crawler", {0, 0});
     EXPECT_EQ(manager->AddSkill<OtherSkill>(unit, kSkill, StatusBonusData()), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error,
+                             std::string("The template of skill ") + kSkill + " is not of the requested class."));
     EXPECT_NE(manager->AddSkill<TestSkill>(unit, kSkill, StatusBonusData()), nullptr) << "the pool serves its class";
 }
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "battle/manager/IGameStage.h"
 #include "platform/Time.h"
 #include "playerdata/AchievementType.h"
@@ -170,6 +172,34 @@ TEST_F(FrameLoopTest, TickCallbacksRunEachTickUntilTheyReturnFalseAndMayChangeTh
     EXPECT_THAT(calls, ElementsAre("a", "b", "d", "a", "b", "c", "b", "c"));
     EXPECT_FALSE(manager->UnregisterTickEvent(&a)) << "gone after returning false";
     EXPECT_FALSE(manager->UnregisterTickEvent(&calls)) << "a null callback is dropped";
+}
+
+TEST_F(FrameLoopTest, ARemovedTickCallbackIsLetGoAndTheNextOneRegisteredNeverStandsInForIt) {
+    std::vector<std::string> calls;
+    int b = 0, d = 0, e = 0;
+    const auto state = std::make_shared<int>(0);
+    manager->RegisterTickEvent(&b, [&] {
+        calls.push_back("b");
+        // Removed and followed by a new one within the tick: the snapshot still runs the removed one.
+        if (manager->UnregisterTickEvent(&d)) {
+            manager->RegisterTickEvent(&e, [&calls] {
+                calls.push_back("e");
+                return true;
+            });
+        }
+        return true;
+    });
+    manager->RegisterTickEvent(&d, [&calls, state] {
+        calls.push_back("d");
+        return true;
+    });
+    for (int tick = 0; tick < 2; ++tick) GameManagerTestAccess::ProcessSystem(*manager, GameManager::EVENT_TICK_TIME);
+    EXPECT_THAT(calls, ElementsAre("b", "d", "b", "e"));
+    EXPECT_EQ(state.use_count(), 1) << "the removed callback's captures are gone after the tick";
+    manager->RegisterTickEvent(&d, [state] { return true; });
+    EXPECT_EQ(state.use_count(), 2);
+    EXPECT_TRUE(manager->UnregisterTickEvent(&d));
+    EXPECT_EQ(state.use_count(), 1) << "removed between ticks: let go at once";
 }
 
 TEST_F(FrameLoopTest, ATickCallbackKeepsItsOwnStateFromTickToTick) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A small set of names emptied and refilled again and again: emptying keeps every slot's string, so
+// refilling with names no longer than before allocates nothing.
+class ReusedNameSet {
+public:
+    // True when the name was not in the set yet (it is now).
+    bool Insert(const std::string& name) {
+        for (std::size_t i = 0; i < used_; ++i) {
+            if (slots_[i] == name) return false;
+        }
+        if (used_ == slots_.size()) {
+            slots_.push_back(name);
+        } else {
+            slots_[used_].assign(name);
+        }
+        ++used_;
+        return true;
+    }
+    bool Contains(const std::string& name) const {
+        for (std::size_t i = 0; i < used_; ++i) {
+            if (slots_[i] == name) return true;
+        }
+        return false;
+    }
+    void Clear() { used_ = 0; }
+    std::size_t Size() const { return used_; }
+
+private:
+    std::vector<std::string> slots_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace platform

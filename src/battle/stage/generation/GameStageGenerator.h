@@ -108,4 +108,8 @@ public:
     // Gives every solid area a one-cell face under its lower edge, fills one-cell gaps below solid cells
     // with water and keeps water away from the background.
     static void LandscapeAfterProcess(LandscapeTileGrid& tiles, int width, int height);
+    // The same, with the objects standing on the landscape: a cell holding a neutral wall or a field object
+    // with a collider is not walked on.
+    static void LandscapeAfterProcess(LandscapeTileGrid& tiles, const ObjectTileGrid& objects, int width,
+                                      int height);
 };

@@ -168,7 +168,7 @@ void GenerationRun::ShapeGround() {
 
 void GenerationRun::FinishLandscape() {
     PaintLakes(FillWalls());
-    GameStageGenerator::LandscapeAfterProcess(landscapeTiles, w, h);
+    GameStageGenerator::LandscapeAfterProcess(landscapeTiles, objectTiles, w, h);
 }
 
 GenerationResources& GenerationRun::Resources() const {

@@ -110,6 +110,9 @@ public:
     void DigCornerPits();
     void PlaceMonsterPortals();
     void MonsterPortalProcess(Point target);
+    // A new Ground tile for a portal's room or ring. A face right above it would be left between two solid
+    // cells, which the stage assembly fills with water: it becomes ground, walked on as before.
+    void PaintPortalGround(Point cell);
     // Landing points on every free ground cell with at least `need` free sides; their number.
     int SetLanding(int need);
     void PlaceLandingPoints();
@@ -117,10 +120,9 @@ public:
     // The waves, from the run's generator after every other draw.
     void BuildMonsterSequence();
 
-    // The eight cells around one, clockwise from the one above.
-    static std::array<Point, 8> Ring(Point cell);
     // Open to a walking monster once the stage is built: Ground or the face below it, holding no object
-    // tile or only a portal, a landing point or a field object without a collider.
+    // tile or only a portal, a landing point or a field object without a collider; never a face on the
+    // bottom row, which the canvas below may close.
     bool IsWalkableCell(Point cell) const;
     // Whether a pit here would leave two of its walkable sides joined, if at all, only elsewhere: a
     // monster on one side could then be cut off from the other.

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 
 #include "battle/stage/generation/GameStageGenerator.h"
+#include "battle/stage/generation/GroundRing.h"
 
 using OrvAsset::Point;
 
@@ -12,30 +14,25 @@ bool IsBackground(const LandscapeTileGrid& tiles, Point p) {
            tile->type == GameLandscapeTileType::GroundDown;
 }
 
-bool IsWalkedOn(const LandscapeTileGrid& tiles, Point p, int width, int height) {
-    if (p.x < 0 || p.y < 0 || p.x >= width || p.y >= height) return false;
-    const auto& tile = tiles[p];
-    return tile &&
-           (tile->type == GameLandscapeTileType::Ground || tile->type == GameLandscapeTileType::GroundDown);
-}
-
-// A face is walked on like ground; one that would meet walkable ground only at a cell corner, with both
-// cells between them closed, is left as background: the path grid never steps across such a corner, so a
-// monster that slipped over it could never walk back.
-bool MeetsOnlyAtACorner(const LandscapeTileGrid& tiles, Point face, int width, int height) {
-    const auto open = [&](Point p) { return IsWalkedOn(tiles, p, width, height); };
-    for (const int dx : {-1, 1}) {
-        for (const int dy : {-1, 1}) {
-            const Point corner{face.x + dx, face.y + dy};
-            if (open(corner) && !open({face.x + dx, face.y}) && !open({face.x, face.y + dy})) return true;
-        }
+// A face is walked on like ground. One that meets walkable ground only at a cell corner, with both cells
+// between them closed, is left as background: the path grid never steps across such a corner, so a monster
+// that slipped over it could never walk back. It stays when it is what joins its own open sides.
+bool FaceGoes(const LandscapeTileGrid& tiles, const ObjectTileGrid* objects, Point face, int width,
+              int height) {
+    const std::array<Point, 8> ring = GroundRing::Around(face);
+    std::array<bool, 8> open{};
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Point p = ring[i];
+        open[i] =
+            p.x >= 0 && p.y >= 0 && p.x < width && p.y < height && GroundRing::IsWalkable(tiles, objects, p);
     }
-    return false;
+    bool onlyAtACorner = false;
+    for (std::size_t i = 1; i < open.size(); i += 2)
+        onlyAtACorner = onlyAtACorner || (open[i] && !open[i - 1] && !open[(i + 1) % open.size()]);
+    return onlyAtACorner && !GroundRing::SidesApart(open);
 }
 
-}  // namespace
-
-void GameStageGenerator::LandscapeAfterProcess(LandscapeTileGrid& tiles, int width, int height) {
+void AfterProcess(LandscapeTileGrid& tiles, const ObjectTileGrid* objects, int width, int height) {
     width = std::min(width, tiles.Width());
     height = std::min(height, tiles.Height());
     const auto inside = [&](Point p) { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; };
@@ -66,14 +63,15 @@ void GameStageGenerator::LandscapeAfterProcess(LandscapeTileGrid& tiles, int wid
         }
     }
 
-    // Taking a face away may leave another meeting ground only at a corner: until none is left.
+    // Taking a face away may leave another meeting ground only at a corner: until none is left. Faces only
+    // go, so the passes end.
     for (bool changed = true; changed;) {
         changed = false;
         for (int x = 0; x < width; ++x) {
             for (int y = 0; y < height; ++y) {
                 auto& tile = tiles(x, y);
                 if (!tile || tile->type != GameLandscapeTileType::GroundDown) continue;
-                if (!MeetsOnlyAtACorner(tiles, {x, y}, width, height)) continue;
+                if (!FaceGoes(tiles, objects, {x, y}, width, height)) continue;
                 tile->type = GameLandscapeTileType::None;
                 changed = true;
             }
@@ -93,4 +91,15 @@ void GameStageGenerator::LandscapeAfterProcess(LandscapeTileGrid& tiles, int wid
             }
         }
     }
+}
+
+}  // namespace
+
+void GameStageGenerator::LandscapeAfterProcess(LandscapeTileGrid& tiles, int width, int height) {
+    AfterProcess(tiles, nullptr, width, height);
+}
+
+void GameStageGenerator::LandscapeAfterProcess(LandscapeTileGrid& tiles, const ObjectTileGrid& objects,
+                                               int width, int height) {
+    AfterProcess(tiles, &objects, width, height);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle/stage/generation/GenerationResources.h"
+#include "battle/stage/generation/GroundRing.h"
 #include "battle/stage/generation/RouteSearch.h"
 #include "foundation/CollectionExtension.h"
 #include "foundation/GlobalLogger.h"
@@ -30,7 +31,7 @@ void ObjectPlacement::Run() {
 }
 
 int ObjectPlacement::RingRun(Point cell) const {
-    const auto ring = GenerationRun::Ring(cell);
+    const auto ring = GroundRing::Around(cell);
     int run = 0;
     int best = 0;
     // Past the first lap the walk only goes on to finish a run that wraps around the start.

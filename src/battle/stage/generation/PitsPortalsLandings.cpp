@@ -73,7 +73,8 @@ void GenerationRun::DigOpenSpacePits() {
         const int index = WeightUtility::SelectIndex(candidates, rand);
         const Point cell = candidates[static_cast<std::size_t>(index)].point;
         candidates.erase(candidates.begin() + index);
-        // Refused pits still take their draw, so the rest of the stage is drawn as before.
+        // A refused pit still takes its draw, so the corner pits and the portal count are drawn as before;
+        // the portal rings, which shuffle only as their cells stand, and the waves may draw otherwise.
         if (!DiggingPartsGround(cell))
             landscapeTiles[cell] = GameLandscapeTileData(cell, GameLandscapeTileType::Pit);
     }
@@ -129,7 +130,7 @@ void GenerationRun::MonsterPortalProcess(Point t) {
     }
     for (int x = room.xMin; x <= room.xMax; ++x) {
         for (int y = room.yMin; y <= room.yMax; ++y) {
-            landscapeTiles(x, y) = GameLandscapeTileData({x, y}, GameLandscapeTileType::Ground);
+            PaintPortalGround({x, y});
             if (Point{x, y} != t) objectTiles(x, y).reset();
         }
     }
@@ -142,7 +143,7 @@ void GenerationRun::MonsterPortalProcess(Point t) {
     if (param.makePortalNearSpace) {
         for (Point cell : ring.Around(true)) {
             if (!landscapeTiles.Contains(cell)) continue;
-            landscapeTiles[cell] = GameLandscapeTileData(cell, GameLandscapeTileType::Ground);
+            PaintPortalGround(cell);
             objectTiles[cell].reset();
         }
     } else if (tiles.size() > 2) {
@@ -166,16 +167,28 @@ void GenerationRun::MonsterPortalProcess(Point t) {
     const auto half = static_cast<std::ptrdiff_t>(tiles.size() / 2);
     if (pits < half) {
         CollectionExtension::SimpleShuffle(tiles, rand);
-        for (std::ptrdiff_t i = 0; i < half - pits; ++i) {
-            const Point cell = tiles[static_cast<std::size_t>(i)];
-            auto& tile = landscapeTiles[cell];
-            if (tile->type != GameLandscapeTileType::Pit && !DiggingPartsGround(cell))
+        // The first half - pits cells, a pit already among them staying one; a cell where a pit would part
+        // the ground gives its place to the next one in the shuffled order, with no further draw.
+        std::ptrdiff_t taken = 0;
+        for (std::size_t i = 0; i < tiles.size() && taken < half - pits; ++i) {
+            auto& tile = landscapeTiles[tiles[i]];
+            if (tile->type != GameLandscapeTileType::Pit) {
+                if (DiggingPartsGround(tiles[i])) continue;
                 tile->type = GameLandscapeTileType::Pit;
+            }
+            ++taken;
         }
     }
 
     // A chunk centre moved off the map by the recentring gets its room and ring, but no portal.
     if (objectTiles.Contains(t)) objectTiles[t] = GameObjectTileData(t, GameObjectTileType::MonsterPortal);
+}
+
+void GenerationRun::PaintPortalGround(Point cell) {
+    landscapeTiles[cell] = GameLandscapeTileData(cell, GameLandscapeTileType::Ground);
+    const Point above = cell.Up();
+    if (IsLandscape(landscapeTiles, above, GameLandscapeTileType::GroundDown))
+        landscapeTiles[above]->type = GameLandscapeTileType::Ground;
 }
 
 int GenerationRun::SetLanding(int need) {

@@ -100,7 +100,7 @@ bool StageAssembly::Paste(Canvas& canvas, GameStageData& data) {
             canvas.objects[cell] = data.objectTiles.Contains({i, j}) ? data.objectTiles[{i, j}] : std::nullopt;
         }
     }
-    GameStageGenerator::LandscapeAfterProcess(canvas.landscape, w, h);
+    GameStageGenerator::LandscapeAfterProcess(canvas.landscape, canvas.objects, w, h);
     data.landscapeTiles = canvas.landscape;
     data.objectTiles = canvas.objects;
     return true;

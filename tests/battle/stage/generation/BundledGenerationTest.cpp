@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "GenerationFixture.h"
+#include "battle/manager/BattleServices.h"
+#include "battle/stage/GameStage.h"
+#include "battle/stage/GameStageLayouts.h"
+#include "battle/stage/generation/GenerationRandom.h"
 #include "battle/stage/generation/GenerationResources.h"
 #include "battle/stage/generation/StageAssembly.h"
 #include "battle/stage/generation/StageProps.h"
@@ -191,6 +195,7 @@ struct SweepFaults {
     int portalCount = 0;
     int strayObject = 0;
     int partedGround = 0;
+    int partedOnCanvas = 0;
 
     bool operator==(const SweepFaults&) const = default;
 };
@@ -199,7 +204,8 @@ std::ostream& operator<<(std::ostream& out, const SweepFaults& f) {
     return out << "failures " << f.failures << ", wrong size " << f.wrongSize << ", disconnected "
                << f.disconnected << ", portal cut off " << f.portalCutOff << ", walled in " << f.walledIn
                << ", no landing " << f.noLanding << ", portal count " << f.portalCount << ", stray object "
-               << f.strayObject << ", parted ground " << f.partedGround;
+               << f.strayObject << ", parted ground " << f.partedGround << ", parted on the canvas "
+               << f.partedOnCanvas;
 }
 
 // A cell that holds no neutral wall and no field object with a collider.
@@ -229,11 +235,60 @@ Grid2D<char> WalkableFrom(const GameStageData& data, OrvAsset::Point from) {
     return reached;
 }
 
+// Whether some open ground cell is not walked to from the first portal.
+bool PartedGround(const GameStageData& data) {
+    const auto portalCells = CellsWith(data.objectTiles, GameObjectTileType::MonsterPortal);
+    if (portalCells.empty()) return false;
+    const auto overGround = WalkableFrom(data, portalCells.front());
+    for (int x = 0; x < data.Width(); ++x) {
+        for (int y = 0; y < data.Height(); ++y) {
+            const OrvAsset::Point cell{x, y};
+            if (IsGround(data.landscapeTiles, cell) && !overGround[cell] && OpenToMonsters(data, cell))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The canvases the stage assembly frames fields with, in candidate order.
+const std::vector<StageAssembly::Canvas>& Canvases() {
+    static const std::vector<StageAssembly::Canvas> canvases = [] {
+        std::vector<StageAssembly::Canvas> read;
+        for (const MasterStage& candidate : StageAssembly::CanvasCandidates()) {
+            auto layout = GameStageLayouts::Load(BattleServices::StagePrefabPath(
+                candidate.PlanetId().value_or(""), candidate.StageNumber(), candidate.IsSpecial()));
+            // A missing layout stays in its place as a canvas nothing fits into.
+            if (!layout) {
+                read.emplace_back();
+                continue;
+            }
+            auto object = platform::GameObject::CreateDetached("canvas");
+            GameStageLayouts::Build(*layout, *object);
+            auto* stage = object->GetComponent<GameStage>();
+            stage->RefreshTilemaps();
+            read.push_back(StageAssembly::ReadCanvas(*stage));
+        }
+        return read;
+    }();
+    return canvases;
+}
+
+// The field pasted into the canvas the assembly picks for the seed (its generator's first draw), as the
+// stage is built from it.
+bool PartedOnCanvas(GameStageData& data, int32_t seed) {
+    const auto& canvases = Canvases();
+    if (canvases.empty()) return true;
+    GenerationRandom rand(seed);
+    StageAssembly::Canvas canvas =
+        canvases[static_cast<std::size_t>(rand.Next(static_cast<int>(canvases.size())))];
+    return !StageAssembly::Paste(canvas, data) || PartedGround(data);
+}
+
 // What a generated field promises, counted over seeds: the run ends with data of its asset's size; all
-// ground and pits hang together, and no pit parts the walkable ground; no neutral wall or blocking object
-// cuts it: every portal reaches every landing point over ground and pits, and some landing point over
-// ground alone; the portals number within the asset's range; every object is one of the asset's, facing
-// a line only when it is a toward object.
+// ground and pits hang together, and no pit parts the walkable ground, in the field or pasted into its
+// canvas; no neutral wall or blocking object cuts it: every portal reaches every landing point over ground
+// and pits, and some landing point over ground alone; the portals number within the asset's range; every
+// object is one of the asset's, facing a line only when it is a toward object.
 SweepFaults Sweep(GameStageGenerationParam param, int seeds, const OrvAsset::MinMaxInt& portals) {
     SweepFaults faults;
     for (int seed = 0; seed < seeds; ++seed) {
@@ -252,18 +307,7 @@ SweepFaults Sweep(GameStageGenerationParam param, int seeds, const OrvAsset::Min
         if (landings.empty()) ++faults.noLanding;
         // Extra portals may run out of chunks, never beyond the drawn count.
         if (portalCells.empty() || static_cast<int>(portalCells.size()) > portals.max) ++faults.portalCount;
-        if (!portalCells.empty()) {
-            const auto overGround = WalkableFrom(*data, portalCells.front());
-            bool parted = false;
-            for (int x = 0; x < data->Width() && !parted; ++x) {
-                for (int y = 0; y < data->Height() && !parted; ++y) {
-                    const OrvAsset::Point cell{x, y};
-                    parted = IsGround(data->landscapeTiles, cell) && !overGround[cell] &&
-                             OpenToMonsters(*data, cell);
-                }
-            }
-            if (parted) ++faults.partedGround;
-        }
+        if (PartedGround(*data)) ++faults.partedGround;
         for (OrvAsset::Point portal : portalCells) {
             const auto overPits = Reachable(*data, portal, true);
             const auto overGround = Reachable(*data, portal, false);
@@ -287,6 +331,8 @@ SweepFaults Sweep(GameStageGenerationParam param, int seeds, const OrvAsset::Min
             if (type == types.end() || facing != (object.direction != DirectionType::None))
                 ++faults.strayObject;
         }
+        // Last, as it hands the canvas grids to the data.
+        if (PartedOnCanvas(*data, param.seed)) ++faults.partedOnCanvas;
     }
     return faults;
 }

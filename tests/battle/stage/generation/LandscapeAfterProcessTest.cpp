@@ -51,12 +51,40 @@ TEST(LandscapeAfterProcessTest, NoFaceMeetsWalkableGroundOnlyAtACorner) {
         // Two faces diagonal to each other under two walls: the first is left out, the second then meets
         // nothing.
         {{"w.", ".w", ".."}, {"w.", "nw", ".v"}},
+        // The face is the only side-link between the ground above it and the ground to its left: it stays.
+        {{"w#w", "#.w", "w.#"}, {"w#w", "#vw", "w.#"}},
     };
     for (const Case& c : cases) {
         LandscapeTileGrid grid = Landscape(c.before);
         GameStageGenerator::LandscapeAfterProcess(grid, grid.Width(), grid.Height());
         EXPECT_EQ(Picture(grid), c.after) << c.before[0] << "/" << c.before[1];
     }
+}
+
+// With the objects at hand, a neutral wall or a blocking object closes its ground cell; a flat object
+// does not.
+TEST(LandscapeAfterProcessTest, ObjectsThatBlockTheirCellAreNotWalkedOn) {
+    struct Case {
+        std::vector<std::string_view> before;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        // Beside the face only a walled cell: the ground diagonally above meets it at a corner alone.
+        {{"w#", ".W"}, {"w#", "nW"}},
+        {{"w#", ".O"}, {"w#", "nO"}},
+        {{"w#", ".o"}, {"w#", "vo"}},
+        // A walled corner is no corner to meet.
+        {{"wW", ".w"}, {"wW", "vw"}},
+    };
+    for (const Case& c : cases) {
+        GenerationRun run = FieldRun(c.before);
+        GameStageGenerator::LandscapeAfterProcess(run.landscapeTiles, run.objectTiles, run.w, run.h);
+        EXPECT_EQ(FieldPicture(run), c.after) << c.before[0] << "/" << c.before[1];
+    }
+    // Without the objects the walled cell counts as ground.
+    GenerationRun run = FieldRun({"w#", ".W"});
+    GameStageGenerator::LandscapeAfterProcess(run.landscapeTiles, run.w, run.h);
+    EXPECT_EQ(FieldPicture(run), Rows({"w#", "vW"}));
 }
 
 TEST(LandscapeAfterProcessTest, NewFacesTakeTheirOwnCellAsPosition) {

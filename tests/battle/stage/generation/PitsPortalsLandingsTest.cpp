@@ -121,6 +121,13 @@ TEST(PitsPortalsLandingsTest, APitIsRefusedWhereItWouldPartTheWalkableSidesAroun
     EXPECT_TRUE(FieldRun({"#", "#", "#"}).DiggingPartsGround({0, 1}));
 }
 
+// The faces on the bottom row join nothing: the rock of the canvas below turns them into water when the
+// stage is assembled. One row higher they are walked on.
+TEST(PitsPortalsLandingsTest, FacesOnTheBottomRowNeverJoinTheSidesOfAPit) {
+    EXPECT_TRUE(FieldRun({"www", "###", "vvv"}).DiggingPartsGround({1, 1}));
+    EXPECT_FALSE(FieldRun({"www", "###", "vvv", "www"}).DiggingPartsGround({1, 2}));
+}
+
 // Many pits in a narrow strip: those that would part the ground are left undug, and every pit still
 // takes its one draw, so what is drawn afterwards stays as it was.
 TEST(PitsPortalsLandingsTest, OpenSpacePitsNeverPartTheGround) {
@@ -148,19 +155,43 @@ TEST(PitsPortalsLandingsTest, ACornerPitNeverCutsACorridor) {
     EXPECT_EQ(LandscapeOf(run, GameLandscapeTileType::Pit), (Cells{{2, 1}}));
 }
 
-// A ring of ground round the room, rock beyond: its pits never cut a ring cell off the room.
+// A ring of ground round the room, rock beyond: its pits never cut a ring cell off the room, and a cell
+// refused gives its place to the next one, so the ring still gets its half. (Taking the first eight
+// shuffled cells, refusals left some of these rings short.)
 TEST(PitsPortalsLandingsTest, APortalsRingPitsNeverCutACellOff) {
-    int refused = 0;
     for (int seed = 0; seed < 20; ++seed) {
         GenerationRun run = Rock(13);
         run.rand = GenerationRandom(seed);
         run.param.makePortalNearSpace = true;
         run.asset.roomSizeNoise = {0, 0};
+        std::vector<Draw> trace;
+        run.rand.SetTrace(&trace);
         run.MonsterPortalProcess({6, 6});
         EXPECT_TRUE(WalkableInOnePiece(run)) << seed;
-        refused += 8 - static_cast<int>(LandscapeOf(run, GameLandscapeTileType::Pit).size());
+        EXPECT_EQ(LandscapeOf(run, GameLandscapeTileType::Pit).size(), 8u) << seed;
+        // The room draw and one shuffle of the 16 ring cells: passing a cell over draws nothing.
+        EXPECT_EQ(trace.size(), 1u + 15u) << seed;
     }
-    EXPECT_GT(refused, 0);
+}
+
+// A corridor comes down onto the room through the face below its last ground cell. The room's ground
+// under the face would leave it between two solid cells, which the stage assembly fills with water: it
+// becomes ground instead, and the corridor stays joined once the landscape is finished again.
+TEST(PitsPortalsLandingsTest, AFaceRightAboveAPortalsRoomBecomesGround) {
+    for (int seed = 0; seed < 10; ++seed) {
+        GenerationRun run = Rock(13);
+        for (int y = 9; y < 13; ++y)
+            run.landscapeTiles(6, y) = GameLandscapeTileData({6, y}, GameLandscapeTileType::Ground);
+        run.landscapeTiles(6, 8) = GameLandscapeTileData({6, 8}, GameLandscapeTileType::GroundDown);
+        run.landscapeTiles(6, 7) = GameLandscapeTileData({6, 7}, GameLandscapeTileType::None);
+        run.rand = GenerationRandom(seed);
+        run.asset.roomSizeNoise = {0, 0};
+        run.MonsterPortalProcess({6, 6});
+        EXPECT_TRUE(IsGround(run.landscapeTiles, {6, 8})) << seed;
+        GameStageGenerator::LandscapeAfterProcess(run.landscapeTiles, run.objectTiles, run.w, run.h);
+        EXPECT_TRUE(WalkableInOnePiece(run)) << seed;
+        EXPECT_TRUE(IsGround(run.landscapeTiles, {6, 12})) << seed;
+    }
 }
 
 // A share above 1 makes every corner cell a pit, and no more; a corner holding an object stays.
@@ -236,7 +267,8 @@ TEST(PitsPortalsLandingsTest, APortalsRoomGrowsWithItsDraw) {
     EXPECT_EQ(seen, (std::set<int>{3, -4, 4}));
 }
 
-// Near open space: the whole ring is ground without objects, and half of its 16 cells become pits.
+// Near open space: the whole ring is ground without objects, and half of its 16 cells become pits (a cell
+// where a pit would cut the ground gives its place to the next one).
 TEST(PitsPortalsLandingsTest, AnOpenRingGetsExactlyEightPits) {
     GenerationRun run = Rock(13);
     run.objectTiles(4, 5) = GameObjectTileData({4, 5}, GameObjectTileType::NeutralWall);

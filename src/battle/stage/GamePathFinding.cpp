@@ -14,21 +14,26 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
     if (platform::GameObject* target = object.Get()) target->SetActive(active);
 }
 
-// A node is free of the stage's blocking cells on the layers its graph collides with.
+// A node is free of the stage's blocking cells on the layers its graph collides with. With blockVoid, a
+// node over a cell that no tilemap covers is blocked too: there is no ground to walk on (a field object
+// that set-up takes off the map under a wall leaves such a hole, which no ground test counts).
 std::function<bool(platform::Vector2)> TileObstacleTest(const platform::GridGraph& graph,
-                                                        std::vector<platform::Ref<platform::Tilemap>> tilemaps) {
-    return [&graph, tilemaps = std::move(tilemaps)](platform::Vector2 center) {
+                                                        std::vector<platform::Ref<platform::Tilemap>> tilemaps,
+                                                        bool blockVoid) {
+    return [&graph, tilemaps = std::move(tilemaps), blockVoid](platform::Vector2 center) {
         const int mask = graph.Collision().mask;
+        bool covered = false;
         for (const auto& ref : tilemaps) {
             const platform::Tilemap* tilemap = ref.Get();
-            if (tilemap == nullptr || !platform::LayerMask::Contains(mask, tilemap->GetGameObject().Layer())) continue;
             // An inactive tilemap (a pirate ship waiting hidden under the station) blocks nothing.
-            if (!tilemap->GetGameObject().ActiveInHierarchy()) continue;
+            if (tilemap == nullptr || !tilemap->GetGameObject().ActiveInHierarchy()) continue;
             platform::Vector3Int cell = tilemap->WorldToCell({center.x, center.y, 0.0f});
             cell.z = 0;
+            covered = covered || tilemap->HasTile(cell);
+            if (!platform::LayerMask::Contains(mask, tilemap->GetGameObject().Layer())) continue;
             if (tilemap->GetColliderType(cell) == platform::TileColliderType::Grid) return false;
         }
-        return true;
+        return covered || !blockVoid;
     };
 }
 
@@ -94,7 +99,8 @@ bool GamePathFinding::PrepareGraphs(std::string& error) {
         const platform::Vector2Int size =
             GraphDimensions(bounds.width, bounds.height, nodeSize, manager->IsBattleTest());
         graph->SetDimensions(size.x, size.y, nodeSize);
-        graph->SetGroundTest(TileObstacleTest(*graph, tilemaps));
+        // A station's ships dock over open space, which stays walkable.
+        graph->SetGroundTest(TileObstacleTest(*graph, tilemaps, !spaceship && !manager->IsBattleTest()));
     }
     return true;
 }

@@ -19,7 +19,8 @@ namespace {
 
 using platform::GridGraph;
 
-// A 22 x 14 field of ground in a one-cell border, water at cell (7, 5) and a wall at cell (10, 6). Its
+// A 22 x 14 field of ground in a one-cell border, water at cell (7, 5), a wall at cell (10, 6) and a hole
+// without any tile at cell (16, 10), the top right node (a field object taken off the map leaves one). Its
 // world bounds are 24 x 16 centred on (11.5, 7.5), so each graph is 12 x 8 nodes whose node (x, y)
 // stands on cell (5 + x, 3 + y).
 std::string FieldLayout() {
@@ -27,6 +28,7 @@ std::string FieldLayout() {
     std::vector<std::string> walls(14, std::string(22, '.'));
     ground[13 - 5][7] = '~';
     walls[13 - 6][10] = 'w';
+    ground[13 - 10][16] = ' ';
     std::vector<std::string> border(16, "#" + std::string(22, '.') + "#");
     border.front() = border.back() = std::string(24, '#');
     const auto rows = [](const std::vector<std::string>& lines) {
@@ -159,6 +161,8 @@ TEST_F(GamePathFindingTest, TheFullScanSizesBothGraphsAndReadsTheStagesBlockingC
         EXPECT_FALSE(graph->IsWalkable(2, 2)) << "water";
         EXPECT_FALSE(graph->IsWalkable(5, 3)) << "a wall";
         EXPECT_TRUE(graph->IsWalkable(5, 2));
+        EXPECT_FALSE(graph->IsWalkable(11, 7)) << "a hole has no ground to walk on";
+        EXPECT_TRUE(graph->IsWalkable(10, 7));
     }
 }
 
@@ -181,6 +185,7 @@ TEST_F(GamePathFindingTest, OnASpaceshipStageTheGroundLayerBlocksNothing) {
     for (GridGraph* graph : {Real(), Ideal()}) {
         EXPECT_EQ(graph->Collision().mask, platform::LayerMask::GetMask("Wall"));
         EXPECT_TRUE(graph->IsWalkable(2, 2)) << "water lies on the ground layer";
+        EXPECT_TRUE(graph->IsWalkable(11, 7)) << "ships dock over open space";
         EXPECT_FALSE(graph->IsWalkable(5, 3)) << "a wall still blocks";
     }
 }

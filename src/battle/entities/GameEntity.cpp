@@ -79,12 +79,20 @@ GameEntity::GameEntity() {
 GameEntity::~GameEntity() = default;
 
 void GameEntity::ResetEvents() {
-    // Only the silent listeners left: nothing to drop.
-    if (onInvalidateEntity.Count() == 1 && onDieEntity.Count() == 1 && !silentListeners.empty()) return;
-    onInvalidateEntity.Clear();
-    onDieEntity.Clear();
-    silentListeners.push_back(onInvalidateEntity.Subscribe([](GameEntity&) {}));
-    silentListeners.push_back(onDieEntity.Subscribe([](GameEntity&) {}));
+    // The two silent listeners (the first two kept) stay first from one use of a pooled entity to the next:
+    // a reset drops only the others, so the kept list does not grow with every reuse.
+    if (silentListeners.size() < 2) {
+        onInvalidateEntity.Clear();
+        onDieEntity.Clear();
+        silentListeners.push_back(onInvalidateEntity.Subscribe([](GameEntity&) {}));
+        silentListeners.push_back(onDieEntity.Subscribe([](GameEntity&) {}));
+        return;
+    }
+    onInvalidateEntity.ClearAllBut(silentListeners[0]);
+    onDieEntity.ClearAllBut(silentListeners[1]);
+    // Cleared away from outside: put back.
+    if (onInvalidateEntity.Count() == 0) silentListeners[0] = onInvalidateEntity.Subscribe([](GameEntity&) {});
+    if (onDieEntity.Count() == 0) silentListeners[1] = onDieEntity.Subscribe([](GameEntity&) {});
 }
 
 void GameEntity::Awake() {

@@ -31,11 +31,11 @@ Object::Object(std::string name) : name_(std::move(name)) {
         slot = table.freeSlots.back();
         table.freeSlots.pop_back();
     } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        slots_.push_back({});
+        slot = static_cast<uint32_t>(table_.slots.size());
+        table_.slots.push_back({});
     }
-    slots_[slot].object = this;
-    handle_ = {slot, slots_[slot].generation};
+    table_.slots[slot].object = this;
+    handle_ = {slot, table_.slots[slot].generation};
     ++table.live;
 }
 
@@ -45,7 +45,7 @@ void Object::Retire() {
     if (retired_) return;
     retired_ = true;
     ObjectTable& table = Table();
-    Slot& slot = slots_[handle_.slot];
+    Slot& slot = table_.slots[handle_.slot];
     slot.object = nullptr;
     ++slot.generation;
     table.freeSlots.push_back(handle_.slot);

@@ -15,6 +15,25 @@ struct ObjectHandle {
     bool operator==(const ObjectHandle&) const = default;
 };
 
+class Object;
+
+namespace detail {
+
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+// The object table's slots: constant-initialised and never destroyed, so an object held by any static,
+// made before or after the table's first use, can still retire its slot at exit.
+union ObjectSlotTable {
+    constexpr ObjectSlotTable() : slots() {}
+    ~ObjectSlotTable() {}
+    std::vector<ObjectSlot> slots;
+};
+
+}  // namespace detail
+
 // Base of everything the engine owns and can destroy: scene objects and their components.
 class Object {
 public:
@@ -36,8 +55,8 @@ public:
     // Inline: every stored reference asks it on every read.
     static bool IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
     static Object* Resolve(ObjectHandle handle) {
-        if (handle.slot >= slots_.size()) return nullptr;
-        const Slot& slot = slots_[handle.slot];
+        if (handle.slot >= table_.slots.size()) return nullptr;
+        const Slot& slot = table_.slots[handle.slot];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
     // How many engine objects exist; tests use it to see that nothing leaked.
@@ -72,12 +91,8 @@ protected:
     bool pendingDestroy_ = false;
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
-    // The object table's slots; constant-initialised, so it outlives every object of any static.
-    static constinit inline std::vector<Slot> slots_{};
+    using Slot = detail::ObjectSlot;
+    static constinit inline detail::ObjectSlotTable table_{};
 
     std::string name_;
     int64_t instanceId_;

@@ -93,7 +93,10 @@ void GameManager::RunTickEvents() {
     if (tickEventActions.capacity() < tickEvents.size()) tickEventActions.reserve(tickEvents.size());
     tickEventActions.assign(tickEvents.begin(), tickEvents.end());
     for (const TickEvent& action : tickEventActions) {
-        if (!*action.callback || !(*action.callback)()) UnregisterTickEvent(action.owner);
+        if (*action.callback && (*action.callback)()) continue;
+        // Only this registration goes: one its owner made again meanwhile stays.
+        const auto found = tickEventIndex.find(action.owner);
+        if (found != tickEventIndex.end() && found->second->callback == action.callback) UnregisterTickEvent(action.owner);
     }
     tickEventActions.clear();
 }

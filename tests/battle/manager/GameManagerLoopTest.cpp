@@ -202,6 +202,21 @@ TEST_F(FrameLoopTest, ARemovedTickCallbackIsLetGoAndTheNextOneRegisteredNeverSta
     EXPECT_EQ(state.use_count(), 1) << "removed between ticks: let go at once";
 }
 
+TEST_F(FrameLoopTest, ACallbackEndingAfterItsOwnerRegisteredAgainLeavesTheNewRegistration) {
+    int owner = 0;
+    std::vector<std::string> calls;
+    manager->RegisterTickEvent(&owner, [&] {
+        calls.push_back("old");
+        manager->RegisterTickEvent(&owner, [&calls] {
+            calls.push_back("new");
+            return true;
+        });
+        return false;
+    });
+    for (int tick = 0; tick < 3; ++tick) GameManagerTestAccess::ProcessSystem(*manager, GameManager::EVENT_TICK_TIME);
+    EXPECT_THAT(calls, ElementsAre("old", "new", "new"));
+}
+
 TEST_F(FrameLoopTest, ATickCallbackKeepsItsOwnStateFromTickToTick) {
     // The callback counts in its own captured state, as a closure does: each tick must call the
     // registered callback itself, not a fresh copy of it.

@@ -16,11 +16,6 @@
 
 using platform::Vector2;
 
-namespace {
-
-
-}  // namespace
-
 Caster_KingIbex::Caster_KingIbex() {
     static const bool registered = (platform::AnimationEvents::Register<Caster_KingIbex, GameSkillCaster>()
                                         .Method("FireBoomerang", &Caster_KingIbex::FireBoomerang)

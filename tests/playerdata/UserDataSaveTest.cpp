@@ -434,7 +434,7 @@ TEST_F(UserDataSaveTest, CheckListMarksOfGuides) {
     EXPECT_EQ(UserData::GetElementIdForBeginnerGuide("n01", 3, false), "guide_n01_03");
     EXPECT_EQ(UserData::GetElementIdForBeginnerGuide("n01", 12, false), "guide_n01_12");
     EXPECT_EQ(UserData::GetElementIdForBeginnerGuide("n01", 123, true), "guide_n01_s123");
-    EXPECT_EQ(UserData::GetElementIdForFieldObject("fo_mine"), "guide_fo_mine");
+    EXPECT_EQ(UserData::GetElementIdForFieldObject("mg_mine"), "guide_mg_mine");
 }
 
 } // namespace

@@ -75,6 +75,7 @@ constexpr auto BaseFields() {
     return std::make_tuple(
         JsonField("idTag", &GameEntity::idTag), JsonField("radius", &GameEntity::radius),
         JsonField("gridSize", &GameEntity::gridSize), JsonField("sfxDie", &GameEntity::sfxDie),
+        JsonField("itemId", &GameEntity::itemId),
         JsonField("isFormless", &IGameMagic::isFormless), JsonField("isPermanent", &IGameMagic::isPermanent),
         JsonField("interactionMode", &IGameMagic::interactionMode), JsonField("sfxOnSignal", &M::sfxOnSignal),
         JsonField("canBeTarget", &M::canBeTarget), JsonField("canRemove", &M::canRemove),

@@ -280,6 +280,12 @@ TEST_F(GameStageSetupTest, TheRestrictionChallengeTakesTheDevicesOffTheMap) {
             magic.collider = magic.GetGameObject().AddComponent<platform::CircleCollider2D>(0.4f);
         });
         RegisterMagicOf<GameMagic>("mg_mine_test", [](GameMagic& magic) { magic.itemId = "mg_mine_obj"; });
+        // A facing of the device: a template of its own that names the device by its item id.
+        RegisterMagicOf<GameMagic>("mg_device_test_l", [](GameMagic& magic) {
+            magic.itemId = "mg_device_test";
+            magic.isTileMagic = true;
+            magic.collider = magic.GetGameObject().AddComponent<platform::CircleCollider2D>(0.4f);
+        });
         MasterChallengeMode none;
         manager->ChallengeData.modes.emplace();
         manager->ChallengeData.modes->Add(MasterChallengeType::Restriction, none);
@@ -288,12 +294,13 @@ TEST_F(GameStageSetupTest, TheRestrictionChallengeTakesTheDevicesOffTheMap) {
             return withTile && path == "Ingame/Stage/Data/Resource/stage_resource_n01" ? tile : nullptr;
         });
         Layout layout;
-        layout.ground = {"gggg"};
-        layout.wall = {"...."};
+        layout.ground = {"ggggg"};
+        layout.wall = {"....."};
         layout.stage = R"({"type": "Protection", "planetId": "n01",
             "locationInfos": [{"type": "Landing", "point": [1, 1]}, {"type": "LandingMission", "point": [4, 1]},
                               {"type": "TagObject1x1", "point": [2, 1], "tag": "mg_device_test"},
-                              {"type": "TagObject1x1", "point": [3, 1], "tag": "mg_mine_test"}]})";
+                              {"type": "TagObject1x1", "point": [3, 1], "tag": "mg_mine_test"},
+                              {"type": "TagObject1x1", "point": [5, 1], "tag": "mg_device_test_l"}]})";
         platform::LogCapture log;
         EXPECT_NE(SetUpStage(layout), nullptr);
         StageResources::InstallWallTileReader(nullptr);
@@ -308,8 +315,10 @@ TEST_F(GameStageSetupTest, TheRestrictionChallengeTakesTheDevicesOffTheMap) {
         EXPECT_FALSE(stage->IsBuildableTile({2, 1}));
         EXPECT_EQ(std::count(stage->GroundPoints().begin(), stage->GroundPoints().end(), Point{2, 1}), 0);
         EXPECT_TRUE(stage->IsGroundTile({3, 1})) << "not a device";
+        EXPECT_FALSE(stage->IsGroundTile({5, 1})) << "a device by its item id";
         const platform::Tilemap* wall = stage->WallTilemap();
         EXPECT_EQ(wall != nullptr && wall->HasTile({1, 0, 0}), withTile) << "the device's cell is walled";
+        EXPECT_EQ(wall != nullptr && wall->HasTile({4, 0, 0}), withTile) << "the facing's cell is walled";
         GameManager::RefList<IGameMagic> magics;
         manager->FindAllMagics(magics);
         std::vector<std::string> live;

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "GenerationFixture.h"
+#include "battle/magics/GameMagic.h"
+#include "battle/magics/MagicContent.h"
 #include "battle/manager/BattleServices.h"
+#include "battle/manager/GameTemplates.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/generation/GenerationRandom.h"
@@ -181,6 +184,50 @@ TEST_F(BundledGenerationTest, EveryPlanetsResourceAndPropAssetsCoverWhatItsField
         for (const auto& prop : assets->ground->props)
             EXPECT_NE(prop.type, GameStagePropAsset::PropType::Prop);
     }
+}
+
+// Set-up makes every field object a magic of the template of its tile's id; the generator's route checks
+// take HaveCollider for what the battle's magic does: a tile magic holds its cell, the others do not.
+TEST_F(BundledGenerationTest, EveryFieldObjectInEachFacingIsAMagicThatBlocksAsItsRecordSays) {
+    std::string error;
+    ASSERT_TRUE(MagicContent::RegisterBundledTemplates(&error)) << error;
+    BundledGenerationResources resources;
+    for (const char* planet : kBundledPlanets) {
+        SCOPED_TRACE(planet);
+        auto asset =
+            resources.LoadGenerationAsset(std::string(GenerationResources::kGenerationAssetPath) + planet);
+        auto resource =
+            resources.LoadResourceAsset(std::string(GenerationResources::kResourceAssetPath) + planet);
+        ASSERT_TRUE(asset && resource);
+        std::map<std::string, const platform::ObjectTile*> tiles;
+        for (const auto& tile : resource->objTiles) {
+            if (const auto* object = dynamic_cast<const platform::ObjectTile*>(tile.get()))
+                tiles[object->m_Item.id] = object;
+        }
+        for (const auto& set : *asset->objectSetList) {
+            for (const auto& info : *set.infos) {
+                const bool blocks = MasterData::GetFieldObject(info.id).HaveCollider();
+                for (const char* facing : {"", "_u", "_d", "_l", "_r"}) {
+                    const std::string id = info.id + facing;
+                    EXPECT_TRUE(id.starts_with("mg")) << id << ": set-up makes magics of \"mg\" ids only";
+                    const auto maker = GameTemplates::Find(GameTemplates::Kind::Magic, id);
+                    ASSERT_TRUE(maker) << id;
+                    platform::GameObject* copy = maker.Instantiate(nullptr);
+                    const GameMagic* magic = copy != nullptr ? copy->GetComponent<GameMagic>() : nullptr;
+                    ASSERT_NE(magic, nullptr) << id;
+                    EXPECT_EQ(magic->itemId.empty() ? magic->idTag : magic->itemId, info.id) << id;
+                    EXPECT_EQ(magic->isTileMagic, blocks) << id;
+                    EXPECT_EQ(magic->ShouldOccupyGridPoint(), blocks) << id;
+                    const auto tile = tiles.find(id);
+                    if (tile != tiles.end()) {
+                        EXPECT_EQ(tile->second->colliderType == platform::TileColliderType::Grid, blocks) << id;
+                    }
+                    platform::Object::DestroyImmediate(copy);
+                }
+            }
+        }
+    }
+    GameTemplates::Clear();
 }
 
 namespace {

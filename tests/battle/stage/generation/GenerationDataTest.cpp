@@ -61,7 +61,7 @@ TEST(GenerationDataTest, AnAssetReadsItsKeysOverTheDefaults) {
     GameStageGenerationAsset asset;
     platform::FromJsonText(R"({"chunkSize": 5, "chunkCount": {"x": 6},
                                "pathExpand": {"min": 0.5, "max": 0.25},
-                               "objectSetList": [{"infos": [{"id": "fo_a"}]}]})",
+                               "objectSetList": [{"infos": [{"id": "mg_a"}]}]})",
                            asset);
     EXPECT_EQ(asset.chunkSize, 5);
     EXPECT_EQ(asset.chunkCount, OrvAsset::Point(6, 3));

@@ -77,8 +77,8 @@ LandscapeTileGrid Landscape(const std::vector<std::string_view>& rows);
 std::vector<std::string> Picture(const LandscapeTileGrid& grid);
 
 // Field objects of the bundled master data: one that blocks its cell and one that does not.
-inline constexpr const char* kBlockingObject = "fo_boulder";
-inline constexpr const char* kFlatObject = "fo_acid_pool";
+inline constexpr const char* kBlockingObject = "mg_boulder";
+inline constexpr const char* kFlatObject = "mg_acid_pool";
 
 // A run whose field is the picture rows, in the notation of Landscape plus ground cells holding an object
 // tile: 'W' a neutral wall, 'P' a monster portal, 'L' a landing point, 'O' the blocking object, 'o' the

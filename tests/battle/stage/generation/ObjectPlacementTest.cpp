@@ -144,16 +144,16 @@ TEST(ObjectPlacementTest, ASetTotalOfZeroMayLendTheLastInfoOne) {
 TEST(ObjectPlacementTest, AnInfoWithoutAFieldObjectRecordIsLeftOutAndNeverAReplacement) {
     GenerationRun run = FieldRun(kStrip);
     run.asset.objectSetList = {
-        Set(2, {MakeInfo("fo_no_such_object", Type::OnPath)}),
-        Set(1, {MakeInfo("fo_warning_sign", Type::TowardPath, 1.0f, "fo_no_such_object")})};
+        Set(2, {MakeInfo("mg_no_such_object", Type::OnPath)}),
+        Set(1, {MakeInfo("mg_warning_sign", Type::TowardPath, 1.0f, "mg_no_such_object")})};
     ObjectPlacement placement(run);
     placement.BuildObjectList();
-    EXPECT_EQ(placement.infoMap.count("fo_no_such_object"), 0u);
+    EXPECT_EQ(placement.infoMap.count("mg_no_such_object"), 0u);
     ASSERT_EQ(placement.objectList.size(), 1u);
-    EXPECT_EQ(placement.objectList[0].id, "fo_warning_sign");
+    EXPECT_EQ(placement.objectList[0].id, "mg_warning_sign");
     placement.PlaceFirstPass();
-    EXPECT_EQ(CountObjects(run, "fo_no_such_object"), 0);
-    EXPECT_EQ(CountObjects(run, "fo_warning_sign"), 0);
+    EXPECT_EQ(CountObjects(run, "mg_no_such_object"), 0);
+    EXPECT_EQ(CountObjects(run, "mg_warning_sign"), 0);
 }
 
 // The toward entry stands in as its replacement in the first pass, using up the replacement's count, and
@@ -164,15 +164,15 @@ TEST(ObjectPlacementTest, ATowardEntryWithAKnownReplacementIsPlacedTwice) {
         run.rand = GenerationRandom(seed);
         run.asset.objectSetList = {
             Set(2, {MakeInfo(kFlatObject, Type::OnPath)}),
-            Set(1, {MakeInfo("fo_warning_sign", Type::TowardPath, 1.0f, kFlatObject)})};
+            Set(1, {MakeInfo("mg_warning_sign", Type::TowardPath, 1.0f, kFlatObject)})};
         run.PlaceObjects();
         EXPECT_EQ(CountObjects(run, kFlatObject), 2) << "seed " << seed;
-        ASSERT_EQ(CountObjects(run, "fo_warning_sign"), 1) << "seed " << seed;
+        ASSERT_EQ(CountObjects(run, "mg_warning_sign"), 1) << "seed " << seed;
         for (int x = 0; x < run.w; ++x) {
             for (int y = 0; y < run.h; ++y) {
                 const auto& object = run.objectTiles(x, y);
                 if (!object) continue;
-                EXPECT_EQ(object->direction != DirectionType::None, object->id == "fo_warning_sign");
+                EXPECT_EQ(object->direction != DirectionType::None, object->id == "mg_warning_sign");
             }
         }
     }
@@ -211,8 +211,8 @@ TEST(ObjectPlacementTest, NoTowardCandidateRemainsBeyondAnObjectInItsFacing) {
         ObjectPlacement placement(run);
         for (int y = 0; y < 4; ++y) placement.CheckPoint({1, y}, nullptr);
         ASSERT_EQ(placement.towardPoints.size(), 4u);
-        placement.objectList = {MakeInfo("fo_warning_sign", Type::TowardPath)};
-        placement.objectCountMap["fo_warning_sign"] = 1;
+        placement.objectList = {MakeInfo("mg_warning_sign", Type::TowardPath)};
+        placement.objectCountMap["mg_warning_sign"] = 1;
         placement.PlaceTowardObjects();
         int placedAt = -1;
         for (int y = 0; y < run.h; ++y) {

@@ -90,7 +90,7 @@ TEST_F(StageAssemblyTest, TheFieldIsPastedIntoTheMiddleOfTheCanvasRoundedDown) {
 
 TEST_F(StageAssemblyTest, AnObjectIsPaintedWithTheTileOfItsIdAndFacing) {
     GameStageResourceAsset resources;
-    for (const char* id : {"fo_crate", "fo_crate_l", "fo_crate_u"}) {
+    for (const char* id : {"mg_crate", "mg_crate_l", "mg_crate_u"}) {
         auto tile = std::make_shared<platform::ObjectTile>(std::string("tile_") + id);
         tile->m_Item.id = id;
         resources.objTiles.push_back(tile);
@@ -99,10 +99,10 @@ TEST_F(StageAssemblyTest, AnObjectIsPaintedWithTheTileOfItsIdAndFacing) {
         DirectionType direction;
         const char* tileName;
     };
-    for (const Case& c : {Case{DirectionType::Left, "tile_fo_crate_l"}, Case{DirectionType::None, "tile_fo_crate"},
-                          Case{DirectionType::Up, "tile_fo_crate_u"}, Case{DirectionType::Right, nullptr}}) {
+    for (const Case& c : {Case{DirectionType::Left, "tile_mg_crate_l"}, Case{DirectionType::None, "tile_mg_crate"},
+                          Case{DirectionType::Up, "tile_mg_crate_u"}, Case{DirectionType::Right, nullptr}}) {
         GameObjectTileData object({0, 0}, GameObjectTileType::Object);
-        object.id = "fo_crate";
+        object.id = "mg_crate";
         object.direction = c.direction;
         auto tile = StageAssembly::ObjectTileFor(resources, object);
         if (c.tileName == nullptr) {

@@ -67,7 +67,7 @@ protected:
         auto thinRock = Stairs("ledge", platform::TileColliderType::Grid);
         thinRock->m_NoStack = true;
         auto object = std::make_shared<platform::ObjectTile>("crate");
-        object->m_Item.id = "fo_boulder";
+        object->m_Item.id = "mg_boulder";
         const auto paint = [](platform::Tilemap* tilemap, const std::vector<std::string_view>& rows,
                               auto tileOf) {
             const int height = static_cast<int>(rows.size());

@@ -41,8 +41,7 @@ TEST_F(FogOfWarBattleTest, TheFogCoversTheDeepExpeditionAndOpensWhereThePlayerSe
         int open = 0;
         stage->CellBounds().ForEachPosition([&](platform::Vector3Int cell) {
             if (cell.z != 0) return;
-            const auto count = landscaper->fogOfWarData.find({cell.x + 1, cell.y + 1});
-            const bool seen = count != landscaper->fogOfWarData.end() && count->second > 0;
+            const bool seen = landscaper->FogOfWarCount({cell.x + 1, cell.y + 1}) > 0;
             if (!fog->HasTile(cell)) ++open;
             if (!seen && fog->GetSharedTile(cell) != landscaper->tileFogFull) ++unseenShown;
         });

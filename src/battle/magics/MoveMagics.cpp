@@ -1,6 +1,10 @@
 #include "battle/magics/MoveMagics.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <span>
 
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/SummonPlacement.h"
@@ -43,22 +47,9 @@ void MoveMagic::Process(float deltaTime) {
     }
 }
 
-bool MoveMagic::MarkVisited(OrvAsset::Point point) {
-    const int x = point.x - searchOrigin.x;
-    const int y = point.y - searchOrigin.y;
-    // Only the start can lie off the ground: it is visited once, first.
-    if (x < 0 || y < 0 || x >= searchWidth || y >= searchHeight) return !searchResultList.empty();
-    std::uint8_t& mark = searchSet[static_cast<size_t>(y) * static_cast<size_t>(searchWidth) + static_cast<size_t>(x)];
-    if (mark != 0) return true;
-    mark = 1;
-    return false;
-}
-
-bool MoveMagic::Visited(OrvAsset::Point point) const {
-    const int x = point.x - searchOrigin.x;
-    const int y = point.y - searchOrigin.y;
-    if (x < 0 || y < 0 || x >= searchWidth || y >= searchHeight) return false;
-    return searchSet[static_cast<size_t>(y) * static_cast<size_t>(searchWidth) + static_cast<size_t>(x)] != 0;
+MoveMagic::Search& MoveMagic::SharedSearch() {
+    static Search search;
+    return search;
 }
 
 void MoveMagic::Retargeting() {
@@ -73,33 +64,63 @@ void MoveMagic::Retargeting() {
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    searchOrigin = low;
-    searchWidth = high.x - low.x + 1;
-    searchHeight = high.y - low.y + 1;
-    searchSet.assign(static_cast<size_t>(std::max(0, searchWidth)) * static_cast<size_t>(std::max(0, searchHeight)), 0);
-    const OrvAsset::Point start = IGameStage::GetGridPoint(position.x, position.y, 1);
-    searchList.push_back(start);
-    while (!searchList.empty()) {
-        const OrvAsset::Point point = searchList.back();
-        searchList.pop_back();
-        if (MarkVisited(point)) continue;
-        searchResultList.push_back(point);
-        for (const OrvAsset::Point& offset : NEIGHBOURS) {
-            const OrvAsset::Point next = point + offset;
-            // A visited cell would be popped and skipped: leaving it out spares the ground test.
-            if (!Visited(next) && manager->CanStandAt(next)) searchList.push_back(next);
+    Search& search = SharedSearch();
+    OrvAsset::PointGrid<std::uint8_t>& searchSet = search.searchSet;
+    std::vector<OrvAsset::Point>& searchList = search.searchList;
+    std::vector<OrvAsset::Point>& searchResultList = search.searchResultList;
+    searchSet.Reset(low - OrvAsset::Point::one, high + OrvAsset::Point::one, 0);
+    const std::ptrdiff_t width = searchSet.Width();
+    const std::ptrdiff_t height = searchSet.Height();
+    std::uint8_t* marks = searchSet.Data();
+    for (std::ptrdiff_t x = 0; x < width; ++x) marks[x] = marks[(height - 1) * width + x] = SearchVisited;
+    for (std::ptrdiff_t y = 0; y < height; ++y) marks[y * width] = marks[y * width + width - 1] = SearchVisited;
+    // Offsets of NEIGHBOURS' cells in the marks.
+    const std::ptrdiff_t steps[] = {-1, 1, width, -width};
+    // A cell is pushed at most once by each of its four neighbours (the start by none) and listed once:
+    // both lists are sized for that, kept at their largest, and filled through plain counters. The
+    // flood's push and pop order fixes the uniform pick for a seed.
+    const size_t cells = static_cast<size_t>(width * height);
+    if (searchList.size() < 4 * cells + 4) searchList.resize(4 * cells + 4);
+    if (searchResultList.size() < cells + 1) searchResultList.resize(cells + 1);
+    OrvAsset::Point* stack = searchList.data();
+    OrvAsset::Point* found = searchResultList.data();
+    size_t top = 0;
+    size_t count = 0;
+    // The ground is asked about a cell once per retarget, and not about a visited one (the walk would pop
+    // and skip it).
+    const auto push = [manager, stack, &top](OrvAsset::Point next, std::uint8_t& mark) {
+        if ((mark & (SearchVisited | SearchAsked)) == 0) {
+            mark = SearchAsked | (manager->CanStandAt(next) ? SearchStandable : 0);
         }
+        stack[top] = next;
+        top += (mark & (SearchVisited | SearchStandable)) == SearchStandable ? 1 : 0;
+    };
+    // The start is always part of the result, on the ground or not; every later point pushed lies on the
+    // ground's box, so its neighbours lie within the ring.
+    const OrvAsset::Point start = IGameStage::GetGridPoint(position.x, position.y, 1);
+    found[count++] = start;
+    if (std::uint8_t* mark = searchSet.Find(start)) *mark |= SearchVisited;
+    for (const OrvAsset::Point& offset : NEIGHBOURS) {
+        const OrvAsset::Point next = start + offset;
+        if (std::uint8_t* mark = searchSet.Find(next)) push(next, *mark);
     }
-    const OrvAsset::Point destination = OrvAsset::CollectionExtension::Random(searchResultList);
-    searchList.clear();
-    searchResultList.clear();
+    const OrvAsset::Point corner = searchSet.Low();
+    while (top > 0) {
+        const OrvAsset::Point point = stack[--top];
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(point.y - corner.y) * width + (point.x - corner.x);
+        if ((marks[at] & SearchVisited) != 0) continue;
+        marks[at] |= SearchVisited;
+        found[count++] = point;
+        for (size_t i = 0; i < std::size(NEIGHBOURS); ++i) push(point + NEIGHBOURS[i], marks[at + steps[i]]);
+    }
+    const OrvAsset::Point destination =
+        OrvAsset::CollectionExtension::Random(std::span<const OrvAsset::Point>(found, count));
     targetPosition = destination.ToVector();
-    const platform::Ref<MoveMagic> self(this);
     const int life = EntityId;
-    // Until the search answers, the walker keeps its previous target.
-    SearchAIPath(targetPosition, [self, life](platform::Vector2 at) {
-        MoveMagic* walker = self.Get();
-        if (walker != nullptr && walker->EntityId == life) walker->SetBehaviourTarget(BehaviourTargetInfo::Of(at));
+    // Until the search answers, the walker keeps its previous target. A search answers only its asker while
+    // it is alive, so the pointer and the id are all the answer needs; small enough to allocate nothing.
+    SearchAIPath(targetPosition, [this, life](platform::Vector2 at) {
+        if (EntityId == life) SetBehaviourTarget(BehaviourTargetInfo::Of(at));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "battle/magics/GameMagic.h"
 #include "foundation/MinMaxFloat.h"
 #include "foundation/Point.h"
+#include "foundation/PointGrid.h"
 #include "platform/Random.h"
 
 class IGameTimeGauge;
@@ -45,17 +46,17 @@ public:
     void Retargeting();
 
 private:
-    // The visited marks over the ground's bounding box, so a retarget allocates nothing once grown.
-    bool MarkVisited(OrvAsset::Point point);
-    bool Visited(OrvAsset::Point point) const;
-
-    // Reused by every retarget; the flood's push and pop order fixes the uniform pick for a seed.
-    std::vector<std::uint8_t> searchSet;
-    OrvAsset::Point searchOrigin;
-    int searchWidth = 0;
-    int searchHeight = 0;
-    std::vector<OrvAsset::Point> searchList;
-    std::vector<OrvAsset::Point> searchResultList;
+    // Each cell of the ground's bounding box and the ring around it: visited, its ground asked, and the
+    // answer; the ring reads as visited, since a cell off the ground is never part of the result.
+    enum SearchMark : std::uint8_t { SearchVisited = 1, SearchAsked = 2, SearchStandable = 4 };
+    // The flood's marks and lists, reused by every retarget of every walker (one runs at a time): none
+    // allocates once grown, and a frame of many retargets keeps one set of them in the cache.
+    struct Search {
+        OrvAsset::PointGrid<std::uint8_t> searchSet;
+        std::vector<OrvAsset::Point> searchList;
+        std::vector<OrvAsset::Point> searchResultList;
+    };
+    static Search& SharedSearch();
 };
 
 // A walking summoner: on a signal or when its auto-summon timer runs out it creates one weighted entry.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "battle/manager/IGameLandscaper.h"
 #include "foundation/ObjectTemplate.h"
+#include "foundation/PointGrid.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/Vector4.h"
@@ -75,8 +77,13 @@ public:
     platform::Ref<GameStage> stage;
     // The fog and what it shows.
     platform::Ref<platform::Tilemap> fogOfWar;
-    FogOfWarCounts fogOfWarData;
-    std::set<OrvAsset::Point, GridPointOrder> fogOfWarUpdateSet;
+    // The counts last drawn, in a flat grid over the stage's points and the margin a viewer at its edge
+    // sees beyond it; a point further out (none in a battle) goes to the map beside it.
+    OrvAsset::PointGrid<int> fogOfWarData;
+    FogOfWarCounts fogOfWarDataOutside;
+    // The cells to redraw, each once, in the order first met; marked in a grid laid out as the counts'.
+    OrvAsset::PointGrid<std::uint8_t> fogOfWarUpdateSet;
+    std::set<OrvAsset::Point, GridPointOrder> fogOfWarUpdateSetOutside;
     std::vector<OrvAsset::Point> fogOfWarUpdateList;
 
     // "GameLandscaper" for scenes: the numbers, colours and template paths of its parameters, and its
@@ -90,6 +97,8 @@ public:
     // The battle page's scanner cover closed after the landing: the fog takes its play colour.
     void OnScreenCovered() override;
     void UpdateFogOfWar(const FogOfWarCounts& counts) override;
+    // The count last drawn at a grid point (0 where none was).
+    int FogOfWarCount(OrvAsset::Point point) const;
 
     platform::MeshPtr GenerateWaterShorelineMesh();
     void GenerateWallOutline();
@@ -103,5 +112,7 @@ protected:
 
 private:
     platform::Routine ReadyRoutine();
+    void StoreFogOfWarCount(OrvAsset::Point point, int count);
+    void QueueFogOfWarRedraw(OrvAsset::Point point);
     void RedrawFogOfWar(OrvAsset::Point point);
 };

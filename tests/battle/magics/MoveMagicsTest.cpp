@@ -1,8 +1,12 @@
 #include "battle/magics/SummonFixture.h"
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "battle/magics/MoveMagics.h"
+#include "battle/manager/GridPointOrder.h"
+#include "platform/Random.h"
 #include "foundation/WeightUtility.h"
 
 namespace {
@@ -63,6 +67,45 @@ TEST_F(MoveMagicsTest, ADestinationIsAStandableTileOfTheWalkersOwnRegion) {
     stage->SetGround({{0, 0}});
     walker->Retargeting();
     EXPECT_EQ(walker->targetPosition, (platform::Vector2{0.0f, 0.0f})) << "an enclosed walker keeps its own tile";
+}
+
+TEST_F(MoveMagicsTest, TheFloodListsTheRegionInTheWalksOrder) {
+    // A ragged region with holes, a lone island, and starts inside, at the edge, beside the ground and far
+    // off it: the pick must be the one the plain walk (a set and a stack of points) gives for the same draw.
+    std::vector<Point> ground;
+    for (const Point& p : Square(-6, 6)) {
+        if ((p.x * 7 + p.y * 3) % 5 != 0 && !(p.x == 2 && p.y > -4)) ground.push_back(p);
+    }
+    ground.emplace_back(9, 9);
+    stage->SetGround(ground);
+    MoveMagic* walker = Walker();
+    ASSERT_NE(walker, nullptr);
+    const auto plainWalk = [this](Point start) {
+        std::set<Point, GridPointOrder> visited;
+        std::vector<Point> stack{start}, found;
+        while (!stack.empty()) {
+            const Point point = stack.back();
+            stack.pop_back();
+            if (!visited.insert(point).second) continue;
+            found.push_back(point);
+            for (const Point offset : {Point(-1, 0), Point(1, 0), Point(0, 1), Point(0, -1)}) {
+                if (manager->CanStandAt(point + offset)) stack.push_back(point + offset);
+            }
+        }
+        return found;
+    };
+    for (const Point start : {Point(0, 0), Point(-6, -6), Point(6, 5), Point(7, 0), Point(9, 9), Point(30, -30)}) {
+        const std::vector<Point> region =
+            plainWalk(IGameStage::GetGridPoint(static_cast<float>(start.x), static_cast<float>(start.y), 1));
+        for (int i = 0; i < 6; ++i) {
+            walker->position = start.ToVector();
+            const platform::RandomState state = platform::Random::GetState();
+            const Point expected = region[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(region.size())))];
+            platform::Random::SetState(state);
+            walker->Retargeting();
+            EXPECT_EQ(walker->targetPosition, expected.ToVector()) << start.x << "," << start.y << " #" << i;
+        }
+    }
 }
 
 TEST_F(MoveMagicsTest, ARepeatingWalkerShowsAFullGaugeAtEveryPeriod) {

@@ -361,7 +361,8 @@ TEST_F(GameLandscaperTest, FogFollowsTheViewCounts) {
     EXPECT_EQ(TileAt(fog, {2, 2, 0}), "tileFogFull");
     EXPECT_EQ(TileAt(fog, {3, 2, 0}), "tileFogSideCorner");
     EXPECT_EQ(fog->GetTransformMatrix({3, 2, 0}), L::Rotation90Matrix);
-    EXPECT_TRUE(landscaper->fogOfWarUpdateList.empty() && landscaper->fogOfWarUpdateSet.empty());
+    EXPECT_TRUE(landscaper->fogOfWarUpdateList.empty() && landscaper->fogOfWarUpdateSetOutside.empty());
+    EXPECT_FALSE(landscaper->fogOfWarUpdateSet.Get({3, 3}) || landscaper->fogOfWarUpdateSet.Get({1, 1}));
 
     // A lone visible cell with fog on every side.
     IGameLandscaper::FogOfWarCounts lone;
@@ -372,6 +373,16 @@ TEST_F(GameLandscaperTest, FogFollowsTheViewCounts) {
     EXPECT_EQ(fog->GetTransformMatrix({0, 4, 0}), Matrix4x4::Identity());
     EXPECT_EQ(TileAt(fog, {1, 1, 0}), "tileFogFull");
 
+    // A second viewer changes the count but not what is seen; a point far off the stage is counted too.
+    lone[{1, 5}] = 3;
+    lone[{100, 100}] = 1;
+    landscaper->UpdateFogOfWar(lone);
+    EXPECT_EQ(landscaper->FogOfWarCount({1, 5}), 3);
+    EXPECT_EQ(TileAt(fog, {0, 4, 0}), "tileFogCornerIn");
+    EXPECT_EQ(landscaper->FogOfWarCount({100, 100}), 1);
+    EXPECT_EQ(TileAt(fog, {99, 99, 0}), "tileFogCornerIn");
+    EXPECT_EQ(TileAt(fog, {100, 100, 0}), "tileFogFull");
+
     landscaper->OnScreenCovered();
     EXPECT_EQ(fog->TintColor(), landscaper->fogColorOnStart);
 }
@@ -381,7 +392,7 @@ TEST_F(GameLandscaperTest, WithoutFogTheCountsDrawNothing) {
     landscaper->UpdateFogOfWar({{{1, 1}, 1}});
     landscaper->OnScreenCovered();
     EXPECT_EQ(landscaper->fogOfWar.Get(), nullptr);
-    EXPECT_TRUE(landscaper->fogOfWarData.empty());
+    EXPECT_EQ(landscaper->FogOfWarCount({1, 1}), 0);
 }
 
 TEST_F(GameLandscaperTest, ReadyDressesTheStageAndCoversAFogOfWarBattleOnly) {

@@ -924,6 +924,10 @@ private:
     std::string referenceStagePrefab;
     platform::Ref<IGameStage> referenceStage;
     std::list<platform::Ref<GameEntity>> allEntities;
+    // Nodes dropped from the three registry lists, taken again by the next additions (NodeReuse.h).
+    std::list<platform::Ref<GameEntity>> spareEntityNodes;
+    std::list<platform::Ref<GameBullet>> spareBulletNodes;
+    std::list<platform::Ref<GameDebris>> spareDebrisNodes;
     FlatIdMap<int, platform::Ref<GameEntity>> allEntityMap;
     std::map<OrvAsset::Point, platform::Ref<GameEntity>, GridPointOrder> occupiedPointMap;
     // Keyed by the collider's instance id and only looked up (the purge of destroyed entities, the one

@@ -9,6 +9,7 @@
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGamePlayer.h"
 #include "battle/manager/IGameStage.h"
+#include "battle/manager/NodeReuse.h"
 #include "foundation/Pool.h"
 #include "masterdata/MasterData.h"
 
@@ -135,5 +136,5 @@ void GameManager::CreateDebris(platform::Vector3 position, OrvAsset::Point point
     const float duration = player != nullptr ? player->DebrisDuration() : MasterData::GamePlaySetting().DebrisDuration();
     GameUIManager* ui = uiManager.Get();
     debris->Set(*this, position, point, duration, ui != nullptr ? ui->CreateDebrisTimeGauge(position) : nullptr);
-    debrisList.emplace_back(debris);
+    nodereuse::Append(debrisList, spareDebrisNodes, debris);
 }

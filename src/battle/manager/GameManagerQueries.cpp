@@ -116,28 +116,26 @@ GameEntity* GameManager::FindTarget(int entityId, platform::Vector2 position, Ta
                                     const GameEntity* rangeCheckEntity, bool exceptImmortal) const {
     const bool byLowHp = targetMode == TargetModeType::LowHp;
     const bool byHighHp = targetMode == TargetModeType::HighHp;
+    const bool byDistance = !byLowHp && !byHighHp;
     int bestHp = byLowHp ? INT_MAX : 0;
     float bestDistance = FLT_MAX;
     GameEntity* best = nullptr;
     bool raging = false;
     WalkTargets(targetMode, targetTeam, [&](GameEntity& candidate) {
-        // Cheap tests first: the range test turns most candidates away before the others run.
+        // As good as the best so far when equal or better, so ties go to the later candidate. By distance
+        // this is tested first: it reads only the position and, once a near candidate is found, turns
+        // most of the others away. The tests have no effects, so their order does not change the result.
+        float distance = 0.0f;
+        if (byDistance) {
+            distance = SqrDistance(position, candidate.position);
+            if (!(distance <= bestDistance)) return;
+        }
         if (!candidate.IsValid || candidate.EntityId == entityId) return;
         if (rangeCheckEntity != nullptr && !CheckRange(*rangeCheckEntity, candidate)) return;
         if (!IsCandidate(candidate, targetMode, exceptImmortal)) return;
         if (!PassesFog(candidate) || !candidate.CanBeTarget()) return;
-        // As good as the best so far when equal or better, so ties go to the later candidate.
-        bool asGood;
-        float distance = 0.0f;
-        if (byLowHp) {
-            asGood = candidate.Hp() <= bestHp;
-        } else if (byHighHp) {
-            asGood = candidate.Hp() >= bestHp;
-        } else {
-            distance = SqrDistance(position, candidate.position);
-            asGood = distance <= bestDistance;
-        }
-        if (!asGood) return;
+        if (byLowHp && !(candidate.Hp() <= bestHp)) return;
+        if (byHighHp && !(candidate.Hp() >= bestHp)) return;
         if (targetRageMonsterFirst && raging && !candidate.isRage) return;
         best = &candidate;
         if (byLowHp || byHighHp) {
@@ -174,16 +172,17 @@ GameEntity* GameManager::FindClosestTarget(const GameEntity* entity, platform::V
     float bestDistance = FLT_MAX;
     // Mode None walks the team's units, buildings and magics without a mode filter.
     WalkTargets(TargetModeType::None, targetTeam, [&](GameEntity& candidate) {
+        // Nearer than the best so far, tested first (the tests have no effects, so their order does not
+        // change the result).
+        const float distance = SqrDistance(position, candidate.position);
+        if (!(distance < bestDistance)) return;
         if (!candidate.IsValid || candidate.EntityId == askerId) return;
         if (rangeCheckEntity != nullptr && !CheckRange(*rangeCheckEntity, candidate)) return;
         if (exceptImmortal && candidate.IsImmortal()) return;
         if (!candidate.CanBeTarget()) return;
         if (entity != nullptr && entity->IsFieldLimited && !InsideField(entity->FieldRect, candidate.position)) return;
-        const float distance = SqrDistance(position, candidate.position);
-        if (distance < bestDistance) {
-            best = &candidate;
-            bestDistance = distance;
-        }
+        best = &candidate;
+        bestDistance = distance;
     });
     if (best == nullptr && exceptImmortal) return FindClosestTarget(entity, position, targetTeam, rangeCheckEntity, false);
     return best;

@@ -12,6 +12,7 @@
 #include "battle/manager/IGameEffector.h"
 #include "battle/manager/IGamePlayer.h"
 #include "battle/manager/IGameStage.h"
+#include "battle/manager/NodeReuse.h"
 #include "battle/manager/IGameWallExtraObject.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/TextFormat.h"
@@ -93,7 +94,7 @@ void GameManager::CleanUpPlayer() {
 
 void GameManager::OnActivateEntity(GameEntity& entity) {
     entity.EntityId = entityIdSequence;
-    allEntities.emplace_back(&entity);
+    nodereuse::Append(allEntities, spareEntityNodes, &entity);
     // Ids wrap long after the entities that held them have left; a clash keeps the registered one.
     if (!allEntityMap.TryEmplace(entity.EntityId, &entity).second) {
         GlobalLogger::LogError(LogCategory::Game,
@@ -260,7 +261,7 @@ void GameManager::OnDeactivateEntity(GameEntity& entity) {
 
 void GameManager::OnCreateBullet(GameBullet& bullet) {
     bullet.BulletId = bulletIdSequence;
-    allBullets.emplace_back(&bullet);
+    nodereuse::Append(allBullets, spareBulletNodes, &bullet);
     if (IsDebugLogOn(DebugFilterType::Bullet)) {
         GlobalLogger::Log(LogCategory::Game, "[Game] Bullet fired. Bullet : " + bullet.ToString());
     }

@@ -9,6 +9,7 @@
 #include "battle/manager/EntityClass.h"
 #include "battle/manager/GameDebris.h"
 #include "battle/manager/IGameStage.h"
+#include "battle/manager/NodeReuse.h"
 #include "masterdata/MasterData.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -38,12 +39,12 @@ void GameManager::ProcessEntities(float deltaTime) {
         GameEntity* entity = node->Get();
         if (entity == nullptr) {
             // Destroyed while registered (its scene went): forget it everywhere.
-            allEntities.erase(node);
+            nodereuse::Drop(allEntities, spareEntityNodes, node);
             PurgeDestroyedEntities();
         } else if (entity->IsValid) {
             entity->Process(deltaTime);
         } else {
-            allEntities.erase(node);
+            nodereuse::Drop(allEntities, spareEntityNodes, node);
             UnregisterEntity(*entity);
         }
     });
@@ -82,11 +83,11 @@ void GameManager::ProcessBullets(float deltaTime) {
     WalkList(allBullets, [&](std::list<platform::Ref<GameBullet>>::iterator node) {
         GameBullet* bullet = node->Get();
         if (bullet == nullptr) {
-            allBullets.erase(node);
+            nodereuse::Drop(allBullets, spareBulletNodes, node);
         } else if (bullet->IsValid) {
             bullet->Process(deltaTime);
         } else {
-            allBullets.erase(node);
+            nodereuse::Drop(allBullets, spareBulletNodes, node);
             bullet->BulletId = -1;
             bullet->OnRemoved();
         }
@@ -96,7 +97,7 @@ void GameManager::ProcessBullets(float deltaTime) {
 void GameManager::ProcessDebris(float deltaTime) {
     WalkList(debrisList, [&](std::list<platform::Ref<GameDebris>>::iterator node) {
         GameDebris* debris = node->Get();
-        if (debris == nullptr || !debris->Process(deltaTime)) debrisList.erase(node);
+        if (debris == nullptr || !debris->Process(deltaTime)) nodereuse::Drop(debrisList, spareDebrisNodes, node);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
 #include "battle/manager/IGameStage.h"
+#include "battle/manager/NodeReuse.h"
 #include "battle/manager/IGameTester.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
@@ -323,12 +324,12 @@ void GameManager::ResetBattleState(const UserConfig::Data& config) {
     gameSystems.emplace_back(uiManager.Get());
     gameSystems.emplace_back(effector.Get());
 
-    allEntities.clear();
+    nodereuse::DropAll(allEntities, spareEntityNodes);
     allEntityMap.clear();
     occupiedPointMap.clear();
     colliderMap.clear();
     ForEachTeamMap([](auto& map) { map.clear(); });
-    allBullets.clear();
+    nodereuse::DropAll(allBullets, spareBulletNodes);
     playerBuildingCountMap.clear();
     buildBlockedPointSet.clear();
     fogOfWarData.clear();

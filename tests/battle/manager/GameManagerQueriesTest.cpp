@@ -160,6 +160,26 @@ TEST_F(QueryTest, ARangeCheckLimitsTargetsToTheAttackersRange) {
     EXPECT_TRUE(GameManager::CheckRange({-1, 0}, *tower, *inRange, 1.0f));
 }
 
+TEST_F(QueryTest, ANearerCandidateTurnedAwayDoesNotHideAFartherOneAndEqualDistancesKeepTheirOrder) {
+    TestBuilding* tower = Building(Team::Player, {0, 0});
+    tower->baseProperty.range = 150;
+    tower->RecalculateProperty();
+    // In id order: one in the tower's range, the nearest to (5, 0) but out of that range, then two in range
+    // at the same distance from the tower, a little farther from (5, 0) than the first.
+    TestUnit* far = Monster("mo_crawler", {-2.0f, 0});
+    Monster("mo_crawler", {4.5f, 0});
+    TestUnit* first = Monster("mo_crawler", {-2.0f, 0.5f});
+    TestUnit* second = Monster("mo_crawler", {-2.0f, -0.5f});
+    EXPECT_EQ(manager->FindTarget({5, 0}, Mode::None, false, Team::Monster, tower), far);
+    EXPECT_EQ(manager->FindClosestTarget(tower, {5, 0}, Team::Monster, tower, true), far);
+    far->Deactivate();
+    Sweep();
+    EXPECT_EQ(manager->FindTarget(-1, {0, 0}, Mode::None, false, Team::Monster, tower, true), second)
+        << "a tie goes to the later candidate";
+    EXPECT_EQ(manager->FindClosestTarget(nullptr, {0, 0}, Team::Monster, tower, true), first)
+        << "and to the first for the closest";
+}
+
 TEST_F(QueryTest, LargeAndSuicideSearchesConsiderUnitsOnly) {
     Building(Team::Monster, {1, 0});
     TestUnit* brute = Monster("mo_brute", {3, 0});

@@ -67,6 +67,22 @@ TEST_F(RegistryTest, AnInvalidEntityLeavesTheListsInTheNextPassAndIsResetForReus
     EXPECT_THAT(Stage()->entityEvents, ElementsAre("create 0", "invalidated 0"));
 }
 
+TEST_F(RegistryTest, EntitiesAddedAfterAPassThatDroppedOthersComeLastInTheWalk) {
+    TestUnit* a = Monster("mo_crawler", {0, 0});
+    TestUnit* b = Monster("mo_crawler", {1, 0});
+    TestUnit* c = Monster("mo_crawler", {2, 0});
+    b->Deactivate();
+    Sweep();
+    TestUnit* d = Monster("mo_crawler", {3, 0});
+    a->Deactivate();
+    Sweep();
+    TestUnit* e = Monster("mo_crawler", {4, 0});
+    std::vector<GameEntity*> walked;
+    manager->ForEachEntity([&](GameEntity& entity) { walked.push_back(&entity); });
+    EXPECT_THAT(walked, ElementsAre(c, d, e));
+    EXPECT_EQ(Access::EntityCount(*manager), 3u);
+}
+
 TEST_F(RegistryTest, TheLandersInvalidationEndsTheCoreOnlyWhereTheCoreIsTheLander) {
     const struct {
         MasterStageType stage;

@@ -67,11 +67,15 @@ void TriggerBulletMagic::OnAfterSignal() {
 }
 
 GameEntity* TriggerBulletMagic::Draw(GameManager& manager) {
-    GameEntity* drawn = targets[static_cast<size_t>(GameManager::Random(0, static_cast<int>(targets.size())))].Get();
+    // The shared record can empty the list before the volley's last shots: those still take their draw
+    // and enter the trap as a user, and hit nothing.
+    const int index = GameManager::Random(0, static_cast<int>(targets.size()));
+    GameEntity* drawn = targets.empty() ? nullptr : targets[static_cast<size_t>(index)].Get();
     if (!useSharedHitSet) return drawn;
     std::shared_ptr<GameSharedHitEntitySet>& record = manager.SharedHitEntitySetPool[idTag];
     if (!record) record = std::make_shared<GameSharedHitEntitySet>();
     record->Assign(EntityId);
+    if (targets.empty()) return nullptr;
     while (!record->Check(drawn)) {
         if (targets.empty()) return nullptr;
         const auto first = std::find_if(targets.begin(), targets.end(), [drawn](const auto& entry) { return entry.Get() == drawn; });

@@ -73,6 +73,18 @@ TEST_F(TriggerBulletMagicsTest, ASharedRecordStopsDrawingOnceEveryCandidateWasHi
     EXPECT_EQ(TargetsOf(fired), (std::set<GameEntity*>{first, second}));
 }
 
+TEST_F(TriggerBulletMagicsTest, ShotsLeftAfterTheSharedRecordEmptiedTheListHitNothing) {
+    PlainUnit* only = Unit(Team::Monster, {1.0f, 0.0f});
+    TriggerBulletMagic* trap = Volley("mg_volley_one", {{"useSharedHitSet", true}});
+    trap->OnSignal();
+    trap->OnAfterSignal();
+    // Three shots: the first hits, the second empties the list, the third draws from an empty list.
+    const std::vector<Fired> fired = RunAndRecord(1.5f);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired.front().target, only);
+    EXPECT_TRUE(trap->Targets().empty());
+}
+
 TEST_F(TriggerBulletMagicsTest, WithoutASharedRecordAVolleyRepeatsItsTarget) {
     PlainUnit* only = Unit(Team::Monster, {1.0f, 0.0f});
     TriggerBulletMagic* trap = Volley("mg_volley_alone", {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct PoolSharedTimer {
 template <class T> class Pool {
 public:
     using Init = std::function<void(T&)>;
+    // Items that tell the pool when they become free are found through its free set.
+    static constexpr bool kTracked = requires { requires T::kTellsPoolWhenFree; };
 
     // Throws std::invalid_argument naming "baseObj" without a template.
     Pool(ObjectTemplate<T> baseObj, platform::Transform* parent, int size, Init initializationFunction = {})
@@ -67,9 +70,18 @@ public:
         }
     }
 
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    // The first item at or after the cursor, circularly, that exists and is not busy; the cursor moves
+    // past it. With none, a new item, and the cursor moves one past where it was.
     T* GetNext() {
         const int count = Size();
-        if (count >= 1) {
+        if constexpr (kTracked) {
+            if (count >= 1) {
+                if (T* item = NextTracked(static_cast<size_t>(index_), static_cast<size_t>(count))) return item;
+            }
+        } else if (count >= 1) {
             const int start = index_;
             do {
                 T* item = pool_[static_cast<size_t>(index_)].Get();
@@ -92,6 +104,7 @@ public:
             if (T* t = item.Get()) platform::Object::Destroy(&t->GetGameObject());
         }
         pool_.clear();
+        if constexpr (kTracked) freeSet_->Clear();
         index_ = 0;
     }
 
@@ -126,13 +139,35 @@ private:
         if (item == nullptr) return nullptr;
         if (initializationFunction_) initializationFunction_(*item);
         pool_.emplace_back(item);
+        if constexpr (kTracked) {
+            item->JoinPool(freeSet_, pool_.size() - 1);
+            freeSet_->Add();
+        }
         return item;
+    }
+
+    // Walks the marked slots only, unmarking those found busy or destroyed: a busy item marks itself
+    // again when it becomes free, and a destroyed one never comes back.
+    T* NextTracked(size_t start, size_t count) {
+        for (size_t from = start, end = count, turn = 0; turn < 2; from = 0, end = start, ++turn) {
+            for (size_t slot = freeSet_->FindFrom(from, end); slot != PoolFreeSet::npos;
+                 slot = freeSet_->FindFrom(slot + 1, end)) {
+                T* item = pool_[slot].Get();
+                if (item != nullptr && !item->IsUsing()) {
+                    index_ = static_cast<int>((slot + 1) % count);
+                    return item;
+                }
+                freeSet_->Unmark(slot);
+            }
+        }
+        return nullptr;
     }
 
     ObjectTemplate<T> baseObj_;
     platform::Ref<platform::GameObject> parent_;
     Init initializationFunction_;
     std::vector<platform::Ref<T>> pool_;
+    std::shared_ptr<PoolFreeSet> freeSet_ = kTracked ? std::make_shared<PoolFreeSet>() : nullptr;
     int index_ = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,24 @@ public:
     bool IsUsing() const override { return busy; }
     bool busy = false;
 };
+
+// The same item telling its pool when it becomes free.
+class TrackedItem : public Component, public Poolable {
+public:
+    static constexpr bool kTellsPoolWhenFree = true;
+    bool IsUsing() const override { return busy; }
+    void SetBusy(bool value) {
+        busy = value;
+        if (!value) TellPoolFree();
+    }
+
+private:
+    bool busy = false;
+};
+
+template <class T> ObjectTemplate<T> TemplateOf() {
+    return ObjectTemplate<T>([](Transform* parent) { return GameObject::Create("item", parent)->AddComponent<T>(); });
+}
 
 struct PlainItem : Poolable {
     bool IsUsing() const override { return busy; }
@@ -65,6 +85,53 @@ TEST_F(PoolTest, HandsOutInTurnWithoutMarkingBusyAndGrowsWhenAllAreBusy) {
     EXPECT_EQ(pool.GetNext()->GetGameObject().GetTransform().SiblingIndex(),
               3); // a fifth, not the destroyed one
     EXPECT_THROW(pool[9], std::out_of_range);
+}
+
+// Items that tell their pool when they are free are handed out in the very order of the plain walk.
+TEST_F(PoolTest, ATrackedPoolHandsOutWhatThePlainWalkWouldOverRandomBusyFreeAndDestroy) {
+    for (uint32_t seed : {1u, 7u, 42u, 2024u}) {
+        std::mt19937 random(seed);
+        auto roll = [&random](uint32_t n) { return random() % n; };
+        Pool<Item> plain(TemplateOf<Item>(), nullptr, 1 + static_cast<int>(roll(70)));
+        Pool<TrackedItem> tracked(TemplateOf<TrackedItem>(), nullptr, plain.Size());
+        auto slotOf = [](const auto& pool, const auto* item) {
+            for (int i = 0; i < pool.Size(); ++i) {
+                if (pool[i] == item) return i;
+            }
+            return -1;
+        };
+        for (int op = 0; op < 3000; ++op) {
+            ASSERT_EQ(plain.Size(), tracked.Size()) << "seed " << seed << " op " << op;
+            const int slot = static_cast<int>(roll(static_cast<uint32_t>(plain.Size())));
+            const uint32_t kind = roll(100);
+            if (kind < 45) {
+                Item* a = plain.GetNext();
+                TrackedItem* b = tracked.GetNext();
+                ASSERT_EQ(slotOf(plain, a), slotOf(tracked, b)) << "seed " << seed << " op " << op;
+                ASSERT_EQ(plain.Cursor(), tracked.Cursor()) << "seed " << seed << " op " << op;
+                if (roll(10) < 8) {
+                    a->busy = true;
+                    b->SetBusy(true);
+                }
+            } else if (kind < 60) { // busy without a hand-out
+                if (plain[slot] != nullptr) plain[slot]->busy = true;
+                if (tracked[slot] != nullptr) tracked[slot]->SetBusy(true);
+            } else if (kind < 92) {
+                if (plain[slot] != nullptr) plain[slot]->busy = false;
+                if (tracked[slot] != nullptr) tracked[slot]->SetBusy(false);
+            } else if (kind < 99) {
+                if (plain[slot] != nullptr) Object::DestroyImmediate(&plain[slot]->GetGameObject());
+                if (tracked[slot] != nullptr) Object::DestroyImmediate(&tracked[slot]->GetGameObject());
+            } else {
+                plain.Clear();
+                tracked.Clear();
+                Step(1);
+                plain.IncreaseSize(1 + static_cast<int>(roll(70)));
+                tracked.IncreaseSize(plain.Size());
+            }
+        }
+        EXPECT_EQ(plain.UsingCount(), tracked.UsingCount());
+    }
 }
 
 TEST_F(PoolTest, SizeBelowOneLogsAndMakesOneClearStartsAfresh) {

@@ -111,7 +111,7 @@ void GameBullet::Initialize(GameManager& manager) {
 
 void GameBullet::Fire(const AttackInfo& record, GameEntity* aimed, platform::Vector2 aimPosition,
                       platform::Vector2 end, bool noFeedback) {
-    isUsing = true;
+    SetUsing(true);
     IsValid = true;
     IsNoFeedback = noFeedback;
     attackInfo = record;
@@ -601,7 +601,7 @@ void GameBullet::OnRemoved() {
     hitEntitySet.clear();
     // A subscriber added after one firing is not called for the next.
     ResetEvents();
-    isUsing = false;
+    SetUsing(false);
 }
 
 void GameBullet::ShowBody(bool shown) {

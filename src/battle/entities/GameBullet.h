@@ -133,7 +133,8 @@ public:
     platform::Vector2 EndPosition() const { return endPosition; }
     float Duration() const { return duration; }
     float Time() const { return time; }
-    bool IsUsing() const override { return isUsing; }
+    static constexpr bool kTellsPoolWhenFree = true;
+    bool IsUsing() const final { return isUsing; }
     std::string ToString() const;
 
     static platform::MinMaxCurve DefaultLaserWidth();
@@ -149,10 +150,16 @@ protected:
     platform::Vector2 targetPosition;
     platform::Vector2 targetPositionOffset;
     platform::Vector2 endPosition;
-    bool isUsing = false;
+    // Through here only: the pool learns when the bullet is free again.
+    void SetUsing(bool value) {
+        isUsing = value;
+        if (!value) TellPoolFree();
+    }
     bool firingIndexSet = false;
 
 private:
+    bool isUsing = false;
+
     void Refresh(float atTime, float step);
     void RefreshLaser(platform::Vector2 start, platform::Vector2 end, float z);
     void Hit();

@@ -4,13 +4,14 @@
 
 #include "platform/Color.h"
 #include "platform/Vector3.h"
+#include "platform/EnabledList.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
 
 // A strip through its points, in world space or in its object's space, its width and colour running
 // from the start values to the end values.
-class LineRenderer : public Renderer {
+class LineRenderer : public Renderer, public EnabledListSlot {
 public:
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     // New points start at the origin; a negative count reads as 0.

@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "platform/EnabledList.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
 
 // Draws the mesh of the MeshFilter on its object at the object's world pose.
-class MeshRenderer : public Renderer {
+class MeshRenderer : public Renderer, public EnabledListSlot {
 public:
     static const std::vector<MeshRenderer*>& Drawn();
 

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EnabledList.h"
 
 namespace platform {
 
 // Stands in for a particle effect: no particles are simulated, only whether and how long it plays.
 // A system that does not loop stops by itself once its duration of game time has passed.
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public EnabledListSlot {
 public:
     float Duration() const { return duration_; }
     void SetDuration(float seconds) { duration_ = seconds; }

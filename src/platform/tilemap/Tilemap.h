@@ -9,6 +9,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/EnabledList.h"
 #include "platform/Vector4.h"
 #include "platform/tilemap/Bounds.h"
 #include "platform/tilemap/BoundsInt.h"
@@ -26,7 +27,7 @@ class Grid;
 // colour or transform the cell's flags lock is the tile's (and setting it is ignored). Placing a tile
 // takes the tile's flags and drops the cell's own values; changing a cell's flags does not refresh it.
 // Placing or removing a tile refreshes the cells the tile names (StairsTile: the cells above and below).
-class Tilemap : public Component {
+class Tilemap : public Component, public EnabledListSlot {
 public:
     // Cells lie within ±kMaxCell on every axis, so that a cell's neighbours and the bounds of any set of
     // cells stay within int; SetTile leaves cells beyond it empty.

@@ -24,7 +24,7 @@ public:
 
     void Fire(const AttackInfo& record, GameEntity*, platform::Vector2 targetPosition, platform::Vector2,
               bool) override {
-        isUsing = true;
+        SetUsing(true);
         attackInfo = record;
         GetTransform().SetPosition({targetPosition.x, targetPosition.y, 0.0f});
         shots.push_back({record, targetPosition, this});
@@ -33,7 +33,7 @@ public:
     void Hit(GameEntity& entity) { OnBulletHit().Invoke(*this, entity); }
     void End() {
         OnBulletDestroy().Invoke(*this);
-        isUsing = false;
+        SetUsing(false);
     }
 };
 

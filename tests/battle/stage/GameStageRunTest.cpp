@@ -275,7 +275,7 @@ class LandingBullet final : public GameBullet {
 public:
     static inline std::vector<LandingBullet*> flying;
     void Fire(const AttackInfo& record, GameEntity*, platform::Vector2 to, platform::Vector2, bool) override {
-        isUsing = true;
+        SetUsing(true);
         attackInfo = record;
         GetTransform().SetPosition({to.x, to.y, 0.0f});
         flying.push_back(this);
@@ -284,7 +284,7 @@ public:
     static void LandAll() {
         for (LandingBullet* bullet : std::exchange(flying, {})) {
             bullet->OnBulletDestroy().Invoke(*bullet);
-            bullet->isUsing = false;
+            bullet->SetUsing(false);
         }
     }
 };

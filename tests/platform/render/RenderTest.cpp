@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Object.h"
 #include "platform/Templates.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRecorder.h"
@@ -74,6 +78,43 @@ TEST_F(RenderTest, ParticleSystemPlaysChildrenAndStopsAfterItsDurationUnlessLoop
 
     parent->Play(false);
     EXPECT_EQ(child->PlayCount(), 2);
+}
+
+// The drawn list keeps the order systems were enabled in, however many turn off, on or die between reads.
+TEST_F(RenderTest, DrawnParticleSystemsKeepTheirEnableOrderThroughManyChanges) {
+    std::mt19937 random(11);
+    std::vector<GameObject*> objects;
+    const std::vector<ParticleSystem*>& before = ParticleSystem::Drawn();
+    std::vector<const ParticleSystem*> expected(before.begin(), before.end());
+    for (int i = 0; i < 200; ++i) {
+        objects.push_back(GameObject::Create("fx"));
+        expected.push_back(objects.back()->AddComponent<ParticleSystem>());
+    }
+    auto systemOf = [](GameObject* object) -> const ParticleSystem* { return object->GetComponent<ParticleSystem>(); };
+    for (int op = 0; op < 4000; ++op) {
+        const size_t at = random() % objects.size();
+        GameObject* object = objects[at];
+        const uint32_t kind = random() % 100;
+        if (object == nullptr) {
+            continue;
+        } else if (kind < 48) {
+            if (!object->ActiveSelf()) expected.push_back(systemOf(object));
+            object->SetActive(true);
+        } else if (kind < 96) {
+            if (object->ActiveSelf()) std::erase(expected, systemOf(object));
+            object->SetActive(false);
+        } else {
+            if (object->ActiveSelf()) std::erase(expected, systemOf(object));
+            Object::DestroyImmediate(object);
+            objects[at] = nullptr;
+        }
+        if (op % 97 == 0) {
+            const std::vector<ParticleSystem*>& drawn = ParticleSystem::Drawn();
+            ASSERT_TRUE(std::equal(drawn.begin(), drawn.end(), expected.begin(), expected.end())) << "op " << op;
+        }
+    }
+    const std::vector<ParticleSystem*>& drawn = ParticleSystem::Drawn();
+    EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), expected.begin(), expected.end()));
 }
 
 } // namespace

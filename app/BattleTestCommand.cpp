@@ -8,9 +8,9 @@
 #include "battle/stage/BattleTestScene.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/GameTester.h"
-#include "platform/SceneManager.h"
-#include "platform/Storage.h"
-#include "platform/Templates.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/device/Storage.h"
+#include "platform/scene/Templates.h"
 
 bool BattleTestCommand::Load(const std::string& name, HeadlessOptions& options, std::string& error) {
     // The name becomes part of a path: nothing but a content name reaches it.

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
 
 class GameEntity;
 class GameManager;

@@ -1,5 +1,5 @@
 #include "DesktopContent.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 void DesktopContent::Step(float dt) { platform::Engine::Instance().Step(dt); }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputMapping.h"

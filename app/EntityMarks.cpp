@@ -5,7 +5,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/draw/DrawList.h"
 #include "platform/render/SpriteRenderer.h"
 

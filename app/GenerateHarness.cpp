@@ -11,9 +11,9 @@
 #include "battle/stage/generation/GameStageGenerator.h"
 #include "foundation/ClockSeededRandom.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Storage.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Storage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameStage.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Camera.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "DesktopContent.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 class BattleSession;
 class CameraControls;

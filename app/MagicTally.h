@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/manager/GameManager.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
 
 class IGameMagic;
 

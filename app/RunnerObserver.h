@@ -6,7 +6,7 @@
 #include "RunnerServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameStage.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 // The battle's state as the run reports it; a line for every change.
 struct Observed {

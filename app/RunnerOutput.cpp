@@ -1,6 +1,6 @@
 #include "RunnerOutput.h"
 
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 namespace {
 std::FILE* output = stdout;

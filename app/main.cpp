@@ -17,7 +17,7 @@
 #include "LiveBattle.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 
 namespace {
 

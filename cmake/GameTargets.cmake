@@ -16,12 +16,18 @@ if(GAME_SANITIZE)
     target_link_options(game_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# game_library(<name> [DEPS <targets>...] [EXCLUDE <files>...])
+# game_library(<name> [DIRS <folders>...] [DEPS <targets>...] [EXCLUDE <files>...])
 # One library per source folder: every .cpp directly in the calling folder belongs to it, but the files
-# EXCLUDE names (a part of the folder built apart).
+# EXCLUDE names (a part of the folder built apart). DIRS names the folders instead, for one library whose
+# parts are kept in folders of their own.
 function(game_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
+    set(globs "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    if(ARG_DIRS)
+        list(TRANSFORM ARG_DIRS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE globs)
+        list(TRANSFORM globs APPEND "/*.cpp")
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${globs})
     foreach(excluded ${ARG_EXCLUDE})
         list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
     endforeach()

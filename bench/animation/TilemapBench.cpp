@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tilemap/StageLayout.h"
 #include "platform/tilemap/StairsTile.h"
 #include "platform/tilemap/Tilemap.h"

@@ -18,8 +18,8 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/manager/StandInStage.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 

@@ -9,7 +9,7 @@
 #include "battle/casters/CactusCamelCaster.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "battle/casters/MasterChefCaster.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Random.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "battle/manager/GameTemplates.h"
 #include "battle/skills/SkillContent.h"
 #include "masterdata/MasterData.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "support/FloorTimer.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "battle/magics/FallingFieldMagics.h"
 #include "battle/magics/MagicContent.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "support/FloorTimer.h"
 #include "AllocationCounter.h"
 

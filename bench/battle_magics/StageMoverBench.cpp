@@ -22,8 +22,8 @@
 #include "battle/magics/MagicContent.h"
 #include "battle/magics/RailwayMagics.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "support/FloorTimer.h"
 #include "AllocationCounter.h"
 

@@ -20,7 +20,7 @@
 #include "battle/magics/SummonMagic.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "masterdata/MasterData.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "support/FloorTimer.h"
 #include "AllocationCounter.h"
 

@@ -13,7 +13,7 @@
 #include "battle/magics/MagicContent.h"
 #include "battle/magics/MoveMagics.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "support/FloorTimer.h"
 #include "AllocationCounter.h"
 

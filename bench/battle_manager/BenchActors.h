@@ -11,7 +11,7 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManager.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CircleCollider2D.h"
 

@@ -15,9 +15,9 @@
 #include "battle/manager/StandInStage.h"
 #include "battle/stage/StageContent.h"
 #include "masterdata/MasterData.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
-#include "platform/Storage.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/device/Storage.h"
 #include "playerdata/UserData.h"
 
 // Named per process: benches of other checkouts may run beside this one on the same machine.

@@ -10,7 +10,7 @@
 
 #include "battle/manager/GameManager.h"
 #include "battle/manager/HeadlessShell.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/manager/HeadlessShell.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "playerdata/UserData.h"
 #include "support/FloorTimer.h"
 

@@ -20,8 +20,8 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/skills/SkillContent.h"
 #include "battle/skills/SkillFields.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "support/FloorTimer.h"
 
 namespace {

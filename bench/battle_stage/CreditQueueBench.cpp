@@ -10,9 +10,9 @@
 #include "battle/manager/HeadlessShell.h"
 #include "battle/stage/GameEffector.h"
 #include "foundation/PoolableParticle.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Singleton.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Singleton.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace {

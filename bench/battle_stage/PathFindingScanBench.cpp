@@ -11,8 +11,8 @@
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/GameStageLayouts.h"
-#include "platform/Engine.h"
-#include "platform/Singleton.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Singleton.h"
 #include "platform/physics/LayerMask.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/StageContent.h"
 #include "masterdata/MasterData.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Singleton.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Singleton.h"
 #include "platform/physics/LayerMask.h"
 #include "support/FloorTimer.h"
 

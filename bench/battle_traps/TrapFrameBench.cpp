@@ -21,8 +21,8 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/manager/HeadlessShell.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "support/FloorTimer.h"
 #include "AllocationCounter.h"
 

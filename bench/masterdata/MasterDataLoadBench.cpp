@@ -4,7 +4,7 @@
 // run before anything is replaced), and the file read beside one read of the whole file.
 #include "masterdata/MasterData.h"
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "support/FloorTimer.h"
 
 #include <benchmark/benchmark.h>

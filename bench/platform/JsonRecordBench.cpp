@@ -1,4 +1,4 @@
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 #include <benchmark/benchmark.h>
 

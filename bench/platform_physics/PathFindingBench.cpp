@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "TextbookAStar.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Singleton.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Singleton.h"
 #include "platform/pathfinding/PathFinder.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"

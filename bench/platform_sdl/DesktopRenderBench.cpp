@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"

@@ -21,8 +21,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 
 namespace {
 

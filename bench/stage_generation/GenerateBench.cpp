@@ -11,8 +11,8 @@
 #include "battle/stage/GameStage.h"
 #include "battle/stage/generation/GameStageGenerator.h"
 #include "masterdata/MasterData.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "foundation/FileUtility.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 #include "platform/tilemap/StageLayout.h"

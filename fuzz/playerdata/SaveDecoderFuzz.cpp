@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Curve.h"
+#include "platform/math/Curve.h"
 
 namespace OrvAsset {
 

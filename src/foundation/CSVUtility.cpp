@@ -1,7 +1,7 @@
 #include "foundation/CSVUtility.h"
 
 #include "foundation/Utf8.h"
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 
 std::optional<CSVUtility::Table> CSVUtility::Read(const std::string& path) {
     if (!platform::Storage::FileExists(path)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/UIComponent.h"
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 #include "platform/ui/CanvasScaler.h"
 
 namespace OrvAsset {

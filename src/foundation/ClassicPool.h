@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/Poolable.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 namespace OrvAsset {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace OrvAsset {
 

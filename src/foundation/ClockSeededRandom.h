@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace OrvAsset {
 

@@ -11,7 +11,7 @@
 
 #include "foundation/ClockSeededRandom.h"
 #include "foundation/RandomByteSource.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace OrvAsset {
 

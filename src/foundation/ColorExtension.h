@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Vector4.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector4.h"
 
 namespace OrvAsset {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 namespace OrvAsset {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace OrvAsset {
 

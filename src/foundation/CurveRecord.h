@@ -6,8 +6,8 @@
 
 #include "foundation/FromTo01Curve.h"
 #include "foundation/FromToCurve.h"
-#include "platform/Curve.h"
-#include "platform/JsonField.h"
+#include "platform/math/Curve.h"
+#include "platform/records/JsonField.h"
 
 namespace OrvAsset {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/Routine.h"
-#include "platform/Time.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Time.h"
 
 namespace OrvAsset::detail {
 

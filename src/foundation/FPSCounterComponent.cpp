@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Rounding.h"
-#include "platform/Time.h"
+#include "platform/math/Rounding.h"
+#include "platform/scene/Time.h"
 
 namespace OrvAsset {
 

@@ -6,8 +6,8 @@
 
 #include "foundation/GlobalLogger.h"
 #include "foundation/Utf8.h"
-#include "platform/Preferences.h"
-#include "platform/Storage.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Storage.h"
 
 namespace {
 

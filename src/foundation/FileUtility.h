@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 // The program's access to its data folder, its bundled resources and the preference store; records are
 // written as compact JSON, optionally enciphered. Names given for the data folder are single names: a

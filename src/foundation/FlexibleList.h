@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/ObjectTemplate.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 // Interface items cloned from a template that a panel refills from the front: Begin, GetNext per
 // shown entry, End hides the surplus. Items are made on demand and never destroyed by a refill.

@@ -7,8 +7,8 @@
 #include "foundation/AnimationCurveExtension.h"
 #include "foundation/CurveDirection.h"
 #include "foundation/CurveRoutine.h"
-#include "platform/Curve.h"
-#include "platform/Vector2.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Vector2.h"
 
 namespace OrvAsset {
 

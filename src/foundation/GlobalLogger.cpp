@@ -6,11 +6,11 @@
 #include <tuple>
 
 #include "foundation/FileUtility.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Rounding.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/math/Rounding.h"
+#include "platform/device/Storage.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Gradient.h"
+#include "platform/math/Gradient.h"
 
 namespace OrvAsset {
 

@@ -8,7 +8,7 @@
 
 #include "foundation/ClockSeededRandom.h"
 #include "foundation/WrappingMath.h"
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace OrvAsset {
 

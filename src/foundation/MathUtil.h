@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "foundation/Point.h"
-#include "platform/Random.h"
-#include "platform/Vector2.h"
+#include "platform/math/Random.h"
+#include "platform/math/Vector2.h"
 
 namespace OrvAsset {
 

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 
 namespace OrvAsset {
 

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <type_traits>
 
-#include "platform/JsonField.h"
-#include "platform/Random.h"
+#include "platform/records/JsonField.h"
+#include "platform/math/Random.h"
 
 namespace OrvAsset {
 

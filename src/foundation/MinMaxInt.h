@@ -7,9 +7,9 @@
 #include <type_traits>
 
 #include "foundation/WrappingMath.h"
-#include "platform/JsonField.h"
-#include "platform/Random.h"
-#include "platform/Rounding.h"
+#include "platform/records/JsonField.h"
+#include "platform/math/Random.h"
+#include "platform/math/Rounding.h"
 
 namespace OrvAsset {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
 
 namespace OrvAsset {
 

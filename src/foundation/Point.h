@@ -8,9 +8,9 @@
 #include <type_traits>
 
 #include "foundation/WrappingMath.h"
-#include "platform/JsonField.h"
-#include "platform/Vector2.h"
-#include "platform/Vector4.h"
+#include "platform/records/JsonField.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 
 namespace OrvAsset {
 

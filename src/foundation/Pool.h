@@ -7,11 +7,11 @@
 
 #include "foundation/ObjectTemplate.h"
 #include "foundation/Poolable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Time.h"
 
 namespace OrvAsset {
 

@@ -4,8 +4,8 @@
 
 #include "foundation/Poolable.h"
 #include "foundation/SafeCoroutine.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioSource.h"
 
 namespace OrvAsset {

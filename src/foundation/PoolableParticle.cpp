@@ -1,7 +1,7 @@
 #include "foundation/PoolableParticle.h"
 
 #include "foundation/ShellServices.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace OrvAsset {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Gradient.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Gradient.h"
 #include "platform/render/Sprite.h"
 
 namespace OrvAsset {

@@ -1,6 +1,6 @@
 #include "foundation/RotateUIComponent.h"
 
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 namespace OrvAsset {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/UIComponent.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace OrvAsset {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace OrvAsset {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation/Poolable.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 namespace OrvAsset {
 

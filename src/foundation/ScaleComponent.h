@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/FromToCurve.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace OrvAsset {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 namespace OrvAsset {
 

@@ -1,7 +1,7 @@
 #include "foundation/ShakingUIComponent.h"
 
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Time.h"
 
 namespace OrvAsset {
 

@@ -1,6 +1,6 @@
 #include "foundation/ShellServices.h"
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 namespace {
 ShellServices*& Slot() {

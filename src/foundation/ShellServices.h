@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/SafeCoroutine.h"
-#include "platform/Event.h"
-#include "platform/Routine.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Routine.h"
 
 namespace OrvAsset {
 class PoolableAudio;

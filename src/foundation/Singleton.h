@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Singleton.h"
+#include "platform/scene/Singleton.h"
 
 namespace OrvAsset {
 

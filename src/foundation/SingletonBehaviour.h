@@ -1,11 +1,11 @@
 #pragma once
 
 #include "foundation/TypeName.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneManager.h"
 
 namespace OrvAsset {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 namespace OrvAsset {
 

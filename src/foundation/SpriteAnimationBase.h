@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/render/Sprite.h"
 
 namespace OrvAsset {

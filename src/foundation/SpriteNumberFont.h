@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/NumberTextBase.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace OrvAsset {

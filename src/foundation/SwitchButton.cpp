@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 namespace OrvAsset {
 

@@ -1,6 +1,6 @@
 #include "foundation/TransformExtension.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace OrvAsset {
 

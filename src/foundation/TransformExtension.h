@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace OrvAsset {
 

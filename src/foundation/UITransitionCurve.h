@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "foundation/FromTo01Curve.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 #include "platform/ui/Screen.h"
 
 namespace OrvAsset {

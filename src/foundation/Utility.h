@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "foundation/ShellServices.h"
-#include "platform/Color.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/math/Vector3.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
-#include "platform/Vector4.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 
 namespace OrvAsset {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "foundation/ClockSeededRandom.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 template <class G>
 concept DoubleSource = requires(G& g) {

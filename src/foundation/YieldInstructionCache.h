@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 // Shared wait instructions, so that routines waiting the same time share one object instead of making a
 // new one each time. Main thread only; the cache only grows.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 #include "masterdata/MasterEnums.h"
 

@@ -1,6 +1,6 @@
 #include "masterdata/GlobalPlatformManager.h"
 
-#include "platform/Singleton.h"
+#include "platform/scene/Singleton.h"
 
 #ifndef GAME_STORE_TYPE
 #define GAME_STORE_TYPE None

@@ -3,7 +3,7 @@
 #include "masterdata/MasterDataError.h"
 #include "masterdata/MasterDataLog.h"
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 #include <cstdint>
 #include <fstream>

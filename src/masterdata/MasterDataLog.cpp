@@ -1,6 +1,6 @@
 #include "masterdata/MasterDataLog.h"
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 #include <string>
 

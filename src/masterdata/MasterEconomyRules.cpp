@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

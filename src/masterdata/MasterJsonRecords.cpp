@@ -6,7 +6,7 @@
 #include "masterdata/SkillFunctionData.h"
 #include "masterdata/SkillIdData.h"
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataLog.h"
 
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 #include <algorithm>
 #include <climits>

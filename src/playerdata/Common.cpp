@@ -10,8 +10,8 @@
 #include <set>
 #include <unordered_map>
 
-#include "platform/Rounding.h"
-#include "platform/TextFormat.h"
+#include "platform/math/Rounding.h"
+#include "platform/records/TextFormat.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Vector2.h"
+#include "platform/device/Clock.h"
+#include "platform/math/Vector2.h"
 
 // Game helpers shared by player data, the battle and the interface: time and record texts, reward
 // merging, locked-content messages, technology states, Base64 names, screen modes, grid directions

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 // A named tunable of the master data, read lazily as text, integer, float or four-component vector.
 // Each value is worked out once, on first read, and kept: a later change of master data is not seen.

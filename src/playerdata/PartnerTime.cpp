@@ -2,7 +2,7 @@
 
 #include "playerdata/PlayerDataServices.h"
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 // The partner's login answer. The title page decodes it and keeps it in UserData::serverData;
 // userData is the partner's copy of the player record, outside input like the rest of it.

@@ -1,6 +1,6 @@
 #include "playerdata/PlayerDataServices.h"
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 
 class MasterMonster;
 class MasterSpecialProduct;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 class IGameStatusProvider;
 

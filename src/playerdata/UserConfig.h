@@ -5,8 +5,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/Event.h"
-#include "platform/JsonRecord.h"
+#include "platform/scene/Event.h"
+#include "platform/records/JsonRecord.h"
 
 enum class LanguageType : std::int32_t {
     None = 0,

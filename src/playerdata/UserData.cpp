@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 // The player's whole persistent state. Its fields, in declaration order, are the save file: each
 // is written under its own name as one compact JSON object (see JsonFields). One record is current

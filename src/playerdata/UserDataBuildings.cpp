@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace {
 

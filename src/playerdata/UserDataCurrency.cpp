@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

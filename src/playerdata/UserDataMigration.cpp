@@ -7,7 +7,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 // The repair and migration pass: brings records of older versions and records that no longer match
 // the master data up to date. Each step sees the record as the steps before it left it, and a

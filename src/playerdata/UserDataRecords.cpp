@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/TextFormat.h"
-#include "platform/Rounding.h"
+#include "platform/records/TextFormat.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 class MasterPlanet;
 class MasterStage;

@@ -12,7 +12,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace {
 

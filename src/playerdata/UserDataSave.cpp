@@ -9,8 +9,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/Storage.h"
-#include "platform/TextFormat.h"
+#include "platform/device/Storage.h"
+#include "platform/records/TextFormat.h"
 
 // Keeping the current record on the device. A save is the record's JSON, enciphered, written whole to
 // "ud" and then to "ud_b"; each write replaces its file atomically, so an interruption leaves a

@@ -10,7 +10,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Clock.h"
-#include "platform/Rounding.h"
+#include "platform/device/Clock.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

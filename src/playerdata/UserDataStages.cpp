@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Clock.h"
-#include "platform/Rounding.h"
+#include "platform/device/Clock.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

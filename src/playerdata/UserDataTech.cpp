@@ -10,7 +10,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 bool UserData::RefreshTechPoint() {
     const MasterContentsSetting& setting = MasterData::ContentsSetting();

@@ -4,7 +4,7 @@
 
 #include "CameraControls.h"
 #include "battle/stage/GameCamera.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputMapping.h"
 #include "platform/ui/Camera.h"

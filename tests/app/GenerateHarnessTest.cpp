@@ -10,8 +10,8 @@
 #include "GeneratedTimeline.h"
 #include "battle/stage/GameMonsterSequence.h"
 #include "masterdata/MasterData.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 #include "support/EngineTest.h"
 
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "foundation/CSVUtility.h"
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

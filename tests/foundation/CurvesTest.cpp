@@ -4,8 +4,8 @@
 #include "foundation/FromTo01Curve.h"
 #include "foundation/FromToCurve.h"
 #include "foundation/WeightCurve.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "support/EngineTest.h"
 
 using namespace OrvAsset;

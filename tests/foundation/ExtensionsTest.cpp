@@ -7,12 +7,12 @@
 #include "foundation/ScrollRectExtension.h"
 #include "foundation/StringExtension.h"
 #include "foundation/TransformExtension.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "support/EngineTest.h"
 
 using namespace OrvAsset;

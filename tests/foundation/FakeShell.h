@@ -6,9 +6,9 @@
 
 #include "foundation/SafeCoroutine.h"
 #include "foundation/ShellServices.h"
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace testsupport {

@@ -1,7 +1,7 @@
 #include "foundation/FileUtility.h"
 
 #include "foundation/FoundationFixture.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "foundation/FileUtility.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/Preferences.h"
-#include "platform/Storage.h"
-#include "platform/TempFolder.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Storage.h"
+#include "support/TempFolder.h"
 
 // A fresh data folder and content folder per test, the tests' own cipher key, and the logger as at start-up.
 class FoundationFixture : public ::testing::Test {

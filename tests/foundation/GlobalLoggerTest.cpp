@@ -1,8 +1,8 @@
 #include "foundation/GlobalLogger.h"
 
 #include "foundation/FoundationFixture.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/device/Log.h"
 
 #include <gtest/gtest.h>
 

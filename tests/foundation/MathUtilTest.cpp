@@ -1,6 +1,6 @@
 #include "foundation/MathUtil.h"
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "foundation/ImageNumberText.h"
 #include "foundation/SpriteNumberFont.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "support/EngineTest.h"
 
 using namespace OrvAsset;

@@ -9,8 +9,8 @@
 #include "foundation/Pool.h"
 #include "foundation/PoolableAudio.h"
 #include "foundation/PoolableParticle.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Time.h"
 
 using namespace OrvAsset;
 using namespace platform;

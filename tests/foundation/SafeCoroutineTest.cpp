@@ -4,8 +4,8 @@
 
 #include "FakeShell.h"
 #include "foundation/SafeCoroutine.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Time.h"
 
 using namespace OrvAsset;
 using namespace platform;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "foundation/SpriteAnimation.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "support/EngineTest.h"
 
 using namespace OrvAsset;

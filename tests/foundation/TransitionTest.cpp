@@ -3,7 +3,7 @@
 
 #include "FakeShell.h"
 #include "foundation/UITransitionComponent.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 using namespace OrvAsset;
 using namespace platform;

@@ -5,9 +5,9 @@
 
 #include "foundation/FileUtility.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
-#include "platform/TempFolder.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "masterdata/MasterFixture.h"
 #include "masterdata/UserDataSource.h"
 
-#include "platform/Singleton.h"
+#include "platform/scene/Singleton.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "masterdata/MasterDataError.h"
 #include "masterdata/MasterFixture.h"
 
-#include "platform/Log.h"
-#include "platform/TempFolder.h"
+#include "platform/device/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

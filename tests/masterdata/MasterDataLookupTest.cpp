@@ -1,6 +1,6 @@
 #include "masterdata/MasterFixture.h"
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 #include <gtest/gtest.h>
 

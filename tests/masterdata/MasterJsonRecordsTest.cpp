@@ -4,7 +4,7 @@
 #include "masterdata/SkillFunctionData.h"
 #include "masterdata/SkillIdData.h"
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 #include <gtest/gtest.h>
 

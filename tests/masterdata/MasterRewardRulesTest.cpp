@@ -1,6 +1,6 @@
 #include "masterdata/FakeUserData.h"
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 
 namespace {
 

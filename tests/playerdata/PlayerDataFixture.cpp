@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/Preferences.h"
-#include "platform/Storage.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Storage.h"
 
 const char* const kStandardMaster = R"({
     UserSetting: { Level: 1, Gold: 1000, Parts: 100, Core: 10,

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/TempFolder.h"
+#include "platform/device/Clock.h"
+#include "support/TempFolder.h"
 
 // Texts show their key and arguments, "key(a,b)", so a test sees which text was asked for.
 class FakeText final : public ILocalizedText {

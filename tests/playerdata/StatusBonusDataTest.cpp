@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
 
 namespace {
 

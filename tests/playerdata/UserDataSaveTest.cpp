@@ -9,9 +9,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Storage.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Storage.h"
 
 namespace {
 

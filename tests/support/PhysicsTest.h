@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -5,7 +5,7 @@
 
 #include "battle/casters/GameSkillCaster.h"
 #include "foundation/FromToCurve.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 
 struct AlphaGodParams {

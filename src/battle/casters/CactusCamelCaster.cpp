@@ -8,7 +8,7 @@
 #include "battle/magics/TurretMagics.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGameHpBar.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 #include "platform/animation/AnimationEvents.h"
 
 using BossCasterSteps::CellPosition;

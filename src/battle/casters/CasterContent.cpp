@@ -19,8 +19,8 @@
 #include "battle/manager/GameScene.h"
 #include "foundation/CurveRecord.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/JsonRecord.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 

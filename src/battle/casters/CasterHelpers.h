@@ -2,9 +2,9 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 #include "foundation/Point.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 // Small rules several casters share.
 namespace CasterHelpers {

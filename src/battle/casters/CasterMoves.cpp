@@ -6,7 +6,7 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/manager/IGamePlayer.h"
 #include "foundation/ShellServices.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 namespace CasterMoves {
 

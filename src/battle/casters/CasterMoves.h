@@ -11,9 +11,9 @@
 #include "battle/manager/GameManager.h"
 #include "foundation/FromTo01Curve.h"
 #include "foundation/Point.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "platform/math/Vector2.h"
 
 // What the moving casters share: taking a unit out of reach while it moves and giving it back, cell
 // positions and picks, and the flight of a thrown monster.

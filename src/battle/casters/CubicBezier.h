@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 // A cubic Bezier curve through A and D, pulled by B and C.
 struct CubicBezier {

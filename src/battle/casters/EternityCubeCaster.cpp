@@ -13,9 +13,9 @@
 #include "battle/manager/IGamePlayer.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/CollectionExtension.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
+#include "platform/scene/Time.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/render/LineRenderer.h"
 

@@ -6,7 +6,7 @@
 
 #include "battle/casters/GameSkillCaster.h"
 #include "battle/manager/GridPointOrder.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 class GameObject;

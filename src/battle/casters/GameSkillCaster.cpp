@@ -8,8 +8,8 @@
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/TextFormat.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 

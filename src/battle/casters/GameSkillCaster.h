@@ -13,8 +13,8 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "foundation/MinMaxFloat.h"
 #include "foundation/Point.h"
-#include "platform/Random.h"
-#include "platform/Ref.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Animator;

@@ -6,7 +6,7 @@
 #include "battle/entities/StatusEffect.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "masterdata/MasterData.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 int GameSkillCaster::Scaled(int value, int ratio) {
     const int product = platform::SaturateToInt(static_cast<std::int64_t>(value) * ratio);

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 // The caster parameter records: each class's `Params` lists its JSON keys with JsonFields() and has no
 // initialisers, so a value-initialised record is all zeros.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/casters/GameSkillCaster.h"
-#include "platform/Event.h"
-#include "platform/Routine.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Routine.h"
 
 class GameMagic;
 

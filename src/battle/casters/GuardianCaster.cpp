@@ -8,7 +8,7 @@
 #include "battle/magics/GameMagic.h"
 #include "battle/manager/IGameCamera.h"
 #include "foundation/CollectionExtension.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 #include "platform/animation/AnimationEvents.h"
 
 using platform::Vector2;

@@ -3,7 +3,7 @@
 #include "battle/casters/GameSkillCaster.h"
 #include "battle/casters/SpreadVolley.h"
 #include "battle/magics/GameFieldMagic.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 struct GuardianParams {
     int swordAtt, swordPen;

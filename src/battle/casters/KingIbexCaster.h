@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/casters/GameSkillCaster.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 struct KingIbexParams {
     int booAtt, booPen;

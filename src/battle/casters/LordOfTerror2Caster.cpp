@@ -10,7 +10,7 @@
 #include "battle/magics/TurretMagics.h"
 #include "battle/manager/IGameHpBar.h"
 #include "battle/manager/IGameStage.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 #include "platform/animation/AnimationEvents.h"
 
 using platform::Vector2;

@@ -2,9 +2,9 @@
 
 #include "battle/casters/LordOfTerrorCaster.h"
 #include "foundation/FromToCurve.h"
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Routine.h"
 #include "playerdata/Parameter.h"
 
 class TurretMagic;

@@ -9,7 +9,7 @@
 #include "battle/entities/GameBullet.h"
 #include "foundation/WeightUtility.h"
 #include "masterdata/MasterData.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 // One monster the lord of terror may summon: its id, its count at stage time 0 and its weight.
 struct TerrorSummonData {

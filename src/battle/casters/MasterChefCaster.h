@@ -7,8 +7,8 @@
 #include "battle/casters/GameSkillCaster.h"
 #include "foundation/FromToCurve.h"
 #include "foundation/MinMaxInt.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 class Animator;

@@ -5,9 +5,9 @@
 #include <functional>
 #include <utility>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/JsonRecord.h"
 #include "platform/animation/Animator.h"
 
 namespace MovingCasterContent {

@@ -4,7 +4,7 @@
 
 #include "battle/casters/FirstDamageCaster.h"
 #include "battle/casters/JumpCasters.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 // A node of a ground route: the node it was reached from (an index into the search's nodes, -1 for the
 // start), its cell and its steps from the start.

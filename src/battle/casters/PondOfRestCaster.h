@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/casters/GameSkillCaster.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 struct PondOfRestParams {
     int cloudCount;

@@ -7,7 +7,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/StatusEffect.h"
 #include "foundation/CollectionExtension.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 #include "platform/animation/AnimationEvents.h"
 
 using platform::Vector2;

@@ -2,7 +2,7 @@
 
 #include "battle/casters/GameSkillCaster.h"
 #include "masterdata/MasterData.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 struct QPhoneParams {
     int buffCount;

@@ -4,7 +4,7 @@
 
 #include "battle/casters/PathDiveCaster.h"
 #include "foundation/PoolableParticle.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 // Dives into the ground and travels cell by cell under the player's walls and buildings to a free cell on
 // their far side.

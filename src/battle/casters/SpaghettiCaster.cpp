@@ -11,8 +11,8 @@
 #include "foundation/MathUtil.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/physics/Collider2D.h"
 
 using platform::Vector2;

@@ -7,7 +7,7 @@
 #include "battle/casters/GameSkillCaster.h"
 #include "battle/magics/MagicRef.h"
 #include "foundation/FromToCurve.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 #include "platform/render/LineRenderer.h"
 
 struct SpaghettiParams {

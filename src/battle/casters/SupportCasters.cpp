@@ -5,7 +5,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/StatusEffect.h"
 #include "battle/manager/GameManagerTemplates.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/AnimationEvents.h"
 
 using platform::AnimationEvents;

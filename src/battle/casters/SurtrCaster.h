@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/casters/GameSkillCaster.h"
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 #include "platform/ui/Rect.h"
 
 class GameMagic;

@@ -3,8 +3,8 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 #include "battle/entities/GameBullet.h"
-#include "platform/GameObject.h"
-#include "platform/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/TextFormat.h"
 
 namespace {
 

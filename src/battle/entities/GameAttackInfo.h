@@ -3,8 +3,8 @@
 #include "battle/entities/GameEntityTypes.h"
 #include "battle/manager/GameActorType.h"
 #include "masterdata/MasterEnums.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
 
 #include <cstdint>
 #include <string>

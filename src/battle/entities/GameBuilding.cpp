@@ -8,8 +8,8 @@
 #include "battle/manager/IGamePlayer.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterEntityTables.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 

@@ -14,8 +14,8 @@
 #include "foundation/MathUtil.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {

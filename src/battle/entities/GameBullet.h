@@ -13,11 +13,11 @@
 #include "foundation/FromTo01Curve.h"
 #include "foundation/Poolable.h"
 #include "masterdata/MasterEnums.h"
-#include "platform/Event.h"
-#include "platform/MinMaxCurve.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Event.h"
+#include "platform/math/MinMaxCurve.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class Collider2D;

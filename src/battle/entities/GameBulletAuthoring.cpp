@@ -4,8 +4,8 @@
 
 #include "battle/entities/GameBullet.h"
 #include "foundation/CurveRecord.h"
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/JsonRecord.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MinMaxCurve.h"
-#include "platform/Vector2.h"
+#include "platform/math/MinMaxCurve.h"
+#include "platform/math/Vector2.h"
 
 // Bends a bullet's straight flight into a curve: a sideways and an upward offset over the flight
 // ratio, scaled with the flight's length; a vertical flight rises and falls while its x crosses over

@@ -3,9 +3,9 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/ShellServices.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 #include "platform/render/LineRenderer.h"
 
 void GameChainLine::Initialize(GameManager& manager) {

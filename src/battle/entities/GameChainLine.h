@@ -5,8 +5,8 @@
 #include "battle/manager/GameComponent.h"
 #include "foundation/Poolable.h"
 #include "foundation/PoolableAudio.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class LineRenderer;

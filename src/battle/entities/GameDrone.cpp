@@ -10,8 +10,8 @@
 #include "battle/manager/IGameStage.h"
 #include "foundation/MathUtil.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "battle/manager/GameComponent.h"
 #include "battle/manager/GridPointOrder.h"
 #include "foundation/Point.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 class GameObject;

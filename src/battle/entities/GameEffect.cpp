@@ -2,8 +2,8 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/TextFormat.h"
 
 void GameEffect::Initialize(GameManager& manager, const std::string& effectId) {
     GameComponent::Initialize(manager);

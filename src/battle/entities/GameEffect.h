@@ -3,7 +3,7 @@
 #include "battle/entities/GameEntityBehaviour.h"
 #include "battle/entities/GameEntityProperty.h"
 #include "battle/manager/GameActorType.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/JsonRecord.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 #include "platform/physics/CircleCollider2D.h"

@@ -1,7 +1,7 @@
 #include "battle/entities/GameEntityBehaviour.h"
 
 #include "battle/entities/GameEntity.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void GameEntityBehaviour::Attach(GameEntity& entity) {
     host = &entity;

@@ -3,7 +3,7 @@
 #include "battle/entities/IGameSkillEvent.h"
 #include "battle/manager/GameComponent.h"
 #include "foundation/Poolable.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 class GameEntity;
 

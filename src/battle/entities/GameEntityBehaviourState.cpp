@@ -5,7 +5,7 @@
 #include "battle/entities/IGameSkillCaster.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/ShellServices.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/pathfinding/PathFollower.h"
 

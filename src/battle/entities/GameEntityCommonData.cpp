@@ -5,7 +5,7 @@
 #include "battle/manager/ContentFile.h"
 #include "foundation/CurveRecord.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 namespace {
 

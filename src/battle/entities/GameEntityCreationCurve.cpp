@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void GameEntityCreationCurve::Evaluate(platform::Transform& transform, platform::Vector2 start,
                                        platform::Vector2 end, float time) const {

@@ -2,7 +2,7 @@
 
 #include "foundation/FromTo01Curve.h"
 #include "foundation/MinMaxFloat.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 class Transform;

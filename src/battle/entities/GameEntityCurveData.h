@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Curve.h"
+#include "platform/math/Curve.h"
 
 // The pace of an entity template's walk cycle: the walk scales each step by moveCurve at the walk
 // animation's progress, and the property recalculation multiplies the move by MoveFactor so the average

@@ -11,10 +11,10 @@
 #include "battle/manager/IGameEffector.h"
 #include "foundation/MathUtil.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Rounding.h"
-#include "platform/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Random.h"
+#include "platform/math/Rounding.h"
+#include "platform/records/TextFormat.h"
 #include "platform/physics/Physics2D.h"
 
 // The damage pipeline: one attack record reaching the entity, the direct hp and shield changes, the

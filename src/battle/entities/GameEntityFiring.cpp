@@ -3,7 +3,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameEntityBehaviourSteps.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/animation/AnimationEvents.h"
 
 namespace Steps = GameEntityBehaviourSteps;

@@ -9,8 +9,8 @@
 #include "battle/entities/GameEntityTypes.h"
 #include "foundation/SpriteAnimation.h"
 #include "masterdata/MasterEnums.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 class Animator;

@@ -9,8 +9,8 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameScene.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/JsonRecord.h"
 
 // Makers of the scene classes a unit template adds beside its entity: the path seeker and follower,
 // the rigid body, the sprite animations and the attack animator, one file each. A part on a child

@@ -7,7 +7,7 @@
 #include "battle/manager/IGameEffector.h"
 #include "battle/manager/IGameHpBar.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"

@@ -11,9 +11,9 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameEffector.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
-#include "platform/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
+#include "platform/records/TextFormat.h"
 #include "platform/animation/Animator.h"
 #include "platform/pathfinding/PathFollower.h"
 

@@ -1,7 +1,7 @@
 #include "battle/entities/GameIconEffect.h"
 
 #include "battle/entities/GameEntity.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

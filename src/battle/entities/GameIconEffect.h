@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/entities/GameEffect.h"
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 
 // An effect that shows an icon above its entity; the icons of one entity stack upwards, 0.65 apart, in
 // the order they were added.

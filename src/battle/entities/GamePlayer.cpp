@@ -11,9 +11,9 @@
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
-#include "platform/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
+#include "platform/records/TextFormat.h"
 #include "playerdata/Common.h"
 #include "playerdata/UserData.h"
 

@@ -17,9 +17,9 @@
 #include "foundation/Point.h"
 #include "masterdata/ElementInfo.h"
 #include "masterdata/MasterShopTables.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
 
 class GameBuilding;
 class GamePlayerTestData;

@@ -7,7 +7,7 @@
 #include "battle/entities/GamePlayerCastSteps.h"
 #include "battle/manager/GameSkillCast.h"
 #include "battle/manager/GameUIManager.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace {
 

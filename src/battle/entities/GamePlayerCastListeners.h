@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
 
 class GameBullet;
 class GameEntity;

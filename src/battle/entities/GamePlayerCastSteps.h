@@ -6,7 +6,7 @@
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
 #include "masterdata/SkillFunctionData.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "playerdata/StatusBonusData.h"
 
 class GameBullet;

@@ -4,7 +4,7 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "battle/manager/ContentFile.h"
 #include "masterdata/MasterData.h"
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 namespace {
 

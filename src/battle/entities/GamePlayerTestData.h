@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/JsonField.h"
+#include "platform/records/JsonField.h"
 #include "playerdata/IGameStatusProvider.h"
 #include "playerdata/UserDataRecords.h"
 

@@ -4,8 +4,8 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
 
 void DmgEffect::Activate(GameEntity& entity) {
     GameTimedEffect::Activate(entity);

@@ -8,7 +8,7 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGamePlayer.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "playerdata/IGameStatusProvider.h"
 #include "playerdata/StatusBonusData.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "playerdata/UserDataRecords.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/entities/GameEntityTypes.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 class GameBullet;
 class GameEntity;

@@ -2,8 +2,8 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

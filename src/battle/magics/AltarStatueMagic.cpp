@@ -3,7 +3,7 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/magics/TurretMagics.h"
 #include "masterdata/MasterData.h"
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 #include "platform/render/ParticleSystem.h"
 
 // Altar ------------------------------------------------------------------------------------------------------

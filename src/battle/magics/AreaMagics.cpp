@@ -7,7 +7,7 @@
 #include "battle/entities/StatusEffect.h"
 #include "battle/magics/MagicEffects.h"
 #include "foundation/MathUtil.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 using MagicEffects::KeepLarger;
 using MagicEffects::KeepLonger;

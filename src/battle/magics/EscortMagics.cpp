@@ -5,7 +5,7 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGamePlayer.h"
 #include "foundation/MathUtil.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 // Artifact -------------------------------------------------------------------------------------------------
 

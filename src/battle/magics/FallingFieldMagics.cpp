@@ -8,7 +8,7 @@
 #include "battle/magics/MagicEffects.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/CollectionExtension.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 // Shared ---------------------------------------------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 #include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/magics/GameFieldMagic.h"
 #include "foundation/Point.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 class GameBullet;
 

@@ -8,7 +8,7 @@
 #include "battle/entities/StatusEffect.h"
 #include "battle/magics/MagicEffects.h"
 #include "battle/manager/IGameStage.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "playerdata/Common.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/magics/GameFieldMagic.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 
 void GameFieldMagic::Initialize(GameManager& manager) {

@@ -7,8 +7,8 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "foundation/FromToCurve.h"
-#include "platform/Color.h"
-#include "platform/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class ParticleSystem;

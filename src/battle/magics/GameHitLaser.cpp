@@ -2,8 +2,8 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 

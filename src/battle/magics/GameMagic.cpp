@@ -8,7 +8,7 @@
 #include "battle/manager/IGameTimeGauge.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterEntityTables.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -10,8 +10,8 @@
 #include "battle/entities/IGameMagic.h"
 #include "battle/magics/MagicRef.h"
 #include "battle/magics/ToggleComponent.h"
-#include "platform/JsonField.h"
-#include "platform/Ref.h"
+#include "platform/records/JsonField.h"
+#include "platform/scene/Ref.h"
 #include "playerdata/Parameter.h"
 
 class IGameTimeGauge;

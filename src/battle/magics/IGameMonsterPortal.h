@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 class GameUnit;
 class MasterMonster;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 // A kept reference to a pooled entity: the object and the entity id it had when it was kept. A pooled
 // copy handed out again gets a new id, so the reference then reads as none instead of reaching the

@@ -8,7 +8,7 @@
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/IGameTimeGauge.h"
 #include "masterdata/MasterData.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
 
 void MonsterCaveMagic::Configure(const std::string& tag) {

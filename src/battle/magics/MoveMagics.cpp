@@ -13,7 +13,7 @@
 #include "battle/manager/IGameTimeGauge.h"
 #include "foundation/CollectionExtension.h"
 #include "foundation/WeightUtility.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

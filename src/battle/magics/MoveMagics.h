@@ -11,7 +11,7 @@
 #include "foundation/MinMaxFloat.h"
 #include "foundation/Point.h"
 #include "foundation/PointGrid.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 class IGameTimeGauge;
 namespace platform {

@@ -5,7 +5,7 @@
 
 #include "battle/magics/GameFieldMagic.h"
 #include "battle/magics/MagicRef.h"
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 
 class TurretMagic;
 

@@ -8,7 +8,7 @@
 #include "battle/magics/GameCarriage.h"
 #include "battle/magics/GameMagic.h"
 #include "foundation/Pool.h"
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 #include "platform/physics/RaycastHit2D.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include "battle/magics/SummonMonsterMagic.h"
 #include "battle/magics/TrojanHorseMagic.h"
 #include "battle/magics/WeaponMagic.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorControllerLibrary.h"

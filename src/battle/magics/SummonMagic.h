@@ -8,8 +8,8 @@
 #include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/magics/GameMagic.h"
 #include "battle/magics/SummonPlacement.h"
-#include "platform/Random.h"
-#include "platform/Routine.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Routine.h"
 
 class IGameTimeGauge;
 namespace platform {

@@ -11,7 +11,7 @@
 #include "foundation/WeightUtility.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 void SummonMonsterMagic::RegisterAnimationEvents() {
     platform::AnimationEvents::Register<SummonMonsterMagic>()

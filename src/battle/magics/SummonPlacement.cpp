@@ -14,7 +14,7 @@
 #include "battle/manager/IGameStage.h"
 #include "foundation/CollectionExtension.h"
 #include "masterdata/MasterData.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace SummonPlacement {
 

@@ -6,8 +6,8 @@
 #include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/manager/GameActorType.h"
 #include "foundation/Point.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
 
 class GameBullet;
 class GameEntity;

@@ -6,9 +6,9 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/CollectionExtension.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "battle/entities/GameChainLine.h"
 #include "battle/magics/AreaMagics.h"
 #include "foundation/Pool.h"
-#include "platform/Event.h"
-#include "platform/Random.h"
+#include "platform/scene/Event.h"
+#include "platform/math/Random.h"
 
 // A boss's sword planted in the ground: it burns the enemies in its area every few battle ticks and is
 // held by chains to anchor magics in a ring around it; it dies when the last anchor is gone, and takes its

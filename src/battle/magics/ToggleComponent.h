@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 // An on/off display: switching it shows its "on" objects or its "off" objects and raises the change.
 class ToggleComponent : public platform::Component {

@@ -7,8 +7,8 @@
 #include "battle/entities/StatusEffect.h"
 #include "battle/magics/MagicEffects.h"
 #include "battle/manager/IGameCamera.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 

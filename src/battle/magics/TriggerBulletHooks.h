@@ -5,8 +5,8 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/MagicRef.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
 
 // The bullet-hit hooks of one trap: each fired bullet gets the trap's OnBulletHit on its hit event through
 // the fire call's configure action. A bullet back in its pool has dropped its subscribers; its entry is

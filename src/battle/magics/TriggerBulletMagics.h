@@ -6,7 +6,7 @@
 #include "battle/magics/TriggerBulletHooks.h"
 #include "battle/magics/TriggerUse.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 class GameBullet;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/entities/GameAttackInfo.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
+#include "platform/scene/Time.h"
 #include "platform/physics/Collider2D.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "battle/magics/TriggerUse.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/Pool.h"
-#include "platform/Event.h"
-#include "platform/Routine.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 class Collider2D;

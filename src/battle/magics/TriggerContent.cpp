@@ -7,7 +7,7 @@
 #include "battle/magics/TriggerChainMagics.h"
 #include "battle/magics/TriggerLastingMagics.h"
 #include "battle/magics/TriggerQuakeSummonMagics.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 #include "platform/animation/Animator.h"

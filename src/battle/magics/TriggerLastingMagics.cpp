@@ -6,8 +6,8 @@
 #include "battle/entities/GameIconEffect.h"
 #include "battle/entities/StatusEffect.h"
 #include "battle/magics/MagicEffects.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
 #include "platform/render/ParticleSystem.h"
 
 using MagicEffects::KeepLarger;

@@ -6,7 +6,7 @@
 #include "battle/magics/GameMagic.h"
 #include "battle/magics/TriggerUse.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 class Collider2D;

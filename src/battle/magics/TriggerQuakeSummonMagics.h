@@ -8,7 +8,7 @@
 #include "battle/magics/TriggerBulletHooks.h"
 #include "battle/magics/TriggerUse.h"
 #include "foundation/Point.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 class GameBullet;
 

@@ -1,7 +1,7 @@
 #include "battle/magics/TriggerUse.h"
 
 #include "foundation/SpriteAnimationBase.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 
 void TriggerUse::Activate() {

@@ -2,7 +2,7 @@
 
 #include "battle/magics/GameMagic.h"
 #include "battle/magics/ToggleComponent.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace OrvAsset {
 class SpriteAnimationBase;

@@ -6,7 +6,7 @@
 #include "battle/manager/IGameHpBar.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "foundation/MathUtil.h"
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Text.h"
 

@@ -5,7 +5,7 @@
 
 #include "battle/magics/GameMagic.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 
 class GameBuilding;
 namespace platform {

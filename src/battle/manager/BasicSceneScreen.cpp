@@ -1,9 +1,9 @@
 #include "battle/manager/BasicSceneScreen.h"
 
 #include "foundation/ShellServices.h"
-#include "platform/AsyncOperation.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/device/Log.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "battle/manager/GameTemplates.h"
 #include "battle/manager/IGameResultPopups.h"
 #include "battle/manager/StandInStage.h"
-#include "platform/Templates.h"
-#include "platform/TextFormat.h"
+#include "platform/scene/Templates.h"
+#include "platform/records/TextFormat.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/ObjectTemplate.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 class Camera;

@@ -6,7 +6,7 @@
 
 #include "battle/manager/EntityTeamMap.h"
 #include "foundation/Point.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 class GameBuilding;
 

@@ -1,6 +1,6 @@
 #include "battle/manager/ContentFile.h"
 
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 
 bool RegisterContentFile(const std::string& relativePath,
                          const std::function<bool(std::string_view text, std::string* error)>& reader,

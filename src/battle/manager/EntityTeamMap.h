@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/manager/FlatIdMap.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 #include <cstddef>
 #include <cstdint>

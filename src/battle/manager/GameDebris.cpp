@@ -2,7 +2,7 @@
 
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameTimeGauge.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void GameDebris::Initialize() {
     GetGameObject().SetActive(false);

@@ -2,9 +2,9 @@
 
 #include "foundation/Point.h"
 #include "foundation/Poolable.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector3.h"
 
 class GameManager;
 class IGameTimeGauge;

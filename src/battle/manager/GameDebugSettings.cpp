@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 
 namespace {
 

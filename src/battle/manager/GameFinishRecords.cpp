@@ -9,8 +9,8 @@
 #include "battle/manager/IGameStage.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
-#include "platform/Clock.h"
-#include "platform/Rounding.h"
+#include "platform/device/Clock.h"
+#include "platform/math/Rounding.h"
 #include "playerdata/Common.h"
 #include "playerdata/UserData.h"
 

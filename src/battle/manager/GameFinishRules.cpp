@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 namespace GameFinishRules {
 

@@ -22,9 +22,9 @@
 #include "battle/manager/IGameWallExtraObject.h"
 #include "foundation/ClassicPool.h"
 #include "foundation/Pool.h"
-#include "platform/Rounding.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/math/Rounding.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "playerdata/UserData.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "masterdata/MasterData.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 #include "playerdata/UserData.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/ServiceTypeCheck.h"
-#include "platform/Clock.h"
+#include "platform/device/Clock.h"
 #include "playerdata/PartnerTime.h"
 #include "playerdata/UserData.h"
 

@@ -13,7 +13,7 @@
 #include "battle/manager/IGameStage.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 #include "playerdata/UserData.h"
 
 void GameManager::OnGameFinished(GameResultType result) {

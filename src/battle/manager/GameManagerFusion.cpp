@@ -10,7 +10,7 @@
 #include "battle/manager/IGamePlayerAnimator.h"
 #include "battle/manager/IGameStage.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 // Monster fusion and the clearing blast of the lander's clear animation: both hand entities a directed
 // stretch of time and finish their work when it ends.

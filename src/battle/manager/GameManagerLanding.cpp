@@ -19,7 +19,7 @@
 #include "foundation/LoggerSources.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "playerdata/IGameStatusProvider.h"
 #include "playerdata/UserData.h"

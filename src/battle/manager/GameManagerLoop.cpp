@@ -7,7 +7,7 @@
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/IGameTester.h"
 #include "foundation/MathUtil.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 #include "playerdata/AchievementType.h"
 #include "playerdata/PlayerDataServices.h"
 

@@ -15,7 +15,7 @@
 #include "battle/manager/NodeReuse.h"
 #include "battle/manager/IGameWallExtraObject.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 #include "platform/physics/Collider2D.h"
 #include "playerdata/AchievementType.h"
 #include "playerdata/PlayerDataServices.h"

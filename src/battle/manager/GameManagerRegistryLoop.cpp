@@ -11,7 +11,7 @@
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/NodeReuse.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 

@@ -9,7 +9,7 @@
 #include "battle/entities/IGameMagic.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/ClassicPool.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 

@@ -15,7 +15,7 @@
 #include "battle/manager/IGameTester.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 #include "platform/physics/LayerMask.h"
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserConfig.h"

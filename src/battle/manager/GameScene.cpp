@@ -29,8 +29,8 @@
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/GameUISystem.h"
 #include "battle/manager/NullBattleSystems.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 using Json = nlohmann::ordered_json;
 

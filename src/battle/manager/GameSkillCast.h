@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 // One player skill cast between its payment and the start of its cast routine. The player hands it to the
 // UI system's cast animation (GameUIManager::SkillAnimation), which fires it at the animation's fire step,

@@ -3,7 +3,7 @@
 #include "battle/manager/GameComponent.h"
 #include "foundation/GameResultType.h"
 #include "foundation/Point.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 // The base of the three battle systems (camera, UI system, effector): services that live for the
 // whole battle and follow its phases. A system only reacts to these hooks, which the manager calls on

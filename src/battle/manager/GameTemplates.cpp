@@ -10,7 +10,7 @@
 
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

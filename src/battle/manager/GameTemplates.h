@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ObjectTemplate.h"
-#include "platform/Templates.h"
+#include "platform/scene/Templates.h"
 
 #include <string>
 #include <string_view>

@@ -12,7 +12,7 @@
 #include "foundation/ShellServices.h"
 #include "foundation/UITransitionComponent.h"
 #include "masterdata/MasterData.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"

@@ -13,9 +13,9 @@
 #include "battle/manager/GameUISystem.h"
 #include "battle/manager/GameUISystemParts.h"
 #include "foundation/Pool.h"
-#include "platform/Ref.h"
-#include "platform/Snapshots.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Snapshots.h"
+#include "platform/math/Vector3.h"
 
 namespace OrvAsset {
 class UITransitionComponent;

@@ -7,7 +7,7 @@
 #include "battle/manager/IGamePage.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/UITransitionComponent.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 

@@ -1,7 +1,7 @@
 #include "battle/manager/GameUIManager.h"
 
 #include "foundation/UITransitionComponent.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"

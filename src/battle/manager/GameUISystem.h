@@ -9,9 +9,9 @@
 #include "battle/manager/BattleServices.h"
 #include "foundation/ObjectTemplate.h"
 #include "foundation/Point.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/render/Sprite.h"
 
 class GameManager;

@@ -4,7 +4,7 @@
 
 #include "battle/entities/GameEntity.h"
 #include "masterdata/MasterEntityTables.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "playerdata/StatusBonusData.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "battle/manager/IGameTimeGauge.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class Image;

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 // A step of the start routine that cannot go on; the routine gives the battle up.
 class GameStartFailure : public std::runtime_error {

@@ -1,7 +1,7 @@
 #include "battle/manager/HeadlessShell.h"
 
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 HeadlessShell::HeadlessShell(std::function<void(const std::string& key)> onSound) : onSound_(std::move(onSound)) {
     auto* object = platform::GameObject::Create("Main");

@@ -5,8 +5,8 @@
 #include "battle/manager/GameSystem.h"
 #include "foundation/FromToCurve.h"
 
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class Camera;

@@ -3,7 +3,7 @@
 #include "battle/manager/GameSystem.h"
 #include "masterdata/MasterEnums.h"
 #include "playerdata/PlayerDataEnums.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 #include <functional>
 #include <string>

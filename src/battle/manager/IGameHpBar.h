@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The hp and shield bar above an entity; the battle interface derives its bar from this class. The
 // bar's object is shown and hidden by its entity.

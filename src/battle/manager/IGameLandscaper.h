@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/manager/GridPointOrder.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 #include <map>
 

@@ -5,9 +5,9 @@
 #include <span>
 
 #include "foundation/SafeCoroutine.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+#include "platform/math/Vector2.h"
 #include "platform/pathfinding/NearestNodeConstraint.h"
 
 class GameManager;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/FromToCurve.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "foundation/ShellServices.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "foundation/SafeCoroutine.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/Rect.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 
 #include "battle/manager/GameDebugSettings.h"
 #include "masterdata/MasterEnums.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 #include <memory>
 #include <string>

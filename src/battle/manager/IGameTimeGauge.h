@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // A world gauge of remaining time, handed out by the battle UI system; the battle interface derives its
 // gauges from this class.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Poolable.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class GameEntity;
 class GameManager;

@@ -1,6 +1,6 @@
 #include "battle/manager/NullBattleSystems.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 platform::Routine NullGamePathFinding::Ready(GameManager&) {
     co_return;

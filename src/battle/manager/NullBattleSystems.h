@@ -2,7 +2,7 @@
 
 #include "battle/manager/IGameEffector.h"
 #include "battle/manager/IGamePathFinding.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 // The battle systems and map services of a battle without its stage subsystem: the headless runner's
 // scene uses them. They do nothing.

@@ -6,9 +6,9 @@
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Storage.h"
-#include "platform/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Storage.h"
+#include "platform/scene/Templates.h"
 #include "platform/tilemap/Tile.h"
 #include "platform/tilemap/Tilemap.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/IGameStageGenerator.h"
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 #include <memory>
 #include <optional>

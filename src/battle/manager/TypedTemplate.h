@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/manager/BattleServices.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 // The T on the root of a copy of a battle template; a copy without one is destroyed at once.
 template <class T> OrvAsset::ObjectTemplate<T> TypedTemplate(IBattleShell::Template maker) {

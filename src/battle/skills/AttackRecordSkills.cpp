@@ -3,7 +3,7 @@
 #include "battle/magics/AreaMagics.h"
 #include "battle/skills/SkillAttackRules.h"
 #include "battle/skills/SkillEffectRules.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace skillattack {
 

@@ -5,9 +5,9 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

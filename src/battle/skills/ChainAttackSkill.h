@@ -6,7 +6,7 @@
 
 #include "battle/skills/GameSkill.h"
 #include "battle/manager/GameManager.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 struct ChainAttackSkillProperty {
     int count = 0;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Rounding.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Rounding.h"
+#include "platform/scene/Transform.h"
 
 void DamageCapSkill::Activate(GameEntity& entity) {
     GameSkill::Activate(entity);

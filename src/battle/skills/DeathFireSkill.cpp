@@ -9,7 +9,7 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/skills/DeathSkillRules.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

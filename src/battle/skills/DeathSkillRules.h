@@ -6,7 +6,7 @@
 #include "battle/entities/GameAttackInfo.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameActorType.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 // What the death and change skills share: the integer percentage of a stat and the attack record made at
 // the dying entity's position for its enemy team, without an attacker.

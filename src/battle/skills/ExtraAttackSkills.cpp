@@ -7,7 +7,7 @@
 #include "battle/skills/HitEffectSkills.h"
 #include "battle/skills/SkillAttackRules.h"
 #include "battle/skills/SkillEffectRules.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

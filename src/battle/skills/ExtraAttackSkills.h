@@ -5,7 +5,7 @@
 
 #include "battle/manager/GameManager.h"
 #include "battle/skills/GameSkill.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 // Skills that turn their entity's hit or shot into more attacks: a volley at the spot of a hit, a fan of
 // sub-bullets from the point of impact, lightning strikes in place of the shot, a plasma burst that feeds

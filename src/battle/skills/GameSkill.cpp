@@ -3,8 +3,8 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "playerdata/PlayerDataServices.h"
 
 void GameSkill::Initialize(GameManager& manager, const std::string& skillData, const StatusBonusData& bonus) {

@@ -6,8 +6,8 @@
 #include "battle/entities/GameIconEffect.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "masterdata/MasterStageRules.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "foundation/SafeCoroutine.h"
 #include "foundation/ShellServices.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Transform.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Transform.h"
 
 // The launchers that leave magics: a mine where a lobbed bullet lands, attack magics on the fire positions.
 // They are written over the magic class they make (Mine with attType, att, pen, knockBack, duration,

@@ -4,7 +4,7 @@
 
 #include "battle/manager/GameManager.h"
 #include "battle/skills/GameSkill.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 struct MultiAttackSkillProperty {
     int count = 0;

@@ -11,9 +11,9 @@
 #include "battle/skills/NoRecoverAttackSkill.h"
 #include "battle/skills/SkillAttackRules.h"
 #include "foundation/TransformExtension.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "battle/entities/GameAttackInfo.h"
 #include "battle/skills/GameSkill.h"
 #include "foundation/PoolableParticle.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Collider2D;

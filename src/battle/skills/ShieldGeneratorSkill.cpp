@@ -1,7 +1,7 @@
 #include "battle/skills/ShieldGeneratorSkill.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 void ShieldGeneratorSkill::Activate(GameEntity& entity) {
     GameSkill::Activate(entity);

@@ -4,7 +4,7 @@
 
 #include "battle/entities/GameAttackInfo.h"
 #include "battle/skills/GameSkill.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 // The arithmetic and records of the skills that change or make attacks.
 namespace skillattack {

@@ -32,7 +32,7 @@
 #include "battle/skills/OrbitSkills.h"
 #include "battle/skills/SelfEffectSkills.h"
 #include "battle/skills/ShieldGeneratorSkill.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/StatusBonusData.h"
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/skills/SkillFields.h"
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 
 // Fills a description text's placeholders with a record's values: "Damage {dmg} ({ ratio : 0.# }%)".
 // A placeholder is a brace pair around a name (a letter or '_', then letters, digits, '_' and spaces) and

@@ -8,7 +8,7 @@
 #include "battle/entities/StatusEffect.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/skills/GameSkill.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 // How skills write their values into an effect the entity may already hold, and the shared arithmetic.
 namespace skillrules {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/JsonError.h"
+#include "platform/records/JsonError.h"
 
 namespace skillfields {
 

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonRecord.h"
-#include "platform/Rounding.h"
-#include "platform/TextFormat.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/math/Rounding.h"
+#include "platform/records/TextFormat.h"
 
 // A skill record's fields, declared once per record:
 //

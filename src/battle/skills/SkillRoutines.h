@@ -3,7 +3,7 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 #include "battle/skills/GameSkill.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace skillroutine {
 

@@ -8,7 +8,7 @@
 #include "foundation/ShellServices.h"
 #include "foundation/WeightUtility.h"
 #include "masterdata/MasterData.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 void DeathFissionSkill::OnPropertyReady() {
     monster = MasterData::GetMonster(property.monsterId);

@@ -9,7 +9,7 @@
 #include "battle/skills/GameSkill.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEntityTables.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 struct DeathFissionSkillProperty {
     int count = 0;

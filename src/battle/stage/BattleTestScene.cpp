@@ -13,7 +13,7 @@
 #include "battle/stage/GameTestCase.h"
 #include "battle/stage/GameTestEntity.h"
 #include "battle/stage/GameTester.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 // A battle test scene of the development content: the stage to play on, its time limit, and the test
 // cases with their spots, move nodes and entity settings, as JSON:

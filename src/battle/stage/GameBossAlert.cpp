@@ -5,7 +5,7 @@
 
 #include "battle/manager/GameScene.h"
 #include "battle/stage/StageAnimatorAuthoring.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/AnimationEvents.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "foundation/FromToCurve.h"
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vector2.h"
 
 // The alert shown on the battle page at the first sight of a boss or when the final monsters come. Its
 // own animation ends it: the clip's "OnFinish" destroys the alert and reports once.

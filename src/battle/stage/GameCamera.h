@@ -11,12 +11,12 @@
 #include "foundation/FromToCurve.h"
 #include "foundation/MinMaxFloat.h"
 #include "foundation/SafeCoroutine.h"
-#include "platform/Color.h"
-#include "platform/Event.h"
-#include "platform/Random.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Event.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class Camera;

@@ -4,8 +4,8 @@
 
 #include "battle/manager/GameManager.h"
 #include "battle/stage/GameCamera.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 
 void GameCamera::StartSkillAnimation(platform::Transform* target, float lerpTime, float orthographicSize) {
     isSkillAnimation = true;

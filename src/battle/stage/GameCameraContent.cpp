@@ -7,8 +7,8 @@
 #include "battle/stage/GameCamera.h"
 #include "foundation/CurveRecord.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/JsonRecord.h"
 #include "platform/render/CameraFilters.h"
 #include "platform/ui/Camera.h"
 

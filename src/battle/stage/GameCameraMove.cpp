@@ -3,7 +3,7 @@
 #include "battle/manager/GameManager.h"
 #include "battle/stage/GameCamera.h"
 #include "foundation/ShellServices.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "battle/stage/GameCamera.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 void GameCamera::Shake(float power) { shakePower = std::max(shakePower, power * SHAKE_FACTOR); }
 

@@ -20,8 +20,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Rect.h"
 #include "battle/stage/GameMark.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 class GameEntity;
 class GamePathLine;

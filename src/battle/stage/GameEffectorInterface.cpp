@@ -2,7 +2,7 @@
 #include "battle/manager/TypedTemplate.h"
 #include "battle/stage/GameEffector.h"
 #include "battle/entities/GameEntityCommonData.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 // The effector's share of the battle page and the tutorial: flashes, item and landing markers, the skill
 // rectangle, indicators, cell effects and help bubbles; and the scrolling materials.

@@ -6,7 +6,7 @@
 #include "battle/manager/GameScene.h"
 #include "battle/stage/StageAnimatorAuthoring.h"
 #include "foundation/ShellServices.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

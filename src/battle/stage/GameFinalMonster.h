@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "foundation/FromToCurve.h"
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vector2.h"
 
 // The jumper of a final monster: it leaps from the boss to its exit, and the stage makes the monster
 // where it lands.

@@ -1,7 +1,7 @@
 #include "battle/stage/GameFlowMark.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 void GameFlowMark::Show(platform::Vector3 position) {
     GetTransform().SetPosition({position.x, position.y, 0.0f});

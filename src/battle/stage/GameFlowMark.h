@@ -3,8 +3,8 @@
 #include <string>
 
 #include "foundation/Poolable.h"
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vector3.h"
 
 // A mark that floats up from a position (miss, blocked, completed, danger) and frees itself once its
 // curves have run: the null back end keeps it shown for `duration` seconds of real time.

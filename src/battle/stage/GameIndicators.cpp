@@ -1,7 +1,7 @@
 #include "battle/stage/GameIndicators.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 void GameItemIndicator::Set(platform::SpritePtr sprite, OrvAsset::Point point, int size_) {
     icon = std::move(sprite);

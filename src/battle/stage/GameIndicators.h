@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/Point.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Rect.h"
 #include "playerdata/PlayerDataEnums.h"

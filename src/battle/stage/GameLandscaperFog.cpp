@@ -6,7 +6,7 @@
 #include "battle/stage/GameLandscaperTables.h"
 #include "battle/stage/GameStage.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tilemap/Grid.h"
 #include "platform/tilemap/Tilemap.h"
 

@@ -6,7 +6,7 @@
 #include "battle/stage/GameStage.h"
 #include "battle/stage/StageTiles.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tilemap/Tilemap.h"
 
 using platform::Vector3Int;

@@ -2,8 +2,8 @@
 
 #include "battle/manager/ContentFile.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/JsonRecord.h"
-#include "platform/Singleton.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/scene/Singleton.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "battle/stage/GameLandscaper.h"
 #include "battle/stage/GameStage.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tilemap/Tilemap.h"
 
 using platform::Color;

@@ -1,8 +1,8 @@
 #include "battle/stage/GameMark.h"
 
 #include "battle/entities/GameEntity.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 void GameMark::Show(GameEntity& entity) {
     GetTransform().SetParent(&entity.GetTransform(), false);

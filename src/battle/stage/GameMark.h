@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/Poolable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector3.h"
 
 class GameEntity;
 

@@ -1,6 +1,6 @@
 #include "battle/stage/GameMonsterGenerationClip.h"
 
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 
 std::string GameMonsterGenerationClip::ToString() const {
     const char* shield = isShield ? "(Shield)" : "";

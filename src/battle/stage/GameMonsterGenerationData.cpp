@@ -1,6 +1,6 @@
 #include "battle/stage/GameMonsterGenerationData.h"
 
-#include "platform/TextFormat.h"
+#include "platform/records/TextFormat.h"
 
 std::string GameMonsterGenerationData::ToString() const {
     const char* shield = isShield ? "(Shield)" : "";

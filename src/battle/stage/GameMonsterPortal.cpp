@@ -8,7 +8,7 @@
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GamePathLine.h"
 #include "battle/manager/TypedTemplate.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/Seeker.h"
 #include "platform/render/ParticleSystem.h"

@@ -9,9 +9,9 @@
 #include "battle/magics/GameMagic.h"
 #include "foundation/FromToCurve.h"
 #include "foundation/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class Path;

@@ -5,7 +5,7 @@
 #include "battle/stage/MonsterGenTrack.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 #include "platform/timeline/TimelineAsset.h"
 
 GameMonsterSequence::GameMonsterSequence(float duration) : duration(duration) {}

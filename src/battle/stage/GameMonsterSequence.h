@@ -8,7 +8,7 @@
 #include "battle/stage/GameMonsterGenerationClip.h"
 #include "battle/stage/GameMonsterGenerationData.h"
 #include "masterdata/MasterEnums.h"
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 
 namespace platform {
 class TimelineAsset;

@@ -4,7 +4,7 @@
 #include "battle/manager/IGameStage.h"
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Tilemap.h"
 

@@ -9,12 +9,12 @@
 
 #include "battle/manager/IGamePathFinding.h"
 #include "foundation/SafeCoroutine.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/pathfinding/GraphMask.h"
 #include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/PathFinder.h"
-#include "platform/Vector4.h"
+#include "platform/math/Vector4.h"
 #include "platform/render/Mesh.h"
 
 class GameStage;

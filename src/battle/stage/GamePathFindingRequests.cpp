@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "battle/manager/GameScene.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/PathFinder.h"
 #include "platform/physics/CircleCollider2D.h"

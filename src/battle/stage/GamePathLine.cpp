@@ -1,7 +1,7 @@
 #include "battle/stage/GamePathLine.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/pathfinding/Path.h"
 
 void GamePathLine::Set(const std::shared_ptr<platform::Path>& path, bool useCreatingAnim_) {

@@ -7,7 +7,7 @@
 #include "battle/stage/StageAnimatorAuthoring.h"
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/LayerMask.h"

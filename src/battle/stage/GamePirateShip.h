@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/Point.h"
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class Animator;

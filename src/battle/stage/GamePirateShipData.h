@@ -5,7 +5,7 @@
 
 #include "foundation/FromTo01Curve.h"
 #include "foundation/FromToCurve.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 // The tuning of the pirate ships of Spaceship stages, an authored asset of the global resources
 // (content/stage/pirate_ship_data.json): how generations group into ships, where a docked ship stands

@@ -5,8 +5,8 @@
 
 #include "battle/manager/IGamePlayerAnimator.h"
 #include "foundation/FromToCurve.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "battle/stage/GamePlayerShip.h"
 
 #include "battle/manager/GameScene.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 class GameStage;
 

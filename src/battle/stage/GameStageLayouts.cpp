@@ -7,10 +7,10 @@
 #include "battle/stage/GameStage.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Singleton.h"
-#include "platform/Storage.h"
-#include "platform/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Singleton.h"
+#include "platform/device/Storage.h"
+#include "platform/records/TextFormat.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "battle/stage/GameStageLayoutFile.h"
-#include "platform/Templates.h"
+#include "platform/scene/Templates.h"
 #include "platform/tilemap/StageLayout.h"
 
 // The authored stage layouts, by the resource paths the battle asks for: "Ingame/Stage/Prefab/n01/

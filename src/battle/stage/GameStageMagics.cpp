@@ -11,7 +11,7 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGameEffector.h"
 #include "foundation/CollectionExtension.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 #include "platform/tilemap/Matrix4x4.h"
 #include "platform/tilemap/Tilemap.h"
 

@@ -16,8 +16,8 @@
 #include "battle/stage/GameStage.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/Rounding.h"
-#include "platform/Templates.h"
+#include "platform/math/Rounding.h"
+#include "platform/scene/Templates.h"
 #include "platform/tilemap/Tilemap.h"
 
 // The pirate ships of Spaceship stages: the schedule set-up builds from the waves, the frame step that

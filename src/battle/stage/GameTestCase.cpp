@@ -11,8 +11,8 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGamePlayer.h"
 #include "battle/stage/GameTestEntity.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 void GameTestCase::Ready(GameManager& manager) {
     // A restart readies the case again: nothing of the battle before is carried over.

@@ -7,11 +7,11 @@
 #include "battle/entities/GameEntity.h"
 #include "foundation/MinMaxFloat.h"
 #include "masterdata/MasterEnums.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
-#include "platform/Vector4.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 
 class GameEntityTestSetting;
 class GameManager;

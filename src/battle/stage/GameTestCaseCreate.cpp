@@ -13,8 +13,8 @@
 #include "battle/stage/GameTestEntity.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/tilemap/Tilemap.h"
 #include "playerdata/StatusBonusData.h"
 

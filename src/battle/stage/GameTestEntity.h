@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/entities/GameEntity.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // A spot inside a test case whose key selects the case's entity settings to create there.
 class GameTestEntity : public platform::Component {

@@ -3,8 +3,8 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGamePathFinding.h"
 #include "battle/stage/GameTestCase.h"
-#include "platform/TextFormat.h"
-#include "platform/GameObject.h"
+#include "platform/records/TextFormat.h"
+#include "platform/scene/GameObject.h"
 
 GameTester::GameTester() {
     mainStageTestSetting.planetId = "n01";

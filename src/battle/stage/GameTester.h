@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/manager/IGameTester.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 class GameTestCase;
 

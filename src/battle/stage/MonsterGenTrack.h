@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/JsonRecord.h"
-#include "platform/Ref.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/scene/Ref.h"
 
 class GameStage;
 

@@ -1,7 +1,7 @@
 #include "battle/stage/StageAnimatorAuthoring.h"
 
 #include "foundation/GlobalLogger.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 

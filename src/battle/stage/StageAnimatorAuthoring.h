@@ -26,7 +26,7 @@ inline OrvAsset::FromToCurve CurveOr(const std::optional<OrvAsset::CurveRecord>&
 
 } // namespace StageAnimatorAuthoring
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 
 template <class R>
 bool StageAnimatorAuthoring::Read(const char* className, const platform::GameObject& object, const nlohmann::ordered_json& params,

@@ -16,7 +16,7 @@
 #include "battle/stage/GamePlayerAnimator.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "foundation/PoolableParticle.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 
 void StageContent::RegisterComponents() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/tilemap/TileBase.h"
 
 // What stage set-up reads of the planet's authored assets beyond the layout: the stage resource asset's

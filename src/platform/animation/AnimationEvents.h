@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

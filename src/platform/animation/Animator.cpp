@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Time.h"
 #include "platform/animation/AnimationEvents.h"
 
 namespace platform {

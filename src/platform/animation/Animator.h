@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/animation/AnimatorController.h"
 
 namespace platform {

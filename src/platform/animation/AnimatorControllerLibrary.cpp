@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Singleton.h"
-#include "platform/Storage.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Singleton.h"
+#include "platform/device/Storage.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioRecorder.h"
 
-#include "platform/Singleton.h"
+#include "platform/scene/Singleton.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 

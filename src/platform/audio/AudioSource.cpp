@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/audio/AudioRecorder.h"
 
 namespace platform {

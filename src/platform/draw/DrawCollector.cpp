@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/GameObject.h"
-#include "platform/Singleton.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Singleton.h"
+#include "platform/scene/Time.h"
 #include "platform/render/CameraFilters.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/LineRenderer.h"

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vector3.h"
-#include "platform/Vector4.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 #include "platform/render/RenderRecorder.h"
 #include "platform/render/Sprite.h"
 #include "platform/tilemap/BoundsInt.h"

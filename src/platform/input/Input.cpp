@@ -3,7 +3,7 @@
 #include <array>
 #include <bitset>
 
-#include "platform/Singleton.h"
+#include "platform/scene/Singleton.h"
 #include "platform/input/InputMapping.h"
 #include "platform/ui/Screen.h"
 

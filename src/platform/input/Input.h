@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/input/KeyCode.h"
 
 namespace platform {

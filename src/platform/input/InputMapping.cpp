@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Singleton.h"
-#include "platform/Storage.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Singleton.h"
+#include "platform/device/Storage.h"
 #include "platform/input/Input.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 

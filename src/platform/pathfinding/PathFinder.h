@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vector2.h"
 #include "platform/pathfinding/GraphMask.h"
 #include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/GridSearch.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/math/Vector2.h"
 #include "platform/pathfinding/Path.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 #include "platform/pathfinding/GridGraph.h"
 
 namespace platform {

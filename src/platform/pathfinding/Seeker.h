@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/pathfinding/PathFinder.h"
 
 namespace platform {

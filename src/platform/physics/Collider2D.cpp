@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <span>
 
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics/RaycastHit2D.h"
 
 class b2Body;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Singleton.h"
+#include "platform/scene/Singleton.h"
 
 namespace platform {
 

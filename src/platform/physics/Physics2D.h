@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit2D.h"
 

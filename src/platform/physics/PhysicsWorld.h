@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Event.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics/RaycastHit2D.h"
 
 class b2World;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace platform {

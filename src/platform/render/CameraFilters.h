@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/render/LineRenderer.h"
 
-#include "platform/EnabledList.h"
-#include "platform/Transform.h"
+#include "platform/scene/EnabledList.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

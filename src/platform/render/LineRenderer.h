@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vector3.h"
-#include "platform/EnabledList.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/EnabledList.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {

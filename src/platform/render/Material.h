@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
-#include "platform/EnabledList.h"
+#include "platform/scene/EnabledList.h"
 
 namespace platform {
 

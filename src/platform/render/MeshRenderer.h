@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/EnabledList.h"
+#include "platform/scene/EnabledList.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {

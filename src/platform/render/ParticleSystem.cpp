@@ -1,8 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 
-#include "platform/EnabledList.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/EnabledList.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/EnabledList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/EnabledList.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 

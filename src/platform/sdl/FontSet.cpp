@@ -2,9 +2,9 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 
 namespace platform::sdl {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vector2.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 #include "platform/draw/DrawList.h"
 
 namespace platform::sdl {

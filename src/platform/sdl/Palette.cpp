@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 #include "platform/ui/RichText.h"
 
 namespace platform::sdl {

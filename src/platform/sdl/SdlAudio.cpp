@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/sdl/TextureCache.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioRecorder.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/sdl/BitmapFont.h"
 #include "platform/sdl/FontSet.h"
 

@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 
 namespace platform::sdl {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/sdl/Palette.h"
 #include "platform/sdl/TextureCache.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vector4.h"
+#include "platform/math/Vector4.h"
 
 namespace platform {
 

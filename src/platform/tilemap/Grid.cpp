@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
-#include "platform/Vector4.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 

@@ -4,11 +4,11 @@
 #include <set>
 #include <unordered_map>
 
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Singleton.h"
-#include "platform/Storage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Singleton.h"
+#include "platform/device/Storage.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Grid.h"
 #include "platform/tilemap/TileClasses.h"

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Color.h"
-#include "platform/Templates.h"
-#include "platform/Vector3.h"
-#include "platform/Vector4.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Templates.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 #include "platform/tilemap/Matrix4x4.h"
 #include "platform/tilemap/TileBase.h"
 #include "platform/tilemap/TileData.h"

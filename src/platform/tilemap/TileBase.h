@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Vector4.h"
+#include "platform/math/Vector4.h"
 #include "platform/tilemap/TileData.h"
 
 namespace platform {

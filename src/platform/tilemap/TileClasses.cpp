@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 #include "platform/tilemap/ObjectTile.h"
 #include "platform/tilemap/StairsTile.h"
 #include "platform/tilemap/Tile.h"

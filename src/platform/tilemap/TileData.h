@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/tilemap/Matrix4x4.h"
 
 namespace platform {

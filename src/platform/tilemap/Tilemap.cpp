@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "platform/EnabledList.h"
-#include "platform/GameObject.h"
+#include "platform/scene/EnabledList.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tilemap/Grid.h"
 
 namespace platform {

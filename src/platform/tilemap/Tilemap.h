@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/EnabledList.h"
-#include "platform/Vector4.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/EnabledList.h"
+#include "platform/math/Vector4.h"
 #include "platform/tilemap/Bounds.h"
 #include "platform/tilemap/BoundsInt.h"
 #include "platform/tilemap/TileBase.h"

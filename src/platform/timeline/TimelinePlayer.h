@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/timeline/TimelineAsset.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/ui/Camera.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {

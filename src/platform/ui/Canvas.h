@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {

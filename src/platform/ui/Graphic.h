@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

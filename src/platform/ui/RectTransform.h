@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vector3.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {

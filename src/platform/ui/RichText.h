@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/Screen.h"
 
-#include "platform/Singleton.h"
+#include "platform/scene/Singleton.h"
 
 namespace platform {
 

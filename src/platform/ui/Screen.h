@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Event.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Event.h"
+#include "platform/math/Vector2.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BattleTestCommand.h"
-#include "platform/Storage.h"
-#include "platform/TempFolder.h"
+#include "platform/device/Storage.h"
+#include "support/TempFolder.h"
 
 namespace {
 

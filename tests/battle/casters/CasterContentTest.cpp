@@ -18,9 +18,9 @@
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 #include "battle/stage/StageContent.h"
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 #include "platform/animation/AnimationEvents.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/manager/IGameTester.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/animation/AnimationEvents.h"
 
 using ::testing::ElementsAre;

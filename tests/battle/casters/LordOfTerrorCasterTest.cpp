@@ -4,7 +4,7 @@
 
 #include "battle/casters/LordOfTerrorCaster.h"
 #include "battle/manager/GameTemplates.h"
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 #include "platform/animation/AnimationEvents.h"
 
 // The lord of terror's time-scaled summon and tentacle eggs.

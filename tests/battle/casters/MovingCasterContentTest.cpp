@@ -6,7 +6,7 @@
 #include "battle/manager/GameTemplates.h"
 #include "battle/skills/SkillContent.h"
 #include "battle/stage/StageContent.h"
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 
 class MovingCasterContentTest : public CasterTest {
 protected:

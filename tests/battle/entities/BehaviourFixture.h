@@ -10,7 +10,7 @@
 #include "battle/entities/IGameSkill.h"
 #include "battle/manager/GameManagerTestAccess.h"
 #include "battle/stage/GamePathFinding.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/pathfinding/PathFinder.h"
 #include "platform/pathfinding/PathFollower.h"
 #include "platform/pathfinding/Seeker.h"

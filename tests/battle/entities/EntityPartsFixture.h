@@ -9,7 +9,7 @@
 #include "battle/entities/GameUnit.h"
 #include "battle/entities/StatusEffect.h"
 #include "battle/manager/GameTemplates.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
 
 // Units that run the real damage pipeline, hosted skills and effects.

@@ -5,7 +5,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameSharedHitEntitySet.h"
 #include "masterdata/MasterData.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include "battle/entities/GameEntityCommonData.h"
 #include "battle/entities/GameEntityCreationCurve.h"
 #include "battle/entities/GameEntityCurveData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "foundation/SpriteAnimation.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"

@@ -4,7 +4,7 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

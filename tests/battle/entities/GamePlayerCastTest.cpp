@@ -16,8 +16,8 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameManagerTestAccess.h"
 #include "battle/manager/GameSkillCast.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "battle/entities/GamePlayerTestData.h"
 #include "battle/entities/GameRealPlayer.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "playerdata/UserData.h"
 
 using ::testing::ElementsAre;

@@ -7,7 +7,7 @@
 #include "battle/entities/GameWeaponSlot.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameTemplates.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "masterdata/MasterData.h"
 #include "playerdata/StatusBonusData.h"
 

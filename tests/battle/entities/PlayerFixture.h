@@ -10,7 +10,7 @@
 #include "battle/manager/GameTemplates.h"
 #include "battle/manager/IGamePage.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "playerdata/UserData.h"
 

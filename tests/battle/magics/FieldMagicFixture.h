@@ -10,7 +10,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/GridPointOrder.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 // A bullet that stays where it was fired and notes every firing; a test raises its hit and its end.
 class RecordingBullet final : public GameBullet {

@@ -5,7 +5,7 @@
 #include "battle/magics/AreaMagics.h"
 #include "battle/magics/MagicRef.h"
 #include "masterdata/MasterData.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "battle/magics/AreaMagics.h"
 #include "battle/magics/TurretMagics.h"
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 #include "platform/physics/Collider2D.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "battle/magics/MoveMagics.h"
 #include "battle/manager/GridPointOrder.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 #include "foundation/WeightUtility.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "battle/manager/IGameTimeGauge.h"
 #include "battle/manager/StandInStage.h"
 #include "foundation/FakeShell.h"
-#include "platform/Clock.h"
-#include "platform/TempFolder.h"
+#include "platform/device/Clock.h"
+#include "support/TempFolder.h"
 #include "playerdata/AchievementType.h"
 #include "playerdata/PlayerDataServices.h"
 

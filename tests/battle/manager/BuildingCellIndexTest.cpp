@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 // FindBuildings answers from the building cell index: these cases change the buildings behind its back
 // (placed, moved, destroyed, dropped, reused, a restart) and compare with what a walk of the buildings in

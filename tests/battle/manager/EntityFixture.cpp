@@ -6,7 +6,7 @@
 #include "battle/entities/GamePlayerTestData.h"
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/manager/EntityTeamMap.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 using ::testing::ElementsAre;
 

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/manager/IGameStage.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 using ::testing::ElementsAre;
 

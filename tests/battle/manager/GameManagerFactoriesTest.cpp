@@ -7,8 +7,8 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 

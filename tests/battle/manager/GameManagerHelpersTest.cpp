@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace {
 

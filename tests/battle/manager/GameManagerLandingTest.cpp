@@ -7,8 +7,8 @@
 #include "battle/manager/GameManagerTestAccess.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/StandInStage.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 using ::testing::ElementsAre;
 using Team = GameEntity::TeamType;

@@ -4,7 +4,7 @@
 
 #include "masterdata/GlobalPlatformManager.h"
 #include "masterdata/MasterData.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 #include "playerdata/UserData.h"
 
 using ::testing::ElementsAre;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "battle/manager/IGameStage.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 #include "playerdata/AchievementType.h"
 
 using ::testing::ElementsAre;

@@ -8,7 +8,7 @@
 #include "battle/manager/StandInStage.h"
 #include "foundation/FakeShell.h"
 #include "masterdata/MasterFixture.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 using ::testing::ElementsAre;
 

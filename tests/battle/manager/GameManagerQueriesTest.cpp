@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "battle/entities/GameSharedHitEntitySet.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 

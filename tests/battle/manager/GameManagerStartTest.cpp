@@ -6,9 +6,9 @@
 #include "battle/manager/GameScene.h"
 #include "battle/manager/IGameStage.h"
 #include "masterdata/MasterData.h"
-#include "platform/SceneManager.h"
-#include "platform/Templates.h"
-#include "platform/Time.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
 

@@ -5,8 +5,8 @@
 
 #include "battle/manager/GameResultData.h"
 #include "battle/manager/IGameTester.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/device/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "playerdata/UserData.h"
 
 using ::testing::ElementsAre;

@@ -2,7 +2,7 @@
 
 #include "battle/manager/GameScene.h"
 #include "battle/manager/IGameCamera.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 TEST_F(BattleTest, TheBundledSceneHoldsTheManagerItsRootsAndTheSystems) {
     ASSERT_NE(platform::SceneManager::LoadScene("Game", platform::LoadSceneMode::Additive), nullptr);

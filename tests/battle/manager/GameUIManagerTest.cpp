@@ -7,7 +7,7 @@
 #include "battle/manager/GameSkillCast.h"
 #include "battle/manager/StandInStage.h"
 #include "foundation/UITransitionComponent.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 

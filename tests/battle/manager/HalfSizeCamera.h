@@ -2,7 +2,7 @@
 
 #include "battle/manager/GameManagerTestAccess.h"
 #include "battle/manager/IGameCamera.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
 
 // A battle camera system whose half size is set apart from its camera's live size, as during a close-up:

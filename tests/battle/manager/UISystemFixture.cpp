@@ -1,7 +1,7 @@
 #include "battle/manager/UISystemFixture.h"
 
 #include "battle/manager/GameScene.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void UISystemTest::SetUp() {
     BattleTest::SetUp();

@@ -8,8 +8,8 @@
 #include "battle/skills/HitSelfEffectSkills.h"
 #include "battle/skills/HookAttackSkill.h"
 #include "foundation/SpriteAnimation.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {

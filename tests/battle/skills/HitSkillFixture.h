@@ -6,9 +6,9 @@
 
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/MagicContent.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 // The skill fixture with the bundled magics, a second attacker, hits dealt through the real pipeline and
 // a way to make the battle's next uniform draw exactly 1.

@@ -9,7 +9,7 @@
 #include "battle/skills/LauncherSkills.h"
 #include "battle/skills/MagicLauncherSkills.h"
 #include "battle/skills/NoRecoverAttackSkill.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 

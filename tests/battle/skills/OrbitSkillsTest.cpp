@@ -10,7 +10,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameTemplates.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "battle/magics/GameFieldMagic.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/device/Log.h"
+#include "platform/math/Random.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/render/CameraFilters.h"
 #include "platform/tilemap/Tilemap.h"

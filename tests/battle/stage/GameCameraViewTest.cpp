@@ -4,7 +4,7 @@
 
 #include "battle/manager/GameScene.h"
 #include "battle/stage/StageContent.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/render/CameraFilters.h"
 
 namespace {

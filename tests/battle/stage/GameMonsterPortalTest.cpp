@@ -11,7 +11,7 @@
 #include "battle/stage/GamePathLine.h"
 #include "battle/stage/StageFixture.h"
 #include "foundation/FakeShell.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/render/ParticleSystem.h"
 

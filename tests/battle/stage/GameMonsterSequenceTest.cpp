@@ -7,7 +7,7 @@
 #include "battle/stage/MonsterGenTrack.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterFixture.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/timeline/TimelineAsset.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "foundation/PoolableParticle.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterFixture.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "playerdata/UserData.h"
 
 // The stage's private tables the boss tests fill.

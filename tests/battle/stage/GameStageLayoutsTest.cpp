@@ -4,7 +4,7 @@
 
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/StageFixture.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/tilemap/Tilemap.h"
 
 using stagetest::StageTest;

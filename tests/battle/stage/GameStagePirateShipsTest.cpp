@@ -19,9 +19,9 @@
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/StageSetUpFixture.h"
 #include "masterdata/MasterFixture.h"
-#include "platform/Log.h"
-#include "platform/Templates.h"
-#include "platform/Time.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 

@@ -8,7 +8,7 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "battle/stage/StageSetUpFixture.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 namespace {
 

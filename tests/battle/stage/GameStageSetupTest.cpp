@@ -9,7 +9,7 @@
 #include "battle/stage/StageMissionMagics.h"
 #include "battle/stage/StageResources.h"
 #include "battle/stage/StageSetUpFixture.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/tilemap/Tilemap.h"
 

@@ -9,7 +9,7 @@
 #include "battle/stage/GameStage.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/StageFixture.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/tilemap/Grid.h"
 #include "platform/tilemap/Tilemap.h"

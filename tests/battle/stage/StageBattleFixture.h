@@ -17,7 +17,7 @@
 #include "battle/stage/StageFixture.h"
 #include "foundation/FakeShell.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace stagetest {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/stage/GameStageLayouts.h"
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 
 namespace stagetest {
 

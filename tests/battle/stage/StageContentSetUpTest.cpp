@@ -8,7 +8,7 @@
 #include "battle/stage/StageContentFixture.h"
 #include "battle/stage/StageSetUpFixture.h"
 #include "masterdata/MasterData.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/tilemap/Tilemap.h"
 
 // The bundled stage layouts set up cleanly with the bundled master data and templates, on every

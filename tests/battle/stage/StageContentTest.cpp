@@ -25,7 +25,7 @@
 #include "battle/stage/StageFixture.h"
 #include "battle/stage/StageTiles.h"
 #include "masterdata/MasterData.h"
-#include "platform/Templates.h"
+#include "platform/scene/Templates.h"
 #include "platform/pathfinding/PathFinder.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/timeline/TimelinePlayer.h"

@@ -6,7 +6,7 @@
 
 #include "battle/stage/GameStage.h"
 #include "battle/stage/GameStageLayouts.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "support/EngineTest.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Storage.h"
-#include "platform/TempFolder.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
+#include "support/TempFolder.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 #include "support/EngineTest.h"

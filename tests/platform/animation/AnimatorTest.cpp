@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Time.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 #include "support/EngineTest.h"

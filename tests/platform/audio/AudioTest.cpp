@@ -1,5 +1,5 @@
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/AudioSource.h"
 #include "support/EngineTest.h"

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PathFixture.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "PathFixture.h"
-#include "platform/Routine.h"
-#include "platform/Time.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Time.h"
 
 using namespace platform;
 

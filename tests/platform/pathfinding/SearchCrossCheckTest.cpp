@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PathFixture.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 using namespace platform;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Templates.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRecorder.h"
 #include "platform/render/SpriteRenderer.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ContentFolder.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/AudioSource.h"

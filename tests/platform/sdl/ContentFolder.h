@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Storage.h"
+#include "platform/device/Storage.h"
 
 namespace sdltest {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/ui/Screen.h"
 #include "support/EngineTest.h"

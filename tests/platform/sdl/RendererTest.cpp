@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ContentFolder.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
-#include "platform/TempFolder.h"
-#include "platform/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
+#include "support/TempFolder.h"
+#include "platform/scene/Templates.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Grid.h"
 #include "platform/tilemap/ObjectTile.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tilemap/Grid.h"
 #include "platform/tilemap/ObjectTile.h"
 #include "platform/tilemap/StairsTile.h"

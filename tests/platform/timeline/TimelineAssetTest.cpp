@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 #include "support/EngineTest.h"
 
 using namespace platform;

@@ -9,7 +9,7 @@
 #include "foundation/MinMaxFloat.h"
 #include "foundation/MinMaxInt.h"
 #include "foundation/Point.h"
-#include "platform/JsonField.h"
+#include "platform/records/JsonField.h"
 
 // A planet's authored generation settings. Every range is drawn from the run's seeded sequence; the
 // defaults are those of a new asset, and every bundled planet states its own values.

@@ -4,7 +4,7 @@
 
 #include "foundation/MinMaxFloat.h"
 #include "foundation/MinMaxInt.h"
-#include "platform/JsonField.h"
+#include "platform/records/JsonField.h"
 
 // Per-mode additions to a copy of the planet's asset, from the one global contents setting.
 struct GameStageGenerationContentsSettingAsset {

@@ -9,7 +9,7 @@
 #include "battle/stage/generation/MonsterSequenceBuilder.h"
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/JsonField.h"
-#include "platform/Vector2.h"
-#include "platform/Vector4.h"
+#include "platform/records/JsonField.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 
 // Props a generated stage scatters, authored per planet for its floor and its ground.
 struct GameStagePropAsset {

@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/JsonRecord.h"
+#include "platform/records/JsonRecord.h"
 #include "platform/tilemap/TileClasses.h"
 
 namespace {

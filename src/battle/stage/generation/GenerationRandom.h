@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 // The one seeded generator of a generation run. It offers the three draws every generation step is
 // written in: an integer below a bound, an integer in a range and a double in [0, 1). A trace, when one

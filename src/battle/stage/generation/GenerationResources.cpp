@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/GlobalLogger.h"
-#include "platform/JsonRecord.h"
-#include "platform/Storage.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Storage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "battle/stage/generation/GenerationResources.h"
 #include "battle/stage/generation/MonsterSequenceBuilder.h"
 #include "foundation/GlobalLogger.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 GenerationRun::GenerationRun(GameStageGenerationParam param_, bool buildData, GenerationResources* resources)
     : param(std::move(param_)), rand(param.seed), buildData_(buildData), resources_(resources) {}

@@ -20,7 +20,7 @@
 #include "battle/stage/generation/PointScratch.h"
 #include "foundation/MinMaxFloat.h"
 #include "foundation/Point.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 class GenerationResources;
 

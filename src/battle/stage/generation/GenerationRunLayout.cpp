@@ -2,7 +2,7 @@
 
 #include "battle/stage/generation/GenerationRun.h"
 #include "foundation/CollectionExtension.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 using OrvAsset::Point;
 

@@ -2,8 +2,8 @@
 #include <bit>
 
 #include "battle/stage/generation/GenerationRun.h"
-#include "platform/Rounding.h"
-#include "platform/Vector2.h"
+#include "platform/math/Rounding.h"
+#include "platform/math/Vector2.h"
 
 using OrvAsset::Point;
 using platform::Vector2;

@@ -13,7 +13,7 @@
 #include "foundation/GlobalLogger.h"
 #include "foundation/MinMaxInt.h"
 #include "masterdata/MasterData.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 namespace {
 

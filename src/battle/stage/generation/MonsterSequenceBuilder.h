@@ -7,7 +7,7 @@
 
 #include "battle/stage/GameMonsterSequence.h"
 #include "battle/stage/generation/GameStageGenerationParam.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 class GenerationRandom;
 

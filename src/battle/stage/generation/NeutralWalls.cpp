@@ -5,7 +5,7 @@
 #include "battle/stage/generation/RouteSearch.h"
 #include "foundation/CollectionExtension.h"
 #include "foundation/WeightUtility.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 using OrvAsset::Point;
 

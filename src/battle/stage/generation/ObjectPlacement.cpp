@@ -11,7 +11,7 @@
 #include "foundation/MinMaxInt.h"
 #include "foundation/WeightUtility.h"
 #include "masterdata/MasterData.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 using OrvAsset::CollectionExtension;
 using OrvAsset::Point;

@@ -4,7 +4,7 @@
 #include "battle/stage/generation/GenerationRun.h"
 #include "foundation/CollectionExtension.h"
 #include "foundation/WeightUtility.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 using OrvAsset::CollectionExtension;
 using OrvAsset::Point;

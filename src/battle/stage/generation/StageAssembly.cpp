@@ -12,9 +12,9 @@
 #include "battle/stage/generation/GenerationRandom.h"
 #include "battle/stage/generation/StageProps.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
 #include "platform/tilemap/Tilemap.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "battle/stage/generation/StageProps.h"
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

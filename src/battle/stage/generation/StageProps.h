@@ -9,8 +9,8 @@
 #include "battle/stage/generation/GameStagePropAsset.h"
 #include "battle/stage/generation/GameStageResourceAsset.h"
 #include "foundation/Point.h"
-#include "platform/Vector3.h"
-#include "platform/Vector4.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 #include "platform/tilemap/BoundsInt.h"
 #include "platform/tilemap/Tilemap.h"
 

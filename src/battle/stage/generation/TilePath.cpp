@@ -5,8 +5,8 @@
 #include "battle/stage/generation/GenerationRandom.h"
 #include "battle/stage/generation/OrderedPointSet.h"
 #include "foundation/MinMaxInt.h"
-#include "platform/Rounding.h"
-#include "platform/Vector2.h"
+#include "platform/math/Rounding.h"
+#include "platform/math/Vector2.h"
 
 using OrvAsset::Point;
 using platform::Vector2;

@@ -16,7 +16,7 @@
 #include "battle/stage/generation/GameStageGenerator.h"
 #include "foundation/FakeShell.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Tilemap.h"
 

@@ -8,10 +8,10 @@
 #include "battle/stage/generation/GameStageGenerationExtra.h"
 #include "battle/stage/generation/GenerationRandom.h"
 #include "battle/stage/generation/GenerationResources.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
-#include "platform/TempFolder.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
+#include "support/TempFolder.h"
 
 using Draw = GenerationRandom::Draw;
 

@@ -7,7 +7,7 @@
 #include "GenerationFixture.h"
 #include "battle/stage/generation/GameStageGenerator.h"
 #include "foundation/FakeShell.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 using namespace generationtest;
 using OrvAsset::Point;

@@ -10,7 +10,7 @@
 
 #include "GenerationFixture.h"
 #include "battle/stage/generation/ObjectPlacement.h"
-#include "platform/Rounding.h"
+#include "platform/math/Rounding.h"
 
 using namespace generationtest;
 using OrvAsset::Point;

@@ -15,8 +15,8 @@
 #include "battle/stage/generation/StageAssembly.h"
 #include "foundation/FakeShell.h"
 #include "masterdata/MasterData.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
 #include "platform/tilemap/ObjectTile.h"
 #include "platform/tilemap/Tilemap.h"
 

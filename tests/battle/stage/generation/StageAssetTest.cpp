@@ -6,10 +6,10 @@
 #include "battle/stage/generation/GameStagePropAsset.h"
 #include "battle/stage/generation/GameStageResourceAsset.h"
 #include "battle/stage/generation/GenerationResources.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
-#include "platform/TempFolder.h"
+#include "platform/records/JsonRecord.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
+#include "support/TempFolder.h"
 #include "platform/tilemap/ObjectTile.h"
 
 TEST(StageAssetTest, AResourceAssetNamesItsTilesFromItsPalette) {

@@ -11,7 +11,7 @@
 #include "battle/stage/generation/GenerationRandom.h"
 #include "battle/stage/generation/GenerationResources.h"
 #include "battle/stage/generation/StageProps.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tilemap/ObjectTile.h"
 #include "platform/tilemap/StairsTile.h"
 #include "support/EngineTest.h"

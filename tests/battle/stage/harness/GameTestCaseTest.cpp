@@ -11,7 +11,7 @@
 #include "battle/manager/GameManagerTestAccess.h"
 #include "battle/stage/StageBattleFixture.h"
 #include "masterdata/MasterFixture.h"
-#include "platform/Log.h"
+#include "platform/device/Log.h"
 
 namespace {
 

@@ -1,0 +1,90 @@
+#include "platform/scene/Component.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+Component::~Component() {
+    if (Engine* engine = Engine::current_) {
+        for (auto& routine : routines_) engine->StopRoutine(routine);
+        engine->UnregisterComponent(this);
+    }
+}
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled) {
+        if (awoken_ && !destroyed_ && gameObject_->ActiveInHierarchy()) RunEnable();
+    } else {
+        RunDisable();
+    }
+}
+
+void Component::RunAwakeAndEnable() {
+    if (destroyed_) return;
+    if (!awoken_) {
+        awoken_ = true;
+        const Ref<Component> self(this);
+        Awake();
+        if (!self) return;  // Awake destroyed it
+    }
+    if (destroyed_ || !gameObject_->ActiveInHierarchy()) return;
+    if (enabled_) RunEnable();
+}
+
+void Component::RunEnable() {
+    if (enableApplied_) return;
+    enableApplied_ = true;
+    if (Engine::current_ != nullptr) Engine::current_->SetComponentEnabled(*this, true);
+    OnEnable();
+}
+
+void Component::RunDisable() {
+    if (!enableApplied_) return;
+    enableApplied_ = false;
+    if (Engine::current_ != nullptr) Engine::current_->SetComponentEnabled(*this, false);
+    OnDisable();
+}
+
+void Component::RunDestroy() {
+    if (destroyed_) return;
+    RunDisable();
+    if (destroyed_) return;  // its OnDisable destroyed it
+    destroyed_ = true;
+    StopAllRoutines();
+    if (awoken_) OnDestroy();
+    Engine::Instance().UnregisterComponent(this);
+}
+
+void Component::DestroyNow() {
+    if (destroyed_) return;
+    pendingDestroy_ = true;
+    RunDestroy();
+    gameObject_->RemoveComponent(this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Instance().StartRoutine(this, std::move(routine)); }
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    if (handle.state_ && handle.state_->host == this) Engine::Instance().StopRoutine(handle.state_);
+}
+
+void Component::StopAllRoutines() {
+    if (routines_.empty()) return;
+    auto routines = std::move(routines_);
+    routines_.clear();
+    Engine& engine = Engine::Instance();
+    for (auto& routine : routines) engine.StopRoutine(routine);
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Snapshots.h"
+
+namespace platform {
+
+namespace detail {
+
+// What a subscription leaves when it is released: the state of one event.
+class SubscriptionTarget {
+public:
+    virtual void Remove(uint64_t id) = 0;
+
+protected:
+    ~SubscriptionTarget() = default;
+};
+
+}  // namespace detail
+
+// A listener's hold on one subscription. Releasing it (or destroying it) unsubscribes; it is safe to
+// outlive the event it came from. It holds the event's state weakly, with no callback of its own, so
+// subscribing allocates only the handler.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<detail::SubscriptionTarget> target, uint64_t id)
+        : target_(std::move(target)), id_(id), active_(true) {}
+    ~Subscription() { Release(); }
+    Subscription(Subscription&& other) noexcept
+        : target_(std::move(other.target_)), id_(other.id_), active_(std::exchange(other.active_, false)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Release();
+            target_ = std::move(other.target_);
+            id_ = other.id_;
+            active_ = std::exchange(other.active_, false);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+    void Release() {
+        if (!std::exchange(active_, false)) return;
+        if (auto target = std::exchange(target_, {}).lock()) target->Remove(id_);
+    }
+    bool IsActive() const { return active_; }
+
+private:
+    template <class... Args>
+    friend class Event;
+
+    std::weak_ptr<detail::SubscriptionTarget> target_;
+    uint64_t id_ = 0;
+    bool active_ = false;
+};
+
+// Multicast callback. Handlers run in subscription order; a handler removed while the event is
+// being raised is not called afterwards, and one added meanwhile waits for the next raise.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : state_(std::make_shared<State>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        const uint64_t id = state_->nextId++;
+        state_->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
+        return Subscription(std::weak_ptr<detail::SubscriptionTarget>(state_), id);
+    }
+
+    void Invoke(Args... args) {
+        // A snapshot, so handlers may subscribe or unsubscribe while the event is raised; the state is
+        // held too, as a handler may destroy the event itself.
+        const std::shared_ptr<State> state = state_;
+        const auto snapshot = state->snapshots.Take(state->entries);
+        for (const auto& entry : snapshot.Items()) {
+            if (!state->Contains(entry.id)) continue;
+            (*entry.handler)(args...);
+        }
+    }
+
+    size_t Count() const { return state_->entries.size(); }
+    void Clear() { state_->entries.clear(); }
+    // Drops every handler but the one kept holds (when it is one of this event's), which keeps its place.
+    void ClearAllBut(const Subscription& kept) {
+        const bool ours = kept.active_ && !kept.target_.owner_before(state_) && !state_.owner_before(kept.target_);
+        const uint64_t keptId = ours ? kept.id_ : 0;
+        std::erase_if(state_->entries, [keptId](const Entry& e) { return e.id != keptId; });
+    }
+
+private:
+    struct Entry {
+        uint64_t id;
+        std::shared_ptr<Handler> handler;
+    };
+    struct State final : detail::SubscriptionTarget {
+        std::vector<Entry> entries;
+        Snapshots<Entry> snapshots;
+        uint64_t nextId = 1;
+        void Remove(uint64_t id) override {
+            std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+        }
+        bool Contains(uint64_t id) const {
+            for (const auto& e : entries) {
+                if (e.id == id) return true;
+            }
+            return false;
+        }
+    };
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace platform

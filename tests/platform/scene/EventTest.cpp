@@ -1,0 +1,102 @@
+#include "platform/scene/Event.h"
+#include "platform/scene/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+TEST(EventTest, HandlersRunInOrderAndMayUnsubscribeWhileRaised) {
+    Event<int> event;
+    std::vector<int> calls;
+    std::optional<Subscription> second;
+    Subscription first = event.Subscribe([&](int v) {
+        calls.push_back(v);
+        second.reset();  // unsubscribes the next handler before it runs
+    });
+    second.emplace(event.Subscribe([&](int v) { calls.push_back(v * 10); }));
+    Subscription third = event.Subscribe([&](int v) { calls.push_back(v * 100); });
+
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 100}));
+    EXPECT_EQ(event.Count(), 2u);
+    third.Release();
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<int>{1, 100, 2}));
+}
+
+TEST(EventTest, RaisedFromItsOwnHandlerEachRaiseWalksItsOwnList) {
+    Event<int> event;
+    std::vector<int> calls;
+    std::optional<Subscription> late;
+    Subscription first = event.Subscribe([&](int v) {
+        calls.push_back(v);
+        if (v != 1) return;
+        late.emplace(event.Subscribe([&](int w) { calls.push_back(w * 1000); }));
+        event.Invoke(2);
+    });
+    Subscription second = event.Subscribe([&](int v) { calls.push_back(v * 10); });
+
+    event.Invoke(1);
+    // The inner raise sees the late handler; the outer one goes on with the list it began with.
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 20, 2000, 10}));
+    calls.clear();
+    event.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<int>{3, 30, 3000}));
+}
+
+TEST(EventTest, SubscriptionMayOutliveItsEvent) {
+    Subscription sub;
+    {
+        Event<> event;
+        sub = event.Subscribe([] {});
+    }
+    sub.Release();  // must not touch the destroyed event
+    EXPECT_FALSE(sub.IsActive());
+}
+
+TEST(EventTest, ClearAllButKeepsOnlyThatEventsOwnSubscription) {
+    Event<int> event;
+    Event<int> other;
+    std::vector<int> calls;
+    Subscription before = event.Subscribe([&](int v) { calls.push_back(v); });
+    Subscription kept = event.Subscribe([&](int v) { calls.push_back(v * 10); });
+    Subscription after = event.Subscribe([&](int v) { calls.push_back(v * 100); });
+    Subscription foreign = other.Subscribe([](int) {});
+
+    event.ClearAllBut(kept);
+    Subscription late = event.Subscribe([&](int v) { calls.push_back(v * 1000); });
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{10, 1000}));
+
+    Subscription moved = std::move(kept);
+    EXPECT_FALSE(kept.IsActive());
+    event.ClearAllBut(kept);  // moved from: keeps nothing
+    EXPECT_EQ(event.Count(), 0u);
+    late = event.Subscribe([](int) {});
+    event.ClearAllBut(foreign);
+    EXPECT_EQ(event.Count(), 0u) << "another event's subscription keeps none of this one's";
+    EXPECT_EQ(other.Count(), 1u);
+    moved.Release();
+    EXPECT_FALSE(moved.IsActive());
+}
+
+struct Counter {
+    int value = 0;
+};
+
+TEST(SingletonTest, CreatedOnFirstAccessAndResetForTests) {
+    EXPECT_FALSE(Singleton<Counter>::Exists());
+    Singleton<Counter>::Instance().value = 5;
+    EXPECT_EQ(Singleton<Counter>::Instance().value, 5);
+    SingletonRegistry::ResetAll();
+    EXPECT_FALSE(Singleton<Counter>::Exists());
+    EXPECT_EQ(Singleton<Counter>::Instance().value, 0);
+    SingletonRegistry::ResetAll();
+}
+
+}  // namespace

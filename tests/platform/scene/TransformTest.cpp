@@ -1,0 +1,73 @@
+#include "platform/scene/GameObject.h"
+#include "platform/device/Log.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+class TransformTest : public testsupport::EngineTest {};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(TransformTest, WorldPoseComposesParentRotationAndScale) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform().SetPosition({10, 0, 0});
+    parent->GetTransform().SetLocalRotationZ(90);
+    parent->GetTransform().SetLocalScale({2, 2, 1});
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    child->GetTransform().SetLocalPosition({1, 0, 0});
+
+    ExpectNear(child->GetTransform().Position(), {10, 2, 0});
+    EXPECT_NEAR(child->GetTransform().RotationZ(), 90.0f, 1e-4f);
+    ExpectNear(child->GetTransform().LossyScale(), {2, 2, 1});
+
+    child->GetTransform().SetPosition({10, -4, 0});
+    ExpectNear(child->GetTransform().LocalPosition(), {-2, 0, 0});
+    ExpectNear(parent->GetTransform().InverseTransformPoint({10, 2, 0}), {1, 0, 0});
+}
+
+TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPose) {
+    GameObject* a = GameObject::Create("a");
+    a->GetTransform().SetPosition({5, 5, 0});
+    GameObject* b = GameObject::Create("b");
+    b->GetTransform().SetPosition({1, 2, 0});
+
+    b->GetTransform().SetParent(&a->GetTransform(), true);
+    ExpectNear(b->GetTransform().Position(), {1, 2, 0});
+    ExpectNear(b->GetTransform().LocalPosition(), {-4, -3, 0});
+
+    b->GetTransform().SetParent(nullptr, true);
+    b->GetTransform().SetParent(&a->GetTransform(), false);
+    ExpectNear(b->GetTransform().LocalPosition(), {1, 2, 0});
+    ExpectNear(b->GetTransform().Position(), {6, 7, 0});
+
+    LogCapture log;
+    EXPECT_FALSE(a->GetTransform().SetParent(&b->GetTransform()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "child of itself"));
+    EXPECT_EQ(b->GetTransform().Parent(), &a->GetTransform());
+}
+
+TEST_F(TransformTest, SiblingOrderAndActivityFollowTheParent) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* c0 = GameObject::Create("c0", &root->GetTransform());
+    GameObject* c1 = GameObject::Create("c1", &root->GetTransform());
+    GameObject* c2 = GameObject::Create("c2", &root->GetTransform());
+    c2->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(root->GetTransform().GetChild(0), &c2->GetTransform());
+    EXPECT_EQ(c0->GetTransform().SiblingIndex(), 1);
+    c2->GetTransform().SetSiblingIndex(99);
+    EXPECT_EQ(c2->GetTransform().SiblingIndex(), 2);
+
+    root->SetActive(false);
+    EXPECT_TRUE(c1->ActiveSelf());
+    EXPECT_FALSE(c1->ActiveInHierarchy());
+    c1->GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(c1->ActiveInHierarchy()) << "leaving an inactive parent reactivates";
+}
+
+}  // namespace

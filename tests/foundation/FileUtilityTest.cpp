@@ -2,10 +2,12 @@
 
 #include "foundation/FoundationFixture.h"
 #include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -46,7 +48,8 @@ TEST_F(FileUtilityTest, MainAndBackupHoldTheSameCipherBytesAndReadBack) {
     EXPECT_EQ(main.size() % 16, 0u);
     EXPECT_EQ(FileUtility::AESDecrypt(Bytes(main)), R"({"id":"player","lv":12,"items":[3,1,4]})");
     EXPECT_EQ(FileUtility::ReadFromFile<SaveRecord>("ud", true), record);
-    EXPECT_FALSE(std::filesystem::exists(DataFile("ud.tmp")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FileUtility::DataPath()), {}), 2)
+        << "no temporary is left";
 
     ASSERT_TRUE(FileUtility::WriteToFile("slots", "plain", record, false));
     EXPECT_EQ(ReadRawFile(DataFile("slots/plain")), R"({"id":"player","lv":12,"items":[3,1,4]})");
@@ -105,10 +108,11 @@ TEST_F(FileUtilityTest, AFailedWriteKeepsThePreviousFileAndSkipsTheBackup) {
     ASSERT_TRUE(FileUtility::WriteToFile2("ud", "ud_b", first, true));
     const std::string backupBefore = ReadRawFile(DataFile("ud_b"));
 
-    // The temporary cannot be created while a folder sits in its place.
-    std::filesystem::create_directory(DataFile("ud.tmp"));
+    // As on a full disk.
+    platform::Storage::SetWritesFailForTests(true);
     platform::LogCapture log;
     EXPECT_FALSE(FileUtility::WriteToFile2("ud", "ud_b", SaveRecord{"second", 2, {}}, true));
+    platform::Storage::SetWritesFailForTests(false);
     EXPECT_EQ(FileUtility::ReadFromFile<SaveRecord>("ud", true), first);
     EXPECT_EQ(ReadRawFile(DataFile("ud_b")), backupBefore);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);

@@ -66,10 +66,8 @@ void Preferences::EnsureLoaded() {
 }
 
 void Preferences::Load() {
-    // A temporary left by an interrupted write never replaced the file, so the file is still the last
-    // complete state and the temporary is only debris.
-    Storage::RemoveFile(Storage::TemporaryPathFor(filePath_));
-
+    // A temporary beside the file is never read: an interrupted write left the file the last complete
+    // state, and a temporary may be another process's write under way, so it is not removed either.
     auto bytes = Storage::ReadFile(filePath_);
     if (!bytes) {
         // A file that is there but could not be read would otherwise be replaced by the next write.

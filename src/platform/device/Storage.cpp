@@ -31,6 +31,7 @@ struct Paths {
     // The persistent folder is created once per distinct path, not on every call.
     std::string createdPersistent;
     bool failMoves = false;
+    bool failWrites = false;
 };
 
 Paths& State() {
@@ -156,13 +157,29 @@ void Storage::ResetForTests() {
     State() = Paths{};
 }
 
-std::string Storage::TemporaryPathFor(const std::string& path) {
-    return path + ".tmp";
+std::string Storage::TemporaryPrefixFor(const std::string& path) {
+    return path + ".tmp." + std::to_string(::getpid()) + ".";
+}
+
+void Storage::SetWritesFailForTests(bool fail) {
+    State().failWrites = fail;
 }
 
 bool Storage::WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
-    const std::string temporary = TemporaryPathFor(path);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (State().failWrites) {
+        Log::Error("storage: cannot write " + path + ": " + ErrnoText(ENOSPC));
+        return false;
+    }
+    // The process id keeps other processes' temporaries apart, the count this one's; a name that is there
+    // (left by an earlier process of the same id) is passed over, never written into.
+    static unsigned long count = 0;
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = TemporaryPrefixFor(path) + std::to_string(count++);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         Log::Error("storage: cannot write " + path + ": " + ErrnoText(errno));
         return false;

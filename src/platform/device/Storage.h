@@ -32,12 +32,16 @@ public:
 
     static void ResetForTests();
 
-    // Writes the bytes to "<path>.tmp" in the same folder, syncs it to disk and renames it over the target,
-    // so an interruption at any moment leaves either the old or the new file whole. On failure the temporary
-    // is removed, the error is logged, the old file is untouched and false is returned. The folder must
-    // exist.
+    // Writes the bytes to a temporary of this writer's own in the same folder ("<path>.tmp.<process>.<n>",
+    // made anew, never one that is there), syncs it to disk and renames it over the target, so an
+    // interruption at any moment leaves either the old or the new file whole, and two writers never write
+    // into one temporary. On failure the temporary is removed, the error is logged, the old file is untouched
+    // and false is returned. The folder must exist.
     static bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
-    static std::string TemporaryPathFor(const std::string& path);
+    // The names this process's temporaries for the path begin with.
+    static std::string TemporaryPrefixFor(const std::string& path);
+    // Makes every atomic write fail before it writes, as on a full disk (ResetForTests also ends it).
+    static void SetWritesFailForTests(bool fail);
 
     // Nothing when no file is there; unreadable files (a folder, no permission) are logged as errors.
     static std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);

@@ -129,8 +129,9 @@ TEST_F(PreferencesTest, EarlierBadFileIsNeverOverwritten) {
     EXPECT_EQ(ReadRawFile(FilePath() + ".bad.2"), "{third");
 }
 
-TEST_F(PreferencesTest, LeftoverTemporaryIsIgnoredAndCleaned) {
-    const std::string temporary = Storage::TemporaryPathFor(FilePath());
+TEST_F(PreferencesTest, TemporariesBesideTheFileAreNeitherReadNorRemoved) {
+    // Debris of an interrupted write, or another process's write under way: either way not this store's.
+    const std::string temporaries[] = {FilePath() + ".tmp", FilePath() + ".tmp.99999999.0"};
     struct Case {
         const char* file; // nullptr: no file
         const char* expected;
@@ -140,12 +141,13 @@ TEST_F(PreferencesTest, LeftoverTemporaryIsIgnoredAndCleaned) {
         SCOPED_TRACE(c.file ? c.file : "(no file)");
         Storage::RemoveFile(FilePath());
         if (c.file) WriteRawFile(FilePath(), c.file);
-        WriteRawFile(temporary, R"({"u":"half-writ)");
+        for (const std::string& temporary : temporaries) WriteRawFile(temporary, R"({"u":"half-writ)");
         Preferences::ResetShared();
         LogCapture log;
 
         EXPECT_EQ(Preferences::Shared().GetString("u"), c.expected);
-        EXPECT_FALSE(Storage::FileExists(temporary));
+        EXPECT_TRUE(Preferences::Shared().SetString("k", "v"));
+        for (const std::string& temporary : temporaries) EXPECT_EQ(ReadRawFile(temporary), R"({"u":"half-writ)");
         EXPECT_FALSE(Storage::FileExists(FilePath() + ".bad"));
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     }

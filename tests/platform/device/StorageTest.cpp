@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -94,10 +97,30 @@ TEST_F(StorageTest, ApplicationPathDefaultsToSourceContentAndCanBeOverridden) {
     EXPECT_NE(Storage::ApplicationDataPath(), "/opt/game/content");
 }
 
+namespace {
+
+// The folder's names that begin with the target's name, other than the target.
+std::vector<std::string> NamesBeside(const std::filesystem::path& target) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != target.filename().string() && name.starts_with(target.filename().string()))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
 TEST_F(StorageTest, WriteAtomicReplacesWholeFileAndLeavesNoTemporary) {
     const std::string path = dir / "save";
     WriteRawFile(path, "an older and much longer content");
-    WriteRawFile(Storage::TemporaryPathFor(path), "debris of an interrupted write, longer still");
+    // Temporaries of other writers: the old shared name, and one of this process's own names as an earlier
+    // process of the same id would have left it.
+    WriteRawFile(path + ".tmp", "another writer's temporary");
+    WriteRawFile(Storage::TemporaryPrefixFor(path) + "0", "left by an earlier process of this id");
+    const std::vector<std::string> others = NamesBeside(path);
 
     // A reader of the old file keeps seeing it whole: the new content arrives as a different file.
     std::ifstream oldReader(path, std::ios::binary);
@@ -106,7 +129,9 @@ TEST_F(StorageTest, WriteAtomicReplacesWholeFileAndLeavesNoTemporary) {
     ASSERT_TRUE(Storage::WriteFileAtomic(path, bytes));
     EXPECT_EQ(Storage::ReadFile(path), bytes);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(oldReader), {}), "an older and much longer content");
-    EXPECT_FALSE(Storage::FileExists(Storage::TemporaryPathFor(path)));
+    EXPECT_EQ(NamesBeside(path), others) << "no temporary of its own is left, no other is touched";
+    EXPECT_EQ(ReadRawFile(path + ".tmp"), "another writer's temporary");
+    EXPECT_EQ(ReadRawFile(Storage::TemporaryPrefixFor(path) + "0"), "left by an earlier process of this id");
 
     ASSERT_TRUE(Storage::WriteFileAtomic(path, {}));
     EXPECT_EQ(Storage::ReadFile(path), std::vector<uint8_t>{});
@@ -119,7 +144,7 @@ TEST_F(StorageTest, FailedWriteLogsRemovesTemporaryAndKeepsTarget) {
     ASSERT_TRUE(Storage::CreateDirectories(folderTarget + "/inside"));
     EXPECT_FALSE(Storage::WriteFileAtomic(folderTarget, Bytes("new")));
     EXPECT_TRUE(Storage::DirectoryExists(folderTarget + "/inside"));
-    EXPECT_FALSE(Storage::FileExists(Storage::TemporaryPathFor(folderTarget)));
+    EXPECT_TRUE(NamesBeside(folderTarget).empty());
 
     EXPECT_FALSE(Storage::WriteFileAtomic(dir / "missing/save", Bytes("new")));
     EXPECT_FALSE(Storage::DirectoryExists(dir / "missing"));

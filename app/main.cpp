@@ -17,6 +17,7 @@
 #include "LiveBattle.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
 
 namespace {
@@ -134,6 +135,17 @@ int main(int argc, char** argv) {
     if (!platform::Storage::DirectoryExists(dataPath)) {
         std::fprintf(stderr, "game: cannot create the data folder %s\n", dataPath.c_str());
         return 1;
+    }
+    // A named data folder is played on (without one a run has a scratch folder of its own): one program at
+    // a time, or each would write over the other's progress. Held until the program ends, before any window.
+    std::optional<platform::FolderLock> dataFolderHeld;
+    if (!options.dataDir.empty()) {
+        std::string error;
+        dataFolderHeld = platform::FolderLock::Acquire(dataPath, error);
+        if (!dataFolderHeld) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 1;
+        }
     }
 
     std::string masterPath = options.masterData;

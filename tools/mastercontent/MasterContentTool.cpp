@@ -13,6 +13,11 @@
 
 namespace {
 
+// The tree is copied and printed recursively, so a source nested deep enough would overflow the stack; no
+// table nests anywhere near this.
+constexpr int kMaxDepth = 512;
+struct TooDeep {};
+
 int Merge(int argc, char** argv) {
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     for (int i = 3; i < argc; ++i) {
@@ -21,7 +26,17 @@ int Merge(int argc, char** argv) {
             std::cerr << "mastercontent: cannot open " << argv[i] << "\n";
             return 1;
         }
-        nlohmann::ordered_json part = nlohmann::ordered_json::parse(in, nullptr, false, true);
+        const auto bounded = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+            if (depth > kMaxDepth) throw TooDeep{};
+            return true;
+        };
+        nlohmann::ordered_json part;
+        try {
+            part = nlohmann::ordered_json::parse(in, bounded, false, true);
+        } catch (const TooDeep&) {
+            std::cerr << "mastercontent: " << argv[i] << " is nested deeper than " << kMaxDepth << " levels\n";
+            return 1;
+        }
         if (part.is_discarded() || !part.is_object()) {
             std::cerr << "mastercontent: " << argv[i] << " is no JSON object\n";
             return 1;

@@ -21,6 +21,7 @@
 #include "battle/entities/GameWeaponSlot.h"
 #include "battle/entities/StatusEffect.h"
 #include "foundation/GlobalLogger.h"
+#include "platform/records/JsonParse.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "battle/manager/ContentFile.h"
@@ -271,7 +272,7 @@ bool GameScene::Register(std::string* error) {
 bool GameScene::RegisterFromText(std::string_view text, std::string* error) {
     auto layout = std::make_shared<Json>();
     try {
-        *layout = Json::parse(text);
+        *layout = platform::ParseJsonText(text);
         if (!layout->is_object()) Fail("scene", "expected object");
         const auto objects = layout->find("objects");
         if (objects == layout->end() || !objects->is_array()) Fail("objects", "expected array");

@@ -10,6 +10,7 @@
 
 #include "battle/manager/ContentFile.h"
 #include "battle/manager/GameScene.h"
+#include "platform/records/JsonParse.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -90,7 +91,7 @@ bool GameTemplates::RegisterBundled(std::string* error) {
 bool GameTemplates::RegisterFromText(std::string_view text, std::string* error) {
     std::vector<Entry> entries;
     try {
-        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+        const nlohmann::ordered_json document = platform::ParseJsonText(text);
         if (!document.is_object()) throw std::runtime_error("expected object");
         const auto list = document.find("templates");
         if (list == document.end() || !list->is_array()) throw std::runtime_error("templates: expected array");

@@ -6,6 +6,7 @@
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
+#include "platform/records/JsonParse.h"
 #include "platform/scene/GameObject.h"
 #include "platform/device/Storage.h"
 #include "platform/scene/Templates.h"
@@ -57,7 +58,7 @@ platform::Routine GenerateNextFrame(GameStageGenerationParam param, platform::Re
 std::optional<StandInStageFixture> StandInStageFixture::Parse(std::string_view text, std::string* error) {
     StandInStageFixture fixture;
     try {
-        fixture.document_ = nlohmann::ordered_json::parse(text);
+        fixture.document_ = platform::ParseJsonText(text);
         if (!fixture.document_.is_object()) throw platform::JsonError("the fixture is not an object");
         // Every layout must read, so that a mistake shows at once rather than when that stage is played.
         fixture.Generated();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/records/JsonError.h"
+#include "platform/records/JsonParse.h"
 
 namespace skillfields {
 
@@ -83,7 +84,7 @@ bool ReadInto(const Json& value, std::string& out) {
 
 std::optional<Json> ParseObject(std::string_view text) {
     try {
-        Json object = platform::detail::ParseText(text);
+        Json object = platform::ParseJsonText(text);
         if (!object.is_object()) return std::nullopt;
         return object;
     } catch (const platform::JsonError&) {

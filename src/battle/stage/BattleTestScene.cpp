@@ -13,6 +13,7 @@
 #include "battle/stage/GameTestCase.h"
 #include "battle/stage/GameTestEntity.h"
 #include "battle/stage/GameTester.h"
+#include "platform/records/JsonParse.h"
 #include "platform/scene/Transform.h"
 
 namespace {
@@ -201,8 +202,8 @@ void ReadCase(const Json& json, const std::string& where, platform::GameObject& 
 BattleTestScene BattleTestScene::Parse(std::string_view text) {
     Json json;
     try {
-        json = Json::parse(text);
-    } catch (const Json::exception& error) {
+        json = platform::ParseJsonText(text);
+    } catch (const platform::JsonError& error) {
         Refuse("(text)", error.what());
     }
     OnlyKeys(json, "scene", {"development", "description", "stage", "difficulty", "timeLimit", "testCases"});

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Singleton.h"
 #include "platform/device/Storage.h"
+#include "platform/records/JsonParse.h"
 #include "platform/records/TextFormat.h"
 
 namespace {
@@ -20,8 +21,10 @@ struct LayoutCache {
     std::map<std::string, std::shared_ptr<const GameStageLayouts::Layout>, std::less<>> byKey;
 };
 
+// Through the content folder's one check, so a link under the folder is not followed out of it.
 std::optional<std::string> ReadText(const std::string& key) {
-    const auto bytes = platform::Storage::ReadFile(platform::Storage::ApplicationDataPath() + "/" + key + ".json");
+    const std::optional<std::string> file = platform::Storage::ContentFile(key, ".json");
+    const auto bytes = file ? platform::Storage::ReadFile(*file) : std::nullopt;
     if (!bytes) return std::nullopt;
     return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
@@ -48,8 +51,8 @@ void MergePalette(Json& document) {
     if (!text) throw platform::JsonError("palette: no palette " + key);
     Json file;
     try {
-        file = Json::parse(*text);
-    } catch (const Json::exception& error) {
+        file = platform::ParseJsonText(*text);
+    } catch (const platform::JsonError& error) {
         throw platform::JsonError("palette: " + key + ": " + error.what());
     }
     const auto tiles = file.find("tiles");
@@ -97,7 +100,7 @@ std::optional<std::string> GameStageLayouts::ContentKey(std::string_view prefabP
 
 std::shared_ptr<const GameStageLayouts::Layout> GameStageLayouts::Parse(std::string_view text, std::string* error) {
     try {
-        Json document = Json::parse(text);
+        Json document = platform::ParseJsonText(text);
         if (!document.is_object()) throw platform::JsonError("expected object");
         MergePalette(document);
         if (const auto timeline = document.find("timeline"); timeline != document.end()) {
@@ -173,7 +176,9 @@ platform::Templates::Factory GameStageLayouts::Factory(std::string_view prefabPa
 void GameStageLayouts::RegisterTemplates() {
     const auto register_ = [](const std::string& path) {
         const std::optional<std::string> key = ContentKey(path);
-        if (!key || !platform::Storage::FileExists(platform::Storage::ApplicationDataPath() + "/" + *key + ".json")) return;
+        if (!key) return;
+        const std::optional<std::string> file = platform::Storage::ContentFile(*key, ".json");
+        if (!file || !platform::Storage::FileExists(*file)) return;
         if (platform::Templates::Factory factory = Factory(path)) platform::Templates::Register(path, std::move(factory));
     };
     if (const auto& stages = MasterData::StageList()) {

@@ -1,4 +1,5 @@
 #include "platform/records/JsonRecord.h"
+#include "platform/records/JsonParse.h"
 
 #include <cmath>
 
@@ -252,3 +253,11 @@ void CheckLimits(std::string_view text, const JsonLimits& limits) {
 }
 
 } // namespace platform::detail
+
+namespace platform {
+
+nlohmann::ordered_json ParseJsonText(std::string_view text) {
+    return detail::ParseText(text);
+}
+
+} // namespace platform

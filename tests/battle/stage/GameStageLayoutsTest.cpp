@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/StageFixture.h"
 #include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 #include "platform/tilemap/Tilemap.h"
+#include "support/TempFolder.h"
 
 using stagetest::StageTest;
 
@@ -54,6 +57,45 @@ TEST(GameStageLayoutsParseTest, BrokenLayoutsAreRefusedSayingWhere) {
         EXPECT_EQ(GameStageLayouts::Parse(c.text, &error), nullptr);
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+}
+
+TEST(GameStageLayoutsParseTest, TextThatIsNoJsonIsRefusedByPositionNeverQuoted) {
+    const std::string deep = R"({"stage": {}, "scene": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {deep, "malformed JSON: nested deeper than 512 levels"},
+        {R"({"stage": {}, "note": "the secret" x})", "malformed JSON at byte 36: syntax error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::string error;
+        EXPECT_EQ(GameStageLayouts::Parse(c.text, &error), nullptr);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+    }
+}
+
+// A layout file that is a link out of the content folder is refused by the folder's check, unread.
+TEST(GameStageLayoutsLoadTest, ALayoutLinkedOutOfTheContentFolderIsNotRead) {
+    TempFolder outside;
+    TempFolder content;
+    WriteRawFile(outside / "secret.json", "the outside secret, no layout");
+    std::filesystem::create_directories(content / "stage/prefab/n01");
+    std::filesystem::create_symlink(outside / "secret.json", content / "stage/prefab/n01/n01_stage_01.json");
+    const std::string bundled = platform::Storage::ApplicationDataPath();
+    platform::Storage::SetApplicationDataPath(content.Path());
+    GameStageLayouts::ClearCache();
+    platform::LogCapture log;
+
+    EXPECT_EQ(GameStageLayouts::Load("Ingame/Stage/Prefab/n01/n01_stage_01"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "leads outside the content folder"));
+    EXPECT_FALSE(log.Contains("outside secret"));
+
+    platform::Storage::SetApplicationDataPath(bundled);
+    GameStageLayouts::ClearCache();
 }
 
 TEST_F(StageTest, APaletteLendsItsTilesToTheLayout) {

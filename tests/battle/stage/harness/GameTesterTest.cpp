@@ -80,6 +80,17 @@ TEST_F(GameTesterTest, ASceneAtItsLimitsIsRead) {
     EXPECT_EQ(only.GetTransform().Position().x, -10000.0f);
 }
 
+TEST_F(GameTesterTest, ASceneNestedTooDeepIsRefusedWithoutOverflowingTheStack) {
+    const std::string deep = R"({"development": true, "stage": "s", "testCases": [], "x": )" +
+                             std::string(200000, '[') + std::string(200000, ']') + "}";
+    try {
+        BattleTestScene::Parse(deep);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "(text): malformed JSON: nested deeper than 512 levels");
+    }
+}
+
 TEST_F(GameTesterTest, ABadSceneIsRefusedNamingTheKey) {
     struct Case {
         const char* name;

@@ -12,6 +12,7 @@
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/IGameStageGenerator.h"
 #include "battle/manager/IGameTester.h"
+#include "battle/manager/StageWaves.h"
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
@@ -183,6 +184,10 @@ void GameManager::CreateAuthoredStage() {
     if (stage == nullptr) {
         if (object != nullptr) platform::Object::Destroy(object);
         throw GameStartFailure("the template " + path + " holds no stage");
+    }
+    if (const std::string problem = UnplayableWaves(*stage, Difficulty); !problem.empty()) {
+        platform::Object::Destroy(object);
+        throw GameStartFailure("the stage " + path + " cannot be played: " + problem);
     }
     object->SetName(TemplateName(path));
     object->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/scene/GameObject.h"
+#include "platform/records/JsonParse.h"
 #include "platform/records/JsonRecord.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Singleton.h"
@@ -169,7 +170,7 @@ struct LayoutCache {
 std::shared_ptr<StageLayout> StageLayout::Parse(std::string_view jsonText, std::string* error) {
     try {
         auto layout = std::make_shared<StageLayout>();
-        layout->document_ = detail::ParseText(jsonText);
+        layout->document_ = ParseJsonText(jsonText);
         LayoutFile file;
         FromJson(layout->document_, file);
 
@@ -350,7 +351,7 @@ void StageLayout::Build(GameObject& root) const {
     if (!timeline_.empty()) {
         TimelinePlayer* player = root.GetComponent<TimelinePlayer>();
         if (!player) player = root.AddComponent<TimelinePlayer>();
-        player->SetAsset(TimelineAsset::Load(timeline_));
+        player->SetAsset(timeline_, TimelineAsset::Load(timeline_));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/manager/StageWaves.h"
 #include "battle/stage/GameStage.h"
 #include "battle/stage/GameStageLayouts.h"
 #include "battle/stage/StageFixture.h"
@@ -218,4 +219,40 @@ TEST_F(StageTest, AStageWithoutTimelineHasAnEmptySequenceOfItsTimeLimit) {
     ASSERT_NE(sequence, nullptr);
     EXPECT_TRUE(sequence->Clips().empty());
     EXPECT_FLOAT_EQ(sequence->Duration(), 120.0f);
+}
+
+TEST_F(StageTest, OnlyATimelineItsLayoutNamesMustBeReadAndHoldWaves) {
+    std::string error;
+    const std::shared_ptr<const platform::TimelineAsset> waves = platform::TimelineAsset::Parse(R"({"tracks": [
+        {"name": "A", "kind": "MonsterGenTrack", "clips": [
+          {"start": 10, "duration": 10, "kind": "MonsterGenClip", "fields": {"id": "mo_crawler", "count": 4}}]}]})",
+                                                                                                 &error);
+    ASSERT_NE(waves, nullptr) << error;
+    const std::shared_ptr<const platform::TimelineAsset> none = platform::TimelineAsset::Parse("{}", &error);
+    ASSERT_NE(none, nullptr) << error;
+    struct Case {
+        const char* name;
+        std::string key; // empty: set directly, as no layout names it
+        std::shared_ptr<const platform::TimelineAsset> asset;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a timeline with waves", "stage/timeline/t", waves, ""},
+        {"a timeline that could not be read", "stage/timeline/t", nullptr, "its timeline 'stage/timeline/t' cannot be read"},
+        {"a timeline without a wave", "stage/timeline/t", none, "its timeline 'stage/timeline/t' holds no wave"},
+        {"none named by the layout", "", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameStage* stage = stagetest::BuildStage(stagetest::SMALL_LAYOUT);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(UnplayableWaves(*stage, MasterDifficultyType::Normal), "") << "a layout without a timeline";
+        auto* player = stage->GetGameObject().AddComponent<platform::TimelinePlayer>();
+        if (c.key.empty()) {
+            player->SetAsset(c.asset);
+        } else {
+            player->SetAsset(c.key, c.asset);
+        }
+        EXPECT_EQ(UnplayableWaves(*stage, MasterDifficultyType::Normal), c.problem);
+    }
 }

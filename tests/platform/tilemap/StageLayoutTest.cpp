@@ -97,6 +97,7 @@ TEST_F(StageLayoutTest, ATimelineKeyLeadingOutOfTheContentFolderIsRefused) {
     const TimelinePlayer* player = root->GetComponent<TimelinePlayer>();
     ASSERT_TRUE(player);
     EXPECT_EQ(player->Asset(), nullptr);
+    EXPECT_EQ(player->Key(), "../outside/evil") << "the stage can tell a timeline it lacks from none";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "content: the key '../outside/evil' is refused"));
     EXPECT_FALSE(log.Contains("not found"));
     Storage::ResetForTests();

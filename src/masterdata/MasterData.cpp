@@ -331,18 +331,26 @@ void MasterData::Load(std::vector<std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> MasterData::ReadFile(const std::filesystem::path& path) {
+    // Far above any real buffer (the bundled one is a few hundred kilobytes), so that an endless file such
+    // as /dev/zero, or a huge one named by mistake, stops with an error instead of filling the memory.
+    constexpr std::uintmax_t kMaxBytes = 64u << 20;
+    const auto tooLarge = [&path] {
+        return MasterDataError(MasterDataError::Kind::File, "master data: " + path.string() +
+                                                                " is larger than 64 MiB, more than any master data");
+    };
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw MasterDataError(MasterDataError::Kind::File, "master data: cannot open " + path.string());
     }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxBytes) throw tooLarge();
     // A read error part-way may throw out of the stream library instead of setting badbit.
     try {
         // One read of the size the file reports, then whatever it holds beyond that (a file that
-        // grew meanwhile, or one that reports no size).
+        // grew meanwhile, or one that reports no size), up to the bound.
         std::vector<std::uint8_t> bytes;
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!error && size > 0 && size <= bytes.max_size()) {
+        if (!error && size > 0) {
             bytes.resize(static_cast<std::size_t>(size));
             file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
             bytes.resize(static_cast<std::size_t>(file.gcount()));
@@ -351,6 +359,7 @@ std::vector<std::uint8_t> MasterData::ReadFile(const std::filesystem::path& path
         while (file.good()) {
             file.read(chunk, sizeof chunk);
             bytes.insert(bytes.end(), chunk, chunk + file.gcount());
+            if (bytes.size() > kMaxBytes) throw tooLarge();
         }
         if (!file.bad()) return bytes;
     } catch (const std::ios_base::failure&) {

@@ -193,3 +193,24 @@ TEST_F(MasterDataLoadTest, ReadFileGivesEveryByteWhateverSizeTheFileReports) {
         EXPECT_FALSE(MasterData::ReadFile("/proc/self/status").empty());
     }
 }
+
+// An endless file, or one far larger than any master data, stops at 64 MiB with an error that names it.
+TEST_F(MasterDataLoadTest, ReadFileRefusesAFileLargerThanAnyMasterData) {
+    TempFolder folder;
+    const std::string large = folder / "large.bin";
+    WriteRawFile(large, "");
+    std::filesystem::resize_file(large, (64u << 20) + 1); // sparse: nothing of it is read
+    WriteRawFile(folder / "bound.bin", "");
+    std::filesystem::resize_file(folder / "bound.bin", 64u << 20);
+    EXPECT_EQ(MasterData::ReadFile(folder / "bound.bin").size(), 64u << 20) << "the bound itself is read";
+    for (const std::string& path : {large, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        try {
+            MasterData::ReadFile(path);
+            ADD_FAILURE() << "read without bound";
+        } catch (const MasterDataError& error) {
+            EXPECT_NE(std::string(error.what()).find(path + " is larger than 64 MiB"), std::string::npos)
+                << error.what();
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BattleContentSetup.h"
+#include "LaunchRefusal.h"
 #include "RunnerOutput.h"
 #include "battle/manager/BasicSceneScreen.h"
 #include "battle/manager/BattleServices.h"
@@ -20,6 +21,7 @@
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/ResultCode.h"
 #include "playerdata/UserData.h"
+#include "playerdata/UserDataSaveState.h"
 #include "masterdata/MasterData.h"
 
 // The folder of a run without a named data folder, removed at the end.
@@ -148,6 +150,14 @@ std::optional<int> BattleSession::Start() {
     BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome_));
     BattleServices::SetResultPopups(std::make_unique<RunnerPopups>(summary_));
     UserData::Load();
+    if (UserData::Data() == nullptr) {
+        // Load logged why: a save that cannot be read, could not be moved aside, and no readable backup.
+        std::fprintf(stderr,
+                     "game: no player record can be had from the data folder %s: its save cannot be read and "
+                     "cannot be moved aside, and no readable backup is there\n",
+                     platform::Storage::PersistentDataPath().c_str());
+        return 1;
+    }
     if (!UseDeck(options_.deck, error)) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         return 2;
@@ -171,6 +181,8 @@ std::optional<int> BattleSession::Start() {
 
     gameIndex_ = setting_->gameIndex;
     if (!GameManager::CheckPlay(*setting_)) {
+        std::fprintf(stderr, "game: the battle is refused: %s\n",
+                     LaunchRefusalReason(*setting_, *UserData::Data(), outcome_.shown).c_str());
         Print("refused");
         code_ = 1;
         ending_ = "refused";
@@ -212,7 +224,12 @@ void BattleSession::Step(float dt) {
     }
     if (manager == nullptr || manager->IsFinished) return;
     if (!scripted_.Step(*manager)) {
-        ending_ = "no landing point";
+        if (!scripted_.Refusal().empty()) {
+            std::fprintf(stderr, "game: %s\n", scripted_.Refusal().c_str());
+            ending_ = "landing refused";
+        } else {
+            ending_ = "no landing point";
+        }
     } else if (GameManager::IsActivate && manager->PlayTime >= static_cast<float>(options_.timeLimit)) {
         ending_ = "time limit reached";
     }
@@ -236,6 +253,7 @@ int BattleSession::Finish() {
     if (ending_ == nullptr) ending_ = outcome_.failed ? "failed" : "did not end in time";
     const std::string ending = ending_;
     if (outcome_.failed || ending == "did not end in time" || ending == "no landing point") code_ = 1;
+    if (ending == "landing refused") code_ = 2;
 
     const GameManager* manager = Manager();
     Print("summary: " + ending + ", " + std::to_string(platform::Time::FrameCount()) + " frames, " +
@@ -247,6 +265,11 @@ int BattleSession::Finish() {
     for (const std::string& line : scripted_.Tally().Lines()) Print("summary magic " + line);
     for (const std::string& line : scripted_.Skills().Lines()) Print("summary skill " + line);
     for (const std::string& line : scripted_.Casters().Lines()) Print("summary caster " + line);
+    if (UserDataSaveState::LastSaveFailed()) {
+        // The log said why; the files keep the progress of before the run.
+        Print("summary save failed: this run's progress is not kept, the save files hold what they held before");
+        code_ = 1;
+    }
     FlushRunnerOutput();
     return code_;
 }

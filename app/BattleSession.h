@@ -31,7 +31,8 @@ public:
     BattleSession& operator=(const BattleSession&) = delete;
 
     // Sets the battle up and launches it. Nothing when it is under way (or was refused, which Finish
-    // reports), else the exit code: 2 for options that name no battle, 1 when the content is bad.
+    // reports, with the reason on stderr), else the exit code: 2 for options that name no battle, 1 when
+    // the content is bad or no player record can be had.
     std::optional<int> Start();
     // Steps the engine by dt, reports what changed and lets the scripted player act.
     void Step(float dt);
@@ -41,7 +42,8 @@ public:
     // The frames a headless run plays at most: the time limit and two minutes, per game of the chain.
     long long FrameBudget() const;
     // Prints the summary and gives the exit code: 0 when the battle played (to its end, the time limit
-    // or a leave), 1 when it was refused or failed, had nowhere to land or did not end.
+    // or a leave), 1 when it was refused or failed, had nowhere to land, did not end or its last save
+    // failed (the summary says so), 2 when the landing asked for is off the stage.
     int Finish();
 
     // The running battle's manager, or null.

@@ -19,6 +19,8 @@
 struct Outcome {
     bool failed = false;
     bool left = false;
+    // The message of the last popup, or "shop" for the shop.
+    std::string shown;
 };
 
 class RunnerLobby final : public IBattleLobby {
@@ -37,6 +39,7 @@ public:
     void OpenExpeditionStagePopup(int area) override { Print("lobby shows expedition area " + std::to_string(area)); }
     void OpenCommonPopup(const std::string& title, const std::string& message, const std::string& sound) override {
         outcome_.failed = true;
+        outcome_.shown = message;
         Print("popup " + title + ": " + message);
         if (!sound.empty()) ShellServices::Play(sound);
     }
@@ -114,6 +117,7 @@ public:
     explicit RunnerPlatform(Outcome& outcome) : outcome_(outcome) {}
     void OpenShopPopup(ShopType tab) override {
         outcome_.failed = true;
+        outcome_.shown = "shop";
         Print(std::string("shop opens on ") + (tab == ShopType::Life ? "lives" : tab == ShopType::HyperCell ? "hyper cells" : "currency"));
     }
     void SetUserState(const std::string&, const std::string&, int) override {}

@@ -134,6 +134,15 @@ bool ScriptedPlayer::Land(GameManager& manager) {
     // A battle whose stage is not made yet is still starting.
     if (landed_ || stage == nullptr) return true;
     std::optional<OrvAsset::Point> point = landing_;
+    const platform::Rect& range = manager.PlayRange;
+    if (point && !(range.x <= static_cast<float>(point->x) && static_cast<float>(point->x) <= range.x + range.width &&
+                   range.y <= static_cast<float>(point->y) && static_cast<float>(point->y) <= range.y + range.height)) {
+        refusal_ = "--landing " + std::to_string(point->x) + "," + std::to_string(point->y) +
+                   " is off the stage, whose play range is " + Fixed(range.width) + " x " + Fixed(range.height) +
+                   " from (" + Fixed(range.x) + ", " + Fixed(range.y) + ") to (" + Fixed(range.x + range.width) +
+                   ", " + Fixed(range.y + range.height) + ")";
+        return false;
+    }
     if (!point) point = ReachableLandingPoint(manager, *stage);
     if (!point) {
         Print("no landing point");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "CasterTally.h"
 #include "MagicTally.h"
@@ -26,8 +27,10 @@ public:
     // Without build it only lands.
     ScriptedPlayer(std::optional<OrvAsset::Point> landing, bool build) : landing_(landing), build_(build) {}
 
-    // False once it cannot go on: the stage has no landing point.
+    // False once it cannot go on: the stage has no landing point, or the landing asked for is off the stage
+    // (Refusal says so).
     bool Step(GameManager& manager);
+    const std::string& Refusal() const { return refusal_; }
     int Builds() const { return builds_; }
     const MagicTally& Tally() const { return tally_; }
     const SkillTally& Skills() const { return skills_; }
@@ -52,6 +55,7 @@ private:
     int slot_ = 0;
     bool firstRound_ = true;
     std::optional<OrvAsset::Point> landing_;
+    std::string refusal_;
     bool build_ = true;
     bool landed_ = false;
     int builds_ = 0;

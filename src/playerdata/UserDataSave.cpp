@@ -5,6 +5,7 @@
 #include "playerdata/Guid.h"
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserConfig.h"
+#include "playerdata/UserDataSaveState.h"
 
 #include <exception>
 #include <vector>
@@ -15,7 +16,8 @@
 // Keeping the current record on the device. A save is the record's JSON, enciphered, written whole to
 // "ud" and then to "ud_b"; each write replaces its file atomically, so an interruption leaves a
 // readable copy behind. Loading falls back to the backup, and a file that cannot be read is moved
-// aside rather than overwritten.
+// aside rather than overwritten; one that cannot be moved blocks every save while it is there, and then
+// the backup is the only record a load may take (none on a first start without it).
 
 namespace {
 
@@ -74,6 +76,11 @@ SaveFile ReadSave(std::string_view name) {
 std::optional<std::string>& UnkeptSave() {
     static std::optional<std::string> path;
     return path;
+}
+
+bool& LastSaveFailedFlag() {
+    static bool failed = false;
+    return failed;
 }
 
 bool IsSavingBlocked() {
@@ -136,11 +143,14 @@ void UserData::Load() {
         LogIfUnreadable(DATA_BACKUP_FILE_NAME, backup);
         bool kept = KeepAsideIfUnreadable(DATA_FILE_NAME, main);
         kept = KeepAsideIfUnreadable(DATA_BACKUP_FILE_NAME, backup) && kept;
-        if (!kept) return;
 
         if (backup.state == SaveFile::State::Read) {
+            // Also where "ud" could not be kept aside: saving stays blocked while it is there, so reading
+            // the backup never leads to writing over it.
             LogData("Loaded the backup copy \"" + std::string(DATA_BACKUP_FILE_NAME) + "\".");
             SetData(std::move(backup.record));
+        } else if (!kept) {
+            return;
         } else if (backup.state == SaveFile::State::Missing && main.state == SaveFile::State::Missing) {
             SetData(std::make_unique<UserData>());
             Save();
@@ -161,18 +171,26 @@ void UserData::Save() {
     LogData("Save.");
     const UserData* record = Data();
     if (!record) return;
+    bool& failed = LastSaveFailedFlag();
     if (IsSavingBlocked()) {
+        failed = true;
         LogDataError("Save refused: an unreadable save could not be kept aside and would be written over.");
         return;
     }
     try {
         LogData("Save. User ID: " + record->userId);
         const std::string json = record->ToJsonText();
-        if (!WriteSave(json)) LogDataError("Save failed: the save files could not be written.");
+        failed = !WriteSave(json);
+        if (failed) LogDataError("Save failed: the save files could not be written.");
         Submit(json);
     } catch (const std::exception& failure) {
+        failed = true;
         LogDataError(std::string("Save failed: ") + failure.what());
     }
+}
+
+bool UserDataSaveState::LastSaveFailed() {
+    return LastSaveFailedFlag();
 }
 
 void UserData::SubmitUserData() {

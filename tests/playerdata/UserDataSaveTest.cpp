@@ -1,5 +1,6 @@
 #include "playerdata/PlayerDataFixture.h"
 #include "playerdata/UserData.h"
+#include "playerdata/UserDataSaveState.h"
 
 #include "foundation/FileUtility.h"
 #include "playerdata/UserConfig.h"
@@ -189,8 +190,10 @@ TEST_F(UserDataSaveTest, AnUnreadableSaveThatCannotBeKeptIsNeitherLoadedOverNorW
     platform::Storage::SetMovesFailForTests(true);
     {
         LogCapture log;
+        UserData::SetData(nullptr);
         UserData::Load();
-        EXPECT_EQ(UserData::Data(), nullptr) << "nothing is loaded";
+        ASSERT_NE(UserData::Data(), nullptr) << "the readable backup is loaded";
+        EXPECT_EQ(UserData::Data()->Gold(), 5);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] The unreadable save \"ud\" could not be kept aside"));
         int ended = 0;
         UserData::Check([&] { ++ended; });
@@ -199,9 +202,10 @@ TEST_F(UserDataSaveTest, AnUnreadableSaveThatCannotBeKeptIsNeitherLoadedOverNorW
         UserData::SetData(UserData::FromJsonText(R"({"gold":6})"));
         UserData::Save();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] Save refused"));
+        EXPECT_TRUE(UserDataSaveState::LastSaveFailed());
         EXPECT_FALSE(UserData::WriteToSDKData(R"({"gold":7})"));
         UserData::Load();
-        EXPECT_EQ(UserData::Data()->Gold(), 6) << "a reload keeps the record in memory";
+        EXPECT_EQ(UserData::Data()->Gold(), 5) << "a reload reads the backup again";
         UserData::Save();
         EXPECT_EQ(Raw("ud"), "damaged");
         EXPECT_EQ(Raw("ud_b"), backup);
@@ -213,6 +217,10 @@ TEST_F(UserDataSaveTest, AnUnreadableSaveThatCannotBeKeptIsNeitherLoadedOverNorW
     EXPECT_EQ(UserData::Data(), nullptr) << "no new player is saved over them";
     EXPECT_EQ(Raw("ud"), "damaged");
     EXPECT_EQ(Raw("ud_b"), "damaged too");
+    UserData::SetData(UserData::FromJsonText(R"({"gold":6})"));
+    UserData::Load();
+    EXPECT_EQ(UserData::Data()->Gold(), 6) << "a reload with nothing readable keeps the record in memory";
+    UserData::SetData(nullptr);
 
     platform::Storage::SetMovesFailForTests(false);
     UserData::Load();
@@ -245,17 +253,20 @@ TEST_F(UserDataSaveTest, DeleteThenLoadStartsANewPlayer) {
 
 TEST_F(UserDataSaveTest, AFailedWriteLeavesThePreviousSaveReadable) {
     SaveGold(5);
-    std::filesystem::create_directory(DataFile("ud.tmp")); // the atomic write's temporary cannot be made
+    platform::Storage::SetWritesFailForTests(true); // as on a full disk
     UserData::SetData(UserData::FromJsonText(R"({"gold":6})"));
     LogCapture log;
     UserData::Save();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[Data] Save failed"));
+    EXPECT_TRUE(UserDataSaveState::LastSaveFailed());
     EXPECT_EQ(UserData::Data()->Gold(), 6) << "the game goes on with the record in memory";
 
-    std::filesystem::remove(DataFile("ud.tmp"));
+    platform::Storage::SetWritesFailForTests(false);
     UserData::SetData(nullptr);
     UserData::Load();
     EXPECT_EQ(UserData::Data()->Gold(), 5);
+    UserData::Save();
+    EXPECT_FALSE(UserDataSaveState::LastSaveFailed());
 }
 
 TEST_F(UserDataSaveTest, IsHaveLocalSaveAnswersWhetherACopyCanBeRead) {

@@ -3,9 +3,10 @@
 // walls, each retargeting on its timers and searching its paths on both grids (real and ideal, with the
 // walk back to a blocking wall); a quarter of them rage and search the player's buildings by target mode.
 // One iteration is one battle frame; a monster that started an attack is sent back to the far side with
-// no target, so searches go on at a steady rate.
+// no target, so searches go on at a steady rate. allocs_per_frame counts the heap allocations of the frames.
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -144,9 +145,10 @@ void BM_BehaviourFrame(benchmark::State& state) {
 
     int64_t requests = 0;
     int64_t frames = 0;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         requests += static_cast<int64_t>(finder->PendingPathCount());
-        platform::Engine::Instance().Step(kFrame);
+        allocations.Count([] { platform::Engine::Instance().Step(kFrame); });
         ++frames;
         for (size_t i = 0; i < monsters.size(); ++i) {
             GameUnit* monster = monsters[i];
@@ -158,6 +160,7 @@ void BM_BehaviourFrame(benchmark::State& state) {
     }
     state.counters["requests_per_frame"] = benchmark::Counter(static_cast<double>(requests) / static_cast<double>(frames));
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 // One minute of battle, so each run averages over the same frames.
 BENCHMARK(BM_BehaviourFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);

@@ -1,9 +1,11 @@
 // The eternity cube's heavy steps on a 60 x 40 stand-in field: the install shot (every stand cell shuffled
 // and three connected-ground floods measured), a whole install flood (the busiest of its ring frames is
 // reported as flood_ring_max_us), and the point list around 150 player buildings. Each should stay well
-// inside the 1 ms frame of a heavy battle.
+// inside the 1 ms frame of a heavy battle. The flood's allocs_per_frame counts the heap allocations of its
+// frames.
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,13 +103,14 @@ void BM_CubeFlood(benchmark::State& state) {
     CubeBattle battle;
     if (!battle.Start(state, false)) return;
     double ringMax = 0.0;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         battle.cube->StartRoutine(battle.cube->InstallRoutine({0, 0}));
         double total = 0.0;
         int frames = 0;
         while ((!battle.cube->installPoints.empty() || !battle.cube->installPointSet.empty()) && frames < 2000) {
             const auto start = std::chrono::steady_clock::now();
-            platform::Engine::Instance().Step(kFrame);
+            allocations.Count([] { platform::Engine::Instance().Step(kFrame); });
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             total += seconds;
             ringMax = std::max(ringMax, seconds);
@@ -120,6 +123,7 @@ void BM_CubeFlood(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["flood_ring_max_us"] = ringMax * 1e6;
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_CubeFlood)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,13 +3,15 @@
 // effects), spread over a 60 x 40 stage among 150 player buildings. They neither walk nor deal damage,
 // and their delays of 0.2 to 0.6 s keep casts starting and clip events firing in every frame. The
 // classes that summon, eat an ally or blow themselves up are left out, so the battle keeps its size.
-// Its floor is the same frame with the casters switched off; a casting unit skips its own behaviour
-// step, so caster_us (frame less floor) nets the casters' work against the steps they save and may fall
-// below 0: the whole frame, casters included, is the figure held to the 1 ms heavy-battle budget;
+// No floor exists; its baseline is the same frame with the casters switched off. A casting unit skips its
+// own behaviour step, so caster_us (frame less baseline) nets the casters' work against the steps they
+// save and may fall below 0: the whole frame, casters included, is the figure held to the 1 ms heavy-battle budget;
 // casting counts the casters casting in a frame. The point pass walks the 60 x 40 stage as a summoning
-// ring does; point_list_growths counts the times a warm list had to grow again (0: no allocation).
+// ring does; point_list_growths counts the times a warm list had to grow again (0: no allocation);
+// allocs_per_frame counts the measured frame's heap allocations.
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,20 +112,22 @@ void BM_BundledCasterFrame(benchmark::State& state) {
     if (!battle.Start(state)) return;
     for (int i = 0; i < 120; ++i) platform::Engine::Instance().Step(kFrame); // every pool made
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     int64_t casting = 0;
     for (auto _ : state) {
-        timer.Measured("frame", [&] { platform::Engine::Instance().Step(kFrame); });
+        timer.Measured("frame", [&] { allocations.Count([] { platform::Engine::Instance().Step(kFrame); }); });
         for (const GameSkillCaster* caster : battle.casters) casting += caster->IsCasting();
         battle.SetCasters(false);
-        timer.Floor("frame", [&] { platform::Engine::Instance().Step(kFrame); });
+        timer.Baseline("frame", [&] { platform::Engine::Instance().Step(kFrame); });
         battle.SetCasters(true);
         timer.EndIteration(state);
     }
     timer.Report(state);
     if (state.iterations() > 0) {
-        state.counters["caster_us"] = state.counters["frame_us"] - state.counters["frame_floor_us"];
+        state.counters["caster_us"] = state.counters["frame_us"] - state.counters["frame_baseline_us"];
         state.counters["casting"] = static_cast<double>(casting) / static_cast<double>(state.iterations());
     }
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_BundledCasterFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,13 @@
 // A heavy battle's frame with casters: 400 monsters that neither walk nor attack, a quarter each of four
 // caster kinds (a missile ring, a thorn spray, a cannon at a player target in range, a curl-up buff), with
 // 150 player buildings among them; delays of 0.2 to 0.6 s and cast clips of 0.3 s keep casts starting and
-// clip events firing in every frame. Its floor is the same frame with the casters switched off, so
-// caster_us is the casters' work (their steps, clips, bullets and effects). The counter
-// point_list_growths counts the times a warm point list had to grow again (0: no allocation).
+// clip events firing in every frame. No floor exists; its baseline is the same frame with the casters
+// switched off, so caster_us is the casters' work (their steps, clips, bullets and effects);
+// allocs_per_frame counts the measured frame's heap allocations. The counter point_list_growths counts the
+// times a warm point list had to grow again (0: no allocation).
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,17 +104,19 @@ void BM_CasterFrame(benchmark::State& state) {
     if (!battle.Start(state)) return;
     for (int i = 0; i < 120; ++i) platform::Engine::Instance().Step(kFrame); // every pool made
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        timer.Measured("frame", [&] { platform::Engine::Instance().Step(kFrame); });
+        timer.Measured("frame", [&] { allocations.Count([] { platform::Engine::Instance().Step(kFrame); }); });
         battle.SetCasters(false);
-        timer.Floor("frame", [&] { platform::Engine::Instance().Step(kFrame); });
+        timer.Baseline("frame", [&] { platform::Engine::Instance().Step(kFrame); });
         battle.SetCasters(true);
         timer.EndIteration(state);
     }
     timer.Report(state);
     if (state.iterations() > 0) {
-        state.counters["caster_us"] = state.counters["frame_us"] - state.counters["frame_floor_us"];
+        state.counters["caster_us"] = state.counters["frame_us"] - state.counters["frame_baseline_us"];
     }
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_CasterFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

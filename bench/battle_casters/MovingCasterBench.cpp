@@ -2,10 +2,12 @@
 // from a unit standing left of a wall column, with a floor that only asks every cell of the square once
 // whether a unit can stand on it (the least a search over those cells costs). BM_MovingCasterFrame: a
 // heavy battle's frame with 100 moving casters (charging goats, burrowing spiders, ghosts and diving
-// salamanders, casting every 0.2 to 0.6 s) among 300 plain monsters and 150 player buildings; its floor
-// is the same frame with the casters switched off, so caster_us is the casters' work.
+// salamanders, casting every 0.2 to 0.6 s) among 300 plain monsters and 150 player buildings; no floor
+// exists, its baseline is the same frame with the casters switched off, so caster_us is the casters' work;
+// allocs_per_frame counts the measured frame's heap allocations.
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -157,17 +159,19 @@ void BM_MovingCasterFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 120; ++i) platform::Engine::Instance().Step(kFrame); // every pool made
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        timer.Measured("frame", [&] { platform::Engine::Instance().Step(kFrame); });
+        timer.Measured("frame", [&] { allocations.Count([] { platform::Engine::Instance().Step(kFrame); }); });
         battle.SetCasters(false);
-        timer.Floor("frame", [&] { platform::Engine::Instance().Step(kFrame); });
+        timer.Baseline("frame", [&] { platform::Engine::Instance().Step(kFrame); });
         battle.SetCasters(true);
         timer.EndIteration(state);
     }
     timer.Report(state);
     if (state.iterations() > 0) {
-        state.counters["caster_us"] = state.counters["frame_us"] - state.counters["frame_floor_us"];
+        state.counters["caster_us"] = state.counters["frame_us"] - state.counters["frame_baseline_us"];
     }
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_MovingCasterFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

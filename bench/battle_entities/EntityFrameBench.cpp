@@ -1,9 +1,12 @@
 // A heavy battle's entity frame: 400 units, each with a stat buff and a burn, and 300 bullets fired at
 // them, hitting through the whole damage pipeline (shield and hp passes, hooks, marks, statistics), all
-// processed by one frame of the battle loop. Beside it the damage pipeline alone: BeHit of one record on
-// a unit with a shield, an effect and a skill, against the floor of copying the record.
+// processed by one frame of the battle loop; allocs_per_frame counts its heap allocations. No floor exists
+// for either: the frame's baseline is its overlap queries alone (one a bullet). Beside it the damage
+// pipeline alone: BeHit of one record on a unit with a shield, an effect and a skill, with the baseline of
+// copying the record.
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,17 +99,20 @@ void BM_EntityFrameWithHits(benchmark::State& state) {
     EntityBattle battle;
     if (!battle.Start(state)) return;
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     std::vector<platform::Collider2D*> buffer(64);
     for (auto _ : state) {
         timer.Measured("frame", [&] {
-            for (int i = 0; i < kBullets; ++i) {
-                const platform::Vector2 at = battle.units[static_cast<size_t>(i)]->position;
-                battle.manager->FireBullet("bt_bench", battle.record, at, false);
-            }
-            platform::Engine::Instance().Step(kFrame);
+            allocations.Count([&] {
+                for (int i = 0; i < kBullets; ++i) {
+                    const platform::Vector2 at = battle.units[static_cast<size_t>(i)]->position;
+                    battle.manager->FireBullet("bt_bench", battle.record, at, false);
+                }
+                platform::Engine::Instance().Step(kFrame);
+            });
         });
-        // The least the frame's hits cost: one overlap query per bullet.
-        timer.Floor("frame", [&] {
+        // The frame's hit tests alone: one overlap query per bullet.
+        timer.Baseline("overlap_queries", [&] {
             int found = 0;
             for (int i = 0; i < kBullets; ++i) {
                 found += platform::Physics2D::OverlapCircle(battle.units[static_cast<size_t>(i)]->position, 0.3f,
@@ -117,6 +123,7 @@ void BM_EntityFrameWithHits(benchmark::State& state) {
         timer.EndIteration(state);
     }
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_EntityFrameWithHits)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -130,7 +137,7 @@ void BM_BeHitThroughput(benchmark::State& state) {
         timer.Measured("hits", [&] {
             for (int i = 0; i < kHits; ++i) target->BeHit(GameEntity::WeaponType::Single, battle.record, true);
         });
-        timer.Floor("hits", [&] {
+        timer.Baseline("record_copies", [&] {
             for (int i = 0; i < kHits; ++i) {
                 GameAttackInfo copy = battle.record;
                 benchmark::DoNotOptimize(copy);

@@ -25,7 +25,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "support/FloorTimer.h"
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "masterdata/MasterData.h"
 #include "platform/scene/Engine.h"
 #include "support/FloorTimer.h"
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

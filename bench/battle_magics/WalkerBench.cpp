@@ -1,7 +1,7 @@
 // The wandering magics. BM_WalkerRetarget: 30 bundled walkers ("mg_wanderer") on an open 60 x 40 ground;
 // one retarget floods the whole region (2,400 cells); allocs_per_retarget counts its heap allocations once
 // its containers have grown (0 expected). BM_WalkerFrame: a frame of the 30 walkers in which every one of
-// them changes its destination at once, stepped by 1/60 s.
+// them changes its destination at once, stepped by 1/60 s; allocs_per_frame counts its heap allocations.
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@
 #include "battle/manager/GameManagerTemplates.h"
 #include "platform/scene/Engine.h"
 #include "support/FloorTimer.h"
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -65,13 +65,15 @@ void BM_WalkerFrame(benchmark::State& state) {
     if (walkers.empty()) return;
     platform::Engine::Instance().Step(1.0f / 60.0f);
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         // Every walker's interval ends in the same frame.
         for (MoveMagic* walker : walkers) walker->nextMoveChangeTime = 0.0f;
-        timer.Measured("frame", [] { platform::Engine::Instance().Step(1.0f / 60.0f); });
+        timer.Measured("frame", [&] { allocations.Count([] { platform::Engine::Instance().Step(1.0f / 60.0f); }); });
         timer.EndIteration(state);
     }
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_WalkerFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

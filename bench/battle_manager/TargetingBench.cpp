@@ -3,7 +3,7 @@
 // by the frame loop's pass. Budget: 1 ms per frame on a desktop machine. The activated entities are magics
 // without colliders, so that the physics world's own cost of adding and removing shapes stays out of the
 // registry's figure. The counter allocs_per_frame reports the heap allocations of a steady frame.
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -107,11 +107,10 @@ void BM_HeavyBattleTargetingFrame(benchmark::State& state) {
         manager->Process(0.0f);
     };
     frame();  // the pools grow to their size once
-    const std::int64_t allocated = allocationcounter::Count();
-    for (auto _ : state) frame();
+    allocationcounter::FrameAllocations allocations;
+    for (auto _ : state) allocations.Count(frame);
     state.counters["entities"] = static_cast<double>(kMonsters + kTowers);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocationcounter::Count() - allocated) / static_cast<double>(state.iterations());
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_HeavyBattleTargetingFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,14 @@
 // Two heavy frames of the orbit and death skills, each against the 1 ms heavy-battle frame:
 // - 100 towers whose attack is 4 orbiting balls (hit checks at 30 a second, overlaps into the fixed
-//   16-hit buffer) among 400 monsters on the unit layer, one frame of 1/60 s; the floor is the same frame
-//   with the orbits removed.
+//   16-hit buffer) among 400 monsters on the unit layer, one frame of 1/60 s; its baseline (no floor: the
+//   orbits' work has no cheaper form) is the same frame with the orbits removed.
 // - 300 monsters carrying the bundled death skills (four-way and spread death fire, a snapped death magic)
-//   dying in one frame, then that frame of 1/60 s; the floor is the same deaths without skills.
+//   dying in one frame, then that frame of 1/60 s; its baseline is the same deaths without skills.
+// allocs_per_frame counts the heap allocations of each measured frame (budget: none once the pools are warm;
+// the deaths' frame makes the death skills' bullets and magics, from warm pools).
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,17 +123,19 @@ void BM_OrbitTowersFrame(benchmark::State& state) {
     }
     state.counters["monsters_struck"] = struck;
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        timer.Measured("frame", [&] { Battle::Frame(); });
+        timer.Measured("frame", [&] { allocations.Count([] { Battle::Frame(); }); });
         remove();
         Battle::Frame();
-        timer.Floor("frame", [&] { Battle::Frame(); });
+        timer.Baseline("frame", [&] { Battle::Frame(); });
         add();
         // A fresh orbit spends a frame making its balls and a few moving them out.
         for (int i = 0; i < 60; ++i) Battle::Frame();
         timer.EndIteration(state);
     }
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_OrbitTowersFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -166,16 +171,18 @@ void BM_DeathSkillsFrame(benchmark::State& state) {
     dieAndStep(first);
     settle(first);
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         const std::vector<BenchUnit*> withSkills = spawn(true);
-        timer.Measured("frame", [&] { dieAndStep(withSkills); });
+        timer.Measured("frame", [&] { allocations.Count([&] { dieAndStep(withSkills); }); });
         settle(withSkills);
         const std::vector<BenchUnit*> plain = spawn(false);
-        timer.Floor("frame", [&] { dieAndStep(plain); });
+        timer.Baseline("frame", [&] { dieAndStep(plain); });
         settle(plain);
         timer.EndIteration(state);
     }
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_DeathSkillsFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -1,10 +1,12 @@
 // The player's drone work of a crowded base: 30 drones and 150 player buildings, stepped in frames of
 // 0.05 s, so every frame runs one dispatch pass (every free drone against every building, for a build
 // job and for a repair job) and every drone's frame step. A third of the buildings lose hp every frame, so
-// repair jobs keep being handed out and worked. Beside it the floor of the pass: the squared distances of
-// every drone and building pair, twice.
+// repair jobs keep being handed out and worked. No floor exists: beside it a baseline, the squared
+// distances of every drone and building pair, twice, which does more than the pass (it asks for the free
+// drones only). allocs_per_frame counts the measured pass's heap allocations.
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,14 +94,15 @@ void BM_DroneDispatch(benchmark::State& state) {
     DroneBattle battle;
     if (!battle.Start(state)) return;
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     int frame = 0;
     for (auto _ : state) {
         for (size_t i = static_cast<size_t>(frame % 3); i < battle.buildings.size(); i += 3) {
             battle.buildings[i]->property.hp = battle.buildings[i]->property.hpMax - 100;
         }
         ++frame;
-        timer.Measured("dispatch", [&] { battle.player->Process(kDispatchFrame); });
-        timer.Floor("dispatch", [&] {
+        timer.Measured("dispatch", [&] { allocations.Count([&] { battle.player->Process(kDispatchFrame); }); });
+        timer.Baseline("dispatch", [&] {
             float sum = 0.0f;
             for (int pass = 0; pass < 2; ++pass) {
                 for (const platform::Ref<GameDrone>& drone : battle.player->Drones) {
@@ -112,6 +115,7 @@ void BM_DroneDispatch(benchmark::State& state) {
         timer.EndIteration(state);
     }
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_DroneDispatch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,12 @@
 // A heavy battle's frame with combat skills: 150 player buildings with hit-effect and extra-attack skills
 // (chains, timed volleys, sub-bullet fans, repeat volleys, stuns, slows, burns) against 400 monsters with
 // up to three defensive skills each. Every frame each building shoots once at a monster (its own bullet,
-// raising its fired and feedback hooks), then the battle runs one frame of 1/60 s. The floor is the same
-// frame with the skills removed.
+// raising its fired and feedback hooks), then the battle runs one frame of 1/60 s. The skills' work has no
+// cheaper form to call a floor: the baseline is the same frame with the skills removed. allocs_per_frame
+// counts the heap allocations of the measured frame (budget: none).
 #include "BenchActors.h"
 #include "BenchBattle.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,14 +131,16 @@ void BM_CombatSkillsFrame(benchmark::State& state) {
     // Fill the pools and the flights before measuring.
     for (int i = 0; i < 30; ++i) battle.Frame();
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        timer.Measured("frame", [&] { battle.Frame(); });
+        timer.Measured("frame", [&] { allocations.Count([&] { battle.Frame(); }); });
         battle.RemoveSkills();
-        timer.Floor("frame", [&] { battle.Frame(); });
+        timer.Baseline("frame", [&] { battle.Frame(); });
         battle.AddSkills();
         timer.EndIteration(state);
     }
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_CombatSkillsFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 // A heavy battle's tick frame with skills: 300 player buildings on a grid, each with an attack aura over
 // its 3 x 3 square, and 400 monsters, each with a refreshed self recovery, stepped by one frame of 0.5 s
-// so the battle tick runs in every frame. Its floor is the same frame without skills. The counter
-// decoded_per_activation reports the records decoded when pooled skills are handed out again (0), and
-// allocs_per_frame the heap allocations of a measured frame.
-#include "AllocationCounter.h"
+// so the battle tick runs in every frame. Its baseline (no floor: the skills' work has no cheaper form) is
+// the same frame without skills. The counter decoded_per_activation reports the records decoded when pooled
+// skills are handed out again (0), and allocs_per_frame the heap allocations of a measured frame.
+#include "support/AllocationCounter.h"
 #include "BenchActors.h"
 #include "BenchBattle.h"
 
@@ -86,20 +86,17 @@ void BM_SkillTickFrame(benchmark::State& state) {
     const double decodedPerActivation =
         static_cast<double>(skillfields::DecodeCount() - decoded) / static_cast<double>(kBuildings + kMonsters);
     benchsupport::FloorTimer timer;
-    std::int64_t frameAllocations = 0;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        const std::int64_t allocated = allocationcounter::Count();
-        timer.Measured("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
-        frameAllocations += allocationcounter::Count() - allocated;
+        timer.Measured("frame", [&] { allocations.Count([] { platform::Engine::Instance().Step(kTickFrame); }); });
         battle.RemoveSkills();
-        timer.Floor("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
+        timer.Baseline("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
         battle.AddSkills();
         timer.EndIteration(state);
     }
     timer.Report(state);
     state.counters["decoded_per_activation"] = decodedPerActivation;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(frameAllocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_SkillTickFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -111,10 +108,9 @@ void BM_SkillTickSteadyFrame(benchmark::State& state) {
     if (!battle.Start(state)) return;
     battle.AddSkills();
     for (int i = 0; i < 3; ++i) platform::Engine::Instance().Step(kTickFrame);
-    const std::int64_t allocated = allocationcounter::Count();
-    for (auto _ : state) platform::Engine::Instance().Step(kTickFrame);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationcounter::Count() - allocated) /
-                                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    allocationcounter::FrameAllocations allocations;
+    for (auto _ : state) allocations.Count([] { platform::Engine::Instance().Step(kTickFrame); });
+    allocations.Report(state, "allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_SkillTickSteadyFrame)->Unit(benchmark::kMillisecond);
 

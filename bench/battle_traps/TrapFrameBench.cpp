@@ -1,8 +1,9 @@
 // The signal traps in a heavy battle, one frame of 0.5 s each (so the battle tick runs every frame):
 // 100 shared-hit volley traps of one id signalled together (count 5) over 400 monsters, 20 chain traps
 // binding 10 monsters each, and 40 touching spreading lasting traps on a 60 x 40 field of monsters. The
-// measured frame follows the signal; the floor is the next frame, without a new signal. allocs_per_tick
-// counts the heap allocations of that next frame, once the first uses made the pools (0 expected).
+// measured frame follows the signal; no floor exists (the volleys' draws and hits have no cheaper form), and
+// the baseline is the next frame, without a new signal. allocs_per_frame counts the heap allocations of the
+// measured frame, once the first uses made the pools (budget: none), baseline_allocs_per_frame the next one's.
 #include "BenchActors.h"
 #include "BenchBattle.h"
 
@@ -24,7 +25,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "support/FloorTimer.h"
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -86,17 +87,18 @@ template <class Setup> void RunFrames(benchmark::State& state, TrapBattle& battl
         platform::Engine::Instance().Step(kTickFrame);
     }
     benchsupport::FloorTimer timer;
-    std::int64_t allocated = 0;
+    allocationcounter::FrameAllocations allocations;
+    allocationcounter::FrameAllocations baselineAllocations;
+    const auto step = [] { platform::Engine::Instance().Step(kTickFrame); };
     for (auto _ : state) {
         battle.Signal();
-        timer.Measured("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
-        const std::int64_t before = allocationcounter::Count();
-        timer.Floor("frame", [&] { platform::Engine::Instance().Step(kTickFrame); });
-        allocated += allocationcounter::Count() - before;
+        timer.Measured("frame", [&] { allocations.Count(step); });
+        timer.Baseline("frame", [&] { baselineAllocations.Count(step); });
         timer.EndIteration(state);
     }
     timer.Report(state);
-    state.counters["allocs_per_tick"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    allocations.Report(state, "allocs_per_frame", 0.0);
+    baselineAllocations.Report(state, "baseline_allocs_per_frame", 0.0);
 }
 
 void BM_SharedVolleys(benchmark::State& state) {

@@ -1,9 +1,10 @@
 // Save and load of a large record: every list of the save at 999 entries, nested lists filled.
-// Each is timed beside its floor, what the JSON library and the cipher alone take for the same work,
-// in alternating runs so that both see the same machine; "ratio" is the time over the floor.
-// - Save: encode, encipher, both synced atomic writes, the partner copy. Floor: the record's JSON text
-//   written by the JSON library from its tree, then enciphered. Goal: within 1.5x.
-// - Load: read, decipher, decode, repairs. Floor: decipher, then the JSON library's parse. Goal:
+// Each is timed beside a cheaper run in alternating runs, so that both see the same machine; "ratio" is
+// the time over it.
+// - Save: encode, encipher, both synced atomic writes, the partner copy. No floor: the baseline
+//   (baseline_ms) is the record's JSON text written by the JSON library from its tree, then enciphered,
+//   and writes no file. Goal: within 1.5x.
+// - Load: read, decipher, decode, repairs. Floor (floor_ms): decipher, then the JSON library's parse. Goal:
 //   within 1.15x.
 // A partner copy at its bounds (10,000 stale buildings, fitted modules and decks) is checked, repaired
 // and written under a second.
@@ -218,9 +219,10 @@ double Seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Times the work and its floor in turn; the iteration time is the work's.
-void AgainstFloor(benchmark::State& state, const std::function<void()>& floor,
-                  const std::function<void()>& work) {
+// Times the work and a cheaper run (its floor, or a baseline, reported as `cheaper`) in turn; the
+// iteration time is the work's.
+void AgainstCheaper(benchmark::State& state, const char* cheaper, const std::function<void()>& floor,
+                    const std::function<void()>& work) {
     double floorTotal = 0.0;
     double workTotal = 0.0;
     for (auto _ : state) {
@@ -229,13 +231,13 @@ void AgainstFloor(benchmark::State& state, const std::function<void()>& floor,
         workTotal += seconds;
         state.SetIterationTime(seconds);
     }
-    state.counters["floor_ms"] = 1000.0 * floorTotal / static_cast<double>(state.iterations());
+    state.counters[cheaper] = 1000.0 * floorTotal / static_cast<double>(state.iterations());
     state.counters["ratio"] = workTotal / floorTotal;
 }
 
 void BM_Save(benchmark::State& state) {
     UserData::SetData(UserData::FromJsonText(Shared().text));
-    // The floor writes the same text as the save, from the JSON library's own tree of it.
+    // The baseline makes the same text as the save, from the JSON library's own tree of it.
     const std::string saved = UserData::Data()->ToJsonText();
     const auto tree = nlohmann::ordered_json::parse(saved);
     const auto dump = [&tree] {
@@ -243,8 +245,8 @@ void BM_Save(benchmark::State& state) {
     };
     if (dump() != saved) std::abort();
     platform::LogCapture quiet;
-    AgainstFloor(
-        state,
+    AgainstCheaper(
+        state, "baseline_ms",
         [&] {
             const std::string text = dump();
             benchmark::DoNotOptimize(FileUtility::AESEncrypt(Bytes(text)));
@@ -261,8 +263,8 @@ void BM_Load(benchmark::State& state) {
     const std::optional<std::vector<uint8_t>> file =
         platform::Storage::ReadFile(FileUtility::DataPath() + "/" + std::string(UserData::DATA_FILE_NAME));
     if (!file) std::abort();
-    AgainstFloor(
-        state,
+    AgainstCheaper(
+        state, "floor_ms",
         [&] {
             // The faster of the library's two trees is the floor.
             benchmark::DoNotOptimize(nlohmann::json::parse(FileUtility::AESDecryptExact(*file)));

@@ -8,18 +8,31 @@
 
 namespace benchsupport {
 
-// Times measured tasks and their floors (the least a job of that kind costs) in the same
-// iterations, so that drift and noise fall on both alike. The benchmark runs on manual time: an
-// iteration's time is its measured work alone. Report adds, per task, the measured and the floor
-// microseconds per iteration and their ratio ("<task>_x", measured over floor).
+// Times measured tasks beside their floors in the same iterations, so that drift and noise fall on both
+// alike. A floor is the least the same work costs (the same entities, the same hits); where there is none,
+// a baseline is the nearest cheaper frame (the same frame without the feature, say), reported by that name
+// and never as a floor. The benchmark runs on manual time: an iteration's time is its measured work alone.
+// Report adds, per task, the measured microseconds per iteration, and the floor's ("<task>_floor_us") with
+// the ratio ("<task>_x", measured over floor) or the baseline's ("<task>_baseline_us") when one was timed.
 class FloorTimer {
 public:
     template <class F> void Measured(const char* task, F&& work) {
         const double seconds = Time(work);
-        Find(task).measured += seconds;
+        Task& found = Find(task);
+        found.measured += seconds;
+        found.hasMeasured = true;
         iteration_ += seconds;
     }
-    template <class F> void Floor(const char* task, F&& work) { Find(task).floor += Time(work); }
+    template <class F> void Floor(const char* task, F&& work) {
+        Task& found = Find(task);
+        found.floor += Time(work);
+        found.hasFloor = true;
+    }
+    template <class F> void Baseline(const char* task, F&& work) {
+        Task& found = Find(task);
+        found.baseline += Time(work);
+        found.hasBaseline = true;
+    }
 
     void EndIteration(benchmark::State& state) {
         state.SetIterationTime(iteration_);
@@ -31,9 +44,12 @@ public:
         if (iterations == 0.0) return;
         for (const Task& task : tasks_) {
             const std::string prefix = task.name.empty() ? "" : task.name + "_";
-            if (!task.name.empty()) state.counters[prefix + "us"] = task.measured * 1e6 / iterations;
-            state.counters[prefix + "floor_us"] = task.floor * 1e6 / iterations;
-            if (task.floor > 0.0) state.counters[prefix + "x"] = task.measured / task.floor;
+            if (!task.name.empty() && task.hasMeasured) state.counters[prefix + "us"] = task.measured * 1e6 / iterations;
+            if (task.hasFloor) {
+                state.counters[prefix + "floor_us"] = task.floor * 1e6 / iterations;
+                if (task.floor > 0.0) state.counters[prefix + "x"] = task.measured / task.floor;
+            }
+            if (task.hasBaseline) state.counters[prefix + "baseline_us"] = task.baseline * 1e6 / iterations;
         }
     }
 
@@ -42,6 +58,10 @@ private:
         std::string name;
         double measured = 0.0;
         double floor = 0.0;
+        double baseline = 0.0;
+        bool hasMeasured = false;
+        bool hasFloor = false;
+        bool hasBaseline = false;
     };
 
     template <class F> static double Time(F& work) {

@@ -101,8 +101,6 @@ ContentNames ContentNames::Read(const std::string& contentDir) {
     ContentNames names;
     Collector collector(names);
     const fs::path root(contentDir);
-    for (const char* file : {"battle/templates.json", "battle/magic_templates.json"})
-        if (fs::exists(root / file)) collector.Templates(ReadJson(root / file));
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const fs::path relative = fs::relative(entry.path(), root);
@@ -111,6 +109,11 @@ ContentNames ContentNames::Read(const std::string& contentDir) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) collector.Walk(ReadJson(file), "");
+    std::vector<Json> texts;
+    for (const fs::path& file : files) texts.push_back(ReadJson(file));
+    // Templates first, so an entity's picture is listed under its own name before its sprites.
+    for (const Json& text : texts)
+        if (text.is_object() && text.contains("templates") && text["templates"].is_array()) collector.Templates(text);
+    for (const Json& text : texts) collector.Walk(text, "");
     return names;
 }

@@ -23,8 +23,8 @@ struct ContentNames {
     // The radius of each unit and building template by id (world units).
     std::map<std::string, float> radii;
 
-    // Reads <content>/battle/*templates.json and every JSON file below <content> that names sprites
-    // (keys holding "sprite" or "preview"), but the desktop palette's kind prefixes. Throws
+    // Reads the object templates of every JSON file below <content> that lists "templates", and every
+    // string under a key holding "sprite" or "preview" (but the desktop palette's kind prefixes). Throws
     // std::runtime_error on a file that is not JSON.
     static ContentNames Read(const std::string& contentDir);
 };

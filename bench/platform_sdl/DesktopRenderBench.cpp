@@ -74,16 +74,19 @@ struct HeavyScene {
                 tilemap->SetTile({x, y, 0}, edge ? wall : pond ? water : ground);
             }
         }
-        auto add = [this](const char* id, float x, float y, bool moves) {
+        auto add = [this](const char* id, float x, float y, bool moves, const std::string& sprite = {}) {
             GameObject* o = GameObject::Create(id);
-            o->AddComponent<SpriteRenderer>();
+            auto* renderer = o->AddComponent<SpriteRenderer>();
+            if (!sprite.empty()) renderer->SetSprite(MakeSprite(sprite));
             o->GetTransform().SetPosition({x, y, 0});
             if (moves) movers.push_back(&o->GetTransform());
         };
         for (int i = 0; i < 150; ++i)
             add(kBuildings[art][i % 4], float(5 + (i * 7) % 50), float(5 + (i * 3) % 30), false);
         for (int i = 0; i < 400; ++i)
-            add(kMonsters[art][i % 4], float(2 + (i * 13) % 56), float(2 + (i * 5) % 36), true);
+            // A bundled monster draws the frames of its walk.
+            add(kMonsters[art][i % 4], float(2 + (i * 13) % 56), float(2 + (i * 5) % 36), true,
+                pictures ? std::string("monster/") + kMonsters[art][i % 4] + "_move_" + std::to_string(i % 4) : "");
         for (int i = 0; i < 300; ++i)
             add(kBullet[art], float(3 + (i * 11) % 54), float(3 + (i * 17) % 34), true);
 

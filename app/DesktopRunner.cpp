@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputMapping.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace {
@@ -72,8 +73,15 @@ std::optional<int> RunDesktop(const DesktopOptions& options, int frames, Desktop
     std::printf("desktop: %d frames, %.3f s of game time, %s renderer at %dx%d%s\n", frame,
                 platform::Time::ScaledTime(), desktop->RendererName().c_str(), desktop->Width(),
                 desktop->Height(), desktop->HasVSync() ? " with vsync" : "");
-    if (!options.screenshot.empty() && exitCode == 0)
+    if (!options.screenshot.empty() && exitCode == 0) {
         std::printf("desktop: saved %s\n", options.screenshot.c_str());
+        // What the picture shows, so a test can tell art from the flat shapes that stand in for it.
+        const platform::sdl::SdlRenderer::SpriteCounts& sprites = desktop->Renderer().LastSprites();
+        std::string ids;
+        for (const std::string& id : sprites.shapeIds) ids += (ids.empty() ? ": " : ", ") + id;
+        std::printf("desktop: the last frame drew %d pictures and %d flat shapes%s\n", sprites.pictures,
+                    sprites.shapes, ids.c_str());
+    }
     const int contentCode = content.Finish();
     return exitCode != 0 ? exitCode : contentCode;
 }

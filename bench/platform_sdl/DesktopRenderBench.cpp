@@ -1,9 +1,12 @@
-// The desktop renderer on a heavy synthetic scene: 400 monsters, 150 buildings and 300 bullets as flat
-// shapes, a 60 x 40 tilemap, a line, a few bursts and a HUD of labels, at 1280 x 720 on SDL's software
-// renderer in a private X server. Target: a frame (collect, draw, present) under 16 ms.
+// The desktop renderer on a heavy synthetic scene: 400 monsters, 150 buildings and 300 bullets, a 60 x 40
+// tilemap, a line, a few bursts and a HUD of labels, at 1280 x 720 on SDL's software renderer in a
+// private X server, once with the bundled pictures and once with ids and tiles that have none (flat
+// shapes). Target: a frame (collect, draw, present) under 16 ms; the pictures are rasterised once, never
+// per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,15 +35,23 @@ namespace {
 
 constexpr int kWidth = 60;
 constexpr int kHeight = 40;
-constexpr const char* kMonsters[] = {"mo_slime", "mo_brute", "mo_spitter", "mo_crawler"};
-constexpr const char* kBuildings[] = {"bd_cannon", "bd_laser", "bd_missile", "ne_normalwall"};
+// Bundled ids (pictures) and the same kinds under names without art (flat shapes).
+constexpr const char* kMonsters[2][4] = {{"mo_slime", "mo_brutex", "mo_spitterx", "mo_crawlerx"},
+                                         {"mo_bomber", "mo_brute", "mo_spitter", "mo_crawler"}};
+constexpr const char* kBuildings[2][4] = {
+    {"bd_cannon", "bd_laser", "bd_missile", "ne_normalwallx"},
+    {"bd_basic_cannon_01", "bd_laser_tower_02", "bd_missile_tower_03", "ne_n01_normalwall"}};
+constexpr const char* kBullet[2] = {"bt_cannon", "bt_bd_basic_cannon"};
+constexpr const char* kTiles[2][3] = {{"flat_ground", "flat_water", "flat_wall"},
+                                      {"n01_ground_0", "n01_water_0", "n01_cliff_0"}};
 
 struct HeavyScene {
     std::vector<Transform*> movers;
     std::vector<Text*> labels;
     Tilemap* tilemap = nullptr;
 
-    HeavyScene() {
+    explicit HeavyScene(bool pictures = false) {
+        const int art = pictures ? 1 : 0;
         GameObject* eye = GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         // The whole 60 x 40 map in view, as in a zoomed-out battle.
@@ -51,11 +62,11 @@ struct HeavyScene {
         grid->AddComponent<Grid>();
         tilemap = GameObject::Create("Ground", &grid->GetTransform())->AddComponent<Tilemap>();
         auto ground = std::make_shared<Tile>("ground");
-        ground->sprite = "ground_0";
+        ground->sprite = kTiles[art][0];
         auto water = std::make_shared<Tile>("water");
-        water->sprite = "water_0";
+        water->sprite = kTiles[art][1];
         auto wall = std::make_shared<Tile>("wall");
-        wall->sprite = "wall_0";
+        wall->sprite = kTiles[art][2];
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 const bool edge = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
@@ -63,18 +74,21 @@ struct HeavyScene {
                 tilemap->SetTile({x, y, 0}, edge ? wall : pond ? water : ground);
             }
         }
-        auto add = [this](const char* id, float x, float y, bool moves) {
+        auto add = [this](const char* id, float x, float y, bool moves, const std::string& sprite = {}) {
             GameObject* o = GameObject::Create(id);
-            o->AddComponent<SpriteRenderer>();
+            auto* renderer = o->AddComponent<SpriteRenderer>();
+            if (!sprite.empty()) renderer->SetSprite(MakeSprite(sprite));
             o->GetTransform().SetPosition({x, y, 0});
             if (moves) movers.push_back(&o->GetTransform());
         };
         for (int i = 0; i < 150; ++i)
-            add(kBuildings[i % 4], float(5 + (i * 7) % 50), float(5 + (i * 3) % 30), false);
+            add(kBuildings[art][i % 4], float(5 + (i * 7) % 50), float(5 + (i * 3) % 30), false);
         for (int i = 0; i < 400; ++i)
-            add(kMonsters[i % 4], float(2 + (i * 13) % 56), float(2 + (i * 5) % 36), true);
+            // A bundled monster draws the frames of its walk.
+            add(kMonsters[art][i % 4], float(2 + (i * 13) % 56), float(2 + (i * 5) % 36), true,
+                pictures ? std::string("monster/") + kMonsters[art][i % 4] + "_move_" + std::to_string(i % 4) : "");
         for (int i = 0; i < 300; ++i)
-            add("bt_cannon", float(3 + (i * 11) % 54), float(3 + (i * 17) % 34), true);
+            add(kBullet[art], float(3 + (i * 11) % 54), float(3 + (i * 17) % 34), true);
 
         auto* laser = GameObject::Create("laser")->AddComponent<LineRenderer>();
         laser->SetPositions({{10, 10, 0}, {40, 30, 0}});
@@ -129,11 +143,12 @@ std::unique_ptr<sdl::Desktop> OpenWindow(benchmark::State& state) {
     return desktop;
 }
 
+// Arg 0: flat shapes; 1: the bundled pictures.
 void BM_HeavyFrame(benchmark::State& state) {
     Engine::Reset();
     auto desktop = OpenWindow(state);
     if (!desktop) return;
-    HeavyScene scene;
+    HeavyScene scene(state.range(0) == 1);
     Engine::Instance().Step(1.0f / 60.0f);
     sdl::TextCache& text = desktop->Renderer().Text();
     text.ResetCounts();
@@ -146,10 +161,36 @@ void BM_HeavyFrame(benchmark::State& state) {
     const double lookups = double(text.Hits() + text.Misses());
     state.counters["text_hit_rate"] = lookups > 0 ? double(text.Hits()) / lookups : 0.0;
     state.counters["tilemap_redraws"] = desktop->Renderer().Tilemaps().Redraws();
+    state.counters["pictures"] = desktop->Renderer().LastSprites().pictures;
+    state.counters["shapes"] = desktop->Renderer().LastSprites().shapes;
+    // Rasterisations over the whole run: a handful, however many frames.
+    state.counters["rasterisations"] = double(desktop->Renderer().Art().Rasterisations());
     desktop.reset();
     Engine::Reset();
 }
-BENCHMARK(BM_HeavyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeavyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The window's start with the whole art set: every generated picture read and rasterised at the
+// battle's size, in a cache of its own.
+void BM_LoadWholeArtSet(benchmark::State& state) {
+    Engine::Reset();
+    auto desktop = OpenWindow(state);
+    if (!desktop) return;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_GENERATED_ART))
+        if (entry.path().extension() == ".svg")
+            names.push_back(std::filesystem::relative(entry.path(), GAME_GENERATED_ART).replace_extension().string());
+    SDL_Renderer* renderer = desktop->Renderer().GetPainter().Renderer();
+    for (auto _ : state) {
+        sdl::TextureCache cache(renderer, {GAME_GENERATED_ART});
+        for (const std::string& name : names)
+            if (sdl::TextureCache::Art* art = cache.Get(name)) benchmark::DoNotOptimize(cache.Sized(*art, 48.0f));
+    }
+    state.counters["pictures"] = double(names.size());
+    desktop.reset();
+    Engine::Reset();
+}
+BENCHMARK(BM_LoadWholeArtSet)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The null back end's share of a frame: listing the records.
 void BM_HeavyCollect(benchmark::State& state) {

@@ -96,10 +96,11 @@ TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     const auto* pixels = static_cast<const uint32_t*>(picture->pixels);
     const int total = picture->w * picture->h;
     int differing = 0, ground = 0;
-    constexpr uint32_t kGround = 0xFF4E6B3A;  // the palette's ground
+    // The fill of the planet's ground tiles in the generated art, both its variants.
+    constexpr uint32_t kGround[] = {0xFF5E7D45, 0xFF597641};
     for (int i = 0; i < total; ++i) {
         differing += pixels[i] != pixels[0];
-        ground += pixels[i] == kGround;
+        ground += pixels[i] == kGround[0] || pixels[i] == kGround[1];
     }
     SDL_FreeSurface(picture);
     EXPECT_GT(differing, total / 10);

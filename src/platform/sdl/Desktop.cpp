@@ -1,4 +1,5 @@
 #include "platform/sdl/Desktop.h"
+#include "platform/sdl/ContentFolders.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -100,7 +101,8 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::stri
 
     const std::string content = Storage::ApplicationDataPath();
     state->drawer =
-        std::make_unique<SdlRenderer>(state->renderer, Palette::Load(), content, FontSet::ConfiguredPaths());
+        std::make_unique<SdlRenderer>(state->renderer, Palette::Load(), ContentFolders(content, "sprites"),
+                                      FontSet::ConfiguredPaths());
     if (settings.audio) {
         std::string audioReason;
         state->audio = SdlAudio::Open(content, audioReason);

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/ContentFolders.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -51,7 +52,7 @@ struct SdlAudio::State {
         ObjectHandle source;
     };
 
-    std::string folder;
+    std::vector<std::string> folders;  // searched in order
     int frequency = 0;
     Uint16 format = 0;
     int outputChannels = 0;
@@ -84,11 +85,13 @@ struct SdlAudio::State {
             ReportOnce(key, "sound key '" + key + "' is not a plain content name: it plays nothing");
             return {};
         }
-        for (const char* extension : kExtensions) {
-            std::string path = folder + "/" + key + extension;
-            if (Storage::FileExists(path)) return path;
+        for (const std::string& in : folders) {
+            for (const char* extension : kExtensions) {
+                std::string path = in + "/" + key + extension;
+                if (Storage::FileExists(path)) return path;
+            }
         }
-        ReportOnce(key, "sound '" + key + "' has no file in " + folder + ": it plays nothing");
+        ReportOnce(key, "sound '" + key + "' has no file in " + folders.front() + ": it plays nothing");
         return {};
     }
 
@@ -265,7 +268,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(const std::string& contentPath, std::st
         return nullptr;
     }
     auto state = std::make_unique<State>();
-    state->folder = contentPath + "/sounds";
+    state->folders = ContentFolders(contentPath, "sounds");
     state->channels.resize(size_t(std::max(1, Mix_AllocateChannels(std::max(1, channels)))));
     Mix_QuerySpec(&state->frequency, &state->format, &state->outputChannels);
     State* raw = state.get();

@@ -12,8 +12,8 @@
 
 namespace platform::sdl {
 
-// Plays the audio sources through SDL2_mixer. Clips are files in <content>/sounds by key
-// ("ui/sfx_button" is sounds/ui/sfx_button.ogg or .wav), each read once; a key that starts with
+// Plays the audio sources through SDL2_mixer. Clips are files in the content's sound folders
+// (ContentFolders) by key ("ui/sfx_button" is sounds/ui/sfx_button.ogg or .wav), each read once; a key that starts with
 // "bgm/" is music and streams on the one music channel; the others play on a pool of channels, the
 // oldest one taken over when all are busy. Sources are followed each frame: their volume, pause, and
 // a source that stops, is switched off or destroyed falls silent. A key without a file plays nothing

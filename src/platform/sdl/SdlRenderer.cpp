@@ -22,10 +22,10 @@ void Modulate(SDL_Texture* texture, Color color) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Palette palette, const std::string& contentPath,
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Palette palette, std::vector<std::string> artFolders,
                          std::vector<std::string> fontPaths)
     : renderer_(renderer), palette_(std::move(palette)), painter_(renderer),
-      art_(renderer, contentPath + "/sprites"), fonts_(std::move(fontPaths)), text_(renderer, fonts_),
+      art_(renderer, std::move(artFolders)), fonts_(std::move(fontPaths)), text_(renderer, fonts_),
       tilemaps_(painter_, art_, palette_) {}
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -36,6 +36,8 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
+    sprites_.pictures = sprites_.shapes = 0;
+    sprites_.shapeIds.clear();
     if (list.camera.found) DrawWorld(list, WorldView::Of(list.camera, width, height));
     for (const GraphicDraw& graphic : list.canvas) DrawGraphic(graphic, float(height));
     tilemaps_.EndFrame();
@@ -60,14 +62,21 @@ void SdlRenderer::DrawWorld(const DrawList& list, const WorldView& view) {
 void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const WorldView& view, const ColorFilter& filter) {
     // A template's sprites without art stand for what the template made.
     const std::string_view id = Palette::EntityId(sprite.owner.empty() ? sprite.object : sprite.owner);
-    const TextureCache::Art* art = sprite.sprite.empty() ? nullptr : art_.Get(sprite.sprite);
+    // A record without a sprite of its own shows its entity's picture, named by the id.
+    TextureCache::Art* art = sprite.sprite.empty() ? (id.empty() ? nullptr : art_.Get(id)) : art_.Get(sprite.sprite);
     if (art == nullptr) {
         // A renderer with a sprite but no art stands in as a flat shape; one without a sprite only
         // when its object is an entity the palette knows.
         const EntityStyle* style = sprite.sprite.empty() ? palette_.Match(id) : &palette_.EntityOf(id);
-        if (style) DrawShape(sprite, *style, id, view, filter);
+        if (style) {
+            DrawShape(sprite, *style, id, view, filter);
+            ++sprites_.shapes;
+            if (std::find(sprites_.shapeIds.begin(), sprites_.shapeIds.end(), id) == sprites_.shapeIds.end())
+                sprites_.shapeIds.emplace_back(id);
+        }
         return;
     }
+    ++sprites_.pictures;
     const SpritePtr& asset = sprite.asset;
     const float ppu = asset && asset->PixelsPerUnit() > 0.0f ? asset->PixelsPerUnit() : 100.0f;
     const Vector2 pixels = asset && asset->Size().x > 0.0f && asset->Size().y > 0.0f
@@ -81,8 +90,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const WorldView& view, co
     const SDL_FPoint centre{pivot.x * w, (1.0f - pivot.y) * h};
     const int flip =
         (sprite.scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (sprite.scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
-    Modulate(art->texture, filter.Apply(sprite.color));
-    SDL_RenderCopyExF(renderer_, art->texture, nullptr, &dst, -double(sprite.rotationZ), &centre,
+    SDL_Texture* texture = art_.Sized(*art, std::max(w, h));
+    Modulate(texture, filter.Apply(sprite.color));
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -double(sprite.rotationZ), &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -159,12 +169,16 @@ void SdlRenderer::DrawGraphic(const GraphicDraw& graphic, float height) {
         DrawText(graphic, corners);
         return;
     }
-    const TextureCache::Art* art = nullptr;
+    TextureCache::Art* art = nullptr;
     if (graphic.kind == GraphicDraw::Kind::Image && graphic.sprite) art = art_.Get(graphic.sprite->Name());
     if (graphic.kind == GraphicDraw::Kind::RawImage && graphic.texture)
         art = art_.Get(graphic.texture->Name());
     if (art) {
-        painter_.Picture(art->texture, corners, graphic.color, graphic.fill);
+        float across = 0.0f;
+        for (size_t i = 0; i < 4; ++i)
+            across = std::max({across, std::fabs(corners[i].x - corners[(i + 2) % 4].x),
+                               std::fabs(corners[i].y - corners[(i + 2) % 4].y)});
+        painter_.Picture(art_.Sized(*art, across), corners, graphic.color, graphic.fill);
     } else {
         painter_.FillQuad(LeftShare(corners, std::clamp(graphic.fill, 0.0f, 1.0f)), graphic.color);
     }

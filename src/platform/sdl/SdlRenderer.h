@@ -16,12 +16,21 @@ namespace platform::sdl {
 
 // Draws a frame's draw list on an SDL renderer: the background, the world pass through the camera
 // (tilemaps, renderers, particle bursts; the colour filters applied), then the canvases in screen
-// space. Sprites without art are flat shapes in their id's colour with the id written small when it
-// fits; tiles without art take their kind's colour from the palette.
+// space. A record without a sprite of its own draws the picture named by its entity's id; sprites
+// without art are flat shapes in their id's colour with the id written small when it fits; tiles
+// without art take their kind's colour from the palette.
 class SdlRenderer {
 public:
-    // Art is read from <content>/sprites, fonts from the configured paths.
-    SdlRenderer(SDL_Renderer* renderer, Palette palette, const std::string& contentPath,
+    // What the last frame's world pass drew for its sprite records.
+    struct SpriteCounts {
+        int pictures = 0;
+        int shapes = 0;
+        std::vector<std::string> shapeIds;  // the ids drawn as flat shapes, each once, in drawing order
+    };
+
+    // Art is read from the folders in order (the first with a picture of a name wins), fonts from the
+    // configured paths.
+    SdlRenderer(SDL_Renderer* renderer, Palette palette, std::vector<std::string> artFolders,
                 std::vector<std::string> fontPaths);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -33,6 +42,8 @@ public:
     TilemapCache& Tilemaps() { return tilemaps_; }
     const FontSet& Fonts() const { return fonts_; }
     Painter& GetPainter() { return painter_; }
+    TextureCache& Art() { return art_; }
+    const SpriteCounts& LastSprites() const { return sprites_; }
 
 private:
     void DrawWorld(const DrawList& list, const WorldView& view);
@@ -52,6 +63,7 @@ private:
     FontSet fonts_;
     TextCache text_;
     TilemapCache tilemaps_;
+    SpriteCounts sprites_;
 };
 
 }  // namespace platform::sdl

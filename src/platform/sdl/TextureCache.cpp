@@ -2,13 +2,30 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "platform/device/Log.h"
 #include "platform/device/Storage.h"
 
 namespace platform::sdl {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string folder)
-    : renderer_(renderer), folder_(std::move(folder)) {
+namespace {
+
+constexpr int kSmallestRaster = 8;
+constexpr int kLargestRaster = 1024;
+
+int RasterSide(float pixels) {
+    int side = kSmallestRaster;
+    while (side < kLargestRaster && float(side) < pixels) side *= 2;
+    return side;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::vector<std::string> folders)
+    : renderer_(renderer), folders_(std::move(folders)) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         Log::Warning(std::string("SDL_image cannot read PNG files: ") + IMG_GetError());
 }
@@ -16,6 +33,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string folder)
 TextureCache::~TextureCache() {
     for (auto& [name, art] : art_) {
         if (art.texture) SDL_DestroyTexture(art.texture);
+        for (auto& [side, texture] : art.sized)
+            if (texture) SDL_DestroyTexture(texture);
     }
     IMG_Quit();
 }
@@ -32,31 +51,89 @@ bool TextureCache::IsSafeName(std::string_view name) {
     return true;
 }
 
-const TextureCache::Art* TextureCache::Get(std::string_view name) {
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const std::string& path, bool smooth) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // A vector picture is rasterised near the size it is drawn at: linear sampling keeps its edges
+        // smooth; a bitmap keeps its pixels.
+        if (smooth) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    } else {
+        Log::Warning("sprite " + path + " cannot be uploaded: " + SDL_GetError());
+    }
+    return texture;
+}
+
+bool TextureCache::Load(const std::string& folder, std::string_view name, Art& art) {
+    const std::string base = folder + "/" + std::string(name);
+    // Most names have no art in a given folder: a missing file is the next folder's cue, not worth a line.
+    if (Storage::FileExists(base + ".svg")) {
+        const std::string path = base + ".svg";
+        if (const std::optional<std::vector<uint8_t>> bytes = Storage::ReadFile(path)) art.svg.assign(bytes->begin(), bytes->end());
+        SDL_RWops* source = SDL_RWFromConstMem(art.svg.data(), int(art.svg.size()));
+        SDL_Surface* surface = source ? IMG_LoadSVG_RW(source) : nullptr;
+        if (source) SDL_RWclose(source);
+        if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+            Log::Warning("sprite " + path + " cannot be read: " + IMG_GetError());
+            if (surface) SDL_FreeSurface(surface);
+            art.svg.clear();
+            return true;
+        }
+        art.width = surface->w;
+        art.height = surface->h;
+        art.texture = Upload(surface, path, true);
+        SDL_FreeSurface(surface);
+        return true;
+    }
+    if (Storage::FileExists(base + ".png")) {
+        const std::string path = base + ".png";
+        if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+            art.width = surface->w;
+            art.height = surface->h;
+            art.texture = Upload(surface, path, false);
+            SDL_FreeSurface(surface);
+        } else {
+            Log::Warning("sprite " + path + " cannot be read: " + IMG_GetError());
+        }
+        return true;
+    }
+    return false;
+}
+
+TextureCache::Art* TextureCache::Get(std::string_view name) {
     if (auto it = art_.find(std::string(name)); it != art_.end())
         return it->second.texture ? &it->second : nullptr;
     Art art;
     if (IsSafeName(name)) {
-        const std::string path = folder_ + "/" + std::string(name) + ".png";
-        // Most names have no art yet: a missing file is the flat shape's cue, not worth a line.
-        if (Storage::FileExists(path)) {
-            if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-                art.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                art.width = surface->w;
-                art.height = surface->h;
-                SDL_FreeSurface(surface);
-                if (!art.texture) Log::Warning("sprite " + path + " cannot be uploaded: " + SDL_GetError());
-            } else {
-                Log::Warning("sprite " + path + " cannot be read: " + IMG_GetError());
-            }
-        }
+        for (const std::string& folder : folders_)
+            if (Load(folder, name, art)) break;
     } else {
-        Log::Warning("sprite name '" + std::string(name) +
-                     "' is not a plain content name: drawn without art");
+        Log::Warning("sprite name '" + std::string(name) + "' is not a plain content name: drawn without art");
     }
-    if (art.texture) SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_BLEND);
-    auto [it, inserted] = art_.emplace(std::string(name), art);
+    auto [it, inserted] = art_.emplace(std::string(name), std::move(art));
     return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Texture* TextureCache::Sized(Art& art, float pixels) {
+    if (art.svg.empty() || !(pixels > 0.0f)) return art.texture;
+    const int side = RasterSide(pixels);
+    for (const auto& [made, texture] : art.sized)
+        if (made == side) return texture;
+    // The longer side gets the size, the other follows the picture's proportions.
+    const bool wide = art.width >= art.height;
+    const int width = wide ? side : std::max(1, int(std::lround(float(side) * art.width / art.height)));
+    const int height = wide ? std::max(1, int(std::lround(float(side) * art.height / art.width))) : side;
+    SDL_Texture* texture = nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(art.svg.data(), int(art.svg.size()));
+    if (SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr) {
+        texture = Upload(surface, "(" + std::to_string(side) + " px)", true);
+        SDL_FreeSurface(surface);
+    }
+    if (source) SDL_RWclose(source);
+    ++rasterisations_;
+    // A failed size is remembered too, drawn with the picture's own texture.
+    art.sized.emplace_back(side, texture);
+    return texture ? texture : art.texture;
 }
 
 size_t TextureCache::Loaded() const {

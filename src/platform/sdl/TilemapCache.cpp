@@ -35,12 +35,13 @@ TilemapCache::~TilemapCache() {
 
 void TilemapCache::DrawTile(const TileDraw& tile, const std::array<SDL_FPoint, 4>& corners,
                             const ColorFilter& filter) {
-    if (const TextureCache::Art* art = tile.sprite.empty() ? nullptr : art_.Get(tile.sprite)) {
+    if (TextureCache::Art* art = tile.sprite.empty() ? nullptr : art_.Get(tile.sprite)) {
         // A cell turned counter-clockwise by quarters hands its picture's corners on by as many.
         const int quarter = int(std::lround(tile.rotationZ / 90.0f)) & 3;
         std::array<SDL_FPoint, 4> turned;
         for (int i = 0; i < 4; ++i) turned[size_t(i)] = corners[size_t((i + 4 - quarter) & 3)];
-        painter_.Picture(art->texture, turned, filter.Apply(tile.color));
+        const float across = std::max(std::fabs(corners[0].x - corners[2].x), std::fabs(corners[0].y - corners[2].y));
+        painter_.Picture(art_.Sized(*art, across), turned, filter.Apply(tile.color));
         return;
     }
     const Color kind = palette_.TileColor(palette_.TileKind(tile.sprite, tile.colliderType, tile.tile));

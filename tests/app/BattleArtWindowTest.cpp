@@ -1,0 +1,90 @@
+// The program in a private X server with the bundled art: every entity on screen is drawn from a
+// picture, none as the flat shape that stands in for a missing one.
+#include <gtest/gtest.h>
+
+#ifdef GAME_DESKTOP_BACKEND
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+struct Shot {
+    int code = -1;
+    std::string out;
+    int pictures = -1;
+    int shapes = -1;
+    std::string shapeIds;
+};
+
+// Plays the battle in a window to its last frame and keeps the screenshot in the build tree
+// (<build>/screenshots/<name>.png) for a person to look at.
+Shot PlayAndShoot(const std::string& name, const std::string& battle) {
+    auto& display = testsupport::VirtualDisplay::Shared();
+    EXPECT_TRUE(display.Ready()) << display.Error();
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    std::filesystem::create_directories(GAME_SCREENSHOT_DIR);
+    const std::string shot = std::string(GAME_SCREENSHOT_DIR) + "/" + name + ".png";
+    const std::string command = std::string("'") + GAME_EXECUTABLE + "' --content-dir '" + GAME_CONTENT_DIR + "' " +
+                                battle + " --fixed-step --frames 600 --window 1280x720 --screenshot '" + shot +
+                                "' 2>/dev/null";
+    Shot result;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) result.out.append(buffer, read);
+    const int status = pclose(pipe);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const size_t at = result.out.find("desktop: the last frame drew ");
+    if (at != std::string::npos) {
+        std::sscanf(result.out.c_str() + at, "desktop: the last frame drew %d pictures and %d flat shapes",
+                    &result.pictures, &result.shapes);
+        const size_t colon = result.out.find(": ", at + 30);
+        const size_t end = result.out.find('\n', at);
+        if (colon != std::string::npos && colon < end) result.shapeIds = result.out.substr(colon + 2, end - colon - 2);
+    }
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    EXPECT_NE(loaded, nullptr) << IMG_GetError();
+    if (loaded) {
+        // A picture with art is full of colours, not a few flat fills.
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        std::set<uint32_t> colours;
+        const auto* pixels = static_cast<const uint32_t*>(picture->pixels);
+        for (int i = 0; i < picture->w * picture->h; i += 7) colours.insert(pixels[i]);
+        EXPECT_GT(colours.size(), 500u) << name;
+        SDL_FreeSurface(picture);
+        SDL_FreeSurface(loaded);
+    }
+    return result;
+}
+
+TEST(BattleArtWindowTest, AMainStageShowsEveryEntityAsAPicture) {
+    const Shot shot = PlayAndShoot("n01_stage_2", "--seed 5 --planet n01 --stage 2");
+    ASSERT_NE(shot.out.find("desktop: 600 frames"), std::string::npos) << shot.out;
+    // The core, the towers the scripted player built and the monsters on the road.
+    EXPECT_GT(shot.pictures, 10) << shot.out;
+    EXPECT_EQ(shot.shapes, 0) << shot.shapeIds;
+}
+
+TEST(BattleArtWindowTest, AnExpeditionShowsEveryEntityAsAPicture) {
+    const Shot shot = PlayAndShoot("expedition", "--seed 77 --contents expedition --expedition 1:1");
+    ASSERT_NE(shot.out.find("desktop: 600 frames"), std::string::npos) << shot.out;
+    EXPECT_GT(shot.pictures, 5) << shot.out;
+    EXPECT_EQ(shot.shapes, 0) << shot.shapeIds;
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,123 @@
+// The bundled pictures through the loader the window uses: authored and generated SVG read, each
+// rasterised at the sizes it is drawn at, once per size; a PNG still read; and no name the content asks
+// for without a picture.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ContentFolder.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace fs = std::filesystem;
+using platform::sdl::TextureCache;
+
+namespace {
+
+class BundledArtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(BundledArtTest, EveryGeneratedPictureRasterisesAtListAndBattleSizes) {
+    TextureCache cache(renderer_, {GAME_SOURCE_CONTENT "/sprites", GAME_GENERATED_ART});
+    int pictures = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(GAME_GENERATED_ART)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::string name = fs::relative(entry.path(), GAME_GENERATED_ART).replace_extension().string();
+        TextureCache::Art* art = cache.Get(name);
+        ASSERT_NE(art, nullptr) << name;
+        EXPECT_GT(art->width, 0) << name;
+        // 32 px in a list, about 48 at the battle's zoom.
+        for (const float pixels : {32.0f, 48.0f}) EXPECT_NE(cache.Sized(*art, pixels), nullptr) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 1000);
+}
+
+TEST_F(BundledArtTest, AVectorPictureRasterisesOncePerSizeAndABitmapIsItself) {
+    sdltest::ContentFolder content;
+    content.Write("sprites/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="25"
+        viewBox="0 0 100 50"><circle cx="50" cy="25" r="20" fill="#FF0000"/></svg>)");
+    content.WritePng("sprites/square.png", 8, 0xFF00FF00u);
+    content.Write("sprites/broken.svg", "this is no picture");
+    TextureCache cache(renderer_, {content.Path() + "/sprites"});
+    TextureCache::Art* dot = cache.Get("dot");
+    ASSERT_NE(dot, nullptr);
+    // The picture's own size is its width and height, as a PNG's is its pixels.
+    EXPECT_EQ(dot->width, 50);
+    EXPECT_EQ(dot->height, 25);
+    SDL_Texture* sixty = cache.Sized(*dot, 60.0f);
+    int w = 0, h = 0;
+    SDL_QueryTexture(sixty, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
+    EXPECT_EQ(cache.Sized(*dot, 50.0f), sixty);  // the same power of two: no new rasterisation
+    EXPECT_EQ(cache.Rasterisations(), 1u);
+    EXPECT_NE(cache.Sized(*dot, 200.0f), sixty);
+    EXPECT_EQ(cache.Rasterisations(), 2u);
+
+    TextureCache::Art* square = cache.Get("square");
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(cache.Sized(*square, 300.0f), square->texture);
+    // A file that is no picture is no art, never a fault.
+    EXPECT_EQ(cache.Get("broken"), nullptr);
+    EXPECT_EQ(cache.Get("absent"), nullptr);
+}
+
+TEST_F(BundledArtTest, TheFirstFolderWithAPictureOfANameWins) {
+    sdltest::ContentFolder first;
+    first.WritePng("sprites/mo_crawler.png", 4, 0xFFFF0000u);
+    TextureCache cache(renderer_, {first.Path() + "/sprites", GAME_GENERATED_ART});
+    ASSERT_NE(cache.Get("mo_crawler"), nullptr);
+    EXPECT_TRUE(cache.Get("mo_crawler")->svg.empty());
+    ASSERT_NE(cache.Get("bd_basic_cannon_01"), nullptr);
+    EXPECT_FALSE(cache.Get("bd_basic_cannon_01")->svg.empty());
+}
+
+TEST(BundledArtCheckTest, EveryNameTheContentAsksForHasAPicture) {
+    const std::string command = std::string("'") + ARTCONTENT_EXECUTABLE + "' check '" + GAME_SOURCE_CONTENT + "' '" +
+                                GAME_SOURCE_CONTENT + "/sprites' '" + GAME_GENERATED_ART + "'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(out.find("warning"), std::string::npos) << out;
+    EXPECT_NE(out.find(" pictures found"), std::string::npos) << out;
+}
+
+TEST(BundledArtCheckTest, AMissingPictureIsOneWarningLineNamingIt) {
+    sdltest::ContentFolder content;
+    content.Write("battle/templates.json", R"({"templates": [
+        {"kind": "unit", "id": "mo_one", "object": {"name": "mo_one", "components": [{"class": "GameUnit"}]}},
+        {"kind": "unit", "id": "mo_two", "object": {"name": "mo_two", "components": [{"class": "GameUnit"}]}}]})");
+    content.Write("sprites/mo_one.svg", "<svg/>");
+    const std::string command = std::string("'") + ARTCONTENT_EXECUTABLE + "' check '" + content.Path() + "' '" +
+                                content.Path() + "/sprites'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0);  // a warning, never a failure
+    EXPECT_EQ(out, "artcontent: warning: no picture for mo_two\nartcontent: 1 of 2 pictures found\n");
+}
+
+}  // namespace

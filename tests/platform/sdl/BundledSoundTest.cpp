@@ -1,0 +1,106 @@
+// The bundled sounds through the loader the window uses: every key the program names in code plays a
+// rendered clip, the music loops, and a shot, an explosion, a build and a click sound different.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/sdl/SdlAudio.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+// The keys the program names in code (the content's own keys are checked when the build renders them).
+const char* const kCodeKeys[] = {
+    "ui/sfx_error", "ui/sfx_warning", "ui/sfx_scanner", "ui/sfx_landing_start", "ui/sfx_mission",
+    "ui/sfx_dead_small", "ui/sfx_dead_large", "ui/sfx_build", "ui/sfx_build_complete", "ui/sfx_wall_destroy",
+    "ui/sfx_destroy", "ui/sfx_drone_created", "ui/sfx_button", "bgm/bgm_title", "bgm/bgm_lobby",
+    "bgm/bgm_ingame_n01", "bgm/bgm_ingame_n02", "bgm/bgm_ingame_n03",
+};
+
+std::vector<float> ReadWav(const std::string& key) {
+    std::ifstream in(std::string(GAME_GENERATED_SOUNDS) + "/" + key + ".wav", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<float> samples;
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+        samples.push_back(float(int16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8))) / 32768.0f);
+    return samples;
+}
+
+// What tells sounds apart by ear, roughly: how long, how loud, how bright (zero crossings per second).
+struct Character {
+    float seconds = 0.0f;
+    float rms = 0.0f;
+    float brightness = 0.0f;
+};
+
+Character Of(const std::vector<float>& samples) {
+    Character c;
+    c.seconds = float(samples.size()) / 22050.0f;
+    double sum = 0.0;
+    int crossings = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        sum += double(samples[i]) * samples[i];
+        if (i > 0 && (samples[i - 1] < 0.0f) != (samples[i] < 0.0f)) ++crossings;
+    }
+    c.rms = samples.empty() ? 0.0f : float(std::sqrt(sum / double(samples.size())));
+    c.brightness = c.seconds > 0.0f ? float(crossings) / c.seconds : 0.0f;
+    return c;
+}
+
+class BundledSoundTest : public testsupport::EngineTest {};
+
+TEST_F(BundledSoundTest, EveryKeyTheCodeNamesPlaysARenderedClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The bundled content has no sound files of its own: the rendered ones serve.
+    std::string reason;
+    auto audio = sdl::SdlAudio::Open(GAME_SOURCE_CONTENT, reason);
+    ASSERT_TRUE(audio) << reason;
+    for (const char* key : kCodeKeys) {
+        const AudioClipPtr clip = AudioClips::Load(key);
+        ASSERT_TRUE(clip) << key;
+        EXPECT_GT(clip->Length(), 0.02f) << key;
+    }
+}
+
+TEST(BundledSoundCharacterTest, AShotAnExplosionABuildAndAClickDiffer) {
+    const char* const keys[] = {"sfx/cannon_fire", "ui/sfx_destroy", "ui/sfx_build", "ui/sfx_button"};
+    std::vector<Character> all;
+    for (const char* key : keys) {
+        const std::vector<float> samples = ReadWav(key);
+        ASSERT_FALSE(samples.empty()) << key;
+        all.push_back(Of(samples));
+    }
+    for (size_t a = 0; a < all.size(); ++a) {
+        for (size_t b = a + 1; b < all.size(); ++b) {
+            // Apart by at least a quarter in length or in brightness.
+            const float length = std::fabs(all[a].seconds - all[b].seconds) / std::max(all[a].seconds, all[b].seconds);
+            const float bright =
+                std::fabs(all[a].brightness - all[b].brightness) / std::max(all[a].brightness, all[b].brightness);
+            EXPECT_TRUE(length > 0.25f || bright > 0.25f) << keys[a] << " and " << keys[b];
+        }
+    }
+    // The click is the shortest, the explosion the longest.
+    EXPECT_LT(all[3].seconds, all[0].seconds);
+    EXPECT_GT(all[1].seconds, all[0].seconds);
+}
+
+TEST(BundledSoundCharacterTest, MusicLoopsWithoutASeam) {
+    for (const char* key : {"bgm/bgm_title", "bgm/bgm_lobby", "bgm/bgm_ingame_n01", "bgm/bgm_ingame_n02",
+                            "bgm/bgm_ingame_n03"}) {
+        const std::vector<float> samples = ReadWav(key);
+        ASSERT_GT(samples.size(), 22050u * 8) << key;  // at least eight seconds before it repeats
+        // The end runs into the start: the last and the first sample are close, as neighbours are.
+        EXPECT_LT(std::fabs(samples.back() - samples.front()), 0.25f) << key;
+    }
+}
+
+}  // namespace

@@ -1,10 +1,14 @@
 #include "battle/entities/GameEntityAuthoring.h"
 
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
+#include "foundation/CurveRecord.h"
+#include "foundation/MinMaxFloat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/records/JsonRecord.h"
 #include "platform/animation/Animator.h"
@@ -52,6 +56,40 @@ struct SpecialAbilityRecord {
     }
 };
 
+// A unit's spawn flight: sideways offset, height, turn (degrees) and scale over the flight (keyed
+// curves from "from" to "to" over 0 .. 1), the radius range of the landing circle and the flight's length.
+struct CreationCurveRecord {
+    using R = CreationCurveRecord;
+    std::optional<OrvAsset::CurveRecord> xCurve, yCurve, rotationCurve, scaleCurve;
+    OrvAsset::MinMaxFloat distanceRange;
+    float duration = 0.0f;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(JsonField("xCurve", &R::xCurve), JsonField("yCurve", &R::yCurve),
+                               JsonField("rotationCurve", &R::rotationCurve), JsonField("scaleCurve", &R::scaleCurve),
+                               JsonField("distanceRange", &R::distanceRange), JsonField("duration", &R::duration));
+    }
+};
+
+const char* Check(const CreationCurveRecord& record) {
+    if (!(record.duration >= 0.0f) || !std::isfinite(record.duration)) return "creationCurve.duration: expected 0 or more";
+    const OrvAsset::MinMaxFloat& range = record.distanceRange;
+    if (!(range.min >= 0.0f) || !(range.max >= range.min) || !std::isfinite(range.max)) {
+        return "creationCurve.distanceRange: expected 0 <= min <= max";
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const GameEntityCreationCurve> CreationCurve(const CreationCurveRecord& record) {
+    auto curve = std::make_shared<GameEntityCreationCurve>();
+    if (record.xCurve) curve->xCurve = record.xCurve->ToFromTo01Curve();
+    if (record.yCurve) curve->yCurve = record.yCurve->ToFromTo01Curve();
+    if (record.rotationCurve) curve->rotationCurve = record.rotationCurve->ToFromTo01Curve();
+    if (record.scaleCurve) curve->scaleCurve = record.scaleCurve->ToFromTo01Curve();
+    curve->distanceRange = record.distanceRange;
+    curve->duration = record.duration;
+    return curve;
+}
+
 std::optional<MasterAttackType> AttackTypeOf(const std::string& name) {
     if (name == "None") return MasterAttackType::None;
     if (name == "Physics") return MasterAttackType::Physics;
@@ -82,6 +120,7 @@ struct EntityRecord {
     float massMultiplier = 1.0f;
     // How long a death lasts before its successor comes.
     std::optional<float> deadTime;
+    std::optional<CreationCurveRecord> creationCurve;
 
     static constexpr auto JsonFields() {
         return std::make_tuple(
@@ -93,7 +132,7 @@ struct EntityRecord {
             JsonField("dieAfterStageTimeOver", &R::dieAfterStageTimeOver),
             JsonField("isBattleBoss", &R::isBattleBoss), JsonField("specialAbility", &R::specialAbility),
             JsonField("sfxAttack", &R::sfxAttack), JsonField("massMultiplier", &R::massMultiplier),
-            JsonField("deadTime", &R::deadTime));
+            JsonField("deadTime", &R::deadTime), JsonField("creationCurve", &R::creationCurve));
     }
 };
 
@@ -115,6 +154,9 @@ bool ReadRecord(const nlohmann::ordered_json& params, EntityRecord& record, std:
         bad = "specialAbility: expected ranges of 0 or more";
     }
     if (!(record.massMultiplier > 0.0f)) bad = "massMultiplier: expected above 0";
+    if (record.creationCurve) {
+        if (const char* curve = Check(*record.creationCurve)) bad = curve;
+    }
     if (bad != nullptr) {
         if (error != nullptr) *error = bad;
         return false;
@@ -195,5 +237,6 @@ bool GameEntityAuthoring::Read(const nlohmann::ordered_json& params, GameUnit& u
     unit.animationSet.sfxAttack = record.sfxAttack;
     unit.massMultiplier = record.massMultiplier;
     if (record.deadTime) unit.deadTime = *record.deadTime;
+    if (record.creationCurve) unit.animationSet.creationCurve = CreationCurve(*record.creationCurve);
     return true;
 }

@@ -12,7 +12,9 @@ class GameUnit;
 // component in the bundled templates. Both kinds take "idTag", "gridSize", "radius" (world units),
 // "customBulletId" and "sfxDie"; a building also "sfxBuilt", "noDebris", "noCoreShield",
 // "checkBoardSprites" ({renderer: a child's name, sprite1, sprite2}) and "exitAnimator" (the controller
-// path of a landmark's exit animation); a unit "dieAfterStageTimeOver" and "isBattleBoss". The entity
+// path of a landmark's exit animation); a unit "dieAfterStageTimeOver", "isBattleBoss" and
+// "creationCurve" (its spawn flight: "xCurve", "yCurve", "rotationCurve", "scaleCurve" as keyed curves,
+// "distanceRange" {"min", "max"}, "duration"). The entity
 // gets a body collider of its radius and a child "Target" that makes it findable.
 class GameEntityAuthoring {
 public:

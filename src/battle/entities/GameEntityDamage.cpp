@@ -61,7 +61,7 @@ void GameEntity::BeHit(WeaponType weaponType, const GameAttackInfo& attackInfo, 
         return;
     }
 
-    // Shield pass: what the shield does not take reaches the hp pass as a smaller attack.
+    // Shield pass: what the shield does not take reaches the hp pass as the attack that goes on.
     int shieldDmg = 0;
     if (property.shield >= 1) {
         float m = 1.0f;
@@ -79,7 +79,8 @@ void GameEntity::BeHit(WeaponType weaponType, const GameAttackInfo& attackInfo, 
             const std::int64_t rest = static_cast<std::int64_t>(a) - s + info.dmg + info.shieldDmg;
             const int r = OrvAsset::MathUtil::Approximately(m, 0.0f) ? platform::SaturateToInt(rest)
                                                                       : Rnd(static_cast<double>(rest) / m);
-            info.att = std::max(Sum(info.att, -static_cast<std::int64_t>(r)), 0);
+            // The overflow goes on, not the part the shield stopped.
+            info.att = std::max(r, 0);
         }
     }
     const int shieldExtra = Sum(info.shieldDmg, info.dmg);

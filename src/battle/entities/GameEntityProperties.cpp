@@ -77,7 +77,7 @@ void GameEntity::RecalculateProperty() {
                                    : 0;
     property.hpMax = platform::SaturateToInt(static_cast<std::int64_t>(property.hpMax) + hpGain);
 
-    // Without effects the maxima are only recorded; hp and shield stay.
+    // Without effects the maxima are only recorded; hp and shield stay, at most at them.
     const bool follow = !effects.empty() || hpGain != 0 || appliedAngryHpGain != 0;
     appliedAngryHpGain = hpGain;
     const Property base = baseProperty;
@@ -91,6 +91,9 @@ void GameEntity::RecalculateProperty() {
     if (!follow) {
         lastHpMax = property.hpMax;
         lastShieldMax = property.shieldMax;
+        // The last effect that raised a maximum takes what it gave with it.
+        property.hp = std::min(property.hp, property.hpMax);
+        property.shield = std::min(property.shield, property.shieldMax);
     } else {
         if (property.hpMax != lastHpMax) {
             if (lastHpMax >= 0) {

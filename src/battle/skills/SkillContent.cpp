@@ -36,6 +36,9 @@
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/StatusBonusData.h"
 
+#include <set>
+#include <utility>
+
 namespace {
 
 // A template's list of frame names, made into sprites.
@@ -54,16 +57,27 @@ std::string ReadName(const nlohmann::ordered_json& params, const char* key) {
     return found != params.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// The skill classes registered so far, by name.
+std::set<std::string>& RegisteredNames() {
+    static std::set<std::string> names;
+    return names;
+}
+
+void RegisterSkill(const char* name, GameScene::ComponentMaker maker) {
+    RegisteredNames().insert(name);
+    GameScene::RegisterComponent(name, std::move(maker));
+}
+
 // A skill whose template names its fx child.
 template <class T> void RegisterWithFx(const char* name) {
-    GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+    RegisterSkill(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         if (T* skill = object.AddComponent<T>()) skill->fxName = ReadName(params, "fx");
     });
 }
 
 // A skill whose template carries move and attack frames.
 template <class T> void RegisterWithFrames(const char* name) {
-    GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+    RegisterSkill(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         if (T* skill = object.AddComponent<T>()) {
             skill->moveSprites = ReadSprites(params, "moveSprites");
             skill->attackSprites = ReadSprites(params, "attackSprites");
@@ -84,14 +98,14 @@ template <class T> void ReadKey(const nlohmann::ordered_json& params, const char
 }
 
 template <class T> void Register(const char* name) {
-    GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json&) {
+    RegisterSkill(name, [](platform::GameObject& object, const nlohmann::ordered_json&) {
         object.AddComponent<T>();
     });
 }
 
 // An orbit skill with its template's ball radius and closing rate.
 template <class T> void RegisterOrbit(const char* name) {
-    GameScene::RegisterComponent(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+    RegisterSkill(name, [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         T* skill = object.AddComponent<T>();
         ReadKey(params, "size", skill->size);
         ReadKey(params, "lerp", skill->lerp);
@@ -132,7 +146,7 @@ void SkillContent::RegisterComponents() {
     Register<RangeDebuffDelaySkill>("RangeDebuffDelaySkill");
     Register<RangeRecoverSkill>("RangeRecoverSkill");
     Register<RepairRangeSkill>("RepairRangeSkill");
-    GameScene::RegisterComponent("ShieldGeneratorSkill", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+    RegisterSkill("ShieldGeneratorSkill", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         ShieldGeneratorSkill* skill = object.AddComponent<ShieldGeneratorSkill>();
         if (const auto fx = params.find("fx"); skill != nullptr && fx != params.end() && fx->is_string()) {
             skill->fxName = fx->get<std::string>();
@@ -186,7 +200,7 @@ void SkillContent::RegisterComponents() {
     Register<DeathSummonSkill>("DeathSummonSkill");
     Register<ChangeUnitSkill>("ChangeUnitSkill");
     // Beam and hook skills, and the chain lines of their templates.
-    GameScene::RegisterComponent("BeamSkill", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+    RegisterSkill("BeamSkill", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         BeamSkill* skill = object.AddComponent<BeamSkill>();
         ReadKey(params, "firePositionIndex", skill->firePositionIndex);
         ReadKey(params, "isGeneralType", skill->isGeneralType);
@@ -206,6 +220,10 @@ void SkillContent::RegisterComponents() {
     Register<SpreadAttackSkill>("SpreadAttackSkill");
     Register<MagicLauncherSkill>("MagicLauncherSkill");
     Register<SubAttackSkill>("SubAttackSkill");
+}
+
+std::vector<std::string> SkillContent::ClassNames() {
+    return {RegisteredNames().begin(), RegisteredNames().end()};
 }
 
 bool SkillContent::RegisterBundledTemplates(std::string* error) {

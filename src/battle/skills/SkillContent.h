@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct StatusBonusData;
 
@@ -9,6 +10,8 @@ class SkillContent {
 public:
     // Every skill class under its class name, for scenes and templates.
     static void RegisterComponents();
+    // The class names RegisterComponents registered, in name order.
+    static std::vector<std::string> ClassNames();
     // The classes, then the templates of <content>/battle/skill_templates.json; false, with the reason,
     // when the file cannot be read or is not a template list.
     static bool RegisterBundledTemplates(std::string* error = nullptr);

@@ -31,8 +31,10 @@ TEST_F(DamageTest, TheShieldAndHpPassesFollowTheWorkedExamples) {
         MasterAttackType attType;
         int shieldLoss, hpLoss;
     } cases[] = {
-        {"shield 30 takes 30, the rest is att 30", 30, 0, 0, 100, 0, 0, 0, false, MasterAttackType::None, 30, 30},
-        {"shield 90 leaves att 90", 90, 0, 0, 100, 0, 0, 0, false, MasterAttackType::None, 90, 90},
+        {"shield 30 takes 30, the overflow att 70 goes on", 30, 0, 0, 100, 0, 0, 0, false, MasterAttackType::None, 30, 70},
+        {"shield 90 takes 90, the overflow att 10 goes on", 90, 0, 0, 100, 0, 0, 0, false, MasterAttackType::None, 90, 10},
+        {"shield 30 against def 10 leaves hp 440", 30, 10, 0, 100, 0, 0, 0, false, MasterAttackType::None, 30, 60},
+        {"shield 90 against def 10 leaves hp 500", 90, 10, 0, 100, 0, 0, 0, false, MasterAttackType::None, 90, 0},
         {"fixed parts break the shield", 40, 0, 0, 100, 50, 0, 0, false, MasterAttackType::None, 40, 110},
         {"a hit absorbed whole passes only hpDmg", 200, 0, 0, 100, 0, 5, 0, false, MasterAttackType::None, 100, 5},
         {"2.5 rounds to 2", 0, 0, 50, 5, 0, 0, 0, false, MasterAttackType::None, 0, 2},
@@ -47,6 +49,7 @@ TEST_F(DamageTest, TheShieldAndHpPassesFollowTheWorkedExamples) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         target->property.hp = 500;
+        target->minerDmgCounter = 0;
         SetShield(c.shield);
         target->property.def = c.def;
         target->property.reduceDmg = c.reduceDmg;

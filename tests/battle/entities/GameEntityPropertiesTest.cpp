@@ -44,6 +44,35 @@ TEST_F(PropertiesTest, HpFollowsAChangedMaximumWhileEffectsRemain) {
     }
 }
 
+TEST_F(PropertiesTest, HpAndShieldStandAtMostAtTheirMaximaOnceTheLastEffectGoes) {
+    const struct {
+        int hp, shield, raisedHp, raisedShield, backHp, backShield;
+    } cases[] = {{500, 200, 600, 300, 500, 200}, {50, 20, 150, 120, 150, 120}};
+    for (const auto& c : cases) {
+        SetHp(c.hp);
+        target->baseProperty.shield = target->baseProperty.shieldMax = 200;
+        target->property.shieldMax = 200;
+        target->property.shield = c.shield;
+        target->RecalculateProperty();
+        StatusEffect* buff = manager->FindOrAddEffect<StatusEffect>(target, "ef_buff_hp", [](StatusEffect& e) {
+            e.hp = 100;
+            e.shield = 100;
+            e.remainTime = 10.0f;
+        });
+        ASSERT_NE(buff, nullptr);
+        EXPECT_EQ(target->Hp(), c.raisedHp);
+        EXPECT_EQ(target->HpMax(), 600);
+        EXPECT_EQ(target->Shield(), c.raisedShield);
+        EXPECT_EQ(target->ShieldMax(), 300);
+        target->RemoveEffect(*buff);
+        ASSERT_TRUE(target->effects.empty());
+        EXPECT_EQ(target->HpMax(), 500);
+        EXPECT_EQ(target->Hp(), c.backHp) << c.hp;
+        EXPECT_EQ(target->ShieldMax(), 200);
+        EXPECT_EQ(target->Shield(), c.backShield) << c.shield;
+    }
+}
+
 TEST_F(PropertiesTest, RangedMeansAboveTheNearStandardOfItsSize) {
     const struct {
         MasterUnitType type;

@@ -115,6 +115,48 @@ TEST_F(MonsterScenarioTest, EveryWalkingMonsterCrossesThirtyThreeCellsInTwentyTo
     }
 }
 
+TEST_F(MonsterScenarioTest, AWaveMonsterFliesInToAPointNearItsSpawnUnlessCreatedAtOnce) {
+    for (const std::string& id : WalkingMonsterIds()) {
+        EXPECT_NE(MasterData::GetMonster(id).Type(), MasterUnitType::Boss);
+        GameUnit* unit = manager->CreateUnit(MasterData::GetMonster(id), false, {0.0f, 0.0f, 0.0f}, true);
+        ASSERT_NE(unit, nullptr) << id;
+        EXPECT_NE(unit->animationSet.creationCurve, nullptr) << id << " has a spawn flight";
+        EXPECT_FALSE(unit->IsCreating) << id << " created at once skips it";
+        unit->Deactivate();
+        Sweep();
+    }
+    Build("bd_stone_wall", 1, {15.0f, 0.0f}, true);
+    GameUnit* crawler = manager->CreateUnit(MasterData::GetMonster("mo_crawler"), false, {-5.0f, 0.0f, 0.0f}, false);
+    ASSERT_NE(crawler, nullptr);
+    const GameEntityCreationCurve* curve = crawler->animationSet.creationCurve.get();
+    ASSERT_NE(curve, nullptr);
+    ASSERT_GT(curve->duration, 0.1f);
+    EXPECT_TRUE(crawler->IsCreating);
+    EXPECT_FALSE(crawler->CanBeHit()) << "nothing hits a monster in flight";
+    const platform::Vector2 start = crawler->animCreationStartPosition;
+    const platform::Vector2 end = crawler->animCreationEndPosition;
+    const float distance = (end - start).Magnitude();
+    EXPECT_GE(distance, curve->distanceRange.min - 0.001f);
+    EXPECT_LE(distance, curve->distanceRange.max + 0.001f);
+
+    SecondsUntil([&] { return crawler->animCreationTime >= curve->duration * 0.5f; }, curve->duration);
+    ASSERT_TRUE(crawler->IsCreating);
+    EXPECT_LT(crawler->GetTransform().Position().z, -0.1f) << "up in the air, nearer the camera";
+    EXPECT_LT(crawler->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(crawler->behaviour, Behaviour::Idle) << "it does nothing while it flies";
+
+    const float landed = SecondsUntil([&] { return !crawler->IsCreating; }, 2.0f);
+    EXPECT_LE(landed, curve->duration);
+    const platform::Vector3 at = crawler->GetTransform().Position();
+    EXPECT_NEAR(at.x, end.x, 0.05f);
+    EXPECT_NEAR(at.y, end.y, 0.05f);
+    EXPECT_NEAR(at.z, 0.0f, 0.001f);
+    EXPECT_FLOAT_EQ(crawler->GetTransform().RotationZ(), 0.0f);
+    EXPECT_TRUE(crawler->CanBeHit());
+    SecondsUntil([&] { return crawler->behaviour == Behaviour::Move; }, 2.0f);
+    EXPECT_EQ(crawler->behaviour, Behaviour::Move) << "then it walks";
+}
+
 TEST_F(MonsterScenarioTest, AMeleeMonsterBitesTheCoreOnItsAttackFrameOncePerDelay) {
     GameBuilding* core = Build("bd_stone_wall", 1, {2.0f, 0.0f}, true);
     GameUnit* crawler = Spawn("mo_crawler", {-1.0f, 0.0f});
@@ -190,13 +232,15 @@ TEST_F(MonsterScenarioTest, ALargeMonsterDyingSummonsItsBroodUnlessEasySparesIt)
         manager->Difficulty = c.difficulty;
         GameUnit* monster = Spawn(c.id, {0.0f, 0.0f});
         monster->Die(false);
+        // The brood flies in before it can be targeted.
+        SecondsUntil([] { return false; }, 1.0f);
         const std::vector<GameUnit*> brood = OtherMonsters(monster);
         if (c.brood == nullptr) {
             EXPECT_TRUE(brood.empty()) << c.id;
         } else {
             ASSERT_EQ(brood.size(), 1u) << c.id;
             EXPECT_EQ(brood[0]->Id, c.brood);
-            EXPECT_NEAR(brood[0]->position.x, 0.0f, 0.5f) << "where it died";
+            EXPECT_NEAR(brood[0]->position.x, 0.0f, 0.7f) << "where it died, but for its flight";
         }
         for (GameUnit* unit : brood) unit->Deactivate();
         Sweep();

@@ -54,7 +54,7 @@ TEST_F(StatusFieldMagicsTest, EachFieldKeepsTheStrongerValueOfItsParametersOnIts
     };
     const Case cases[] = {
         {"GameFieldMagic_S01_Rainy", "att", "mg_s01_rainy_att", &StatusEffect::att, -30, -30, false},
-        {"GameFieldMagic_S01_Rainy", "att", "mg_s01_rainy_att", &StatusEffect::att, -10, -20, false},
+        {"GameFieldMagic_S01_Rainy", "att", "mg_s01_rainy_att", &StatusEffect::att, -1, -3, false},
         {"GameFieldMagic_S01_Foggy", "rangeRatio", "mg_s01_foggy_range_ratio", &StatusEffect::rangeRatio, 0, -20, false},
         {"GameFieldMagic_S01_Snowy", "delay", "mg_s01_snowy_delay", &StatusEffect::delay, 5, 15, false},
         {"GameFieldMagic_S01_Sunny", "range", "mg_s01_sunny_range", &StatusEffect::range, 3, 3, false},

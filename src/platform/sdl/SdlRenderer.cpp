@@ -159,11 +159,12 @@ void SdlRenderer::DrawGraphic(const GraphicDraw& graphic, float height) {
         DrawText(graphic, corners);
         return;
     }
-    const TextureCache::Art* art = nullptr;
-    if (graphic.kind == GraphicDraw::Kind::Image && graphic.sprite) art = art_.Get(graphic.sprite->Name());
-    if (graphic.kind == GraphicDraw::Kind::RawImage && graphic.texture)
-        art = art_.Get(graphic.texture->Name());
-    if (art) {
+    // An image without a picture has nothing to draw; one whose picture has no art stands in as its colour.
+    std::string_view picture;
+    if (graphic.kind == GraphicDraw::Kind::Image && graphic.sprite) picture = graphic.sprite->Name();
+    if (graphic.kind == GraphicDraw::Kind::RawImage && graphic.texture) picture = graphic.texture->Name();
+    if (picture.empty()) return;
+    if (const TextureCache::Art* art = art_.Get(picture)) {
         painter_.Picture(art->texture, corners, graphic.color, graphic.fill);
     } else {
         painter_.FillQuad(LeftShare(corners, std::clamp(graphic.fill, 0.0f, 1.0f)), graphic.color);

@@ -230,7 +230,8 @@ void BattleSession::Step(float dt) {
 
 void BattleSession::StopAfterFrames(long long frames) {
     if (!started_ || Finished()) return;
-    endingText_ = "stopped after the " + std::to_string(frames) + " frames asked for";
+    endingText_ = frames == 1 ? "stopped after the frame asked for"
+                              : "stopped after the " + std::to_string(frames) + " frames asked for";
     ending_ = endingText_.c_str();
 }
 

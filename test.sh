@@ -6,7 +6,12 @@ cd "$(dirname "$0")"
 
 scripts/install-deps
 
-jobs=$(nproc)
+# JOBS sets the job count of the builds and the test runs (default: the processor count).
+jobs=${JOBS:-$(nproc)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+    echo "test.sh: JOBS wants a whole number above 0, not '$jobs'" >&2
+    exit 2
+fi
 
 # The three build trees take several GB; say so up front when the disk is short, not halfway through.
 free_kb=$(df -Pk . | awk 'NR == 2 {print $4}')
@@ -17,7 +22,9 @@ fi
 build_and_test() {
     local dir=$1
     shift
+    echo "-- configuring $dir"
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    echo "-- building $dir with $jobs jobs (a first build takes about 20 to 30 minutes on 8 cores)"
     cmake --build "$dir" -j "$jobs"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }

@@ -43,6 +43,10 @@ private:
 
 namespace {
 
+// How the summary heads a battle that ended and was left for the lobby, and one left before its end.
+constexpr const char* kFinished = "battle over, left for the lobby";
+constexpr const char* kAbandoned = "left the battle before its end";
+
 // Every run sees the same wall clock: 2024-01-01 00:00 UTC.
 constexpr std::int64_t kClockUtcMs = 1'704'067'200'000;
 
@@ -69,6 +73,7 @@ std::string Describe(const HeadlessOptions& options, const GameSetting& setting)
     }
     return text + ", seed " + std::to_string(setting.seed) + ", challenge modes " + Join(options.challenges) +
            ", boosters " + Join(options.boosters) + (options.build ? "" : ", no building") +
+           (options.reserve > 0 ? ", reserve " + std::to_string(options.reserve) : "") +
            (options.deck.empty() ? "" : ", deck " + Join(options.deck));
 }
 
@@ -101,7 +106,8 @@ bool UseDeck(const std::vector<std::string>& ids, std::string& error) {
 } // namespace
 
 BattleSession::BattleSession(HeadlessOptions options, bool dataDirGiven, std::FILE* out)
-    : options_(std::move(options)), dataDirGiven_(dataDirGiven), out_(out), scripted_(options_.landing, options_.build) {}
+    : options_(std::move(options)), dataDirGiven_(dataDirGiven), out_(out),
+      scripted_(options_.landing, options_.build, options_.reserve) {}
 
 BattleSession::~BattleSession() {
     if (!started_) return;
@@ -144,7 +150,10 @@ std::optional<int> BattleSession::Start() {
     }
 
     started_ = true;
-    shell_ = std::make_unique<HeadlessShell>([](const std::string& key) { Print("sound " + key); });
+    // Sounds come many a frame: printed only when traced.
+    std::function<void(const std::string&)> onSound;
+    if (options_.traceSound) onSound = [](const std::string& key) { Print("sound " + key); };
+    shell_ = std::make_unique<HeadlessShell>(std::move(onSound));
     BattleServices::SetScreen(std::make_unique<BasicSceneScreen>());
     BattleServices::SetLobby(std::make_unique<RunnerLobby>(outcome_));
     BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome_));
@@ -212,7 +221,8 @@ void BattleSession::Step(float dt) {
     observed_.Report(manager);
     if (outcome_.failed) return;
     if (outcome_.left) {
-        ending_ = "left the battle";
+        // The lobby opens after a finished battle's result and after a leave alike.
+        ending_ = observed_.finished ? kFinished : kAbandoned;
         return;
     }
     if (GameManager::LastGameSetting.gameIndex != gameIndex_) {
@@ -235,13 +245,20 @@ void BattleSession::Step(float dt) {
     }
 }
 
+void BattleSession::StopAfterFrames(long long frames) {
+    if (!started_ || Finished()) return;
+    endingText_ = frames == 1 ? "stopped after the frame asked for"
+                              : "stopped after the " + std::to_string(frames) + " frames asked for";
+    ending_ = endingText_.c_str();
+}
+
 void BattleSession::Leave() {
     if (!started_ || Finished() || leaving_) return;
     GameManager* manager = Manager();
     leaving_ = true;
     // A battle that is still being set up, or is finishing, has no exit of its own to take.
     if (manager == nullptr || !GameManager::IsActivate || manager->IsFinished) {
-        ending_ = "left the battle";
+        ending_ = manager != nullptr && manager->IsFinished ? kFinished : kAbandoned;
         return;
     }
     Print("leaving the battle");

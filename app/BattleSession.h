@@ -39,11 +39,13 @@ public:
     // Leaves the battle through its exit path (the lobby opens again), as the player would.
     void Leave();
     bool Finished() const { return ending_ != nullptr || outcome_.failed; }
+    // The run was asked for this many frames and has played them: an ending as asked, not a failure.
+    void StopAfterFrames(long long frames);
     // The frames a headless run plays at most: the time limit and two minutes, per game of the chain.
     long long FrameBudget() const;
-    // Prints the summary and gives the exit code: 0 when the battle played (to its end, the time limit
-    // or a leave), 1 when it was refused or failed, had nowhere to land, did not end or its last save
-    // failed (the summary says so), 2 when the landing asked for is off the stage.
+    // Prints the summary and gives the exit code: 0 when the battle played (to its end, the time limit,
+    // the frames asked or a leave), 1 when it was refused or failed, had nowhere to land, did not end or its
+    // last save failed (the summary says so), 2 when the landing asked for is off the stage.
     int Finish();
 
     // The running battle's manager, or null.
@@ -68,6 +70,7 @@ private:
     int gameIndex_ = 0;
     int code_ = 0;
     const char* ending_ = nullptr;
+    std::string endingText_;
     bool started_ = false;
     bool leaving_ = false;
     Prepare prepare_;

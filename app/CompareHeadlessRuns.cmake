@@ -1,7 +1,8 @@
 # Runs the headless battle twice with ARGS and checks that both runs exit with EXPECT_CODE, print the same
-# text, and that the text holds EXPECT_TEXT (each text of it, when it is a list).
+# text, and that the text holds EXPECT_TEXT (each text of it, when it is a list). Every trace is on, so the
+# runs compare the engine's own lines (the sounds) too.
 foreach(run IN ITEMS 1 2)
-    execute_process(COMMAND "${GAME}" --headless --content-dir "${CONTENT}" ${ARGS}
+    execute_process(COMMAND "${GAME}" --headless --content-dir "${CONTENT}" --trace all ${ARGS}
                     OUTPUT_VARIABLE out${run} ERROR_VARIABLE err${run} RESULT_VARIABLE code${run})
     if(NOT code${run} EQUAL EXPECT_CODE)
         message(FATAL_ERROR "run ${run} exited with ${code${run}}, not ${EXPECT_CODE}:\n${out${run}}\n${err${run}}")

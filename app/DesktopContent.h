@@ -18,6 +18,8 @@ public:
     virtual void Decorate(platform::DrawList& list) { (void)list; }
     // The window was asked to close.
     virtual void RequestClose() = 0;
+    // The loop played the frames it was asked for and ends there, the content not being over.
+    virtual void StopAfterFrames(int frames) { (void)frames; }
     // True once the content is over; the loop then ends.
     virtual bool Finished() const = 0;
     // Prints what the content reports at its end, once the loop is over, and gives the exit code.

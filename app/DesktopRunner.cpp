@@ -61,7 +61,10 @@ std::optional<int> RunDesktop(const DesktopOptions& options, int frames, Desktop
             if (!desktop->SaveScreenshot(options.screenshot, &error)) exitCode = 1;
         }
         desktop->Present();
-        if (done) break;
+        if (done) {
+            if (!content.Finished() && frame == lastFrame) content.StopAfterFrames(frame);
+            break;
+        }
         if (!options.fixedStep) {
             const double period = 1.0 / platform::Application::TargetFrameRate();
             next += period;

@@ -105,6 +105,20 @@ HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
         deck = SplitList(text);
     } else if (arg == "--weapon") {
         ok = value(weapon);
+    } else if (arg == "--reserve") {
+        ok = number(0, 1000000, reserve);
+    } else if (arg == "--trace") {
+        std::string text;
+        ok = value(text);
+        for (const std::string& kind : SplitList(text)) {
+            if (!ok) break;
+            if (kind == "sound" || kind == "all") {
+                traceSound = true;
+            } else {
+                std::fprintf(stderr, "game: --trace knows sound and all, not '%s'\n", kind.c_str());
+                ok = false;
+            }
+        }
     } else {
         return Parse::NotMine;
     }

@@ -33,7 +33,11 @@ struct HeadlessOptions {
         "  --no-build          the scripted player lands but builds nothing\n"
         "  --deck LIST         building ids, comma separated, for the player's building deck from slot 1\n"
         "                      (default: the new player's deck)\n"
-        "  --weapon ID         the weapon the player buys (at its price) and equips before the battle\n";
+        "  --weapon ID         the weapon the player buys (at its price) and equips before the battle\n"
+        "  --reserve N         resource the scripted player keeps: it builds and pays repairs only while\n"
+        "                      that much stays (default 0)\n"
+        "  --trace LIST        also print the engine's lines of these kinds, comma separated: sound\n"
+        "                      (every sound played), or all\n";
 
     std::string contents = "main";
     std::string mode;
@@ -53,6 +57,8 @@ struct HeadlessOptions {
     bool build = true;
     std::vector<std::string> deck;
     std::string weapon;
+    int reserve = 0;
+    bool traceSound = false;
 
     // Reads the option at argv[i] (and its value, moving i on) when it is one of these.
     Parse Read(int argc, char** argv, int& i);

@@ -9,6 +9,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 int PlayHeadless(BattleSession& session, int frameCap) {
     const long long frames = frameCap > 0 ? frameCap : session.FrameBudget();
     for (long long frame = 0; !session.Finished() && frame < frames; ++frame) session.Step(kFrame);
+    // Frames asked for and played are what the run was for; only the session's own budget running out is a failure.
+    if (frameCap > 0) session.StopAfterFrames(frameCap);
     return session.Finish();
 }
 

@@ -24,6 +24,8 @@ void LiveBattle::Decorate(platform::DrawList& list) {
 
 void LiveBattle::RequestClose() { session_.Leave(); }
 
+void LiveBattle::StopAfterFrames(int frames) { session_.StopAfterFrames(frames); }
+
 bool LiveBattle::Finished() const { return failed_ || session_.Finished(); }
 
 int LiveBattle::Finish() { return failed_ ? *failed_ : session_.Finish(); }

@@ -22,6 +22,7 @@ public:
     // The entities that have nothing to draw yet, as flat shapes.
     void Decorate(platform::DrawList& list) override;
     void RequestClose() override;
+    void StopAfterFrames(int frames) override;
     bool Finished() const override;
     // Prints the session's summary; its exit code.
     int Finish() override;

@@ -114,7 +114,7 @@ void ScriptedPlayer::SendDrone(GameManager& manager, GamePlayer& player, const G
         if (!m.IsInteractable || work == Mode::None || worked(m)) return false;
         // The repair button refuses while the resource is short of the price.
         return work != Mode::Repair || m.IsRepairResourcePaid ||
-               player.Resource >= static_cast<float>(m.repairMagicInfo.repairResource.IntValue());
+               Affords(player.Resource, m.repairMagicInfo.repairResource.IntValue());
     });
     if (magic == nullptr) return;
     const Mode work = PendingWork(*magic);
@@ -166,7 +166,7 @@ void ScriptedPlayer::BuildWhileAffordable(GameManager& manager) {
         if (slot < 0) return;
         const GamePlayer::BuildingInfo record = player->GetBuildingInfo(slot, 1);
         // The next kind waits for its price: the turn is kept, so every kind gets built once.
-        if (player->Resource < static_cast<float>(player->GetBuildPrice(record))) return;
+        if (!Affords(player->Resource, player->GetBuildPrice(record))) return;
         const std::optional<OrvAsset::Point> cell = NearestFreeCell(manager, *stage, *player->CoreEntity());
         if (!cell) return;
         int price = 0;
@@ -183,6 +183,10 @@ void ScriptedPlayer::BuildWhileAffordable(GameManager& manager) {
         Print("build " + record.id + " at (" + std::to_string(cell->x) + ", " + std::to_string(cell->y) +
               ") for " + std::to_string(price) + ", resource left " + Fixed(player->Resource));
     }
+}
+
+bool ScriptedPlayer::Affords(float resource, int price) const {
+    return resource - reserve_ >= static_cast<float>(price);
 }
 
 int ScriptedPlayer::SlotFrom(const GamePlayer& player, int from) {

@@ -21,11 +21,13 @@ class IGameStage;
 // on both axes, so it never walls the core in. Every 2 s of play it works the command
 // ring as its buttons do: it signals the interactable Signal magic nearest the core, and sends a drone to
 // the nearest magic that waits for a repair (paying its price first), a charge or a search. Ties go to the
-// lower entity id. Every choice follows from the battle's state.
+// lower entity id. With a reserve it builds and pays only while that much of the resource stays, so a won
+// battle keeps it for its score. Every choice follows from the battle's state.
 class ScriptedPlayer {
 public:
-    // Without build it only lands.
-    ScriptedPlayer(std::optional<OrvAsset::Point> landing, bool build) : landing_(landing), build_(build) {}
+    // Without build it only lands. It spends only what leaves at least reserve of the resource.
+    ScriptedPlayer(std::optional<OrvAsset::Point> landing, bool build, int reserve = 0)
+        : landing_(landing), build_(build), reserve_(static_cast<float>(reserve)) {}
 
     // False once it cannot go on: the stage has no landing point, or the landing asked for is off the stage
     // (Refusal says so).
@@ -39,6 +41,8 @@ public:
 private:
     bool Land(GameManager& manager);
     void BuildWhileAffordable(GameManager& manager);
+    // The price can be paid and the reserve still kept.
+    bool Affords(float resource, int price) const;
     // The first slot at or after from (round the deck) that holds a building; -1 for none.
     static int SlotFrom(const GamePlayer& player, int from);
     static std::optional<OrvAsset::Point> NearestFreeCell(const GameManager& manager, const IGameStage& stage,
@@ -57,6 +61,7 @@ private:
     std::optional<OrvAsset::Point> landing_;
     std::string refusal_;
     bool build_ = true;
+    float reserve_ = 0.0f;
     bool landed_ = false;
     int builds_ = 0;
     static constexpr float kCommandPeriod = 2.0f;

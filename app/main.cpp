@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "BattleSession.h"
+#include "BundledList.h"
 #include "DesktopRunner.h"
 #ifdef GAME_DEV_BUILD
 #include "BattleTestCommand.h"
@@ -32,6 +33,7 @@ struct Options {
     HeadlessOptions battle;
     DesktopOptions desktop;
     bool help = false;
+    bool list = false;
 #ifdef GAME_DEV_BUILD
     bool generate = false;
     GenerateOptions generator;
@@ -50,6 +52,8 @@ constexpr const char* kUsage =
     "  --frames N          frames to run at most (headless: frames of 1/60 s, until the battle\n"
     "                      ends; in a window: until it is closed)\n"
     "%s"
+    "  --list              list the bundled planets and stages, expeditions, operations, deck\n"
+    "                      buildings, weapons, challenge modes and boosters, then exit\n"
     "  --help              show this text\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -72,6 +76,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 #endif
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--list") {
+            options.list = true;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return false;
         } else if (arg == "--content-dir") {
@@ -160,6 +166,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.list) {
+        PrintBundledContent(stdout);
+        return 0;
+    }
 #ifdef GAME_DEV_BUILD
     if (options.generate) return GameStageGeneratorTest(options.generator).Run(stdout);
     BattleTestCommand battleTest;

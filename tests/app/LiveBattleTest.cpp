@@ -104,7 +104,7 @@ TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
     ASSERT_TRUE(battle.Finished());
     EXPECT_EQ(battle.Finish(), 0);
     const std::string printed = Printed();
-    EXPECT_NE(printed.find("summary: left the battle"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("summary: left the battle before its end"), std::string::npos) << printed;
     if (leave != Leave::CloseAtOnce) {
         EXPECT_NE(printed.find("leaving the battle"), std::string::npos) << printed;
         EXPECT_NE(printed.find("lobby opens"), std::string::npos) << printed;

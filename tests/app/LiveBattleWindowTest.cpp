@@ -5,12 +5,16 @@
 #ifdef GAME_DESKTOP_BACKEND
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -25,8 +29,8 @@ struct GameRun {
     std::string out;
 };
 
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = std::string("'") + GAME_EXECUTABLE + "' --content-dir '" + GAME_CONTENT_DIR + "' " +
+GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " '" + GAME_EXECUTABLE + "' --content-dir '" + GAME_CONTENT_DIR + "' " +
                                 arguments + " 2>/dev/null";
     GameRun run;
     std::FILE* pipe = popen(command.c_str(), "r");
@@ -81,7 +85,9 @@ TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     EXPECT_NE(window.out.find("software renderer at 1280x720\n"), std::string::npos) << window.out;
     // The back end changes nothing in the game: the same lines, the same state at frame 600.
     EXPECT_EQ(BattleLines(window.out), BattleLines(headless.out)) << window.out << "\n---\n" << headless.out;
-    EXPECT_EQ(window.code, headless.code);
+    // Both played the frames asked for.
+    EXPECT_EQ(window.code, 0);
+    EXPECT_EQ(headless.code, 0);
     EXPECT_NE(headless.out.find("[  600] summary: "), std::string::npos) << headless.out;
     const std::vector<float> range = PlayRange(headless.out);
     ASSERT_EQ(range.size(), 4u) << headless.out;
@@ -112,6 +118,30 @@ TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     const float groundShare = float(ground) / float(total);
     EXPECT_GT(groundShare, share * 0.4f) << "stage share " << share;
     EXPECT_LT(groundShare, share * 1.02f) << "stage share " << share;
+}
+
+// A DISPLAY whose server never answers (a socket that takes the connection and stays silent) opens no
+// window: the game says so and plays the battle headless, and the frames asked for end the run with 0.
+TEST(LiveBattleWindowTest, ADisplayThatDoesNotAnswerIsToldAndTheBattlePlaysHeadless) {
+    int number = 900 + getpid() % 500;
+    while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0) ++number;
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    mkdir("/tmp/.X11-unix", 01777);
+    const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    const GameRun run = RunGame("--seed 5 --frames 120",
+                                "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(number));
+    close(silent);
+    unlink(path.c_str());
+    EXPECT_NE(run.out.find("game: running headless: the display :" + std::to_string(number) + " does not answer"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("summary: stopped after the 120 frames asked for"), std::string::npos) << run.out;
+    EXPECT_EQ(run.code, 0);
 }
 
 }  // namespace

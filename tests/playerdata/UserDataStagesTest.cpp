@@ -227,14 +227,14 @@ TEST_F(StagesTest, HighScoresAndTheirLeaderboardTotals) {
 }
 
 TEST_F(StagesTest, StarRecordsAndTheStarsOfAStage) {
-    // n01 stage 2: StarScore 2100.
+    // n01 stage 2: StarScore 480 (stars at 160, 320 and 480).
     const MasterStage stage = *MasterData::FindStage("n01", 2, false);
-    EXPECT_EQ(data->SetStageRewardScore("n01", false, 2, D::Easy, 2100), ResultCode::Success);
-    EXPECT_EQ(data->SetStageRewardScore("n01", false, 2, D::Hard, 700), ResultCode::Success);
+    EXPECT_EQ(data->SetStageRewardScore("n01", false, 2, D::Easy, 480), ResultCode::Success);
+    EXPECT_EQ(data->SetStageRewardScore("n01", false, 2, D::Hard, 200), ResultCode::Success);
     EXPECT_EQ(data->SetStageRewardReceived("n01", false, 2, D::Normal), ResultCode::Success);
     EXPECT_EQ(data->SetStageRewardReceived("n01", false, 2, D::Normal), ResultCode::AlreadyHaveOrSet);
     EXPECT_EQ(data->SetStageRewardScore("n01", true, 1, D::Easy, 3300), ResultCode::Success);
-    EXPECT_EQ(data->GetStageRewardInfo("n01", false, 2, D::Hard).sc, 700);
+    EXPECT_EQ(data->GetStageRewardInfo("n01", false, 2, D::Hard).sc, 200);
     EXPECT_EQ(data->GetStageRewardInfo("n01", false, 3, D::Hard),
               (UserData::StageRewardInfo{"n01", 3, false, D::Hard}));
     EXPECT_EQ(data->GetStageTotalStar("n01", false, 2, stage), 3 + 3 + 1);

@@ -8,6 +8,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/device/Storage.h"
+#include "platform/sdl/DisplayProbe.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -17,10 +18,19 @@ namespace platform::sdl {
 
 namespace {
 
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+// An X server answers at once; one that does not would hold SDL's start-up while it stays silent.
+constexpr int kDisplayAnswerMs = 3000;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool HasDisplay() { return !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty(); }
+
+// The video drivers that start without any display; they open windows nobody sees.
+bool IsHeadlessDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
 std::string Failure(const std::string& what) {
@@ -64,8 +74,25 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::stri
         reason = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
+    // SDL tries X first where DISPLAY is set; without Wayland beside it, X is the display.
+    const std::string asked = Environment("SDL_VIDEODRIVER");
+    const std::string x11 = Environment("DISPLAY");
+    if (!x11.empty() && (asked == "x11" || (asked.empty() && Environment("WAYLAND_DISPLAY").empty())) &&
+        !X11DisplayAnswers(x11, kDisplayAnswerMs, reason)) {
+        Log::Error(reason);
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         reason = Failure("SDL video does not start");
+        SDL_Quit();
+        return nullptr;
+    }
+    // Where no display works SDL falls back to a driver without one, unless that one was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (IsHeadlessDriver(driver) && asked != driver) {
+        reason = "no display answers (SDL started only its " + driver + " video driver, which shows no window)";
+        Log::Error(reason);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         SDL_Quit();
         return nullptr;
     }

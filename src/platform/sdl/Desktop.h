@@ -29,8 +29,9 @@ struct WindowSettings {
 // on a resize. Every SDL failure is logged with SDL's text.
 class Desktop {
 public:
-    // Null, with the reason, when there is no display, SDL's video does not start or no window or
-    // renderer can be made; the caller then runs headless.
+    // Null, with the reason, when there is no display, the X display does not answer, SDL's video
+    // does not start or starts only without a display (its off-screen driver, unless SDL_VIDEODRIVER
+    // asks for it), or no window or renderer can be made; the caller then runs headless.
     static std::unique_ptr<Desktop> Open(const WindowSettings& settings, std::string& reason);
     ~Desktop();
     Desktop(const Desktop&) = delete;

@@ -169,11 +169,12 @@ void SdlRenderer::DrawGraphic(const GraphicDraw& graphic, float height) {
         DrawText(graphic, corners);
         return;
     }
-    TextureCache::Art* art = nullptr;
-    if (graphic.kind == GraphicDraw::Kind::Image && graphic.sprite) art = art_.Get(graphic.sprite->Name());
-    if (graphic.kind == GraphicDraw::Kind::RawImage && graphic.texture)
-        art = art_.Get(graphic.texture->Name());
-    if (art) {
+    // An image without a picture has nothing to draw; one whose picture has no art stands in as its colour.
+    std::string_view picture;
+    if (graphic.kind == GraphicDraw::Kind::Image && graphic.sprite) picture = graphic.sprite->Name();
+    if (graphic.kind == GraphicDraw::Kind::RawImage && graphic.texture) picture = graphic.texture->Name();
+    if (picture.empty()) return;
+    if (TextureCache::Art* art = art_.Get(picture)) {
         float across = 0.0f;
         for (size_t i = 0; i < 4; ++i)
             across = std::max({across, std::fabs(corners[i].x - corners[(i + 2) % 4].x),

@@ -67,7 +67,7 @@ private:
 
 // The stand-in's n01 stage 2 (Standard, Normal, a 300 s limit) with a GamePlayer, recording popups and
 // leaderboards. The stage's rewards: Exp 30 (60 on a first clear), Gold 100 (halved), Parts 18, first clear
-// Gold 200 and Core 4 (halved), star score 2100.
+// Gold 200 and Core 4 (halved), star score 480.
 class FinishTest : public PlayerTest {
 protected:
     void SetUp() override {
@@ -151,11 +151,11 @@ TEST_F(FinishTest, AFirstStandardClearScoresRecordsRewardsAndShowsTheStarsBefore
     EXPECT_EQ(planet.ec, 1);
     EXPECT_EQ(planet.nc, 1);
     EXPECT_EQ(planet.ss, 3) << "the next stage is selected";
-    // Star 1 of Normal (700 of 2100) and all of Easy are credited outside the reward list.
+    // All three stars of Normal (934 against 480) and all of Easy are credited outside the reward list.
     EXPECT_EQ(Stars(Difficulty::Normal).sc, 934);
     EXPECT_TRUE(Stars(Difficulty::Easy).rw);
     EXPECT_THAT(Data().prevStarCounts, ElementsAre(0, 0, 0));
-    EXPECT_THAT(Data().starCounts, ElementsAre(3, 1, 0));
+    EXPECT_THAT(Data().starCounts, ElementsAre(3, 3, 0));
     ASSERT_TRUE(Data().lowerRewardInfos.has_value());
     EXPECT_EQ(Data().lowerRewardInfos->size(), 1u);
     EXPECT_GT(User().Gold(), goldBefore + 150);
@@ -166,19 +166,19 @@ TEST_F(FinishTest, AFirstStandardClearScoresRecordsRewardsAndShowsTheStarsBefore
 
     const int savesBefore = SaveCount();
     ASSERT_TRUE(UntilLeft());
-    EXPECT_THAT(Calls("popup."), ElementsAre("popup.stars 2 000 310", "popup.result 1"));
+    EXPECT_THAT(Calls("popup."), ElementsAre("popup.stars 2 000 330", "popup.result 1"));
     EXPECT_EQ(SaveCount(), savesBefore + 2) << "the finish saves once, and Exit once";
 }
 
 TEST_F(FinishTest, AHardClearCompletesTheLowerDifficultiesAndEarnsTheWildMedal) {
     manager->Difficulty = Difficulty::Hard;
-    gamePlayer->Resource = 1700.0f;  // 1400: stars 1 and 2 of Hard
+    gamePlayer->Resource = 700.0f;  // 400 of 480: stars 1 and 2 of Hard
     manager->OnGameFinished(Result::Succeeded);
 
     EXPECT_TRUE(StageInfo().hc && StageInfo().nc && StageInfo().ec);
     EXPECT_TRUE(Data().wildMedal);
     EXPECT_EQ(User().GetPlanetInfo("n01").mc, 1);
-    EXPECT_EQ(Stars(Difficulty::Hard).sc, 1400);
+    EXPECT_EQ(Stars(Difficulty::Hard).sc, 400);
     EXPECT_TRUE(Stars(Difficulty::Normal).rw && Stars(Difficulty::Easy).rw);
     ASSERT_TRUE(Data().lowerRewardInfos.has_value());
     ASSERT_EQ(Data().lowerRewardInfos->size(), 2u);

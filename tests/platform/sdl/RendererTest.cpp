@@ -19,6 +19,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
@@ -153,9 +154,13 @@ protected:
         text_->SetText("Fixture <color=#FF0000>red</color>");
         text_->SetFontSize(32);
         auto* gauge = Element<Image>(*canvas, "gauge", {900, 200}, {200, 40});
+        gauge->SetSprite(std::make_shared<Sprite>("white", texture, Vector2{100, 100}));
         gauge->SetColor({0, 1, 0, 1});
         gauge->SetType(Image::Type::Filled);
         gauge->SetFillAmount(0.5f);
+        // Interface graphics without a picture, on the element's default rectangle at the centre.
+        GameObject::Create("blank", &canvas->GetTransform())->AddComponent<Image>();
+        GameObject::Create("blank raw", &canvas->GetTransform())->AddComponent<RawImage>();
     }
 
     // An element at a screen position (bottom left, origin at the bottom left) and size.
@@ -224,6 +229,8 @@ TEST_F(RendererTest, FixtureSceneLandsOnTheComputedScreenRectangles) {
     EXPECT_GT(red, 50);
     EXPECT_TRUE(picture->Filled(880, 600, 1220, 620, background, 0));
     EXPECT_TRUE(picture->Filled(880, 680, 1220, 700, background, 0));
+    // The images without a picture draw nothing over the centre.
+    EXPECT_TRUE(picture->Filled(592, 312, 688, 408, background, 0));
     for (auto [x, y] : {std::pair{5, 5}, {1275, 715}, {640, 650}, {100, 400}})
         EXPECT_EQ(picture->At(x, y), background) << x << ", " << y;
 }

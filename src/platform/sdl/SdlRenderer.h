@@ -16,13 +16,14 @@ namespace platform::sdl {
 
 // Draws a frame's draw list on an SDL renderer: the background, the world pass through the camera
 // (tilemaps, renderers, particle bursts; the colour filters applied), then the canvases in screen
-// space. Sprites without art are flat shapes in their id's colour with the id written small when it
+// space. Its font measures the interface's text layouts while it lives. Sprites without art are flat shapes in their id's colour with the id written small when it
 // fits; tiles without art take their kind's colour from the palette.
 class SdlRenderer {
 public:
     // Art is read from <content>/sprites, fonts from the configured paths.
     SdlRenderer(SDL_Renderer* renderer, Palette palette, const std::string& contentPath,
                 std::vector<std::string> fontPaths);
+    ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -43,7 +44,7 @@ private:
     void DrawLine(const LineDraw& line, const WorldView& view, const ColorFilter& filter);
     void DrawParticles(const ParticleDraw& particles, const WorldView& view, const ColorFilter& filter);
     void DrawGraphic(const GraphicDraw& graphic, float height);
-    void DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoint, 4>& corners);
+    void DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoint, 4>& corners, float height);
 
     SDL_Renderer* renderer_;
     Palette palette_;
@@ -51,6 +52,7 @@ private:
     TextureCache art_;
     FontSet fonts_;
     TextCache text_;
+    TextCacheMeasure measure_;
     TilemapCache tilemaps_;
 };
 

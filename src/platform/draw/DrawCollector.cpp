@@ -17,11 +17,14 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/TextMeasure.h"
 
 namespace platform {
 
@@ -106,6 +109,20 @@ std::vector<ParticleDraw> CollectParticles() {
     return drawn;
 }
 
+// The text laid out in its rectangle, its lines placed in screen pixels.
+void LayText(const Text& text, GraphicDraw& draw) {
+    const int size = std::max(1, int(std::lround(draw.fontSize)));
+    const Vector2 bottomLeft = draw.corners[0];
+    const Vector2 topRight = draw.corners[2];
+    const TextSettings& settings = text.Settings();
+    for (LaidTextLine& line : TextLayout::Lay(draw.text, draw.color, topRight.x - bottomLeft.x,
+                                              topRight.y - bottomLeft.y, size, settings, TextMeasure::Current())) {
+        draw.lines.push_back({std::move(line.runs), {bottomLeft.x + line.x, topRight.y - line.y}});
+    }
+    draw.clip = settings.horizontalOverflow == HorizontalWrapMode::Wrap &&
+                settings.verticalOverflow == VerticalWrapMode::Truncate;
+}
+
 // The alpha of every canvas group from the element up to its canvas.
 float GroupAlpha(const GameObject& object) {
     float alpha = 1.0f;
@@ -113,15 +130,6 @@ float GroupAlpha(const GameObject& object) {
         if (const auto* group = t->GetGameObject().GetComponent<CanvasGroup>()) alpha *= group->Alpha();
     }
     return alpha;
-}
-
-// Sibling indices from the root down: the order the interface is drawn in.
-std::vector<int> HierarchyPath(const GameObject& object) {
-    std::vector<int> path;
-    for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent())
-        path.push_back(t->SiblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
 }
 
 GraphicDraw GraphicOf(Graphic& graphic, float alpha) {
@@ -142,30 +150,9 @@ GraphicDraw GraphicOf(Graphic& graphic, float alpha) {
         draw.kind = GraphicDraw::Kind::Text;
         draw.text = text->GetText();
         draw.fontSize = float(text->FontSize()) * std::fabs(graphic.GetTransform().LossyScale().y);
+        LayText(*text, draw);
     }
     return draw;
-}
-
-std::vector<GraphicDraw> CollectCanvas() {
-    struct Entry {
-        std::vector<int> path;
-        GraphicDraw draw;
-    };
-    std::vector<Entry> entries;
-    for (Graphic* graphic : Graphic::Drawn()) {
-        GameObject& object = graphic->GetGameObject();
-        const Canvas* canvas = Canvas::RootOf(object);
-        if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
-        const float alpha = GroupAlpha(object);
-        if (alpha <= 0.0f) continue;
-        entries.push_back({HierarchyPath(object), GraphicOf(*graphic, alpha)});
-    }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.path < b.path; });
-    std::vector<GraphicDraw> drawn;
-    drawn.reserve(entries.size());
-    for (Entry& e : entries) drawn.push_back(std::move(e.draw));
-    return drawn;
 }
 
 // The enabled filters on the main camera's object, in component order.
@@ -191,6 +178,30 @@ std::vector<FilterDraw> CollectCameraFilters() {
 }
 
 }  // namespace
+
+std::vector<GraphicDraw> DrawCollector::CollectCanvas() {
+    struct Entry {
+        CanvasOrder::Key key;
+        GraphicDraw draw;
+    };
+    std::vector<Entry> entries;
+    for (Graphic* graphic : Graphic::Drawn()) {
+        GameObject& object = graphic->GetGameObject();
+        const Canvas* canvas = Canvas::RootOf(object);
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+        const float alpha = GroupAlpha(object);
+        if (alpha <= 0.0f) continue;
+        Entry entry;
+        if (!CanvasOrder::Of(object, entry.key)) continue;
+        entry.draw = GraphicOf(*graphic, alpha);
+        entries.push_back(std::move(entry));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::vector<GraphicDraw> drawn;
+    drawn.reserve(entries.size());
+    for (Entry& e : entries) drawn.push_back(std::move(e.draw));
+    return drawn;
+}
 
 DrawList DrawCollector::Collect() {
     DrawList list;

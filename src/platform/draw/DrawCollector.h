@@ -14,6 +14,9 @@ class Tilemap;
 class DrawCollector {
 public:
     static DrawList Collect();
+    // The interface graphics of the enabled root canvases, in canvas order (CanvasOrder: sorting layer,
+    // order, canvas, hierarchy), the order the pointer raycast hits them in reverse.
+    static std::vector<GraphicDraw> CollectCanvas();
 
     // Every cell of the tilemap: far layers (high z) first, each from its top row down, each row from
     // the left.

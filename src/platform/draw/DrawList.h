@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/tilemap/BoundsInt.h"
 #include "platform/tilemap/TileData.h"
+#include "platform/ui/RichText.h"
 
 namespace platform {
 
@@ -74,6 +75,13 @@ struct ParticleDraw {
 
 using WorldDraw = std::variant<SpriteDraw, MeshDraw, LineDraw>;
 
+// A laid line of a text: its colour runs from the line's top-left corner (screen pixels, origin at the
+// bottom left).
+struct TextLineDraw {
+    TextLine runs;
+    Vector2 topLeft;
+};
+
 // An interface graphic in screen pixels (origin at the bottom left).
 struct GraphicDraw {
     enum class Kind { Solid, Image, RawImage, Text };
@@ -86,6 +94,8 @@ struct GraphicDraw {
     float fill = 1.0f;               // the share of the width drawn, from the left
     std::string text;                // Text, with its markup
     float fontSize = 0.0f;           // pixels
+    std::vector<TextLineDraw> lines; // Text, laid out with the installed measure (TextMeasure)
+    bool clip = false;               // Text that neither overflows sideways nor downwards is cut to its rectangle
 };
 
 // A camera filter over the world pass. Grayscale (amount 0..1) and Color (a colour multiplied in)

@@ -4,25 +4,17 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/render/DrawOrder.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform {
 
-namespace {
-std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers{"Default"};
-    return layers;
-}
-} // namespace
-
 void RenderRecorder::SetSortingLayers(std::vector<std::string> layers) {
-    Layers() = std::move(layers);
+    SortingLayer::SetLayers(std::move(layers));
 }
 
 int RenderRecorder::SortingLayerIndex(const std::string& layer) {
-    const auto& layers = Layers();
-    auto it = std::find(layers.begin(), layers.end(), layer);
-    return it == layers.end() ? static_cast<int>(layers.size()) : static_cast<int>(it - layers.begin());
+    return SortingLayer::GetLayerValueFromName(layer);
 }
 
 std::string RenderRecorder::OwnerOf(const GameObject& object) {

@@ -28,8 +28,8 @@ struct SpriteDraw {
 };
 
 // The null render back end: lists what would be drawn instead of drawing it. The desktop back end
-// draws the same list. Sorting layers are drawn in the order given to SetSortingLayers ("Default"
-// first unless listed); unknown layers after the known ones.
+// draws the same list. Sorting layers are drawn in the order of the layer list (SortingLayer, which
+// SetSortingLayers replaces; "Default" alone until then); unknown layers after the known ones.
 class RenderRecorder {
 public:
     static std::vector<SpriteDraw> Collect();

@@ -26,7 +26,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Palette palette, std::vector<st
                          std::vector<std::string> fontPaths)
     : renderer_(renderer), palette_(std::move(palette)), painter_(renderer),
       art_(renderer, std::move(artFolders)), fonts_(std::move(fontPaths)), text_(renderer, fonts_),
-      tilemaps_(painter_, art_, palette_) {}
+      measure_(text_), tilemaps_(painter_, art_, palette_) {
+    TextMeasure::Install(&measure_);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (&TextMeasure::Current() == &measure_) TextMeasure::Install(nullptr);
+}
 
 void SdlRenderer::Draw(const DrawList& list) {
     int width = 0;
@@ -166,7 +172,7 @@ void SdlRenderer::DrawGraphic(const GraphicDraw& graphic, float height) {
     std::array<SDL_FPoint, 4> corners;
     for (size_t i = 0; i < 4; ++i) corners[i] = {graphic.corners[i].x, height - graphic.corners[i].y};
     if (graphic.kind == GraphicDraw::Kind::Text) {
-        DrawText(graphic, corners);
+        DrawText(graphic, corners, height);
         return;
     }
     // An image without a picture has nothing to draw; one whose picture has no art stands in as its colour.
@@ -185,36 +191,34 @@ void SdlRenderer::DrawGraphic(const GraphicDraw& graphic, float height) {
     }
 }
 
-void SdlRenderer::DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoint, 4>& corners) {
+void SdlRenderer::DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoint, 4>& corners, float height) {
     const int size = std::max(1, int(std::lround(graphic.fontSize)));
-    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
-    for (const SDL_FPoint& p : corners) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+    if (graphic.clip) {
+        float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+        for (const SDL_FPoint& p : corners) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        const SDL_Rect clip{int(std::floor(left)), int(std::floor(top)), int(std::ceil(right - left)),
+                            int(std::ceil(bottom - top))};
+        if (clip.w <= 0 || clip.h <= 0) return;
+        SDL_RenderSetClipRect(renderer_, &clip);
     }
-    const SDL_Rect clip{int(std::floor(left)), int(std::floor(top)), int(std::ceil(right - left)),
-                        int(std::ceil(bottom - top))};
-    if (clip.w <= 0 || clip.h <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &clip);
-    const int lineHeight = text_.LineHeight(size);
-    float y = top;
-    for (const TextLine& line : RichText::Parse(graphic.text, graphic.color)) {
-        float x = left;
-        for (const TextRun& run : line) {
+    for (const TextLineDraw& line : graphic.lines) {
+        float x = line.topLeft.x;
+        const float y = height - line.topLeft.y;
+        for (const TextRun& run : line.runs) {
             const TextCache::Line* rendered = text_.Get(run.text, size);
             if (rendered == nullptr) continue;
             Modulate(rendered->texture, run.color);
-            const SDL_FRect dst{std::round(x), std::round(y), float(rendered->width),
-                                float(rendered->height)};
+            const SDL_FRect dst{std::round(x), std::round(y), float(rendered->width), float(rendered->height)};
             SDL_RenderCopyF(renderer_, rendered->texture, nullptr, &dst);
             x += float(rendered->width);
         }
-        y += float(lineHeight);
-        if (y >= bottom) break;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (graphic.clip) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace platform::sdl

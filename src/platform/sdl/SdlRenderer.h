@@ -18,7 +18,8 @@ namespace platform::sdl {
 // (tilemaps, renderers, particle bursts; the colour filters applied), then the canvases in screen
 // space. A record without a sprite of its own draws the picture named by its entity's id; sprites
 // without art are flat shapes in their id's colour with the id written small when it fits; tiles
-// without art take their kind's colour from the palette.
+// without art take their kind's colour from the palette. Its font measures the interface's text layouts
+// while it lives.
 class SdlRenderer {
 public:
     // What the last frame's world pass drew for its sprite records.
@@ -32,6 +33,7 @@ public:
     // configured paths.
     SdlRenderer(SDL_Renderer* renderer, Palette palette, std::vector<std::string> artFolders,
                 std::vector<std::string> fontPaths);
+    ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -54,7 +56,7 @@ private:
     void DrawLine(const LineDraw& line, const WorldView& view, const ColorFilter& filter);
     void DrawParticles(const ParticleDraw& particles, const WorldView& view, const ColorFilter& filter);
     void DrawGraphic(const GraphicDraw& graphic, float height);
-    void DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoint, 4>& corners);
+    void DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoint, 4>& corners, float height);
 
     SDL_Renderer* renderer_;
     Palette palette_;
@@ -62,6 +64,7 @@ private:
     TextureCache art_;
     FontSet fonts_;
     TextCache text_;
+    TextCacheMeasure measure_;
     TilemapCache tilemaps_;
     SpriteCounts sprites_;
 };

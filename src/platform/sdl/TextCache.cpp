@@ -68,6 +68,19 @@ int TextCache::LineHeight(int pixelSize) {
     return BitmapFont::kHeight * BitmapScale(pixelSize) + 1;
 }
 
+float TextCache::Width(std::string_view text, int pixelSize) {
+    if (text.empty()) return 0.0f;
+    if (TTF_Font* font = fonts_.At(pixelSize)) {
+        int width = 0;
+        int height = 0;
+        const std::string owned(text);
+        if (TTF_SizeUTF8(font, owned.c_str(), &width, &height) == 0) return float(width);
+    }
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++characters) NextCharacter(text, i);
+    return float(characters * BitmapFont::kWidth * BitmapScale(pixelSize));
+}
+
 TextCache::Line TextCache::Render(std::string_view text, int pixelSize) {
     SDL_Surface* surface = nullptr;
     const std::string owned(text);

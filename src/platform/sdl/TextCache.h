@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/ui/TextMeasure.h"
+
 namespace platform::sdl {
 
 class FontSet;
@@ -31,6 +33,8 @@ public:
     // One line of plain text; null for an empty text or one that cannot be rendered.
     const Line* Get(std::string_view text, int pixelSize);
     int LineHeight(int pixelSize);
+    // The width of one line of plain text as Get renders it, without rendering it.
+    float Width(std::string_view text, int pixelSize);
 
     uint64_t Hits() const { return hits_; }
     uint64_t Misses() const { return misses_; }
@@ -52,6 +56,17 @@ private:
     std::list<std::string> uses_;  // most recent first
     uint64_t hits_ = 0;
     uint64_t misses_ = 0;
+};
+
+// The text cache's font as the measure of interface text layouts.
+class TextCacheMeasure : public TextMeasure {
+public:
+    explicit TextCacheMeasure(TextCache& cache) : cache_(cache) {}
+    float Width(std::string_view text, int pixelSize) const override { return cache_.Width(text, pixelSize); }
+    float LineHeight(int pixelSize) const override { return float(cache_.LineHeight(pixelSize)); }
+
+private:
+    TextCache& cache_;
 };
 
 }  // namespace platform::sdl

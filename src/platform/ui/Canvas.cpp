@@ -1,6 +1,8 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/render/SortingLayer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -24,6 +26,27 @@ Canvas* Canvas::RootOf(GameObject& object) {
         if (auto* canvas = t->GetGameObject().GetComponent<Canvas>()) root = canvas;
     }
     return root;
+}
+
+Canvas* Canvas::SortingCanvasOf(GameObject& object) {
+    Canvas* outermost = nullptr;
+    for (Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+        auto* canvas = t->GetGameObject().GetComponent<Canvas>();
+        if (canvas == nullptr || !canvas->Enabled()) continue;
+        if (canvas->OverrideSorting()) return canvas;
+        outermost = canvas;
+    }
+    return outermost;
+}
+
+void Canvas::SetSortingLayerName(std::string name) {
+    sortingLayerName_ = name.empty() ? std::string("Default") : std::move(name);
+    sortingLayerId_ = SortingLayer::NameToID(sortingLayerName_);
+}
+
+void Canvas::SetSortingLayerID(int id) {
+    sortingLayerId_ = id;
+    sortingLayerName_ = SortingLayer::IDToName(id);
 }
 
 Rect Canvas::PixelRect() const {

@@ -15,6 +15,8 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycast.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -157,6 +159,61 @@ TEST_F(DrawCollectorTest, TheCanvasIsListedInHierarchyOrderWithItsGroupsAlpha) {
     EXPECT_EQ(list.canvas[0].corners[2], Vector2(450, 320));
     EXPECT_FLOAT_EQ(list.canvas[2].fontSize, 20.0f);
     EXPECT_EQ(list.canvas[2].kind, GraphicDraw::Kind::Text);
+}
+
+TEST_F(DrawCollectorTest, CanvasesDrawByLayerThenOrderAndThePointerHitsTheSameOrderFromTheTop) {
+    Screen::SetResolution(800, 600);
+    SortingLayer::SetLayers({"Default", "Front"});
+    const auto canvas = [](const char* name, Transform* parent, const char* layer, int order, bool override) {
+        GameObject* object = GameObject::Create(name, parent);
+        auto* made = object->AddComponent<Canvas>();
+        made->SetSortingLayerName(layer);
+        made->SetSortingOrder(order);
+        made->SetOverrideSorting(override);
+        return object;
+    };
+    const auto image = [](const char* name, GameObject* parent) {
+        GameObject::Create(name, &parent->GetTransform())->AddComponent<Image>();
+    };
+    GameObject* front = canvas("front", nullptr, "Front", 0, false);
+    GameObject* a = canvas("a", nullptr, "Default", 5, false);
+    GameObject* c = canvas("c", nullptr, "Default", 5, false);
+    image("in front", front);
+    image("in a", a);
+    image("in c", c);
+    image("in nested", canvas("nested", &front->GetTransform(), "Default", -99, false));  // draws with front
+    image("in override", canvas("override", &a->GetTransform(), "Default", -10, true));
+
+    std::vector<std::string> drawn;
+    for (const GraphicDraw& g : DrawCollector::CollectCanvas()) drawn.push_back(g.object);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"in override", "in a", "in c", "in front", "in nested"}));
+    std::vector<Graphic*> hits;
+    GraphicRaycast::RaycastAll({400, 300}, hits);
+    std::vector<std::string> hit;
+    for (Graphic* g : hits) hit.push_back(g->GetGameObject().Name());
+    EXPECT_EQ(hit, (std::vector<std::string>{"in nested", "in front", "in c", "in a", "in override"}));
+    SortingLayer::SetLayers({"Default"});
+}
+
+TEST_F(DrawCollectorTest, TextLinesArePlacedInTheRectangleByTheLayout) {
+    Screen::SetResolution(800, 600);
+    GameObject* canvas = GameObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    auto* text = GameObject::Create("label", &canvas->GetTransform())->AddComponent<Text>();
+    text->GetRectTransform().SetSizeDelta({100, 50});
+    text->SetFontSize(10);
+    text->SetText("one two three");
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    const std::vector<GraphicDraw> drawn = DrawCollector::CollectCanvas();
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn[0].lines.size(), 1u);
+    // 13 characters of 5 px, centred in the 100 x 50 rectangle round the screen's middle.
+    EXPECT_EQ(drawn[0].lines[0].topLeft, Vector2(350 + 17.5f, 325 - 20));
+    EXPECT_TRUE(drawn[0].clip);
+    text->GetRectTransform().SetSizeDelta({40, 50});
+    ASSERT_EQ(DrawCollector::CollectCanvas()[0].lines.size(), 2u);  // "one two", "three"
+    text->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    EXPECT_FALSE(DrawCollector::CollectCanvas()[0].clip);
 }
 
 TEST_F(DrawCollectorTest, TheCameraParticlesAndFiltersOfTheFrame) {

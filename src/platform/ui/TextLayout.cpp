@@ -1,0 +1,113 @@
+#include "platform/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/ui/TextMeasure.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kSlack = 1e-3f;
+
+void Append(TextLine& runs, Color color, std::string_view piece) {
+    if (!runs.empty() && runs.back().color == color) {
+        runs.back().text += piece;
+    } else {
+        runs.push_back({std::string(piece), color});
+    }
+}
+
+// A word with the spaces before it; its parts keep their colours, so a word may span runs.
+struct Word {
+    TextLine parts;
+    bool spaced = false;  // a line may break before it
+};
+
+void SplitWords(const TextLine& paragraph, std::vector<Word>& words) {
+    Word current;
+    bool letters = false;
+    for (const TextRun& run : paragraph) {
+        for (size_t i = 0; i < run.text.size(); ++i) {
+            const char c = run.text[i];
+            if (c == ' ' && letters) {
+                words.push_back(std::move(current));
+                current = {{}, true};
+                letters = false;
+            }
+            if (c == ' ' && current.parts.empty()) current.spaced = true;
+            if (c != ' ') letters = true;
+            Append(current.parts, run.color, std::string_view(&run.text[i], 1));
+        }
+    }
+    if (!current.parts.empty()) words.push_back(std::move(current));
+}
+
+float WidthOf(const TextLine& parts, int size, const TextMeasure& measure) {
+    float width = 0.0f;
+    for (const TextRun& part : parts) width += measure.Width(part.text, size);
+    return width;
+}
+
+void TrimLeadingSpaces(TextLine& parts) {
+    while (!parts.empty()) {
+        std::string& text = parts.front().text;
+        text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+        if (!text.empty()) return;
+        parts.erase(parts.begin());
+    }
+}
+
+// One paragraph as lines, broken before a word that would pass the width.
+void LayParagraph(const TextLine& paragraph, float width, int size, const TextMeasure& measure, bool wrap,
+                  std::vector<LaidTextLine>& lines) {
+    std::vector<Word> words;
+    SplitWords(paragraph, words);
+    LaidTextLine current;
+    for (Word& word : words) {
+        float wordWidth = WidthOf(word.parts, size, measure);
+        if (wrap && word.spaced && !current.runs.empty() && current.width + wordWidth > width + kSlack) {
+            lines.push_back(std::move(current));
+            current = {};
+            TrimLeadingSpaces(word.parts);
+            if (word.parts.empty()) continue;
+            wordWidth = WidthOf(word.parts, size, measure);
+        }
+        for (const TextRun& part : word.parts) Append(current.runs, part.color, part.text);
+        current.width += wordWidth;
+    }
+    lines.push_back(std::move(current));
+}
+
+}  // namespace
+
+std::vector<LaidTextLine> TextLayout::Lay(std::string_view text, Color base, float width, float height,
+                                          int pixelSize, const TextSettings& settings, const TextMeasure& measure) {
+    std::vector<LaidTextLine> lines;
+    if (text.empty()) return lines;
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    for (const TextLine& paragraph : RichText::Parse(text, base)) {
+        LayParagraph(paragraph, width, pixelSize, measure, wrap, lines);
+    }
+    const float lineHeight = measure.LineHeight(pixelSize) * settings.lineSpacing;
+    if (settings.verticalOverflow == VerticalWrapMode::Truncate && lineHeight > 0.0f) {
+        const float fitting = std::floor((height + kSlack) / lineHeight);
+        const size_t keep = fitting >= 1.0f ? std::min(lines.size(), size_t(fitting)) : 1;
+        lines.resize(keep);
+    }
+    const int anchor = static_cast<int>(settings.alignment);
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    const float total = lineHeight * float(lines.size());
+    const float top = row == 0 ? 0.0f : row == 1 ? (height - total) * 0.5f : height - total;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        LaidTextLine& line = lines[n];
+        line.x = column == 0 ? 0.0f : column == 1 ? (width - line.width) * 0.5f : width - line.width;
+        line.y = top + lineHeight * float(n);
+    }
+    return lines;
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/ui/events/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycast.h"
+#include "platform/ui/Selectable.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<Ref<EventSystem>>& EnabledSystems() {
+    static std::vector<Ref<EventSystem>> systems;
+    return systems;
+}
+
+bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* object) {
+    return std::any_of(list.begin(), list.end(), [object](const Ref<GameObject>& r) { return r.Get() == object; });
+}
+
+}  // namespace
+
+EventSystem* EventSystem::Current() {
+    auto& systems = EnabledSystems();
+    std::erase_if(systems, [](const Ref<EventSystem>& s) { return !s; });
+    return systems.empty() ? nullptr : systems.back().Get();
+}
+
+void EventSystem::OnEnable() {
+    EnabledSystems().push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    std::erase_if(EnabledSystems(), [this](const Ref<EventSystem>& s) { return !s || s.Get() == this; });
+}
+
+void EventSystem::Process() {
+    data_.position = Input::MousePosition();
+    data_.delta = Input::MouseDelta();
+    GraphicRaycast::RaycastAll(data_.position, hits_);
+    GameObject* over = hits_.empty() ? nullptr : &hits_.front()->GetGameObject();
+    UpdateHover(over);
+    if (Input::GetMouseButtonDown(0)) Press(over);
+    Drag();
+    if (Input::GetMouseButtonUp(0)) Release(over);
+    const Vector2 wheel = Input::MouseScrollDelta();
+    if (wheel.x != 0.0f || wheel.y != 0.0f) {
+        data_.scrollDelta = wheel;
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [this](IScrollHandler& h) { h.OnScroll(data_); });
+        data_.scrollDelta = {};
+    }
+    if (Input::GetKeyDown(KeyCode::Return) && selected_) {
+        ExecuteEvents::Execute<ISubmitHandler>(selected_.Get(), [](ISubmitHandler& h) { h.OnSubmit(); });
+    }
+}
+
+void EventSystem::UpdateHover(GameObject* over) {
+    if (data_.pointerEnter.Get() == over && (over != nullptr || hovered_.empty())) return;
+    chain_.clear();
+    for (Transform* t = over != nullptr ? &over->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+        chain_.emplace_back(&t->GetGameObject());
+    }
+    // Exit the objects no longer under the pointer, deepest first, then enter the new ones.
+    for (const Ref<GameObject>& left : hovered_) {
+        if (!left || Contains(chain_, left.Get())) continue;
+        ExecuteEvents::Execute<IPointerExitHandler>(left.Get(), [this](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+    }
+    data_.pointerEnter = over;
+    for (const Ref<GameObject>& entered : chain_) {
+        if (!entered || Contains(hovered_, entered.Get())) continue;
+        ExecuteEvents::Execute<IPointerEnterHandler>(entered.Get(), [this](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+    }
+    hovered_.swap(chain_);
+}
+
+void EventSystem::Press(GameObject* over) {
+    data_.button = 0;
+    data_.pressPosition = data_.position;
+    data_.dragging = false;
+    Select(over);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    clickTarget_ = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    data_.pointerPress = pressed != nullptr ? pressed : clickTarget_.Get();
+    data_.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+}
+
+void EventSystem::Drag() {
+    GameObject* dragged = data_.pointerDrag.Get();
+    if (dragged == nullptr || (!Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0))) return;
+    if (Input::DragBegan(0) && !data_.dragging) {
+        data_.dragging = true;
+        ExecuteEvents::Execute<IBeginDragHandler>(dragged, [this](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+    }
+    if (data_.dragging && Input::IsDragging(0) && (data_.delta.x != 0.0f || data_.delta.y != 0.0f)) {
+        ExecuteEvents::Execute<IDragHandler>(data_.pointerDrag.Get(), [this](IDragHandler& h) { h.OnDrag(data_); });
+    }
+}
+
+void EventSystem::Release(GameObject* over) {
+    ExecuteEvents::Execute<IPointerUpHandler>(data_.pointerPress.Get(), [this](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+    // A click goes to the object pressed when the release lands on it and the press never dragged.
+    GameObject* clicked = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    if (Input::Clicked(0) && !data_.dragging && clicked != nullptr && clicked == data_.pointerPress.Get() &&
+        clicked == clickTarget_.Get()) {
+        ExecuteEvents::Execute<IPointerClickHandler>(clicked, [this](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+    }
+    if (data_.dragging) {
+        ExecuteEvents::Execute<IEndDragHandler>(data_.pointerDrag.Get(), [this](IEndDragHandler& h) { h.OnEndDrag(data_); });
+    }
+    data_.pointerPress = nullptr;
+    data_.pointerDrag = nullptr;
+    data_.dragging = false;
+    clickTarget_ = nullptr;
+}
+
+void EventSystem::Select(GameObject* over) {
+    Selectable* selectable = over != nullptr ? over->GetComponentInParent<Selectable>() : nullptr;
+    selected_ = selectable != nullptr && selectable->IsInteractable() ? &selectable->GetGameObject() : nullptr;
+}
+
+}  // namespace platform

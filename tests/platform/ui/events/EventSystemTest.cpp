@@ -1,0 +1,198 @@
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/events/Button.h"
+#include "platform/ui/events/EventSystem.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+// Writes down every pointer event it hears, as "<object> <event>".
+class Recorder : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler,
+                 public IScrollHandler {
+public:
+    explicit Recorder(std::vector<std::string>* log) : log_(log) {}
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+    void OnBeginDrag(PointerEventData&) override { Note("begin drag"); }
+    void OnDrag(PointerEventData&) override { Note("drag"); }
+    void OnEndDrag(PointerEventData&) override { Note("end drag"); }
+    void OnScroll(PointerEventData& data) override { Note("scroll " + std::to_string(int(data.scrollDelta.y))); }
+
+private:
+    void Note(const std::string& what) { log_->push_back(GetGameObject().Name() + " " + what); }
+    std::vector<std::string>* log_;
+};
+
+class EventSystemTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Input::Reset();
+        Screen::SetResolution(800, 600);
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+
+    // A root canvas with a sorting order.
+    GameObject* MakeCanvas(const char* name, int order) {
+        GameObject* object = GameObject::Create(name);
+        object->AddComponent<Canvas>()->SetSortingOrder(order);
+        return object;
+    }
+    // A 100 x 100 pixel image centred at (x, y) of the screen, under parent.
+    GameObject* MakeTarget(const char* name, Transform& parent, float x, float y) {
+        GameObject* object = GameObject::Create(name, &parent);
+        object->AddComponent<Image>();
+        RectTransform& rect = RectTransform::Of(*object);
+        rect.SetAnchoredPosition({x - 400, y - 300});
+        rect.SetSizeDelta({100, 100});
+        return object;
+    }
+    Recorder* Record(GameObject& object) { return object.AddComponent<Recorder>(&log); }
+
+    // One frame of input: the pointer at (x, y), the left button held or not.
+    void Frame(float x, float y, bool held, float wheel = 0.0f) {
+        Input::BeginFrame();
+        Input::SetMousePosition({x, y});
+        Input::SetMouseButton(0, held);
+        if (wheel != 0.0f) Input::AddScroll({0, wheel});
+        Step();
+    }
+    void ClickAt(float x, float y) {
+        Frame(x, y, true);
+        Frame(x, y, false);
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(EventSystemTest, TheTopMostTargetInCanvasOrderTakesTheClickAndAGroupThatDoesNotBlockLetsItThrough) {
+    GameObject* back = MakeCanvas("back", 0);
+    GameObject* front = MakeCanvas("front", 10);
+    // The front canvas comes first in the hierarchy: its order, not its place, puts it on top.
+    front->GetTransform().SetAsFirstSibling();
+    Record(*MakeTarget("lower", back->GetTransform(), 400, 300));
+    GameObject* upper = MakeTarget("upper", front->GetTransform(), 420, 300);
+    Record(*upper);
+
+    ClickAt(400, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"upper enter", "upper down", "upper up", "upper click"}));
+
+    log.clear();
+    front->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    ClickAt(400, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"upper exit", "lower enter", "lower down", "lower up", "lower click"}));
+
+    log.clear();
+    front->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
+    front->GetComponent<Canvas>()->SetSortingOrder(-1);
+    ClickAt(460, 300);  // only the upper image covers this point
+    ClickAt(400, 300);  // both do: the back canvas now sorts above
+    EXPECT_EQ(log, (std::vector<std::string>{"lower exit", "upper enter", "upper down", "upper up", "upper click",
+                                             "upper exit", "lower enter", "lower down", "lower up", "lower click"}));
+}
+
+TEST_F(EventSystemTest, AClickNeedsDownAndUpOnOneElementWithinTheDragThreshold) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    GameObject* a = MakeTarget("a", canvas->GetTransform(), 200, 300);
+    GameObject* b = MakeTarget("b", canvas->GetTransform(), 500, 300);
+    Record(*a);
+    Record(*b);
+
+    Frame(200, 300, true);
+    Frame(205, 300, true);  // within the 10 px threshold
+    Frame(205, 300, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a down", "a up", "a click"}));
+
+    log.clear();
+    Frame(200, 300, true);
+    Frame(215, 300, true);  // past the threshold: a drag, not a click
+    Frame(230, 300, true);
+    Frame(230, 300, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"a down", "a begin drag", "a drag", "a drag", "a up", "a end drag"}));
+
+    log.clear();
+    Frame(200, 300, true);
+    Frame(500, 300, false);  // released over another element
+    EXPECT_EQ(log, (std::vector<std::string>{"a down", "a exit", "b enter", "a begin drag", "a up", "a end drag"}));
+}
+
+TEST_F(EventSystemTest, EnterAndExitFollowThePointerUpTheHierarchyAndTheWheelGoesToTheFirstScrollHandler) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    GameObject* list = GameObject::Create("list", &canvas->GetTransform());
+    Record(*list);
+    GameObject* a = MakeTarget("a", list->GetTransform(), 200, 300);
+    GameObject* b = MakeTarget("b", list->GetTransform(), 500, 300);
+    b->AddComponent<Recorder>(&log);
+    (void)a;
+
+    Frame(200, 300, false);
+    Frame(500, 300, false, -2.0f);
+    Frame(700, 500, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"list enter", "b enter", "b scroll -2", "b exit", "list exit"}));
+
+    log.clear();
+    Frame(200, 300, false, 3.0f);  // a handles nothing: its parent hears the wheel
+    EXPECT_EQ(log, (std::vector<std::string>{"list enter", "list scroll 3"}));
+}
+
+TEST_F(EventSystemTest, AButtonClicksWhenInteractableAndThePressSelectsItForTheSubmitKey) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    GameObject* object = MakeTarget("button", canvas->GetTransform(), 400, 300);
+    auto* button = object->AddComponent<Button>();
+    int clicks = 0;
+    const Subscription counted = button->OnClick().Subscribe([&clicks] { ++clicks; });
+
+    ClickAt(400, 300);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), object);
+    Input::BeginFrame();
+    Input::SetKey(KeyCode::Return, true);
+    Step();
+    Input::SetKey(KeyCode::Return, false);
+    EXPECT_EQ(clicks, 2);
+
+    canvas->AddComponent<CanvasGroup>()->SetInteractable(false);
+    ClickAt(400, 300);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), nullptr);  // not selectable now
+
+    canvas->GetComponent<CanvasGroup>()->SetInteractable(true);
+    ClickAt(400, 300);
+    ClickAt(700, 500);  // empty space takes the selection away
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), nullptr);
+}
+
+TEST_F(EventSystemTest, AnElementDestroyedWhilePressedHearsNothingMore) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    GameObject* a = MakeTarget("a", canvas->GetTransform(), 400, 300);
+    Record(*a);
+    Frame(400, 300, true);
+    Object::Destroy(a);
+    Frame(400, 300, true);
+    Frame(400, 300, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a down"}));
+}
+
+}  // namespace

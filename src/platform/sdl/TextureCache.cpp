@@ -70,6 +70,13 @@ bool TextureCache::Load(const std::string& folder, std::string_view name, Art& a
     if (Storage::FileExists(base + ".svg")) {
         const std::string path = base + ".svg";
         if (const std::optional<std::vector<uint8_t>> bytes = Storage::ReadFile(path)) art.svg.assign(bytes->begin(), bytes->end());
+        // Text that is no SVG document is refused here: the image library keeps a little memory of every
+        // document it parses but cannot size.
+        if (art.svg.find("<svg") == std::string::npos) {
+            Log::Warning("sprite " + path + " cannot be read: it is no SVG document");
+            art.svg.clear();
+            return true;
+        }
         SDL_RWops* source = SDL_RWFromConstMem(art.svg.data(), int(art.svg.size()));
         SDL_Surface* surface = source ? IMG_LoadSVG_RW(source) : nullptr;
         if (source) SDL_RWclose(source);

@@ -16,6 +16,18 @@ Component::~Component() {
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
+void Component::Update() {
+    if (Engine::current_ != nullptr) Engine::current_->MarkIdle(*this, Engine::kUpdatePass);
+}
+
+void Component::LateUpdate() {
+    if (Engine::current_ != nullptr) Engine::current_->MarkIdle(*this, Engine::kLateUpdatePass);
+}
+
+void Component::FixedUpdate() {
+    if (Engine::current_ != nullptr) Engine::current_->MarkIdle(*this, Engine::kFixedUpdatePass);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->ActiveInHierarchy();
 }

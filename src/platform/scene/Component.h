@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,9 +45,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base passes do nothing; reaching one tells the engine that this component's class has nothing to
+    // do in that pass, and the engine stops calling it there.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -67,6 +70,8 @@ private:
     bool enableApplied_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // The frame passes (Engine::Pass bits) whose hook is the empty base one.
+    uint8_t idlePasses_ = 0;
     size_t engineSlot_ = SIZE_MAX;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };

@@ -81,17 +81,18 @@ void Engine::Step(float deltaSeconds) {
     clock_.scaledTime += clock_.deltaTime;
 
     const size_t count = components_.size();
-    for (size_t i = NextEnabled(0, count); i < count; i = NextEnabled(i + 1, count)) {
+    for (size_t i = NextSet(startBits_, 0, count); i < count; i = NextSet(startBits_, i + 1, count)) {
         Component* c = components_[i];
         if (!c->started_) {
             c->started_ = true;
+            MarkStarted(i);
             c->Start();
         }
     }
 
     RunFixedSteps();
 
-    for (size_t i = NextEnabled(0, count); i < count; i = NextEnabled(i + 1, count)) {
+    for (size_t i = NextSet(updateBits_, 0, count); i < count; i = NextSet(updateBits_, i + 1, count)) {
         Component* c = components_[i];
         if (c->started_) c->Update();
     }
@@ -99,8 +100,8 @@ void Engine::Step(float deltaSeconds) {
     PollAsyncOperations();
     ResumeReadyRoutines(RoutinePhase::Frame);
 
-    for (size_t i = NextEnabled(0, components_.size()); i < components_.size();
-         i = NextEnabled(i + 1, components_.size())) {
+    for (size_t i = NextSet(lateUpdateBits_, 0, components_.size()); i < components_.size();
+         i = NextSet(lateUpdateBits_, i + 1, components_.size())) {
         Component* c = components_[i];
         if (c->started_) c->LateUpdate();
     }
@@ -110,7 +111,9 @@ void Engine::Step(float deltaSeconds) {
 
     if (destroyedComponents_ > 64 && destroyedComponents_ * 2 > components_.size()) {
         std::erase(components_, nullptr);
-        std::fill(enabledBits_.begin(), enabledBits_.end(), 0);
+        for (SlotBits* bits : {&enabledBits_, &startBits_, &updateBits_, &lateUpdateBits_, &fixedUpdateBits_}) {
+            std::fill(bits->begin(), bits->end(), 0);
+        }
         for (size_t i = 0; i < components_.size(); ++i) {
             components_[i]->engineSlot_ = i;
             MarkEnabled(i, components_[i]->enableApplied_);
@@ -133,7 +136,7 @@ void Engine::RunFixedSteps() {
         clock_.inFixedStep = true;
         fixedStep_.Invoke(clock_.fixedDeltaTime);
         const size_t count = components_.size();
-        for (size_t i = NextEnabled(0, count); i < count; i = NextEnabled(i + 1, count)) {
+        for (size_t i = NextSet(fixedUpdateBits_, 0, count); i < count; i = NextSet(fixedUpdateBits_, i + 1, count)) {
             Component* c = components_[i];
             if (c->started_) c->FixedUpdate();
         }
@@ -157,7 +160,11 @@ void Engine::PollAsyncOperations() {
 void Engine::RegisterComponent(Component* component) {
     component->engineSlot_ = components_.size();
     components_.push_back(component);
-    if (enabledBits_.size() * 64 < components_.size()) enabledBits_.push_back(0);
+    if (enabledBits_.size() * 64 < components_.size()) {
+        for (SlotBits* bits : {&enabledBits_, &startBits_, &updateBits_, &lateUpdateBits_, &fixedUpdateBits_}) {
+            bits->push_back(0);
+        }
+    }
     MarkEnabled(component->engineSlot_, component->enableApplied_);
 }
 
@@ -177,23 +184,41 @@ void Engine::SetComponentEnabled(const Component& component, bool enabled) {
 }
 
 void Engine::MarkEnabled(size_t slot, bool enabled) {
+    SetBit(enabledBits_, slot, enabled);
+    const Component* c = enabled ? components_[slot] : nullptr;
+    SetBit(startBits_, slot, c != nullptr && !c->started_);
+    SetBit(updateBits_, slot, c != nullptr && (c->idlePasses_ & kUpdatePass) == 0);
+    SetBit(lateUpdateBits_, slot, c != nullptr && (c->idlePasses_ & kLateUpdatePass) == 0);
+    SetBit(fixedUpdateBits_, slot, c != nullptr && (c->idlePasses_ & kFixedUpdatePass) == 0);
+}
+
+void Engine::MarkStarted(size_t slot) { SetBit(startBits_, slot, false); }
+
+void Engine::MarkIdle(Component& component, Pass pass) {
+    component.idlePasses_ |= pass;
+    const size_t slot = component.engineSlot_;
+    if (slot >= components_.size() || components_[slot] != &component) return;
+    SetBit(pass == kUpdatePass ? updateBits_ : pass == kLateUpdatePass ? lateUpdateBits_ : fixedUpdateBits_, slot, false);
+}
+
+void Engine::SetBit(SlotBits& bits, size_t slot, bool set) {
     const uint64_t bit = uint64_t{1} << (slot % 64);
-    if (enabled) {
-        enabledBits_[slot / 64] |= bit;
+    if (set) {
+        bits[slot / 64] |= bit;
     } else {
-        enabledBits_[slot / 64] &= ~bit;
+        bits[slot / 64] &= ~bit;
     }
 }
 
-size_t Engine::NextEnabled(size_t slot, size_t end) const {
+size_t Engine::NextSet(const SlotBits& bits, size_t slot, size_t end) {
     if (slot >= end) return end;
     size_t word = slot / 64;
-    uint64_t bits = enabledBits_[word] & (~uint64_t{0} << (slot % 64));
-    while (bits == 0) {
+    uint64_t found = bits[word] & (~uint64_t{0} << (slot % 64));
+    while (found == 0) {
         if (++word * 64 >= end) return end;
-        bits = enabledBits_[word];
+        found = bits[word];
     }
-    return std::min(word * 64 + static_cast<size_t>(std::countr_zero(bits)), end);
+    return std::min(word * 64 + static_cast<size_t>(std::countr_zero(found)), end);
 }
 
 void Engine::QueueDestroy(ObjectHandle handle) { destroyQueue_.push_back(handle); }

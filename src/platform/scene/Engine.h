@@ -112,11 +112,21 @@ private:
 
     Clock clock_;
     std::vector<Component*> components_;  // creation order; null where destroyed
-    // A bit per slot, set while the component is alive with its enable applied, so that the frame's passes
-    // skip disabled and pooled components (most of a battle's) without touching them.
-    std::vector<uint64_t> enabledBits_;
+    // Bits per slot, so that the frame's passes skip, without touching them, the components that would do
+    // nothing there: the disabled and pooled ones (most of a battle's), those started already (the start
+    // pass) and those whose class leaves the pass's hook empty (learned from its first call).
+    enum Pass : uint8_t { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4 };
+    using SlotBits = std::vector<uint64_t>;
+    SlotBits enabledBits_;     // alive with its enable applied
+    SlotBits startBits_;       // enabled and not started
+    SlotBits updateBits_;      // enabled and Update not known empty
+    SlotBits lateUpdateBits_;
+    SlotBits fixedUpdateBits_;
     void MarkEnabled(size_t slot, bool enabled);
-    size_t NextEnabled(size_t slot, size_t end) const;
+    void MarkStarted(size_t slot);
+    void MarkIdle(Component& component, Pass pass);
+    static void SetBit(SlotBits& bits, size_t slot, bool set);
+    static size_t NextSet(const SlotBits& bits, size_t slot, size_t end);
     size_t destroyedComponents_ = 0;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // start order

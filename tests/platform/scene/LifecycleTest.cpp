@@ -365,3 +365,49 @@ TEST_F(LifecycleTest, WalksFollowEnablingAfterTheSlotsAreCompacted) {
     Step();
     EXPECT_EQ(Take(), (Lines{"k.Update", "s.Update", "k.LateUpdate", "s.LateUpdate"}));
 }
+
+// A pass whose hook a class leaves empty is no longer walked for it: the components with work in a pass
+// must still be reached there, in creation order, through disabling and the compaction of the slots.
+TEST_F(LifecycleTest, ComponentsWithWorkInAPassKeepItWhenOthersLeaveItEmpty) {
+    class OnlyUpdate : public Component {
+    protected:
+        void Update() override { events.push_back("u.Update"); }
+    };
+    class OnlyLate : public Component {
+    protected:
+        void LateUpdate() override { events.push_back("l.LateUpdate"); }
+    };
+    class OnlyFixed : public Component {
+    protected:
+        void FixedUpdate() override { events.push_back("f.FixedUpdate"); }
+    };
+    class Idle : public Component {};
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 100; ++i) {
+        doomed.push_back(GameObject::Create("idle"));
+        doomed.back()->AddComponent<Idle>();
+    }
+    GameObject* object = GameObject::Create("worker");
+    auto* late = object->AddComponent<OnlyLate>();
+    auto* update = object->AddComponent<OnlyUpdate>();
+    object->AddComponent<OnlyFixed>();
+    object->AddComponent<Recorder>("r");
+    for (int i = 0; i < 100; ++i) doomed.push_back(GameObject::Create("idle"));
+    for (size_t i = 100; i < doomed.size(); ++i) doomed[i]->AddComponent<Idle>();
+    const Lines frame = {"f.FixedUpdate", "u.Update", "r.Update", "l.LateUpdate", "r.LateUpdate"};
+    Step();
+    Take();
+    Step(1, 0.02f);
+    EXPECT_EQ(Take(), frame);
+    late->SetEnabled(false);
+    update->SetEnabled(false);
+    Step(1, 0.02f);
+    EXPECT_EQ(Take(), (Lines{"f.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    late->SetEnabled(true);
+    update->SetEnabled(true);
+    for (GameObject* go : doomed) Object::Destroy(go);
+    Step(1, 0.02f);
+    Take();
+    Step(1, 0.02f);  // after the compaction
+    EXPECT_EQ(Take(), frame);
+}

@@ -46,6 +46,7 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, Transform* pa
     GameObject* raw = object.get();
     if (parent) {
         raw->transform_.parent_ = parent;
+        raw->transform_.Moved();
         parent->children_.push_back(std::move(object));
         raw->SetSceneRecursive(parent->gameObject_->scene_);
     } else {

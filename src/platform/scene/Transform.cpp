@@ -72,8 +72,17 @@ Transform::Affine Transform::LocalMatrix() const {
     return m;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+const Transform::Affine& Transform::WorldMatrix() const {
+    if (!worldValid_) {
+        world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldValid_ = true;
+    }
+    return world_;
+}
+
+void Transform::Invalidate() {
+    worldValid_ = false;
+    for (const auto& child : children_) child->transform_.Moved();
 }
 
 Vector3 Transform::Position() const {
@@ -83,6 +92,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().Apply(position) : position;
+    Moved();
 }
 
 float Transform::RotationZ() const {
@@ -91,6 +101,7 @@ float Transform::RotationZ() const {
 
 void Transform::SetRotationZ(float degrees) {
     localRotationZ_ = parent_ ? degrees - parent_->RotationZ() : degrees;
+    Moved();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -207,6 +218,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Scene* scene = parent ? parent->gameObject_->scene_ : gameObject_->scene_;
     parent_ = parent;
+    Moved();
     if (parent) {
         parent->children_.push_back(std::move(self));
     } else {
@@ -225,6 +237,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         } else {
             localScale_ = worldScale;
         }
+        Moved();
     }
     gameObject_->RefreshActive();
     return true;

@@ -35,11 +35,20 @@ public:
     void SetAsLastSibling();
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        Moved();
+    }
     float LocalRotationZ() const { return localRotationZ_; }
-    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        localRotationZ_ = degrees;
+        Moved();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        Moved();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -67,7 +76,13 @@ private:
         Affine Inverse() const;
     };
     Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
+    // Cached until this transform or one above it moves.
+    const Affine& WorldMatrix() const;
+    // A stale world matrix here means stale ones in the whole subtree, so a move stops at a stale child.
+    void Moved() {
+        if (worldValid_) Invalidate();
+    }
+    void Invalidate();
 
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
 
@@ -79,6 +94,8 @@ private:
     Vector3 localPosition_;
     float localRotationZ_ = 0.0f;
     Vector3 localScale_ = Vector3::One();
+    mutable Affine world_;
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace platform

@@ -52,6 +52,50 @@ TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPose) {
     EXPECT_EQ(b->GetTransform().Parent(), &a->GetTransform());
 }
 
+// World poses are kept between reads: every way a transform or one above it moves must reach the
+// grandchild read before the move.
+TEST_F(TransformTest, AKeptWorldPoseFollowsEveryMoveAboveIt) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->GetTransform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->GetTransform());
+    Transform& r = root->GetTransform();
+    Transform& m = mid->GetTransform();
+    Transform& l = leaf->GetTransform();
+    l.SetLocalPosition({1, 0, 0});
+    ExpectNear(l.Position(), {1, 0, 0});
+
+    r.SetLocalPosition({10, 0, 0});
+    ExpectNear(l.Position(), {11, 0, 0});
+    r.SetLocalRotationZ(90);
+    ExpectNear(l.Position(), {10, 1, 0});
+    r.SetLocalScale({2, 2, 1});
+    ExpectNear(l.Position(), {10, 2, 0});
+    ExpectNear(l.TransformPoint({1, 0, 0}), {10, 4, 0});
+    m.SetPosition({0, 0, 0});
+    ExpectNear(l.Position(), {0, 2, 0});
+    m.SetRotationZ(0);
+    ExpectNear(l.Position(), {2, 0, 0});
+    l.SetLocalPosition({0, 1, 0});
+    ExpectNear(l.Position(), {0, 2, 0});
+
+    // Moved under another parent, by keeping the world pose or the local one.
+    GameObject* other = GameObject::Create("other");
+    other->GetTransform().SetPosition({-5, 0, 0});
+    ExpectNear(l.Position(), {0, 2, 0});
+    m.SetParent(&other->GetTransform(), false);
+    ExpectNear(l.Position(), {-4, 5, 0});
+    m.SetParent(&r, true);
+    ExpectNear(l.Position(), {-4, 5, 0});
+    r.SetLocalPosition({0, 0, 0});
+    ExpectNear(l.Position(), {-14, 5, 0});
+
+    // A tree built apart and attached under a parent reads its new place.
+    std::unique_ptr<GameObject> detached = GameObject::CreateDetached("detached");
+    ExpectNear(detached->GetTransform().Position(), {0, 0, 0});
+    GameObject* attached = GameObject::Attach(std::move(detached), &other->GetTransform());
+    ExpectNear(attached->GetTransform().Position(), {-5, 0, 0});
+}
+
 TEST_F(TransformTest, SiblingOrderAndActivityFollowTheParent) {
     GameObject* root = GameObject::Create("root");
     GameObject* c0 = GameObject::Create("c0", &root->GetTransform());

@@ -79,6 +79,15 @@ public:
     }
 
     void Invoke(Args... args) {
+        if (state_->entries.empty()) return;
+        if (state_->entries.size() == 1) {
+            // One handler needs no snapshot: one added meanwhile is not called, and after the call nothing
+            // of the event is read, so the handler may remove itself or destroy the event. It is held, as
+            // its removal would free it while it runs.
+            const std::shared_ptr<Handler> handler = state_->entries.front().handler;
+            (*handler)(args...);
+            return;
+        }
         // A snapshot, so handlers may subscribe or unsubscribe while the event is raised; the state is
         // held too, as a handler may destroy the event itself.
         const std::shared_ptr<State> state = state_;

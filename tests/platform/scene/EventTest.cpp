@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,39 @@ TEST(EventTest, RaisedFromItsOwnHandlerEachRaiseWalksItsOwnList) {
     calls.clear();
     event.Invoke(3);
     EXPECT_EQ(calls, (std::vector<int>{3, 30, 3000}));
+}
+
+// A raise of a lone handler walks no copy of the list: the handler may still add another (called from the
+// next raise on), remove itself, or destroy the event while it runs.
+TEST(EventTest, ALoneHandlerMayChangeOrDestroyItsEventWhileRaised) {
+    std::vector<int> calls;
+    Event<int> event;
+    std::optional<Subscription> lone;
+    std::optional<Subscription> added;
+    lone.emplace(event.Subscribe([&](int v) {
+        calls.push_back(v);
+        if (!added) added.emplace(event.Subscribe([&](int w) { calls.push_back(w * 10); }));
+    }));
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+    lone.reset();
+    added.reset();
+    lone.emplace(event.Subscribe([&](int v) {
+        calls.push_back(v);
+        lone.reset();  // frees this very handler's subscription
+    }));
+    event.Invoke(2);
+    event.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+
+    auto owned = std::make_unique<Event<int>>();
+    Subscription last = owned->Subscribe([&](int v) {
+        calls.push_back(v);
+        owned.reset();
+    });
+    owned->Invoke(4);
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 4}));
 }
 
 TEST(EventTest, SubscriptionMayOutliveItsEvent) {

@@ -166,7 +166,7 @@ void GameBullet::Fire(const AttackInfo& record, GameEntity* aimed, platform::Vec
     prevPosition = start;
     IsDestroyed = false;
     OffSfxHit = false;
-    hitEntitySet.clear();
+    hitEntitySet.Clear();
     destroyTime = 0.0f;
     Refresh(0.0f, 0.0f);
 
@@ -546,7 +546,9 @@ int GameBullet::HitRange(platform::Vector2 point) {
                                                 hitBuffer, mask);
     }
     // Copied first: a hit may start other queries that reuse the buffer.
-    const std::vector<platform::Collider2D*> found(hitBuffer.begin(), hitBuffer.begin() + count);
+    auto copied = foundHits.TakeEmpty();
+    std::vector<platform::Collider2D*>& found = copied.Items();
+    found.assign(hitBuffer.begin(), hitBuffer.begin() + count);
     int attempts = 0;
     GameEntity* nearestWall = nullptr;
     float nearestWallSqr = std::numeric_limits<float>::max();
@@ -573,7 +575,7 @@ int GameBullet::HitRange(platform::Vector2 point) {
 }
 
 bool GameBullet::HitTarget(GameEntity* entity) {
-    if (entity == nullptr || !entity->CanBeTarget() || !hitEntitySet.insert(entity->EntityId).second) return false;
+    if (entity == nullptr || !entity->CanBeTarget() || !hitEntitySet.Insert(entity->EntityId)) return false;
     if (sharedHitEntitySet && !sharedHitEntitySet->Check(entity)) return false;
     onHit.Invoke(*this, *entity);
     entity->BeHit(GetWeaponType(), attackInfo, IsNoFeedback);
@@ -598,7 +600,7 @@ void GameBullet::OnRemoved() {
     targetPosition = endPosition = {};
     if (sharedHitEntitySet) sharedHitEntitySet->Release(BulletId);
     sharedHitEntitySet = nullptr;
-    hitEntitySet.clear();
+    hitEntitySet.Clear();
     // A subscriber added after one firing is not called for the next.
     ResetEvents();
     SetUsing(false);

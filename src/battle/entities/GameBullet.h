@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,10 +11,12 @@
 #include "battle/manager/GameComponent.h"
 #include "foundation/FromTo01Curve.h"
 #include "foundation/Poolable.h"
+#include "foundation/SortedIdSet.h"
 #include "masterdata/MasterEnums.h"
 #include "platform/scene/Event.h"
 #include "platform/math/MinMaxCurve.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Snapshots.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
@@ -184,7 +185,8 @@ private:
     float time = 0.0f;
     GameBulletData::FactorSet factorSet;
     std::shared_ptr<GameSharedHitEntitySet> sharedHitEntitySet;
-    std::set<int> hitEntitySet;
+    // The entities this firing hit.
+    OrvAsset::SortedIdSet hitEntitySet;
     float boomTimeCounter = 0.0f;
     float hitTimeCounter = 0.0f;
     float destroyTime = 0.0f;
@@ -197,4 +199,6 @@ private:
 
     // Every overlap query of every bullet writes here.
     static inline std::array<platform::Collider2D*, kHitBufferSize> hitBuffer{};
+    // The hits of a range, copied out of the buffer before a hit's own queries reuse it; a level per nesting.
+    static inline platform::Snapshots<platform::Collider2D*> foundHits;
 };

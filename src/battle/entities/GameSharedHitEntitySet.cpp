@@ -4,5 +4,5 @@
 
 bool GameSharedHitEntitySet::Check(const GameEntity* entity) {
     if (entity == nullptr || !entity->IsValid) return false;
-    return checkMap.insert(entity->EntityId).second;
+    return checkMap.Insert(entity->EntityId);
 }

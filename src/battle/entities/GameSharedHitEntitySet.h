@@ -1,8 +1,7 @@
 #pragma once
 
 #include "foundation/Poolable.h"
-
-#include <set>
+#include "foundation/SortedIdSet.h"
 
 class GameEntity;
 
@@ -12,16 +11,16 @@ class GameSharedHitEntitySet : public OrvAsset::Poolable {
 public:
     // True the first time an entity is seen; false for a missing or invalid entity and for one already hit.
     bool Check(const GameEntity* entity);
-    void Assign(int holderId) { shareMap.insert(holderId); }
-    void Release(int holderId) { shareMap.erase(holderId); }
+    void Assign(int holderId) { shareMap.Insert(holderId); }
+    void Release(int holderId) { shareMap.Erase(holderId); }
     void Clear() {
-        shareMap.clear();
-        checkMap.clear();
+        shareMap.Clear();
+        checkMap.Clear();
     }
 
-    bool IsUsing() const override { return !shareMap.empty(); }
+    bool IsUsing() const override { return !shareMap.Empty(); }
 
 private:
-    std::set<int> shareMap;
-    std::set<int> checkMap;
+    OrvAsset::SortedIdSet shareMap;
+    OrvAsset::SortedIdSet checkMap;
 };

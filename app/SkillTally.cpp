@@ -41,7 +41,8 @@ void SkillTally::Observe(GameManager& manager) {
 
 void SkillTally::Scan(Tracked& tracked) {
     GameEntity* entity = tracked.entity.Get();
-    if (entity == nullptr) return;
+    if (entity == nullptr || entity->skillsAdded == tracked.readAdds) return;
+    tracked.readAdds = entity->skillsAdded;
     for (const platform::Ref<IGameSkill>& item : entity->skills) {
         const auto* skill = dynamic_cast<const GameSkill*>(item.Get());
         if (skill == nullptr || skill->SkillId.empty()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -30,6 +31,9 @@ private:
         platform::Ref<GameEntity> entity;
         // The skills already counted on this entity.
         std::vector<const IGameSkill*> seen;
+        // The entity's count of added skills when it was last read: its skills are read again only after
+        // another came (a removal brings none to count).
+        std::uint64_t readAdds = UINT64_MAX;
     };
 
     void Scan(Tracked& tracked);

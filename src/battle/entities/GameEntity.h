@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -294,6 +295,8 @@ public:
     platform::Ref<platform::Seeker> seeker;
     platform::Ref<platform::PathFollower> ai;
     std::vector<platform::Ref<IGameSkill>> skills;
+    // Counts the skills added, so that an observer reads `skills` again only when one came.
+    std::uint64_t skillsAdded = 0;
     std::vector<platform::Ref<GameEffect>> effects;
     // The copies the frame step walks, kept so that a steady frame allocates nothing.
     platform::Snapshots<platform::Ref<IGameSkill>> skillSnapshots;

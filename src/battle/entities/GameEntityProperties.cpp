@@ -306,6 +306,7 @@ void GameEntity::ConfigureCaster(const std::string& skillParams, bool isEnabled)
 void GameEntity::AddSkill(IGameSkill& skill) {
     if (!IsValid) return;
     skills.emplace_back(&skill);
+    ++skillsAdded;
     LogDebug(GameDebugFilterType::Skill, [&] {
         return platform::Format("[Game] Entity({0}, {1}) got skill. Skill : {2}", Id, EntityId, skill.SkillJson());
     });

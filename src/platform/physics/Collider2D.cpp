@@ -20,7 +20,11 @@ void Collider2D::OnDisable() {
 void Collider2D::SetTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
-    if (fixture_) fixture_->SetSensor(trigger);
+    if (fixture_) {
+        fixture_->SetSensor(trigger);
+        // The world makes contacts of solid shapes only: the shape's pairs are sorted again.
+        fixture_->Refilter();
+    }
 }
 
 void Collider2D::ShapeChanged() {

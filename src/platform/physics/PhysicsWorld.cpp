@@ -26,6 +26,17 @@ constexpr int kPositionIterations = 3;
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
+// No query or hook reads Box2D's contacts, and a trigger's never pushes a body: leaving them out spares the
+// step their upkeep (made, updated and walked again in every time-of-impact pass) and moves nothing.
+class SolidContactsOnly final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
+SolidContactsOnly solidContactsOnly;
+
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
     case RigidbodyType2D::Dynamic: return b2_dynamicBody;
@@ -98,6 +109,7 @@ PhysicsWorld& PhysicsWorld::Current() {
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     // Room for a crowded query from the start, so a battle's queries seldom grow the list mid-fight.
     candidates_.reserve(1024);
+    world_->SetContactFilter(&solidContactsOnly);
 }
 
 PhysicsWorld::~PhysicsWorld() {

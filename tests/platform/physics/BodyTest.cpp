@@ -66,6 +66,23 @@ TEST_F(BodyTest, MovePositionArrivesInOneStepUnlessSomethingStandsInTheWay) {
     EXPECT_GT(mover->Position().x, 1.5f);
 }
 
+TEST_F(BodyTest, AShapeTurnedTriggerLetsBodiesThroughAndTurnedSolidAgainStopsThem) {
+    Rigidbody2D* mover = Body("mover", {0.0f, 0.0f}, 0.5f);
+    mover->SetDrag(128.0f);
+    CircleCollider2D* gate = Circle("gate", {1.0f, 0.0f}, 0.3f, kWall);
+    Simulate(1);
+    gate->SetTrigger(true);
+    mover->MovePosition({2.0f, 0.0f});
+    Simulate(1);
+    EXPECT_NEAR(mover->Position().x, 2.0f, 1e-4f);
+
+    gate->SetTrigger(false);
+    Simulate(1);
+    mover->MovePosition({0.0f, 0.0f});
+    Simulate(1);
+    EXPECT_GT(mover->Position().x, 1.7f);
+}
+
 TEST_F(BodyTest, FrozenAxesKinematicAndStaticBodies) {
     Rigidbody2D* rail = Body("rail", {0.0f, 0.0f}, 0.5f);
     rail->SetConstraints(RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation);

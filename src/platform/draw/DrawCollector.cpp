@@ -104,7 +104,8 @@ std::vector<ParticleDraw> CollectParticles() {
         const Transform& t = system->GetTransform();
         const Vector3 scale = t.LossyScale();
         drawn.push_back({system->GetGameObject().Name(), t.Position(), system->Time(),
-                         std::max(std::fabs(scale.x), std::fabs(scale.y))});
+                         std::max(std::fabs(scale.x), std::fabs(scale.y)),
+                         RenderRecorder::OwnerOf(system->GetGameObject())});
     }
     return drawn;
 }

@@ -71,6 +71,9 @@ struct ParticleDraw {
     Vector3 position;
     float time = 0.0f;  // seconds since it started
     float scale = 1.0f;
+    // The nearest instantiated template at or above it ("bt_bd_basic_cannon(Clone)" for a bullet's
+    // "FxHit"), so a back end can draw the effect of what it belongs to; empty outside one.
+    std::string owner;
 };
 
 using WorldDraw = std::variant<SpriteDraw, MeshDraw, LineDraw>;

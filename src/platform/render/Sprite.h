@@ -47,7 +47,8 @@ private:
 using SpritePtr = std::shared_ptr<const Sprite>;
 using TexturePtr = std::shared_ptr<const Texture>;
 
-// A sprite with its own texture of the given size, for content built in code and tests.
-SpritePtr MakeSprite(std::string name, int width = 1, int height = 1);
+// A sprite with its own texture of the given size, for content built in code and tests. Without a size
+// it is known by its name alone, and a back end draws it at its picture's own size.
+SpritePtr MakeSprite(std::string name, int width = 0, int height = 0);
 
 } // namespace platform

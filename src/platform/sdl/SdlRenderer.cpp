@@ -42,7 +42,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    sprites_.pictures = sprites_.shapes = 0;
+    sprites_.pictures = sprites_.shapes = sprites_.effects = 0;
     sprites_.shapeIds.clear();
     if (list.camera.found) DrawWorld(list, WorldView::Of(list.camera, width, height));
     for (const GraphicDraw& graphic : list.canvas) DrawGraphic(graphic, float(height));
@@ -155,6 +155,23 @@ void SdlRenderer::DrawLine(const LineDraw& line, const WorldView& view, const Co
 void SdlRenderer::DrawParticles(const ParticleDraw& particles, const WorldView& view,
                                 const ColorFilter& filter) {
     const float phase = std::fmod(std::max(particles.time, 0.0f), kParticleCycle) / kParticleCycle;
+    // A template's effect with a picture of its own ("<template id>/<effect object>") grows and fades.
+    const std::string_view owner = Palette::EntityId(particles.owner);
+    if (!owner.empty()) {
+        effectName_.assign(owner).append("/").append(particles.object);
+        if (TextureCache::Art* art = art_.Get(effectName_)) {
+            const float grow = (0.6f + 0.4f * phase) * particles.scale * view.pixelsPerUnit / 100.0f;
+            const float w = float(art->width) * grow;
+            const float h = float(art->height) * grow;
+            const SDL_FPoint at = view.ToScreen(particles.position.XY());
+            const SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+            SDL_Texture* texture = art_.Sized(*art, std::max(w, h));
+            Modulate(texture, filter.Apply({1.0f, 1.0f, 1.0f, 1.0f - phase * phase}));
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+            ++sprites_.effects;
+            return;
+        }
+    }
     const float radius = (0.15f + 0.5f * phase) * particles.scale * view.pixelsPerUnit;
     const float dot = std::max(2.0f, 0.08f * particles.scale * view.pixelsPerUnit);
     Color color = filter.Apply(palette_.ParticleColor());

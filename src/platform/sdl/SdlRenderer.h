@@ -16,16 +16,18 @@ namespace platform::sdl {
 
 // Draws a frame's draw list on an SDL renderer: the background, the world pass through the camera
 // (tilemaps, renderers, particle bursts; the colour filters applied), then the canvases in screen
-// space. A record without a sprite of its own draws the picture named by its entity's id; sprites
-// without art are flat shapes in their id's colour with the id written small when it fits; tiles
-// without art take their kind's colour from the palette. Its font measures the interface's text layouts
-// while it lives.
+// space. A record without a sprite of its own draws the picture named by its entity's id; a particle
+// system of a template draws "<template id>/<its object>" where that picture exists, a burst of dots
+// otherwise; sprites without art are flat shapes in their id's colour with the id written small when it
+// fits; tiles without art take their kind's colour from the palette. Its font measures the interface's
+// text layouts while it lives.
 class SdlRenderer {
 public:
     // What the last frame's world pass drew for its sprite records.
     struct SpriteCounts {
         int pictures = 0;
         int shapes = 0;
+        int effects = 0;  // particle effects drawn from a picture of their own
         std::vector<std::string> shapeIds;  // the ids drawn as flat shapes, each once, in drawing order
     };
 
@@ -67,6 +69,7 @@ private:
     TextCacheMeasure measure_;
     TilemapCache tilemaps_;
     SpriteCounts sprites_;
+    std::string effectName_;  // the picture name of the effect being drawn, its storage kept between frames
 };
 
 }  // namespace platform::sdl

@@ -222,7 +222,9 @@ TEST_F(DrawCollectorTest, TheCameraParticlesAndFiltersOfTheFrame) {
     eye->SetTag("MainCamera");
     eye->AddComponent<Camera>()->SetOrthographicSize(7.0f);
     eye->GetTransform().SetPosition({3, 4, -10});
-    auto* playing = GameObject::Create("burst")->AddComponent<ParticleSystem>();
+    // A template's effect names the template it belongs to.
+    GameObject* bullet = GameObject::Create("bt_fixture(Clone)");
+    auto* playing = GameObject::Create("burst", &bullet->GetTransform())->AddComponent<ParticleSystem>();
     GameObject::Create("quiet")->AddComponent<ParticleSystem>()->Stop();
     playing->GetTransform().SetLocalScale({2, -3, 1});
     DrawCollector::SetFilterSource([] {
@@ -235,6 +237,7 @@ TEST_F(DrawCollectorTest, TheCameraParticlesAndFiltersOfTheFrame) {
     EXPECT_FLOAT_EQ(list.camera.orthographicSize, 7.0f);
     ASSERT_EQ(list.particles.size(), 1u);
     EXPECT_EQ(list.particles[0].object, "burst");
+    EXPECT_EQ(list.particles[0].owner, "bt_fixture(Clone)");
     EXPECT_FLOAT_EQ(list.particles[0].scale, 3.0f);
     ASSERT_EQ(list.filters.size(), 1u);
     EXPECT_FLOAT_EQ(list.filters[0].amount, 0.5f);

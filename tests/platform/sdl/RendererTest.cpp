@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Palette.h"
@@ -282,3 +283,42 @@ TEST_F(RendererTest, RepeatedTextComesFromTheCacheWhateverItsColour) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, AnEffectOfATemplateWithAPictureDrawsItAndOneWithoutDrawsABurst) {
+    content_->Write("sprites/bt_fixture/FxHit.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100"
+        height="100" viewBox="0 0 100 100"><rect width="100" height="100" fill="#FF0000"/></svg>)");
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    // A bullet's hit, drawn from its bullet's picture of it; the bullet's fire effect has none.
+    GameObject* bullet = GameObject::Create("bt_fixture(Clone)");
+    GameObject::Create("FxHit", &bullet->GetTransform())->AddComponent<ParticleSystem>()->GetTransform().SetPosition({2, 1, 0});
+    GameObject::Create("FxFire", &bullet->GetTransform())->AddComponent<ParticleSystem>()->GetTransform().SetPosition({-2, 1, 0});
+    const auto picture = Render();
+    EXPECT_EQ(desktop_->Renderer().LastSprites().effects, 1);
+    // Just started: 0.6 of its 1 unit (72 px) round (2, 1), pixel (784, 288).
+    EXPECT_TRUE(picture->Filled(764, 268, 804, 308, {255, 0, 0}));
+    EXPECT_EQ(picture->At(784, 250), Rgb(0x10, 0x20, 0x30));
+    // The burst without a picture: dots round (-2, 1), its middle left clear.
+    EXPECT_EQ(picture->At(496, 288), Rgb(0x10, 0x20, 0x30));
+    int dots = 0;
+    for (int y = 268; y < 308; ++y)
+        for (int x = 476; x < 516; ++x) dots += !(picture->At(x, y) == Rgb{0x10, 0x20, 0x30});
+    EXPECT_GT(dots, 0);
+}
+
+TEST_F(RendererTest, ASpriteKnownByItsNameAloneIsDrawnAtItsPicturesSize) {
+    // As the templates make them: the content names the sprite, its picture gives its size.
+    content_->Write("sprites/monster/mo_fixture_move_0.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100"
+        height="50" viewBox="0 0 100 50"><rect width="100" height="50" fill="#00FF00"/></svg>)");
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    auto* walker = GameObject::Create("Move")->AddComponent<SpriteRenderer>();
+    walker->SetSprite(MakeSprite("monster/mo_fixture_move_0"));
+    const auto picture = Render();
+    // One unit by half a unit round the origin: x 604..676, y 342..378.
+    EXPECT_TRUE(picture->Filled(604, 342, 676, 378, {0, 255, 0}));
+    EXPECT_EQ(picture->At(600, 360), Rgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(picture->At(640, 338), Rgb(0x10, 0x20, 0x30));
+}

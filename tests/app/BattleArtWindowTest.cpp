@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -24,11 +25,12 @@ struct Shot {
     int pictures = -1;
     int shapes = -1;
     std::string shapeIds;
+    int coreBlue = 0;  // pixels in the blue of the lander's core
 };
 
 // Plays the battle in a window to its last frame and keeps the screenshot in the build tree
 // (<build>/screenshots/<name>.png) for a person to look at.
-Shot PlayAndShoot(const std::string& name, const std::string& battle) {
+Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames = 600) {
     auto& display = testsupport::VirtualDisplay::Shared();
     EXPECT_TRUE(display.Ready()) << display.Error();
     setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -39,7 +41,7 @@ Shot PlayAndShoot(const std::string& name, const std::string& battle) {
     std::filesystem::create_directories(GAME_SCREENSHOT_DIR);
     const std::string shot = std::string(GAME_SCREENSHOT_DIR) + "/" + name + ".png";
     const std::string command = std::string("'") + GAME_EXECUTABLE + "' --content-dir '" + GAME_CONTENT_DIR + "' " +
-                                battle + " --fixed-step --frames 600 --window 1280x720 --screenshot '" + shot +
+                                battle + " --fixed-step --frames " + std::to_string(frames) + " --window 1280x720 --screenshot '" + shot +
                                 "' 2>/dev/null";
     Shot result;
     std::FILE* pipe = popen(command.c_str(), "r");
@@ -65,6 +67,10 @@ Shot PlayAndShoot(const std::string& name, const std::string& battle) {
         const auto* pixels = static_cast<const uint32_t*>(picture->pixels);
         for (int i = 0; i < picture->w * picture->h; i += 7) colours.insert(pixels[i]);
         EXPECT_GT(colours.size(), 500u) << name;
+        for (int i = 0; i < picture->w * picture->h; ++i) {
+            const int r = int(pixels[i] >> 16 & 0xFF), g = int(pixels[i] >> 8 & 0xFF), b = int(pixels[i] & 0xFF);
+            result.coreBlue += std::abs(r - 0x3F) < 8 && std::abs(g - 0xA7) < 8 && std::abs(b - 0xF0) < 8;
+        }
         SDL_FreeSurface(picture);
         SDL_FreeSurface(loaded);
     }
@@ -77,6 +83,17 @@ TEST(BattleArtWindowTest, AMainStageShowsEveryEntityAsAPicture) {
     // The core, the towers the scripted player built and the monsters on the road.
     EXPECT_GT(shot.pictures, 10) << shot.out;
     EXPECT_EQ(shot.shapes, 0) << shot.shapeIds;
+}
+
+TEST(BattleArtWindowTest, TheLanderFliesInAsAPictureBeforeItsCoreStands) {
+    // The landing starts at frame 12 and touches down at about frame 100: before it nothing on the map
+    // has the core's blue, during it the flying lander has.
+    const Shot before = PlayAndShoot("n01_stage_2_before_landing", "--seed 5 --planet n01 --stage 2", 11);
+    const Shot flying = PlayAndShoot("n01_stage_2_landing", "--seed 5 --planet n01 --stage 2", 70);
+    ASSERT_NE(flying.out.find("desktop: 70 frames"), std::string::npos) << flying.out;
+    EXPECT_LT(before.coreBlue, 5);
+    EXPECT_GT(flying.coreBlue, 40);
+    EXPECT_EQ(flying.shapes, 0) << flying.shapeIds;
 }
 
 TEST(BattleArtWindowTest, AnExpeditionShowsEveryEntityAsAPicture) {

@@ -1,7 +1,8 @@
 // artcontent generate CONTENT OUT   writes a picture (SVG) for every name the content asks for that a
 //                                   family draws, from the family templates in CONTENT/sprites/families.
 // artcontent check CONTENT FOLDER... lists each name with no picture (.svg or .png) in any folder, one
-//                                   warning line per name; missing pictures are drawn as flat shapes.
+//                                   warning line per name (missing pictures are drawn as flat shapes),
+//                                   and each interface icon's resource id without a master resource row.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,14 +13,24 @@
 
 #include "ArtPlan.h"
 #include "ContentNames.h"
+#include "IconNames.h"
 #include "SvgTemplates.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The names the content asks for, the interface icons after them.
+ContentNames AllNames(const std::string& content, std::vector<std::string>* unlisted = nullptr) {
+    ContentNames names = ContentNames::Read(content);
+    IconNames icons = IconNames::Read(content);
+    names.requests.insert(names.requests.end(), icons.requests.begin(), icons.requests.end());
+    if (unlisted) *unlisted = std::move(icons.unlisted);
+    return names;
+}
+
 int Generate(const std::string& content, const std::string& out) {
-    const ContentNames names = ContentNames::Read(content);
+    const ContentNames names = AllNames(content);
     const ArtPlan plan(names, content + "/master/entities.json");
     SvgTemplates templates(content + "/sprites/families");
     int written = 0;
@@ -52,7 +63,9 @@ int Generate(const std::string& content, const std::string& out) {
 }
 
 int Check(const std::string& content, const std::vector<std::string>& folders) {
-    const ContentNames names = ContentNames::Read(content);
+    std::vector<std::string> unlisted;
+    const ContentNames names = AllNames(content, &unlisted);
+    for (const std::string& id : unlisted) std::cout << "artcontent: warning: no resource row for " << id << "\n";
     int missing = 0;
     for (const PictureRequest& request : names.requests) {
         bool found = false;

@@ -77,6 +77,9 @@ std::map<std::string, std::string> UniqueGlyphs(const std::vector<std::string>& 
     return glyphs;
 }
 
+// The player's core, standing or in flight.
+const ArtPalette::Colors kCoreColors{"#3FA7F0", "#173A5C", "#CFF0FF"};
+
 void PutColors(ArtFill& fill, const ArtPalette::Colors& colors) {
     fill.values["body"] = colors.body;
     fill.values["shade"] = colors.shade;
@@ -191,7 +194,7 @@ ArtPlan::ArtPlan(const ContentNames& names, const std::string& masterEntitiesJso
         monsterIds.push_back(id);
     }
     // Units the master data does not list still get a look of their own.
-    std::vector<std::string> magicIds, towerIds;
+    std::vector<std::string> magicIds, towerIds, itemIds, skillIds, challengeIds;
     for (const PictureRequest& request : names.requests) {
         if (request.kind == "unit" && !monsters_.count(request.id)) {
             monsters_[request.id] = {FamilyOf(Json::object(), request.id), index++};
@@ -199,11 +202,17 @@ ArtPlan::ArtPlan(const ContentNames& names, const std::string& masterEntitiesJso
         }
         if (request.kind == "magic") magicIds.push_back(request.id);
         if (request.kind == "building") towerIds.push_back(request.component.value("idTag", request.id));
+        const std::string group = request.kind == "icon" ? request.component.value("group", "") : "";
+        if (group == "item") itemIds.push_back(request.id);
+        if (group == "skill") skillIds.push_back(request.id);
+        if (group == "challenge" && request.component.value("variant", "").empty()) challengeIds.push_back("cm_" + request.id);
     }
     monsters_["phantom"] = {"small", 0};
     monsters_["rage"] = {"large", 0};
     glyphs_ = UniqueGlyphs(monsterIds);
     for (auto& [id, glyph] : UniqueGlyphs(magicIds)) glyphs_[id] = glyph;
+    for (const auto* ids : {&itemIds, &skillIds, &challengeIds})
+        for (auto& [id, glyph] : UniqueGlyphs(*ids)) glyphs_[id] = glyph;
     std::sort(towerIds.begin(), towerIds.end());
     towerIds.erase(std::unique(towerIds.begin(), towerIds.end()), towerIds.end());
     for (auto& [id, glyph] : UniqueGlyphs(towerIds)) glyphs_.emplace(id, glyph);
@@ -227,10 +236,20 @@ std::optional<ArtFill> ArtPlan::Plan(const PictureRequest& request) const {
     if (request.kind == "unit") return PlanMonster(request.id, "", 0, request.component.value("radius", 0.0f), "");
     if (request.kind == "building") return PlanBuilding(name, request);
     if (request.kind == "bullet") return PlanBullet(name, request);
+    if (request.kind == "hit") return PlanHit(request);
+    if (request.kind == "icon") return PlanIcon(request);
     if (request.kind == "magic") return PlanMagic(request.id);
     if (request.kind == "drone") {
         ArtFill fill{"drone", {{"width", "60"}, {"height", "60"}}};
         PutColors(fill, {"#48B8E8", "#1C3C50", "#BDEBFF"});
+        return fill;
+    }
+    if (name.starts_with("ps_") && name.ends_with("_flight")) {
+        // The lander flying in or away: its core with the thrusters lit, a little taller than when it stands.
+        auto radius = names_.radii.find(name.substr(0, name.size() - 7));
+        const float across = radius != names_.radii.end() ? radius->second * 2.0f : 1.5f;
+        ArtFill fill{"lander_flight", {{"width", Size(across)}, {"height", Size(across * 1.2f)}}};
+        PutColors(fill, kCoreColors);
         return fill;
     }
     return PlanTile(name);
@@ -284,7 +303,7 @@ std::optional<ArtFill> ArtPlan::PlanBuilding(const std::string& name, const Pict
     fill.values["glyph"] = StrokeFont::Mark(GlyphOf(id), 50, 50, 20);
     if (id.starts_with("ps_")) {
         fill.family = "core";
-        PutColors(fill, {"#3FA7F0", "#173A5C", "#CFF0FF"});
+        PutColors(fill, kCoreColors);
     } else if (id.starts_with("ne_")) {
         fill.family = "neutral_wall";
         const std::string planet = Has(id, {"n02"}) ? "n02" : "n01";
@@ -354,6 +373,97 @@ std::optional<ArtFill> ArtPlan::PlanBullet(const std::string& name, const Pictur
         fill.values["width"] = fill.values["height"] = "32";
         PutColors(fill, spread);
     }
+    return fill;
+}
+
+std::optional<ArtFill> ArtPlan::PlanIcon(const PictureRequest& request) const {
+    const std::string group = request.component.value("group", "");
+    const std::string key = request.component.value("key", "");
+    const std::string variant = request.component.value("variant", "");
+    auto sized = [&variant](const std::string& family, int pixels) {
+        if (variant == "small") pixels /= 2;
+        if (variant == "big") pixels *= 2;
+        return ArtFill{family, {{"width", std::to_string(pixels)}, {"height", std::to_string(pixels)}}};
+    };
+    // Grades from the plainest to the rarest: grey, green, blue, purple, orange, red.
+    static const ArtPalette::Colors grades[] = {
+        {"#A8B0BC", "#4A505A", "#F0F4F8"}, {"#4CC870", "#1A5A2E", "#C8F5D4"}, {"#4A8AE8", "#183A6A", "#C8E0FF"},
+        {"#A85AE8", "#401A6A", "#EAD0FF"}, {"#F0A030", "#6A400C", "#FFE6B0"}, {"#E8405A", "#6A1020", "#FFC8D0"},
+    };
+    static const std::vector<std::string> gradeNames = {"normal", "special", "rare", "unique", "relic", "mystic"};
+    auto pips = [](int count, float y, float radius) {
+        std::string out;
+        const float left = 50.0f - float(count - 1) * radius * 1.4f;
+        for (int i = 0; i < count; ++i)
+            out += "<circle cx=\"" + Number(left + float(i) * radius * 2.8f) + "\" cy=\"" + Number(y) + "\" r=\"" +
+                   Number(radius) + "\"/>";
+        return out;
+    };
+    if (group == "currency") return sized("icon_" + key, 64);
+    if (group == "challenge") {
+        ArtFill fill = sized("icon_challenge", 64);
+        PutColors(fill, ArtPalette::Spread(int(ArtPalette::Hash(key) % 997u), 0.55f, 0.85f));
+        fill.values["glyph"] = StrokeFont::Mark(GlyphOf("cm_" + key), 50, 52, 24);
+        return fill;
+    }
+    if (group == "grade" || group == "frame") {
+        int grade = 0;
+        if (group == "grade") grade = std::clamp(std::atoi(key.c_str()), 1, 6);
+        for (size_t i = 0; i < gradeNames.size() && group == "frame"; ++i)
+            if (gradeNames[i] == key) grade = int(i) + 1;
+        if (grade == 0) return std::nullopt;
+        ArtFill fill = sized("icon_" + group, group == "grade" ? 48 : 128);
+        PutColors(fill, grades[grade - 1]);
+        fill.values["pips"] = group == "grade" ? pips(grade, 50, 5.5f) : pips(grade, 92, 3.5f);
+        return fill;
+    }
+    if (group == "trophy") {
+        static const std::map<std::string, ArtPalette::Colors> metals = {
+            {"bronze", {"#C8783A", "#5A2E10", "#F0B890"}}, {"silver", {"#C8CED8", "#50586A", "#FFFFFF"}},
+            {"gold", {"#F5C842", "#8A6208", "#FFF4C0"}}, {"platinum", {"#A8E0E0", "#2A6A70", "#F0FFFF"}},
+            {"diamond", {"#8AD8FF", "#1A4A8A", "#FFFFFF"}},
+        };
+        auto metal = metals.find(key);
+        if (metal == metals.end()) return std::nullopt;
+        ArtFill fill = sized("icon_trophy", 64);
+        PutColors(fill, metal->second);
+        fill.values["gem"] = "";
+        if (key == "platinum")
+            fill.values["gem"] = "<path d=\"M50 18 L54 28 L64 29 L56 35 L59 45 L50 39 L41 45 L44 35 L36 29 L46 28 Z\" "
+                                 "fill=\"#FFFFFF\" stroke=\"#15181C\" stroke-width=\"2\"/>";
+        if (key == "diamond")
+            fill.values["gem"] = "<path d=\"M40 18 L60 18 L66 27 L50 46 L34 27 Z\" fill=\"#E8F8FF\" stroke=\"#15181C\" "
+                                 "stroke-width=\"3\" stroke-linejoin=\"round\"/>";
+        return fill;
+    }
+    if (group == "item" || group == "skill") {
+        ArtFill fill = sized("icon_" + group, 96);
+        PutColors(fill, ArtPalette::Spread(int(ArtPalette::Hash(key) % 997u), 0.6f, 0.9f));
+        fill.values["glyph"] = StrokeFont::Mark(GlyphOf(key), 50, group == "item" ? 56 : 54, 26);
+        return fill;
+    }
+    return std::nullopt;
+}
+
+std::optional<ArtFill> ArtPlan::PlanHit(const PictureRequest& request) const {
+    // A hit looks like what made it: a shell sparks, a laser flares, a missile blasts, an orb bursts
+    // into rings and a glob splashes, each in its bullet's colours.
+    struct Look {
+        const char* family;
+        const char* size;
+    };
+    static const std::map<std::string, Look> looks = {
+        {"bullet_shell", {"hit_spark", "64"}}, {"bullet_bolt", {"hit_flare", "72"}},
+        {"bullet_missile", {"hit_blast", "100"}}, {"bullet_orb", {"hit_burst", "80"}},
+        {"bullet_glob", {"hit_splash", "72"}},
+    };
+    std::optional<ArtFill> fill = PlanBullet(request.id, request);
+    if (!fill) return std::nullopt;
+    auto look = looks.find(fill->family);
+    if (look == looks.end()) return std::nullopt;
+    fill->family = look->second.family;
+    fill->values["width"] = fill->values["height"] = look->second.size;
+    if (fill->family == "hit_blast") PutColors(*fill, {"#FF7A2A", "#7A2A10", "#FFD060"});
     return fill;
 }
 

@@ -15,8 +15,8 @@ struct ArtFill {
 
 // Chooses a family and its fills for every name the content asks for: monsters by their master row
 // (type, range, name) with a colour and a two-letter glyph of their own, buildings by weapon with
-// their level marks, bullets by weapon type, magics and field objects by what they are, tiles by
-// planet and kind.
+// their level marks, bullets and their hit effects by weapon type, magics and field objects by what they are, tiles by
+// planet and kind; interface icons by their group, each item, skill and challenge mode with a glyph.
 class ArtPlan {
 public:
     // `masterEntities` is the master content's entities table (Monster rows are read).
@@ -39,6 +39,8 @@ private:
                                        float radius, const std::string& key) const;
     std::optional<ArtFill> PlanBuilding(const std::string& name, const PictureRequest& request) const;
     std::optional<ArtFill> PlanBullet(const std::string& name, const PictureRequest& request) const;
+    std::optional<ArtFill> PlanHit(const PictureRequest& request) const;
+    std::optional<ArtFill> PlanIcon(const PictureRequest& request) const;
     std::optional<ArtFill> PlanMagic(const std::string& name) const;
     std::optional<ArtFill> PlanTile(const std::string& name) const;
     std::string GlyphOf(const std::string& id) const;

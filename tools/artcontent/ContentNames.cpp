@@ -35,6 +35,16 @@ bool HasSprites(const Json& object) {
     return false;
 }
 
+// A child of the object with that name and a particle system, which a back end draws as an effect.
+bool HasParticle(const Json& object, const std::string& child) {
+    for (const Json& node : object.value("children", Json::array())) {
+        if (node.value("name", "") != child) continue;
+        for (const Json& component : node.value("components", Json::array()))
+            if (component.value("class", "") == "ParticleSystem") return true;
+    }
+    return false;
+}
+
 class Collector {
 public:
     explicit Collector(ContentNames& names) : names_(names) {}
@@ -73,6 +83,8 @@ public:
             const Json components = object.value("components", Json::array());
             if (!components.empty() && components[0].contains("radius") && components[0]["radius"].is_number())
                 names_.radii[entry.value("id", "")] = components[0]["radius"].get<float>();
+            if (kind == "bullet" && HasParticle(object, "FxHit"))
+                Add({entry.value("id", "") + "/FxHit", "hit", entry.value("id", ""), components.empty() ? Json() : components[0]});
             if (HasSprites(object)) continue;
             Add({object.value("name", ""), kind, entry.value("id", ""), components.empty() ? Json() : components[0]});
         }

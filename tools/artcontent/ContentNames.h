@@ -9,7 +9,9 @@
 // The picture names the bundled content asks for.
 struct PictureRequest {
     std::string name;  // the sprite name, a path below the sprites folder without extension
-    std::string kind;  // "unit", "building", "bullet", "drone", "magic" for a template's id, else "sprite"
+    // "unit", "building", "bullet", "drone", "magic" for a template's id, "hit" for a bullet's hit effect
+    // ("<bullet id>/FxHit"), else "sprite"
+    std::string kind;
     std::string id;    // the template's id
     nlohmann::json component;  // a template's first component (its entity, bullet or magic record)
 };

@@ -34,12 +34,19 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
 };
 
-TEST_F(BundledArtTest, EveryGeneratedPictureRasterisesAtListAndBattleSizes) {
+TEST_F(BundledArtTest, EveryBundledPictureRasterisesAtListAndBattleSizes) {
     TextureCache cache(renderer_, {GAME_SOURCE_CONTENT "/sprites", GAME_GENERATED_ART});
     int pictures = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(GAME_GENERATED_ART)) {
-        if (entry.path().extension() != ".svg") continue;
-        std::string name = fs::relative(entry.path(), GAME_GENERATED_ART).replace_extension().string();
+    const fs::path authored = fs::path(GAME_SOURCE_CONTENT) / "sprites";
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(GAME_GENERATED_ART)) files.push_back(entry.path());
+    // The authored pictures too (the title's), but not the family templates with their holes.
+    for (const auto& entry : fs::recursive_directory_iterator(authored))
+        if (fs::relative(entry.path(), authored).begin()->string() != "families") files.push_back(entry.path());
+    for (const fs::path& file : files) {
+        if (file.extension() != ".svg") continue;
+        const fs::path root = file.string().starts_with(authored.string()) ? authored : fs::path(GAME_GENERATED_ART);
+        std::string name = fs::relative(file, root).replace_extension().string();
         TextureCache::Art* art = cache.Get(name);
         ASSERT_NE(art, nullptr) << name;
         EXPECT_GT(art->width, 0) << name;
@@ -121,3 +128,26 @@ TEST(BundledArtCheckTest, AMissingPictureIsOneWarningLineNamingIt) {
 }
 
 }  // namespace
+
+TEST(BundledArtCheckTest, AnIconWithoutAResourceRowOrWithoutAPictureIsAWarningNamingIt) {
+    sdltest::ContentFolder content;
+    content.Write("master/shop.json", R"({"Resource": [{"Id": "icon_gold", "Path": "Sprite/Icon/icon_gold"},
+        {"Id": "trophy_gold", "Path": "Sprite/Trophy/trophy_gold"}]})");
+    content.Write("master/upgrades.json", R"({"Item": [{"Id": "it_one", "Grade": 1}], "Skill": [{"Id": "sk_one"}]})");
+    content.Write("sprites/Sprite/Trophy/trophy_gold.svg", "<svg/>");
+    content.Write("sprites/Sprite/Skill/sk_one.svg", "<svg/>");
+    const std::string command = std::string("'") + ARTCONTENT_EXECUTABLE + "' check '" + content.Path() + "' '" +
+                                content.Path() + "/sprites'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_NE(out.find("warning: no resource row for icon_gold_s\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: no resource row for grade_1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: no picture for Sprite/Icon/icon_gold\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: no picture for Sprite/Item/it_one\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("trophy_gold"), std::string::npos) << out;
+    EXPECT_EQ(out.find("sk_one"), std::string::npos) << out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ContentNames.h"
+
+// The interface icons the program asks for, named as the resource manager finds them: currencies and
+// boosters, challenge modes, grade marks and frames, and trophies by their resource ids through the
+// master resource table's paths; items and skills by their folders ("Sprite/Item/<id>").
+struct IconNames {
+    // Kind "icon"; the component holds the icon's "group" ("currency", "challenge", "grade", "frame",
+    // "trophy", "item", "skill"), its "key" (the resource id or the master id) and, for a small or big
+    // variant, "variant".
+    std::vector<PictureRequest> requests;
+    // Resource ids asked for that no master resource row names, so they have no path.
+    std::vector<std::string> unlisted;
+
+    // Reads the master tables of <content>/master/*.json; none without that folder. Throws
+    // std::runtime_error on a file that is not JSON.
+    static IconNames Read(const std::string& contentDir);
+};

@@ -1,0 +1,26 @@
+#include "shell/GlobalSoundManager.h"
+
+#include "foundation/ShellServices.h"
+
+namespace {
+std::string& Bgm() {
+    static std::string key;
+    return key;
+}
+}  // namespace
+
+void GlobalSoundManager::Play(const std::string& key) {
+    if (!key.empty()) ShellServices::Play(key);
+}
+
+void GlobalSoundManager::PlayBGM(const std::string& key) {
+    Bgm() = key;
+}
+
+void GlobalSoundManager::StopBGM() {
+    Bgm().clear();
+}
+
+const std::string& GlobalSoundManager::CurrentBGM() {
+    return Bgm();
+}

@@ -6,7 +6,11 @@
 #include "platform/render/SortingLayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputMapping.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -30,16 +34,23 @@ GlobalUIManager* GlobalUIManager::Existing() {
     return Stored().Get();
 }
 
+// The authored manager (resource "GlobalUIManager") when there is one, else a bare one.
 GlobalUIManager* GlobalUIManager::Instance() {
     if (!Stored()) {
-        platform::GameObject* object = platform::GameObject::Create("GlobalUIManager");
+        constexpr const char* kResource = "GlobalUIManager";
+        platform::GameObject* object = platform::Templates::Exists(kResource)
+                                           ? platform::Templates::Instantiate(kResource)
+                                           : platform::GameObject::Create(kResource);
+        object->SetName(kResource);
         platform::DontDestroyOnLoad(*object);
-        Stored() = object->AddComponent<GlobalUIManager>();
+        GlobalUIManager* manager = object->GetComponent<GlobalUIManager>();
+        Stored() = manager != nullptr ? manager : object->AddComponent<GlobalUIManager>();
     }
     return Stored().Get();
 }
 
 void GlobalUIManager::Awake() {
+    loadingScreen_ = GetGameObject().GetComponentInChildren<LoadingScreen>(true);
     mainCanvasGroup_ = GetGameObject().GetComponent<platform::CanvasGroup>();
     if (!mainCanvasGroup_) mainCanvasGroup_ = GetGameObject().AddComponent<platform::CanvasGroup>();
     layerId_ = platform::SortingLayer::NameToID(uiLayer);
@@ -476,4 +487,74 @@ void GlobalUIManager::OrderingElements() {
     std::stable_sort(allElements_.begin(), allElements_.end(), before);
     std::stable_sort(pages_.begin(), pages_.end(), before);
     std::stable_sort(popups_.begin(), popups_.end(), before);
+}
+
+void GlobalUIManager::RegisterBackKeyListener(IBackKeyListener* listener) {
+    if (listener != nullptr) backKeyListeners_.push_back(listener);
+}
+
+void GlobalUIManager::UnregisterBackKeyListener(IBackKeyListener* listener) {
+    std::erase(backKeyListeners_, listener);
+}
+
+void GlobalUIManager::RegisterShortcut(IShortcutComponent* component) {
+    if (component != nullptr) shortcutComponents_.push_back(component);
+}
+
+void GlobalUIManager::UnregisterShortcut(IShortcutComponent* component) {
+    std::erase(shortcutComponents_, component);
+}
+
+void GlobalUIManager::Update() {
+    const bool consumed = BackKey();
+    if (!consumed) Shortcuts();
+    ScreenAndClock();
+}
+
+// The back key goes to the listeners, then to the elements from the top down; the first that answers
+// true takes it. Both are walked over a snapshot, skipping entries removed meanwhile.
+bool GlobalUIManager::BackKey() {
+    if (!IsInteractable() || IsTransitioning() || LoadingScreen::IsShown() || !platform::Input::BackKeyDown()) {
+        return false;
+    }
+    onBackKey_.Invoke();
+    const auto listeners = backKeyListeners_;
+    for (IBackKeyListener* listener : listeners) {
+        if (std::find(backKeyListeners_.begin(), backKeyListeners_.end(), listener) == backKeyListeners_.end()) continue;
+        if (listener->OnBackKey()) return true;
+    }
+    ValidateElements();
+    const auto elements = allElements_;
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (*it && (*it)->BackKey()) return true;
+    }
+    return false;
+}
+
+void GlobalUIManager::Shortcuts() {
+    if (!platform::Input::AnyKeyDown() || !IsInteractable() || IsTransitioning() || LoadingScreen::IsShown()) return;
+    const auto shortcuts = shortcutComponents_;
+    for (auto it = shortcuts.rbegin(); it != shortcuts.rend(); ++it) {
+        if (std::find(shortcutComponents_.begin(), shortcutComponents_.end(), *it) == shortcutComponents_.end()) continue;
+        if (platform::InputMapping::GetButtonDown((*it)->ShortcutActionId()) && (*it)->Invoke()) return;
+    }
+}
+
+void GlobalUIManager::ScreenAndClock() {
+    if (platform::Screen::Width() != screenWidth_ || platform::Screen::Height() != screenHeight_) {
+        screenWidth_ = platform::Screen::Width();
+        screenHeight_ = platform::Screen::Height();
+        onScreenSizeChanged_.Invoke();
+    }
+    const platform::Rect area = platform::Screen::SafeArea();
+    if (area.x != safeArea_.x || area.y != safeArea_.y || area.width != safeArea_.width ||
+        area.height != safeArea_.height) {
+        safeArea_ = area;
+        onScreenSizeChanged_.Invoke();
+    }
+    const int seconds = static_cast<int>(platform::Time::UnscaledTime());
+    if (seconds != timeSeconds_) {
+        timeSeconds_ = seconds;
+        onTimeSeconds_.Invoke();
+    }
 }

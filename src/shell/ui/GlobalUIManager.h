@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,12 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/scene/Event.h"
+#include "platform/ui/Rect.h"
+#include "shell/ui/BackKeyListener.h"
 #include "shell/ui/UIClass.h"
 #include "shell/ui/UIPage.h"
+#include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UIPopup.h"
 
 // The process-wide owner of the interface's pages and popups. Templates load by class from
@@ -74,6 +79,19 @@ public:
     void OrderingElements();
     void ValidateElements();
 
+    // The frame loop: the back key, shortcuts, the screen-size and once-per-second events.
+    LoadingScreen* GetLoadingScreen() const { return loadingScreen_.Get(); }
+    void RegisterBackKeyListener(IBackKeyListener* listener);
+    void UnregisterBackKeyListener(IBackKeyListener* listener);
+    void RegisterShortcut(IShortcutComponent* component);
+    void UnregisterShortcut(IShortcutComponent* component);
+    platform::Event<>& OnBackKey() { return onBackKey_; }
+    platform::Event<>& OnScreenSizeChanged() { return onScreenSizeChanged_; }
+    platform::Event<>& OnTimeSeconds() { return onTimeSeconds_; }
+    void SetApplicationPaused() { isApplicationPaused_ = true; }
+    bool CheckApplicationPaused() const { return isApplicationPaused_; }
+    bool ConsumeApplicationPaused() { return std::exchange(isApplicationPaused_, false); }
+
     // Typed forms.
     template <class T> void OpenPage(std::function<void(T*)> onStart = {}, std::function<void(T*)> onEnd = {}) {
         OpenPage(UIClass::Of<T>(), Cast<T, UIPage>(std::move(onStart)), Cast<T, UIPage>(std::move(onEnd)));
@@ -88,6 +106,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     template <class T, class B> static std::function<void(B*)> Cast(std::function<void(T*)> f) {
@@ -109,4 +128,19 @@ private:
     std::vector<platform::Ref<UIPage>> pages_;
     std::vector<platform::Ref<UIPopup>> popups_;
     platform::Ref<UIPage> backgroundPage_;
+    platform::Ref<LoadingScreen> loadingScreen_;
+    // Removed entries become null, so a walk over a snapshot skips them.
+    std::vector<IBackKeyListener*> backKeyListeners_;
+    std::vector<IShortcutComponent*> shortcutComponents_;
+    platform::Event<> onBackKey_;
+    platform::Event<> onScreenSizeChanged_;
+    platform::Event<> onTimeSeconds_;
+    bool isApplicationPaused_ = false;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    platform::Rect safeArea_{};
+    int timeSeconds_ = 0;
+    bool BackKey();
+    void Shortcuts();
+    void ScreenAndClock();
 };

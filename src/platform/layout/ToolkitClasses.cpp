@@ -127,6 +127,8 @@ void MakeImage(GameObject& object, const Json& params) {
     auto* image = object.AddComponent<Image>();
     if (image == nullptr) return;
     if (TextOf(params, "type") == "Filled") image->SetType(Image::Type::Filled);
+    // A picture by its name; the back end draws the picture of that name, or nothing without one.
+    if (const std::string sprite = TextOf(params, "sprite"); !sprite.empty()) image->SetSprite(MakeSprite(sprite));
     float fill = image->FillAmount();
     Read(params, "fillAmount", fill);
     image->SetFillAmount(fill);

@@ -29,9 +29,10 @@ UILayerType LayerTypeNamed(const std::string& name) {
 }
 
 platform::Templates::Factory ReadTemplate(std::string_view path) {
+    // "UI/<folder>/<name>", and the global templates by their bare names ("Main", "GlobalUIManager").
     constexpr std::string_view kPrefix = "UI/";
-    if (!path.starts_with(kPrefix)) return {};
-    const std::string key = "ui/" + std::string(path.substr(kPrefix.size()));
+    if (!path.starts_with(kPrefix) && path.find('/') != std::string_view::npos) return {};
+    const std::string key = "ui/" + std::string(path.starts_with(kPrefix) ? path.substr(kPrefix.size()) : path);
     std::string text;
     std::string error;
     if (!ReadContentRecordText(key, text, error)) return {};

@@ -34,7 +34,7 @@ void AddClasses() {
                 overlay->indicatorTime = params.value("indicatorTime", overlay->indicatorTime);
                 overlay->blocker = LayoutRef<platform::Image>(*overlay, params, "blocker");
                 overlay->indicator = LayoutRef<OrvAsset::UITransitionComponent>(*overlay, params, "indicator");
-                overlay->spriteAnimation = LayoutRef<OrvAsset::UISpriteAnimation>(*overlay, params, "spriteAnimation");
+                overlay->spriteAnimation = LayoutRef<OrvAsset::UISpriteAnimation>(*overlay, params, "pictures");
                 overlay->SetMainCanvasGroup(object.GetComponent<platform::CanvasGroup>());
             }
         });

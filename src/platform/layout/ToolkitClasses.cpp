@@ -127,8 +127,12 @@ void MakeImage(GameObject& object, const Json& params) {
     auto* image = object.AddComponent<Image>();
     if (image == nullptr) return;
     if (TextOf(params, "type") == "Filled") image->SetType(Image::Type::Filled);
-    // A picture by its name; the back end draws the picture of that name, or nothing without one.
+    // A picture by its name; the back end draws the picture of that name, or nothing without one. A flat
+    // image is drawn as its colour: its picture's name has no art.
     if (const std::string sprite = TextOf(params, "sprite"); !sprite.empty()) image->SetSprite(MakeSprite(sprite));
+    bool flat = false;
+    Read(params, "flat", flat);
+    if (flat) image->SetSprite(MakeSprite("flat"));
     float fill = image->FillAmount();
     Read(params, "fillAmount", fill);
     image->SetFillAmount(fill);

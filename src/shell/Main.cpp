@@ -17,6 +17,7 @@
 #include "shell/GlobalConfig.h"
 #include "shell/GlobalResource.h"
 #include "shell/GlobalSoundManager.h"
+#include "shell/ShellPlayerDataUi.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/ui/GlobalUIManager.h"
 
@@ -56,10 +57,13 @@ Main* Main::Instance() {
 void Main::Awake() {
     if (!State().instance) State().instance = this;
     ShellServices::Install(this);
+    PlayerDataServices::SetUi(std::make_unique<ShellPlayerDataUi>());
 }
 
 void Main::OnDestroy() {
-    if (ShellServices::Installed() == this) ShellServices::Install(nullptr);
+    if (ShellServices::Installed() != this) return;
+    ShellServices::Install(nullptr);
+    PlayerDataServices::SetUi(nullptr);
 }
 
 void Main::Start() {

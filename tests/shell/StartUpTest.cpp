@@ -7,6 +7,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
 #include "shell/GlobalConfig.h"
@@ -122,6 +123,23 @@ TEST_F(StartUpTest, TheBackKeyCancelsTheQuestionAndASecondPressAsksAgain) {
         Step(6);
         EXPECT_EQ(ui->GetOpenedPopup<Common2Popup>(), nullptr) << round;
     }
+    EXPECT_FALSE(Main::IsQuitting());
+}
+
+TEST_F(StartUpTest, PlayerDataMessagesOpenAOneButtonQuestionThatTellsWhenItHasClosed) {
+    Main::Instance();
+    Step(8);
+    int closed = 0;
+    EXPECT_TRUE(PlayerDataServices::Ui().OpenMessagePopup("notice", "error_alert_p1", [&] { ++closed; }));
+    EXPECT_FALSE(PlayerDataServices::Ui().OpenRewardPopup("reward", {}, {}));  // not there yet
+    Step(6);
+    Common2Popup* message = GlobalUIManager::Instance()->GetOpenedPopup<Common2Popup>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->textMessage->GetText(), "error_alert_p1");
+    EXPECT_FALSE(message->buttonCancel->GetGameObject().ActiveSelf());
+    Click(platform::RectTransform::Of(message->buttonConfirm->GetGameObject()));
+    Step(6);
+    EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Main::IsQuitting());
 }
 

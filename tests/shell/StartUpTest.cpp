@@ -143,6 +143,16 @@ TEST_F(StartUpTest, PlayerDataMessagesOpenAOneButtonQuestionThatTellsWhenItHasCl
     EXPECT_FALSE(Main::IsQuitting());
 }
 
+TEST_F(StartUpTest, WithLaunchClearStartUpCompletesAndOpensNoPage) {
+    platform::Templates::Register("Main", [](platform::GameObject& root) { root.AddComponent<Main>()->launch = false; });
+    platform::LogCapture log;
+    Main::Instance();
+    Step(8);
+    EXPECT_TRUE(Main::IsInitialized);
+    EXPECT_TRUE(log.Contains("System Initialized. "));
+    EXPECT_TRUE(GlobalUIManager::Instance()->AllElements().empty());
+}
+
 TEST_F(StartUpTest, AMissingGlobalAssetStopsStartUpWithOneError) {
     TempFolder content;
     platform::Storage::SetApplicationDataPath(content.Path());

@@ -24,10 +24,6 @@ void UIBase::Close() {
     Raise(onClosing_);
 }
 
-void UIBase::CameraChange() {
-    (void)this;  // one camera draws the interface until the battle brings its own
-}
-
 int UIBase::Add(Handlers& list, Handler handler) {
     if (!handler) return 0;
     const int id = nextHandlerId_++;

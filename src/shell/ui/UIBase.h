@@ -43,7 +43,8 @@ public:
     void Open();
     void Close();
     void Ordering(int layerId, int order) { OnOrdering(layerId, order); }
-    void CameraChange();
+    // One camera draws the interface until the battle brings its own: nothing to switch yet.
+    void CameraChange() {}
     bool BackKey() { return OnBackKey(); }
 
     // One-shot: every subscriber is dropped when the next hide ends, those added meanwhile included.

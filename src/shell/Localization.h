@@ -6,4 +6,13 @@
 class Localization {
 public:
     static std::string Get(const std::string& key) { return key; }
+    // In debug mode texts show their keys.
+    static bool IsDebugMode() { return DebugMode(); }
+    static void SetDebugMode(bool value) { DebugMode() = value; }
+
+private:
+    static bool& DebugMode() {
+        static bool debug = false;
+        return debug;
+    }
 };

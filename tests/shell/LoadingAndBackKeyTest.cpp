@@ -3,6 +3,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputMapping.h"
 #include "platform/ui/Screen.h"
+#include "platform/device/Log.h"
+#include "shell/Localization.h"
 #include "shell/ui/LoadingScreen.h"
 #include "UiStackFixture.h"
 
@@ -205,6 +207,21 @@ TEST_F(BackKeyTest, NothingTakesTheBackKeyWhileTheInterfaceIsBusy) {
     Step(4);
     Press({platform::KeyCode::Escape});
     EXPECT_EQ(page->backKeys, 1);
+}
+
+TEST_F(BackKeyTest, F8ListsTheStateAndTheF12ChordSwitchesTextsToKeysButNotBoth) {
+    Open<APage>();
+    platform::LogCapture log;
+    using platform::KeyCode;
+    Press({KeyCode::F8, KeyCode::F12, KeyCode::LeftControl, KeyCode::LeftAlt, KeyCode::LeftShift});
+    EXPECT_TRUE(log.Contains("[UI] [DEBUG] Main Camera: none"));
+    EXPECT_TRUE(log.Contains("[UI] [DEBUG] APage(Clone)"));
+    EXPECT_FALSE(Localization::IsDebugMode());
+    Press({KeyCode::F12, KeyCode::RightControl, KeyCode::LeftAlt, KeyCode::RightShift});
+    EXPECT_TRUE(Localization::IsDebugMode());
+    Press({KeyCode::F12, KeyCode::LeftControl, KeyCode::LeftShift});  // no Alt: nothing
+    EXPECT_TRUE(Localization::IsDebugMode());
+    Localization::SetDebugMode(false);
 }
 
 TEST_F(BackKeyTest, ScreenAndClockEventsFollowTheirChanges) {

@@ -10,6 +10,7 @@
 #include "platform/input/InputMapping.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
+#include "shell/Localization.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -506,6 +507,7 @@ void GlobalUIManager::UnregisterShortcut(IShortcutComponent* component) {
 }
 
 void GlobalUIManager::Update() {
+    DebugKeys();
     const bool consumed = BackKey();
     if (!consumed) Shortcuts();
     ScreenAndClock();
@@ -557,4 +559,30 @@ void GlobalUIManager::ScreenAndClock() {
         timeSeconds_ = seconds;
         onTimeSeconds_.Invoke();
     }
+}
+
+// F8 lists the interface's state; Ctrl+Alt+Shift+F12 switches the texts to their keys and back.
+void GlobalUIManager::DebugKeys() {
+    using platform::Input;
+    using platform::KeyCode;
+    if (Input::GetKeyDown(KeyCode::F8)) {
+        ShowDebugPanel();
+    } else if (Input::GetKeyDown(KeyCode::F12) &&
+               (Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl)) &&
+               (Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt)) &&
+               (Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift))) {
+        Localization::SetDebugMode(!Localization::IsDebugMode());
+    }
+}
+
+void GlobalUIManager::ShowDebugPanel() const {
+    const auto log = [](const std::string& line) { GlobalLogger::LogAlways(LogCategory::UI, "[DEBUG] " + line); };
+    // One camera and no scene cover or tutorial exist yet.
+    log("Main Camera: none");
+    log("UI Camera: none");
+    log("Scene Screen: none");
+    for (const auto& element : allElements_) {
+        if (element) log(element->GetGameObject().Name());
+    }
+    log("Tutorial: none");
 }

@@ -92,6 +92,9 @@ public:
     bool CheckApplicationPaused() const { return isApplicationPaused_; }
     bool ConsumeApplicationPaused() { return std::exchange(isApplicationPaused_, false); }
 
+    // Writes the cameras, the scene cover, the open elements and the tutorial to the log.
+    void ShowDebugPanel() const;
+
     // Typed forms.
     template <class T> void OpenPage(std::function<void(T*)> onStart = {}, std::function<void(T*)> onEnd = {}) {
         OpenPage(UIClass::Of<T>(), Cast<T, UIPage>(std::move(onStart)), Cast<T, UIPage>(std::move(onEnd)));
@@ -140,6 +143,7 @@ private:
     int screenHeight_ = 0;
     platform::Rect safeArea_{};
     int timeSeconds_ = 0;
+    void DebugKeys();
     bool BackKey();
     void Shortcuts();
     void ScreenAndClock();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "masterdata/MasterData.h"
+#include "masterdata/MasterShopTables.h"
 #include "platform/device/Log.h"
 #include "platform/device/Storage.h"
 #include "platform/input/Input.h"
@@ -151,6 +152,20 @@ TEST_F(StartUpTest, WithLaunchClearStartUpCompletesAndOpensNoPage) {
     EXPECT_TRUE(Main::IsInitialized);
     EXPECT_TRUE(log.Contains("System Initialized. "));
     EXPECT_TRUE(GlobalUIManager::Instance()->AllElements().empty());
+}
+
+TEST_F(StartUpTest, EachWholeSecondCountsOnEveryTimeSaleOfTheLoadedRecord) {
+    const auto& packages = MasterData::TimeSalePackageList();
+    ASSERT_TRUE(packages && !packages->empty());
+    GlobalUIManager* ui = GlobalUIManager::Instance();
+    int ticks = 0;
+    auto subscription = ui->OnTimeSeconds().Subscribe([&] { ++ticks; });
+    Step(3, 0.3f);  // 0.9 s: no record is touched, none is there
+    UserData::SetData(std::make_unique<UserData>());
+    Step(1, 0.3f);  // past 1 s
+    EXPECT_EQ(ticks, 1);
+    for (const auto& package : *packages) EXPECT_EQ(UserData::Data()->GetTimeSaleInfo(package.Id().value_or("")).time, 1);
+    UserData::SetData(nullptr);
 }
 
 TEST_F(StartUpTest, AMissingGlobalAssetStopsStartUpWithOneError) {

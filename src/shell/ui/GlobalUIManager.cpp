@@ -6,7 +6,9 @@
 #include "platform/render/SortingLayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "masterdata/MasterData.h"
 #include "platform/input/Input.h"
+#include "playerdata/UserData.h"
 #include "platform/input/InputMapping.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
@@ -558,6 +560,12 @@ void GlobalUIManager::ScreenAndClock() {
     if (seconds != timeSeconds_) {
         timeSeconds_ = seconds;
         onTimeSeconds_.Invoke();
+        // Every time-sale offer of the loaded record counts the second (a missing one is made).
+        if (UserData* record = UserData::Data()) {
+            if (const auto& packages = MasterData::TimeSalePackageList()) {
+                for (const MasterTimeSalePackage& package : *packages) record->GetTimeSaleInfo(package.Id().value_or("")).OnSeconds();
+            }
+        }
     }
 }
 

@@ -109,9 +109,9 @@ OrvAsset::SafeCoroutine Main::StartSafeCoroutine(platform::Routine routine) {
 }
 
 OrvAsset::PoolableAudio* Main::PlaySound(const std::string& key, bool isLoop) {
-    (void)key;
     (void)isLoop;
-    return nullptr;  // the sound manager comes with the sound subsystem
+    GlobalSoundManager::Played(key);
+    return nullptr;  // nothing plays until the sound subsystem stands
 }
 
 platform::Subscription Main::SubscribeScreenSizeChanged(std::function<void()> handler) {

@@ -64,6 +64,15 @@ bool GlobalUIManager::IsInteractable() const {
     return !mainCanvasGroup_ || mainCanvasGroup_->BlocksRaycasts();
 }
 
+void GlobalUIManager::SetCamera(platform::Camera* camera) {
+    uiCamera_ = camera;
+    ValidateElements();
+    const std::vector<platform::Ref<UIBase>> elements = allElements_;
+    for (const auto& element : elements) {
+        if (element) element->CameraChange();
+    }
+}
+
 void GlobalUIManager::SetInteractable(bool value) {
     if (mainCanvasGroup_) mainCanvasGroup_->SetBlocksRaycasts(value);
 }
@@ -585,9 +594,9 @@ void GlobalUIManager::DebugKeys() {
 
 void GlobalUIManager::ShowDebugPanel() const {
     const auto log = [](const std::string& line) { GlobalLogger::LogAlways(LogCategory::UI, "[DEBUG] " + line); };
-    // One camera and no scene cover or tutorial exist yet.
+    // No scene cover or tutorial exists yet.
     log("Main Camera: none");
-    log("UI Camera: none");
+    log("UI Camera: " + (uiCamera_ ? uiCamera_->GetGameObject().Name() : std::string("none")));
     log("Scene Screen: none");
     for (const auto& element : allElements_) {
         if (element) log(element->GetGameObject().Name());

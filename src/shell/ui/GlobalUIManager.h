@@ -10,6 +10,7 @@
 #include "foundation/SafeCoroutine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/scene/Event.h"
 #include "platform/ui/Rect.h"
@@ -42,6 +43,9 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool value);
     bool IsTransitioning() const;
+    // The interface draws with that camera; none goes back to the main camera. Every element hears it.
+    void SetCamera(platform::Camera* camera);
+    platform::Camera* UICamera() const { return uiCamera_.Get(); }
     bool IsVisible(const UIBase* element) const;
     bool IsPopupOpened() const { return !popups_.empty(); }
     const std::vector<platform::Ref<UIBase>>& AllElements() const { return allElements_; }
@@ -132,6 +136,7 @@ private:
     std::vector<platform::Ref<UIPopup>> popups_;
     platform::Ref<UIPage> backgroundPage_;
     platform::Ref<LoadingScreen> loadingScreen_;
+    platform::Ref<platform::Camera> uiCamera_;
     // Removed entries become null, so a walk over a snapshot skips them.
     std::vector<IBackKeyListener*> backKeyListeners_;
     std::vector<IShortcutComponent*> shortcutComponents_;

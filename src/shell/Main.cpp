@@ -17,6 +17,7 @@
 #include "shell/GlobalConfig.h"
 #include "shell/GlobalResource.h"
 #include "shell/GlobalSoundManager.h"
+#include "shell/ProjectLayers.h"
 #include "shell/ShellPlayerDataUi.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -89,6 +90,8 @@ platform::Routine Main::StartUp() {
         State().failed = true;
         co_return;
     }
+    // Layer ids stay with their names, so the interface manager's sorting layer keeps its id.
+    ProjectLayers::Apply();
     IsInitialized = true;
     GlobalLogger::LogAlways(LogCategory::System, "System Initialized. " + VersionText());
     co_await platform::NextFrame{};

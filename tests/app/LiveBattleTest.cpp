@@ -20,6 +20,9 @@
 #include "support/EngineTest.h"
 #include "foundation/ShellServices.h"
 #include "shell/Main.h"
+#include "shell/ProjectLayers.h"
+#include "platform/physics/LayerMask.h"
+#include "BattleContentSetup.h"
 #include "shell/battle/MainBattleShell.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -143,6 +146,19 @@ TEST_F(LiveBattleTest, TheWindowsBattleRunsOnTheApplicationsMain) {
         EXPECT_NE(Printed().find("] sound "), std::string::npos) << Printed();
     }
     Main::ResetForTests();
+}
+
+// The application's layer list names the layers the battle names for itself.
+TEST(ProjectLayersTest, TheBundledLayerListAgreesWithTheBattlesLayers) {
+    NameBattleLayers();
+    std::vector<std::string> battle;
+    for (int layer = 1; layer < LayerMask::kLayerCount; ++layer) battle.push_back(LayerMask::LayerToName(layer));
+    for (int layer = 1; layer < LayerMask::kLayerCount; ++layer) LayerMask::SetLayerName(layer, "");
+    ASSERT_TRUE(ProjectLayers::Apply());
+    for (int layer = 1; layer < LayerMask::kLayerCount; ++layer) {
+        EXPECT_EQ(LayerMask::LayerToName(layer), battle[layer - 1]) << layer;
+    }
+    NameBattleLayers();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LiveBattleLeaveTest,

@@ -8,6 +8,7 @@
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/LoadingScreen.h"
+#include "shell/ui/UIToast.h"
 #include "shell/ui/UiLayouts.h"
 
 namespace {
@@ -38,6 +39,12 @@ void AddClasses() {
                 overlay->SetMainCanvasGroup(object.GetComponent<platform::CanvasGroup>());
             }
         });
+    platform::ObjectLayout::RegisterClassAfterChildren("UIToast", [](platform::GameObject& object, const Json& params) {
+        if (UIToast* toast = object.AddComponent<UIToast>()) {
+            toast->duration = params.value("duration", toast->duration);
+            toast->label = LayoutRef<platform::Text>(*toast, params, "label");
+        }
+    });
     platform::ObjectLayout::RegisterClass("UISpriteAnimation", [](platform::GameObject& object, const Json&) {
         object.AddComponent<OrvAsset::UISpriteAnimation>();
     });

@@ -10,7 +10,7 @@ void ShellPlayerDataUi::PlaySound(std::string_view key) {
 }
 
 void ShellPlayerDataUi::ShowToast(const std::string& text) {
-    GlobalLogger::LogAlways(LogCategory::UI, "Toast: " + text);
+    GlobalUIManager::Instance()->ShowToast(text);
 }
 
 bool ShellPlayerDataUi::OpenMessagePopup(const std::string& title, const std::string& message,

@@ -19,6 +19,7 @@
 #include "shell/pages/TitlePage.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LoadingScreen.h"
+#include "shell/ui/UIToast.h"
 #include "shell/ui/UiLayouts.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -142,6 +143,24 @@ TEST_F(StartUpTest, PlayerDataMessagesOpenAOneButtonQuestionThatTellsWhenItHasCl
     Step(6);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Main::IsQuitting());
+}
+
+// The toast shows the label for its duration of real time; a new text starts the duration again.
+TEST_F(StartUpTest, PlayerDataToastsShowTheirLabelUntilTheDurationHasPassed) {
+    Main::Instance();
+    Step(8);
+    PlayerDataServices::Ui().ShowToast("first");
+    const UIToast* toast = GlobalUIManager::Instance()->GetGameObject().GetComponentInChildren<UIToast>(true);
+    ASSERT_TRUE(toast != nullptr && toast->label);
+    EXPECT_TRUE(toast->IsShown());
+    EXPECT_EQ(toast->label->GetText(), "first");
+    Step(1, 1.5f);
+    PlayerDataServices::Ui().ShowToast("second");
+    Step(1, 1.5f);
+    EXPECT_TRUE(toast->IsShown());
+    EXPECT_EQ(toast->label->GetText(), "second");
+    Step(1, 1.0f);
+    EXPECT_FALSE(toast->IsShown());
 }
 
 TEST_F(StartUpTest, WithLaunchClearStartUpCompletesAndOpensNoPage) {

@@ -54,6 +54,7 @@ GlobalUIManager* GlobalUIManager::Instance() {
 
 void GlobalUIManager::Awake() {
     loadingScreen_ = GetGameObject().GetComponentInChildren<LoadingScreen>(true);
+    toast_ = GetGameObject().GetComponentInChildren<UIToast>(true);
     mainCanvasGroup_ = GetGameObject().GetComponent<platform::CanvasGroup>();
     if (!mainCanvasGroup_) mainCanvasGroup_ = GetGameObject().AddComponent<platform::CanvasGroup>();
     layerId_ = platform::SortingLayer::NameToID(uiLayer);
@@ -62,6 +63,14 @@ void GlobalUIManager::Awake() {
 
 bool GlobalUIManager::IsInteractable() const {
     return !mainCanvasGroup_ || mainCanvasGroup_->BlocksRaycasts();
+}
+
+void GlobalUIManager::ShowToast(const std::string& text) {
+    if (toast_) {
+        toast_->Show(text);
+    } else {
+        GlobalLogger::LogAlways(LogCategory::UI, "Toast: " + text);
+    }
 }
 
 void GlobalUIManager::SetCamera(platform::Camera* camera) {

@@ -19,6 +19,7 @@
 #include "shell/ui/UIPage.h"
 #include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UIPopup.h"
+#include "shell/ui/UIToast.h"
 
 // The process-wide owner of the interface's pages and popups. Templates load by class from
 // "UI/Page/<class>" and "UI/Popup/<class>" in a later frame; one instance per page class is kept for
@@ -85,6 +86,8 @@ public:
 
     // The frame loop: the back key, shortcuts, the screen-size and once-per-second events.
     LoadingScreen* GetLoadingScreen() const { return loadingScreen_.Get(); }
+    // Shows the text in the authored toast, which hides itself; written to the log when there is none.
+    void ShowToast(const std::string& text);
     void RegisterBackKeyListener(IBackKeyListener* listener);
     void UnregisterBackKeyListener(IBackKeyListener* listener);
     void RegisterShortcut(IShortcutComponent* component);
@@ -136,6 +139,7 @@ private:
     std::vector<platform::Ref<UIPopup>> popups_;
     platform::Ref<UIPage> backgroundPage_;
     platform::Ref<LoadingScreen> loadingScreen_;
+    platform::Ref<UIToast> toast_;
     platform::Ref<platform::Camera> uiCamera_;
     // Removed entries become null, so a walk over a snapshot skips them.
     std::vector<IBackKeyListener*> backKeyListeners_;

@@ -145,6 +145,19 @@ TEST_F(StartUpTest, PlayerDataMessagesOpenAOneButtonQuestionThatTellsWhenItHasCl
     EXPECT_FALSE(Main::IsQuitting());
 }
 
+// Only a language of None becomes Chinese: a chosen one stays.
+TEST_F(StartUpTest, ASavedLanguageIsKeptByTheLaunch) {
+    UserConfig::Data config = UserConfig::Load();
+    config.language = LanguageType::English;
+    UserConfig::Save(config);
+    Main::Instance();
+    Step(8);
+    ASSERT_NE(GlobalUIManager::Instance()->GetOpenedPage<TitlePage>(), nullptr);
+    EXPECT_EQ(UserConfig::Load().language, LanguageType::English);
+    config.language = LanguageType::None;  // the suite shares its data folder
+    UserConfig::Save(config);
+}
+
 // The toast shows the label for its duration of real time; a new text starts the duration again.
 TEST_F(StartUpTest, PlayerDataToastsShowTheirLabelUntilTheDurationHasPassed) {
     Main::Instance();

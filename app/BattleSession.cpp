@@ -117,6 +117,12 @@ BattleSession::~BattleSession() {
     GameManager::IsActivate = false;
 }
 
+std::function<void(const std::string&)> BattleSession::SoundListener() const {
+    // Sounds come many a frame: printed only when traced.
+    if (!options_.traceSound) return {};
+    return [](const std::string& key) { Print("sound " + key); };
+}
+
 GameManager* BattleSession::Manager() { return platform::FindObjectOfType<GameManager>(); }
 
 std::optional<int> BattleSession::Start() {
@@ -150,10 +156,7 @@ std::optional<int> BattleSession::Start() {
     }
 
     started_ = true;
-    // Sounds come many a frame: printed only when traced.
-    std::function<void(const std::string&)> onSound;
-    if (options_.traceSound) onSound = [](const std::string& key) { Print("sound " + key); };
-    shell_ = std::make_unique<HeadlessShell>(std::move(onSound));
+    if (!useInstalledShell_) shell_ = std::make_unique<HeadlessShell>(SoundListener());
     BattleServices::SetScreen(std::make_unique<BasicSceneScreen>());
     BattleServices::SetLobby(std::make_unique<RunnerLobby>(outcome_));
     BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome_));

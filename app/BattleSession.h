@@ -55,6 +55,10 @@ public:
     // up there); false, with the reason, refuses the run with exit code 2.
     using Prepare = std::function<bool(std::string& error)>;
     void SetPrepare(Prepare prepare) { prepare_ = std::move(prepare); }
+    // The application's shell services are installed (the window's): the session makes no headless ones.
+    void UseInstalledShell() { useInstalledShell_ = true; }
+    // What hears the battle's sounds: printed when traced, else nothing.
+    std::function<void(const std::string& key)> SoundListener() const;
 
 private:
     HeadlessOptions options_;
@@ -74,4 +78,5 @@ private:
     bool started_ = false;
     bool leaving_ = false;
     Prepare prepare_;
+    bool useInstalledShell_ = false;
 };

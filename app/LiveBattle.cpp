@@ -4,13 +4,33 @@
 #include "EntityMarks.h"
 #include "CameraControls.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameUISystem.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameStage.h"
 #include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Camera.h"
+#include "shell/GlobalSoundManager.h"
+#include "shell/Main.h"
+#include "shell/ShellClasses.h"
+#include "shell/battle/MainBattleShell.h"
+#include "shell/ui/UiLayouts.h"
 
-void LiveBattle::Start() { failed_ = session_.Start(); }
+void LiveBattle::Start() {
+    // The application's persistent object serves the battle as it would after the lobby, without a title.
+    UiLayouts::Install();
+    ShellClasses::Register();
+    Main::Instance()->launch = false;
+    InstallMainBattleShell();
+    GlobalSoundManager::SetPlayListener(session_.SoundListener());
+    session_.UseInstalledShell();
+    failed_ = session_.Start();
+}
+
+LiveBattle::~LiveBattle() {
+    GameUISystem::SetShell(nullptr);
+    GlobalSoundManager::SetPlayListener(nullptr);
+}
 
 void LiveBattle::Step(float dt) {
     if (platform::Input::BackKeyDown()) session_.Leave();

@@ -16,6 +16,8 @@ class LiveBattle : public DesktopContent {
 public:
     // The session is started by Start, once the window is open.
     explicit LiveBattle(BattleSession& session) : session_(session) {}
+    // The battle interface's shell and the sound listener it installed go back to the stand-ins.
+    ~LiveBattle() override;
 
     void Start() override;
     void Step(float dt) override;

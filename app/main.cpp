@@ -1,6 +1,7 @@
-// The desktop program. Until the game's own subsystems stand, it brings up the platform (data
-// folder, preferences, frame loop) and the master data and plays the battle its options describe:
-// in a window where one opens, otherwise (or with --headless) headless.
+// The desktop program: it brings up the platform (data folder, preferences, frame loop) and the master
+// data, then opens the application in a window (its title page), or, with a battle option or
+// --live-battle, plays the battle the options describe there. Where no window opens, or with
+// --headless, it plays that battle headless.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -16,6 +17,7 @@
 #endif
 #include "HeadlessRunner.h"
 #include "LiveBattle.h"
+#include "ShellContent.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
 #include "platform/device/FolderLock.h"
@@ -30,6 +32,8 @@ struct Options {
     int frames = 60;
     bool framesGiven = false;
     bool headless = false;
+    // In a window: the live battle instead of the application (a development view).
+    bool liveBattle = false;
     HeadlessOptions battle;
     DesktopOptions desktop;
     bool help = false;
@@ -49,6 +53,8 @@ constexpr const char* kUsage =
     "  --master-data FILE  the compiled master data (default: <content>/master/master.bin, else the\n"
     "                      one this build compiled)\n"
     "  --headless          run without a window (also where no window can be opened)\n"
+    "  --live-battle       in a window, play the battle the options describe instead of the\n"
+    "                      application (implied by any battle option)\n"
     "  --frames N          frames to run at most (headless: frames of 1/60 s, until the battle\n"
     "                      ends; in a window: until it is closed)\n"
     "%s"
@@ -86,12 +92,16 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             if (!value(options.masterData)) return false;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--live-battle") {
+            options.liveBattle = true;
 #ifdef GAME_DEV_BUILD
         } else if (arg == "--battle-test") {
             if (!value(options.battleTest.emplace())) return false;
 #endif
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
+            // A battle named in a window is the live battle's.
+            options.liveBattle = true;
         } else if (auto read = options.desktop.Read(argc, argv, i); read != DesktopOptions::Parse::NotMine) {
             if (read == DesktopOptions::Parse::Bad) return false;
         } else if (arg == "--frames") {
@@ -189,7 +199,17 @@ int main(int argc, char** argv) {
         session.SetPrepare([&battleTest](std::string& error) { return battleTest.Prepare(error); });
     }
 #endif
-    if (!options.headless) {
+    if (!options.headless && !options.liveBattle) {
+        ShellContent content;
+        std::string reason;
+        const int frames = options.framesGiven ? options.frames : 0;
+        if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
+        if (!options.desktop.screenshot.empty()) {
+            std::fprintf(stderr, "game: --screenshot needs a window, and none opens: %s\n", reason.c_str());
+            return 1;
+        }
+        std::printf("game: running headless: %s\n", reason.c_str());
+    } else if (!options.headless) {
         // Options that name no battle are refused before a window opens.
         std::string error;
         if (!options.battle.BuildSetting(error)) {

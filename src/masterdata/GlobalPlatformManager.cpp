@@ -13,3 +13,7 @@ GlobalPlatformManager& GlobalPlatformManager::Instance() {
 StoreType GlobalPlatformManager::BuildStore() {
     return StoreType::GAME_STORE_TYPE;
 }
+
+std::string GlobalPlatformManager::BuildVersionCode() {
+    return GAME_VERSION_CODE;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 // The stores one build of the game can be made for.
 enum class StoreType : int {
     None = 0,
@@ -19,7 +22,13 @@ public:
     // without a store) by default.
     static StoreType BuildStore();
 
+    // The build's version code (the GAME_VERSION_CODE build setting); a setter may replace it.
+    static std::string BuildVersionCode();
+    const std::string& VersionCode() const { return versionCode; }
+    void SetVersionCode(std::string code) { versionCode = std::move(code); }
+
     StoreType store = BuildStore();
+    std::string versionCode = BuildVersionCode();
     // Whether the game runs on a phone or tablet; never in the desktop build.
     bool mobileDevice = false;
 };

@@ -18,6 +18,14 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "support/EngineTest.h"
+#include "foundation/ShellServices.h"
+#include "shell/Main.h"
+#include "shell/ProjectLayers.h"
+#include "platform/physics/LayerMask.h"
+#include "BattleContentSetup.h"
+#include "shell/battle/MainBattleShell.h"
+#include "shell/pages/TitlePage.h"
+#include "shell/ui/GlobalUIManager.h"
 
 using namespace platform;
 
@@ -109,6 +117,48 @@ TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
         EXPECT_NE(printed.find("leaving the battle"), std::string::npos) << printed;
         EXPECT_NE(printed.find("lobby opens"), std::string::npos) << printed;
     }
+}
+
+// The window's battle runs on the application's persistent object, not on the headless host: its
+// routines, its sounds (printed when traced) and the battle's shell are the application's, and no title
+// page opens over the battle.
+TEST_F(LiveBattleTest, TheWindowsBattleRunsOnTheApplicationsMain) {
+    Main::ResetForTests();
+    HeadlessOptions options;
+    options.traceSound = true;
+    BattleSession session(options, false, out);
+    {
+        LiveBattle battle(session);
+        battle.Start();
+        ASSERT_NE(Main::Existing(), nullptr);
+        EXPECT_EQ(ShellServices::Installed(), Main::Existing());
+        EXPECT_NE(dynamic_cast<MainBattleShell*>(&BattleServices::Shell()), nullptr);
+        for (int frame = 0; frame < 1200; ++frame) {
+            battle.Step(1.0f / 60.0f);
+            const GameManager* manager = BattleSession::Manager();
+            if (manager != nullptr && manager->IsLand) break;
+        }
+        const GameManager* manager = BattleSession::Manager();
+        ASSERT_TRUE(manager != nullptr && manager->IsLand) << Printed();
+        EXPECT_TRUE(Main::IsInitialized);
+        ASSERT_NE(GlobalUIManager::Existing(), nullptr);
+        EXPECT_EQ(GlobalUIManager::Existing()->GetOpenedPage<TitlePage>(), nullptr);
+        EXPECT_NE(Printed().find("] sound "), std::string::npos) << Printed();
+    }
+    Main::ResetForTests();
+}
+
+// The application's layer list names the layers the battle names for itself.
+TEST(ProjectLayersTest, TheBundledLayerListAgreesWithTheBattlesLayers) {
+    NameBattleLayers();
+    std::vector<std::string> battle;
+    for (int layer = 1; layer < LayerMask::kLayerCount; ++layer) battle.push_back(LayerMask::LayerToName(layer));
+    for (int layer = 1; layer < LayerMask::kLayerCount; ++layer) LayerMask::SetLayerName(layer, "");
+    ASSERT_TRUE(ProjectLayers::Apply());
+    for (int layer = 1; layer < LayerMask::kLayerCount; ++layer) {
+        EXPECT_EQ(LayerMask::LayerToName(layer), battle[layer - 1]) << layer;
+    }
+    NameBattleLayers();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LiveBattleLeaveTest,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +21,8 @@
 #include "battle/entities/StatusEffect.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/records/JsonParse.h"
+#include "foundation/LayoutClasses.h"
+#include "platform/layout/ObjectLayout.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "battle/manager/ContentFile.h"
@@ -151,118 +152,63 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     return defaults;
 }
 
-std::map<std::string, GameScene::ComponentMaker>& Makers() {
-    static std::map<std::string, GameScene::ComponentMaker> makers = DefaultMakers();
-    return makers;
+// The battle's classes, added to the shared layout classes once and again after every reset.
+void EnsureBattleClasses() {
+    static const bool added = [] {
+        OrvAsset::LayoutClasses::Register();
+        platform::ObjectLayout::AddDefaults([] {
+            for (auto& [name, maker] : DefaultMakers()) platform::ObjectLayout::RegisterClass(name, std::move(maker));
+        });
+        return true;
+    }();
+    (void)added;
 }
 
-// The classes made once their object's children exist.
-std::set<std::string>& AfterChildren() {
-    static std::set<std::string> classes;
-    return classes;
-}
-
-void Fail(const std::string& path, const std::string& what) {
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
     throw std::runtime_error(path + ": " + what);
 }
 
 // Checks a node and its children before anything is built, so a bad file is refused whole; counts the
 // managers it holds.
 void Check(const Json& node, const std::string& path, int& managers) {
-    if (!node.is_object()) Fail(path, "expected object");
-    const auto name = node.find("name");
-    if (name == node.end() || !name->is_string() || name->get<std::string>().empty()) Fail(path, "needs a name");
-    if (const auto active = node.find("active"); active != node.end() && !active->is_boolean()) {
-        Fail(path + ".active", "expected bool");
-    }
-    if (const auto position = node.find("position"); position != node.end()) {
-        const bool numbers = position->is_array() && (position->size() == 2 || position->size() == 3) &&
-                             std::all_of(position->begin(), position->end(), [](const Json& v) { return v.is_number(); });
-        if (!numbers) Fail(path + ".position", "expected [x, y] or [x, y, z]");
-    }
-    if (const auto components = node.find("components"); components != node.end()) {
-        if (!components->is_array()) Fail(path + ".components", "expected array");
-        for (size_t i = 0; i < components->size(); ++i) {
-            const Json& component = (*components)[i];
-            const std::string at = path + ".components[" + std::to_string(i) + "]";
-            if (!component.is_object()) Fail(at, "expected object");
-            const auto type = component.find("class");
-            if (type == component.end() || !type->is_string()) Fail(at, "needs a class");
-            if (!Makers().contains(type->get<std::string>())) Fail(at, "unknown class " + type->get<std::string>());
-            if (type->get<std::string>() == "GameManager") ++managers;
-        }
-    }
-    if (const auto children = node.find("children"); children != node.end()) {
-        if (!children->is_array()) Fail(path + ".children", "expected array");
-        for (size_t i = 0; i < children->size(); ++i) {
-            Check((*children)[i], path + ".children[" + std::to_string(i) + "]", managers);
-        }
-    }
-}
-
-void Build(const Json& node, platform::Transform* parent);
-
-void Fill(const Json& node, platform::GameObject& object) {
-    if (const auto active = node.find("active"); active != node.end()) object.SetActive(active->get<bool>());
-    // A child's place under its parent (a mount point, a part of a template).
-    if (const auto position = node.find("position"); position != node.end()) {
-        const float z = position->size() == 3 ? (*position)[2].get<float>() : 0.0f;
-        object.GetTransform().SetLocalPosition({(*position)[0].get<float>(), (*position)[1].get<float>(), z});
-    }
-    const auto components = node.find("components");
-    const auto make = [&](bool afterChildren) {
-        if (components == node.end()) return;
-        for (const Json& component : *components) {
-            const std::string name = component["class"].get<std::string>();
-            if (AfterChildren().contains(name) != afterChildren) continue;
-            const auto maker = Makers().find(name);
-            if (maker != Makers().end()) maker->second(object, component);
-        }
-    };
-    make(false);
-    if (const auto children = node.find("children"); children != node.end()) {
-        for (const Json& child : *children) Build(child, &object.GetTransform());
-    }
-    make(true);
-}
-
-void Build(const Json& node, platform::Transform* parent) {
-    Fill(node, *platform::GameObject::Create(node["name"].get<std::string>(), parent));
+    platform::ObjectLayout::Check(node, path, [&managers](const std::string& className) {
+        if (className == "GameManager") ++managers;
+    });
 }
 
 } // namespace
 
 void GameScene::ResetComponentsForTests() {
-    Makers() = DefaultMakers();
-    AfterChildren().clear();
+    EnsureBattleClasses();
+    platform::ObjectLayout::ResetClasses();
 }
 
 void GameScene::RegisterComponent(const std::string& className, ComponentMaker maker) {
-    Makers()[className] = std::move(maker);
-    AfterChildren().erase(className);
+    EnsureBattleClasses();
+    platform::ObjectLayout::RegisterClass(className, std::move(maker));
 }
 
 void GameScene::RegisterComponentAfterChildren(const std::string& className, ComponentMaker maker) {
-    RegisterComponent(className, std::move(maker));
-    AfterChildren().insert(className);
+    EnsureBattleClasses();
+    platform::ObjectLayout::RegisterClassAfterChildren(className, std::move(maker));
 }
 
 bool GameScene::AddComponent(platform::GameObject& object, const std::string& className,
                              const nlohmann::ordered_json& params) {
-    const auto found = Makers().find(className);
-    if (found == Makers().end()) return false;
-    found->second(object, params);
-    return true;
+    EnsureBattleClasses();
+    return platform::ObjectLayout::AddComponent(object, className, params);
 }
 
 void GameScene::CheckObject(const nlohmann::ordered_json& node, const std::string& path) {
+    EnsureBattleClasses();
     int managers = 0;
     Check(node, path, managers);
     if (managers != 0) Fail(path, "only the scene holds the GameManager");
 }
 
 void GameScene::FillObject(const nlohmann::ordered_json& node, platform::GameObject& root) {
-    Fill(node, root);
+    EnsureBattleClasses();
+    platform::ObjectLayout::Fill(node, root);
 }
 
 bool GameScene::Register(std::string* error) {
@@ -270,6 +216,7 @@ bool GameScene::Register(std::string* error) {
 }
 
 bool GameScene::RegisterFromText(std::string_view text, std::string* error) {
+    EnsureBattleClasses();
     auto layout = std::make_shared<Json>();
     try {
         *layout = platform::ParseJsonText(text);
@@ -285,7 +232,7 @@ bool GameScene::RegisterFromText(std::string_view text, std::string* error) {
         return false;
     }
     platform::SceneManager::RegisterScene(std::string(NAME), [layout](platform::Scene&) {
-        for (const Json& node : (*layout)["objects"]) Build(node, nullptr);
+        for (const Json& node : (*layout)["objects"]) platform::ObjectLayout::Build(node, nullptr);
     });
     return true;
 }

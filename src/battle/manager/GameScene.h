@@ -17,9 +17,10 @@ class GameObject;
 //                   "components": [{"class": "GameManager", "unitRoot": "GameManager/UnitRoot"}],
 //                   "children": [{"name": "UnitRoot"}]}]}
 //
-// The classes the scene may name are registered by name; the battle systems of the subsystems that are
-// not built yet are registered as their null versions, and a subsystem replaces them by registering
-// its own class under the same name.
+// The layout is the engine's object layout (platform::ObjectLayout), whose class registry the battle
+// shares with the interface. The classes the scene may name are registered by name; the battle systems
+// of the subsystems that are not built yet are registered as their null versions, and a subsystem
+// replaces them by registering its own class under the same name.
 class GameScene {
 public:
     static constexpr std::string_view NAME = "Game";

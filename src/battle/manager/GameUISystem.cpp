@@ -6,12 +6,6 @@
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/GameUISystemParts.h"
 #include "foundation/GlobalLogger.h"
-#include "foundation/UITransitionComponent.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -102,27 +96,4 @@ void GameUISystem::AddSceneClasses(const std::function<void(const char*, Maker)>
     for (const char* panel : {"GameBuildPanel", "GameManagementPanel", "GameSketchPanel"}) {
         add(panel, [](platform::GameObject& object, const Json&) { object.AddComponent<IGamePanel>(); });
     }
-    add("UITransition", [](platform::GameObject& object, const Json& params) {
-        if (auto* element = object.AddComponent<OrvAsset::UITransitionComponent>()) {
-            element->inactiveAfterHide = params.value("inactiveAfterHide", true);
-        }
-    });
-    add("Canvas", [](platform::GameObject& object, const Json& params) {
-        if (auto* made = object.AddComponent<platform::Canvas>()) {
-            made->SetSortingLayerName(Text(params, "sortingLayer"));
-            made->SetSortingOrder(params.value("sortingOrder", 0));
-        }
-    });
-    add("CanvasGroup", [](platform::GameObject& object, const Json&) { object.AddComponent<platform::CanvasGroup>(); });
-    add("Image", [](platform::GameObject& object, const Json& params) {
-        if (auto* image = object.AddComponent<platform::Image>()) {
-            if (Text(params, "type") == "Filled") image->SetType(platform::Image::Type::Filled);
-        }
-    });
-    add("Text", [](platform::GameObject& object, const Json& params) {
-        if (auto* text = object.AddComponent<platform::Text>()) text->SetText(Text(params, "text"));
-    });
-    add("SpriteRenderer", [](platform::GameObject& object, const Json&) {
-        object.AddComponent<platform::SpriteRenderer>();
-    });
 }

@@ -87,7 +87,8 @@ public:
     static void Reset();
 
     // The scene classes of the UI system and of its authored parts ("GameUIManager", the gauges,
-    // indicators, show/hide elements, canvases, images, texts, sprites, and empty panels).
+    // indicators and empty panels); canvases, images, texts, sprites and show/hide elements are the
+    // engine's and the foundation's layout classes.
     using Maker = std::function<void(platform::GameObject&, const nlohmann::ordered_json&)>;
     static void AddSceneClasses(const std::function<void(const char* name, Maker maker)>& add);
 

@@ -1,0 +1,189 @@
+#include "platform/layout/ToolkitClasses.h"
+
+#include <array>
+#include <string>
+
+#include "platform/layout/ObjectLayout.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/events/Button.h"
+#include "platform/ui/events/EventSystem.h"
+
+namespace platform {
+
+namespace {
+
+using Json = ObjectLayout::Json;
+
+std::string TextOf(const Json& params, const char* key) {
+    const auto found = params.find(key);
+    return found != params.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+template <class T> void Read(const Json& params, const char* key, T& value) {
+    const auto found = params.find(key);
+    if (found == params.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (found->is_boolean()) value = found->get<bool>();
+    } else {
+        if (found->is_number()) value = found->get<T>();
+    }
+}
+
+bool ReadVector(const Json& params, const char* key, Vector2& value) {
+    const auto found = params.find(key);
+    if (found == params.end() || !found->is_array() || found->size() != 2 || !(*found)[0].is_number() ||
+        !(*found)[1].is_number()) {
+        return false;
+    }
+    value = {(*found)[0].get<float>(), (*found)[1].get<float>()};
+    return true;
+}
+
+bool ReadColor(const Json& params, Color& color) {
+    const auto found = params.find("color");
+    if (found == params.end() || !found->is_array() || (found->size() != 3 && found->size() != 4)) return false;
+    std::array<float, 4> c{1, 1, 1, 1};
+    for (size_t i = 0; i < found->size(); ++i) {
+        if (!(*found)[i].is_number()) return false;
+        c[i] = (*found)[i].get<float>();
+    }
+    color = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+void ReadGraphic(const Json& params, Graphic& graphic) {
+    Color color = graphic.GetColor();
+    if (ReadColor(params, color)) graphic.SetColor(color);
+    bool target = graphic.RaycastTarget();
+    Read(params, "raycastTarget", target);
+    graphic.SetRaycastTarget(target);
+}
+
+template <class E, size_t N>
+void ReadEnum(const Json& params, const char* key, const std::array<const char*, N>& names, E& value) {
+    const std::string text = TextOf(params, key);
+    for (size_t i = 0; i < N; ++i) {
+        if (text == names[i]) value = static_cast<E>(i);
+    }
+}
+
+void MakeRect(GameObject& object, const Json& params) {
+    RectTransform& rect = RectTransform::Of(object);
+    Vector2 v;
+    if (ReadVector(params, "anchorMin", v)) rect.SetAnchorMin(v);
+    if (ReadVector(params, "anchorMax", v)) rect.SetAnchorMax(v);
+    if (ReadVector(params, "pivot", v)) rect.SetPivot(v);
+    if (ReadVector(params, "anchoredPosition", v)) rect.SetAnchoredPosition(v);
+    if (ReadVector(params, "sizeDelta", v)) rect.SetSizeDelta(v);
+}
+
+void MakeCanvas(GameObject& object, const Json& params) {
+    auto* canvas = object.AddComponent<Canvas>();
+    if (canvas == nullptr) return;
+    canvas->SetSortingLayerName(TextOf(params, "sortingLayer"));
+    int order = 0;
+    Read(params, "sortingOrder", order);
+    canvas->SetSortingOrder(order);
+    bool override = false;
+    Read(params, "overrideSorting", override);
+    canvas->SetOverrideSorting(override);
+    float distance = canvas->PlaneDistance();
+    Read(params, "planeDistance", distance);
+    canvas->SetPlaneDistance(distance);
+}
+
+void MakeScaler(GameObject& object, const Json& params) {
+    auto* scaler = object.AddComponent<CanvasScaler>();
+    if (scaler == nullptr) return;
+    Vector2 resolution;
+    if (ReadVector(params, "referenceResolution", resolution)) scaler->SetReferenceResolution(resolution);
+    float match = scaler->MatchWidthOrHeight();
+    Read(params, "match", match);
+    scaler->SetMatchWidthOrHeight(match);
+}
+
+void MakeGroup(GameObject& object, const Json& params) {
+    auto* group = object.AddComponent<CanvasGroup>();
+    if (group == nullptr) return;
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocks = true;
+    Read(params, "alpha", alpha);
+    Read(params, "interactable", interactable);
+    Read(params, "blocksRaycasts", blocks);
+    group->SetAlpha(alpha);
+    group->SetInteractable(interactable);
+    group->SetBlocksRaycasts(blocks);
+}
+
+void MakeImage(GameObject& object, const Json& params) {
+    auto* image = object.AddComponent<Image>();
+    if (image == nullptr) return;
+    if (TextOf(params, "type") == "Filled") image->SetType(Image::Type::Filled);
+    // A picture by its name; the back end draws the picture of that name, or nothing without one. A flat
+    // image is drawn as its colour: its picture's name has no art.
+    if (const std::string sprite = TextOf(params, "sprite"); !sprite.empty()) image->SetSprite(MakeSprite(sprite));
+    bool flat = false;
+    Read(params, "flat", flat);
+    if (flat) image->SetSprite(MakeSprite("flat"));
+    float fill = image->FillAmount();
+    Read(params, "fillAmount", fill);
+    image->SetFillAmount(fill);
+    ReadGraphic(params, *image);
+}
+
+void MakeText(GameObject& object, const Json& params) {
+    auto* text = object.AddComponent<Text>();
+    if (text == nullptr) return;
+    text->SetText(TextOf(params, "text"));
+    int size = text->FontSize();
+    Read(params, "fontSize", size);
+    text->SetFontSize(size);
+    TextAnchor anchor = text->Alignment();
+    ReadEnum(params, "alignment",
+             std::array{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                        "LowerLeft", "LowerCenter", "LowerRight"},
+             anchor);
+    text->SetAlignment(anchor);
+    HorizontalWrapMode horizontal = text->HorizontalOverflow();
+    ReadEnum(params, "horizontalOverflow", std::array{"Wrap", "Overflow"}, horizontal);
+    text->SetHorizontalOverflow(horizontal);
+    VerticalWrapMode vertical = text->VerticalOverflow();
+    ReadEnum(params, "verticalOverflow", std::array{"Truncate", "Overflow"}, vertical);
+    text->SetVerticalOverflow(vertical);
+    float spacing = text->LineSpacing();
+    Read(params, "lineSpacing", spacing);
+    text->SetLineSpacing(spacing);
+    ReadGraphic(params, *text);
+}
+
+void MakeButton(GameObject& object, const Json& params) {
+    auto* button = object.AddComponent<Button>();
+    if (button == nullptr) return;
+    bool interactable = true;
+    Read(params, "interactable", interactable);
+    button->SetInteractable(interactable);
+}
+
+}  // namespace
+
+void ToolkitClasses::Register() {
+    ObjectLayout::RegisterClass("RectTransform", &MakeRect);
+    ObjectLayout::RegisterClass("Canvas", &MakeCanvas);
+    ObjectLayout::RegisterClass("CanvasScaler", &MakeScaler);
+    ObjectLayout::RegisterClass("CanvasGroup", &MakeGroup);
+    ObjectLayout::RegisterClass("Image", &MakeImage);
+    ObjectLayout::RegisterClass("Text", &MakeText);
+    ObjectLayout::RegisterClass("Button", &MakeButton);
+    ObjectLayout::RegisterClass("EventSystem", [](GameObject& object, const Json&) { object.AddComponent<EventSystem>(); });
+    ObjectLayout::RegisterClass("SpriteRenderer", [](GameObject& object, const Json&) { object.AddComponent<SpriteRenderer>(); });
+}
+
+}  // namespace platform

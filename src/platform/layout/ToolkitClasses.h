@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+
+// The engine's own classes in object layouts, each with the parameters it reads (all optional):
+// "RectTransform" (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta: [x, y]), "Canvas"
+// (sortingLayer, sortingOrder, overrideSorting, planeDistance), "CanvasScaler" (referenceResolution,
+// match), "CanvasGroup" (alpha, interactable, blocksRaycasts), "Image" (sprite, flat: drawn as its colour, type "Filled", fillAmount,
+// color, raycastTarget), "Text" (text, fontSize, alignment, horizontalOverflow, verticalOverflow,
+// lineSpacing, color, raycastTarget), "Button" (interactable), "EventSystem", "SpriteRenderer". A
+// colour is [r, g, b] or [r, g, b, a].
+class ToolkitClasses {
+public:
+    static void Register();
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/records/JsonField.h"
+#include "playerdata/UserConfig.h"
+#include "shell/StaticLocalizationData.h"
+
+// The fonts of a language set: the file to use and those to try when it cannot be opened
+// (<content>/desktop/fonts.json).
+class FontSetData {
+public:
+    std::string font;
+    std::vector<std::string> fallbacks;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(platform::JsonField("font", &FontSetData::font),
+                               platform::JsonField("fallbacks", &FontSetData::fallbacks));
+    }
+    // One set serves every language until the localization brings its own.
+    const std::string& Get(LanguageType language) const {
+        (void)language;
+        return font;
+    }
+};
+
+// What the whole program needs of authored content, in <content>/ui/GlobalResource.json: the content
+// keys of the master-data buffer, the built-in text table and the default font set, and the templates of
+// the two scene covers. Read once, with the table and the font set it names.
+class GlobalResource {
+public:
+    std::string masterData;
+    std::string sceneScreenIn;
+    std::string sceneScreenOut;
+    std::string staticLocalizationDataKey;
+    std::string defaultFontSetKey;
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(platform::JsonField("masterData", &GlobalResource::masterData),
+                               platform::JsonField("sceneScreenIn", &GlobalResource::sceneScreenIn),
+                               platform::JsonField("sceneScreenOut", &GlobalResource::sceneScreenOut),
+                               platform::JsonField("staticLocalizationData", &GlobalResource::staticLocalizationDataKey),
+                               platform::JsonField("defaultFontSet", &GlobalResource::defaultFontSetKey));
+    }
+
+    const std::string& MasterData() const { return masterData; }
+    const std::string& SceneScreenIn() const { return sceneScreenIn; }
+    const std::string& SceneScreenOut() const { return sceneScreenOut; }
+    const StaticLocalizationData& GetStaticLocalizationData() const { return staticLocalizationData_; }
+    const FontSetData& DefaultFontSet() const { return defaultFontSet_; }
+
+    static constexpr const char* RESOURCE = "ui/GlobalResource";
+    // The asset, read on first use; null (the reason logged) while it or what it names cannot be read.
+    static const GlobalResource* Instance();
+    static void ResetForTests();
+
+private:
+    StaticLocalizationData staticLocalizationData_;
+    FontSetData defaultFontSet_;
+};
+
+// Release builds: only Real counts as a release.
+enum class BuildStateType : int { None = 0, Dev = 1, Real = 9 };
+class BuildStateTypeCheck {
+public:
+    static bool Check(BuildStateType type) { return type == BuildStateType::Real; }
+};

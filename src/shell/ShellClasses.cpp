@@ -1,0 +1,61 @@
+#include "shell/ShellClasses.h"
+
+#include "foundation/LayoutClasses.h"
+#include "platform/layout/ObjectLayout.h"
+#include "shell/Main.h"
+#include "shell/pages/Common2Popup.h"
+#include "shell/pages/TitlePage.h"
+#include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/LayoutRefs.h"
+#include "shell/ui/LoadingScreen.h"
+#include "shell/ui/UIToast.h"
+#include "shell/ui/UiLayouts.h"
+
+namespace {
+
+using Json = platform::ObjectLayout::Json;
+
+void AddClasses() {
+    platform::ObjectLayout::RegisterClass("Main", [](platform::GameObject& object, const Json& params) {
+        if (Main* main = object.AddComponent<Main>()) main->launch = params.value("launch", false);
+    });
+    platform::ObjectLayout::RegisterClassAfterChildren(
+        "GlobalUIManager", [](platform::GameObject& object, const Json& params) {
+            if (GlobalUIManager* made = object.AddComponent<GlobalUIManager>()) {
+                made->uiLayer = params.value("uiLayer", made->uiLayer);
+                made->uiOrderPadding = params.value("uiOrderPadding", made->uiOrderPadding);
+                made->uiPlaneDistance = params.value("uiPlaneDistance", made->uiPlaneDistance);
+                made->scrollSensitivity = params.value("scrollSensitivity", made->scrollSensitivity);
+            }
+        });
+    platform::ObjectLayout::RegisterClassAfterChildren(
+        "LoadingScreen", [](platform::GameObject& object, const Json& params) {
+            if (LoadingScreen* overlay = object.AddComponent<LoadingScreen>()) {
+                overlay->loadingSpriteCount = params.value("loadingSpriteCount", overlay->loadingSpriteCount);
+                overlay->indicatorTime = params.value("indicatorTime", overlay->indicatorTime);
+                overlay->blocker = LayoutRef<platform::Image>(*overlay, params, "blocker");
+                overlay->indicator = LayoutRef<OrvAsset::UITransitionComponent>(*overlay, params, "indicator");
+                overlay->spriteAnimation = LayoutRef<OrvAsset::UISpriteAnimation>(*overlay, params, "pictures");
+                overlay->SetMainCanvasGroup(object.GetComponent<platform::CanvasGroup>());
+            }
+        });
+    platform::ObjectLayout::RegisterClassAfterChildren("UIToast", [](platform::GameObject& object, const Json& params) {
+        if (UIToast* toast = object.AddComponent<UIToast>()) {
+            toast->duration = params.value("duration", toast->duration);
+            toast->label = LayoutRef<platform::Text>(*toast, params, "label");
+        }
+    });
+    platform::ObjectLayout::RegisterClass("UISpriteAnimation", [](platform::GameObject& object, const Json&) {
+        object.AddComponent<OrvAsset::UISpriteAnimation>();
+    });
+    UiLayouts::RegisterElement<TitlePage>();
+    UiLayouts::RegisterElement<Common2Popup>();
+}
+
+}  // namespace
+
+void ShellClasses::Register() {
+    OrvAsset::LayoutClasses::Register();
+    static const bool added = (platform::ObjectLayout::AddDefaults(&AddClasses), true);
+    (void)added;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/GameUISystem.h"
+
+// What the battle asks of the application: the start-up's state, the engine settings, the interface's
+// input and pause flag, and the resource manager's caches and stage and guide templates. The template
+// loaders stay the registered ones; music, language and tutorials wait for their subsystems.
+class MainBattleShell final : public GameTemplateShell {
+public:
+    bool IsInitialized() override;
+    void ResetEngineSetting() override;
+    // The desktop has one pointer: the wish is only remembered.
+    void SetMultiTouchEnabled(bool enabled) override { multiTouchEnabled_ = enabled; }
+    // Templates are kept once read and sprites are shared: nothing is held that nobody uses.
+    void UnloadUnusedAssets() override {}
+    void SetInteractable(bool interactable) override;
+    void SetCamera(platform::Camera* camera) override;
+    bool ConsumeApplicationPaused() override;
+    void OpenGamePage() override {}
+    void UnloadGamePage() override {}
+    void StopBGM() override {}
+    void PlayBGM(const std::string&) override {}
+    void ClearLaunchCaches() override;
+    void ClearBattleCaches() override;
+    std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override;
+    void SetLanguage(LanguageType) override {}
+    void StartTutorialOnGame(GameManager&, const MasterStage&) override {}
+    void TerminateTutorial() override {}
+    std::vector<std::int32_t> TutorialTypes() override { return {}; }
+
+    bool MultiTouchEnabled() const { return multiTouchEnabled_; }
+
+private:
+    bool multiTouchEnabled_ = false;
+};
+
+// The battle interface's planet picture and beginner guide from the resource manager; no battle page
+// yet.
+class MainGameUIShell final : public IGameUIShell {
+public:
+    void LoadPage(std::function<void(IGamePage*)> onLoaded) override {
+        if (onLoaded) onLoaded(nullptr);
+    }
+    void OpenPage(IGamePage&, std::function<void()> onStart, std::function<void()> onEnd) override {
+        if (onStart) onStart();
+        if (onEnd) onEnd();
+    }
+    platform::SpritePtr LoadPlanetSprite(const std::string& planetId) override;
+    IBattleShell::Template LoadBeginnerGuidePrefab(const std::string& planetId, int stageNumber,
+                                                   bool isSpecial) override;
+};
+
+// Installs both in the battle's services.
+void InstallMainBattleShell();

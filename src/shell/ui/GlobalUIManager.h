@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "foundation/SafeCoroutine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/scene/Event.h"
+#include "platform/ui/Rect.h"
+#include "shell/ui/BackKeyListener.h"
+#include "shell/ui/UIClass.h"
+#include "shell/ui/UIPage.h"
+#include "shell/ui/LoadingScreen.h"
+#include "shell/ui/UIPopup.h"
+#include "shell/ui/UIToast.h"
+
+// The process-wide owner of the interface's pages and popups. Templates load by class from
+// "UI/Page/<class>" and "UI/Popup/<class>" in a later frame; one instance per page class is kept for
+// the whole process, a new popup is made for every opening. The open elements stand in one list from
+// bottom to top, and every change gives each its sorting order from its band.
+class GlobalUIManager : public platform::Component {
+public:
+    using PageCallback = std::function<void(UIPage*)>;
+    using PopupCallback = std::function<void(UIPopup*)>;
+    using Action = std::function<void()>;
+
+    // Authored settings.
+    std::string uiLayer = "Default";
+    int uiOrderPadding = 100;
+    float uiPlaneDistance = 5.0f;
+    float scrollSensitivity = 15.0f;
+
+    // The manager of the process: made, persistent, on first use.
+    static GlobalUIManager* Instance();
+    static GlobalUIManager* Existing();
+
+    bool IsInteractable() const;
+    void SetInteractable(bool value);
+    bool IsTransitioning() const;
+    // The interface draws with that camera; none goes back to the main camera. Every element hears it.
+    void SetCamera(platform::Camera* camera);
+    platform::Camera* UICamera() const { return uiCamera_.Get(); }
+    bool IsVisible(const UIBase* element) const;
+    bool IsPopupOpened() const { return !popups_.empty(); }
+    const std::vector<platform::Ref<UIBase>>& AllElements() const { return allElements_; }
+
+    // Pages.
+    void OpenPage(const UIClass& type, PageCallback onStart = {}, PageCallback onEnd = {});
+    OrvAsset::SafeCoroutine PushPage(UIPage* page, const UIClass& type, PageCallback onStart, PageCallback onEnd);
+    void LoadPage(const UIClass& type, PageCallback onLoad);
+    OrvAsset::SafeCoroutine ClosePage(UIPage* page, PageCallback onStart = {}, Action onEnd = {});
+    OrvAsset::SafeCoroutine ClosePage(const UIClass& type, PageCallback onStart = {}, Action onEnd = {});
+    OrvAsset::SafeCoroutine CloseTopPage(PageCallback onStart = {}, Action onEnd = {});
+    UIPage* ClosePageImmediately(UIPage* page, PageCallback onStart = {});
+    UIPage* ClosePageImmediately(const UIClass& type, PageCallback onStart = {});
+    OrvAsset::SafeCoroutine CloseAllPages(bool includeBackground, Action onEnd = {});
+    void CloseAllPagesImmediately(bool includeBackground);
+    void UnloadPage(const UIClass& type);
+    void ResetAndReturnToPage(const UIClass& type, bool includeBackground, PageCallback onStart = {},
+                              PageCallback onEnd = {});
+    UIPage* GetOpenedPage(const UIClass& type) const;
+
+    // Popups.
+    void OpenPopup(const UIClass& type, PopupCallback onStart = {}, PopupCallback onEnd = {});
+    void LoadPopup(const UIClass& type, std::function<void(bool loaded)> onLoad);
+    OrvAsset::SafeCoroutine ClosePopup(UIPopup* popup, PopupCallback onStart = {}, Action onEnd = {});
+    OrvAsset::SafeCoroutine CloseTopPopup(PopupCallback onStart = {}, Action onEnd = {});
+    void ClosePopupImmediately(UIPopup* popup, PopupCallback onStart = {});
+    void CloseAllPopups(bool isImmediately);
+    void UnloadPopup(const UIClass& type);
+    // The top-most open popup of the class, or (lowest) the bottom-most.
+    UIPopup* GetOpenedPopup(const UIClass& type, bool lowest = false) const;
+
+    // Order of elements.
+    void MoveFront(UIBase* element, UIBase* other = nullptr);
+    void MoveBack(UIBase* element, UIBase* other = nullptr);
+    void OrderingElements();
+    void ValidateElements();
+
+    // The frame loop: the back key, shortcuts, the screen-size and once-per-second events.
+    LoadingScreen* GetLoadingScreen() const { return loadingScreen_.Get(); }
+    // Shows the text in the authored toast, which hides itself; written to the log when there is none.
+    void ShowToast(const std::string& text);
+    void RegisterBackKeyListener(IBackKeyListener* listener);
+    void UnregisterBackKeyListener(IBackKeyListener* listener);
+    void RegisterShortcut(IShortcutComponent* component);
+    void UnregisterShortcut(IShortcutComponent* component);
+    platform::Event<>& OnBackKey() { return onBackKey_; }
+    platform::Event<>& OnScreenSizeChanged() { return onScreenSizeChanged_; }
+    platform::Event<>& OnTimeSeconds() { return onTimeSeconds_; }
+    void SetApplicationPaused() { isApplicationPaused_ = true; }
+    bool CheckApplicationPaused() const { return isApplicationPaused_; }
+    bool ConsumeApplicationPaused() { return std::exchange(isApplicationPaused_, false); }
+
+    // Writes the cameras, the scene cover, the open elements and the tutorial to the log.
+    void ShowDebugPanel() const;
+
+    // Typed forms.
+    template <class T> void OpenPage(std::function<void(T*)> onStart = {}, std::function<void(T*)> onEnd = {}) {
+        OpenPage(UIClass::Of<T>(), Cast<T, UIPage>(std::move(onStart)), Cast<T, UIPage>(std::move(onEnd)));
+    }
+    template <class T> T* GetOpenedPage() const { return static_cast<T*>(GetOpenedPage(UIClass::Of<T>())); }
+    template <class T> void OpenPopup(std::function<void(T*)> onStart = {}, std::function<void(T*)> onEnd = {}) {
+        OpenPopup(UIClass::Of<T>(), Cast<T, UIPopup>(std::move(onStart)), Cast<T, UIPopup>(std::move(onEnd)));
+    }
+    template <class T> T* GetOpenedPopup(bool lowest = false) const {
+        return static_cast<T*>(GetOpenedPopup(UIClass::Of<T>(), lowest));
+    }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    template <class T, class B> static std::function<void(B*)> Cast(std::function<void(T*)> f) {
+        if (!f) return {};
+        return [f = std::move(f)](B* element) { f(static_cast<T*>(element)); };
+    }
+    void LoadTemplate(const char* folder, const std::string& name, std::function<void(bool)> onLoad);
+    void LoadPagePrefab(const UIClass& type, PageCallback onLoad);
+    void RemoveElement(const UIBase* element);
+    platform::Routine CloseAllRoutine(std::vector<OrvAsset::SafeCoroutine> handles, Action onEnd);
+    int SortingValue(int layerId) const;
+
+    platform::Ref<platform::CanvasGroup> mainCanvasGroup_;
+    int layerId_ = 0;
+    std::map<std::string, platform::Ref<UIPage>> pageCache_;
+    std::map<std::string, bool> popupCache_;
+    std::set<std::string> openPendingPageTypes_;
+    std::vector<platform::Ref<UIBase>> allElements_;
+    std::vector<platform::Ref<UIPage>> pages_;
+    std::vector<platform::Ref<UIPopup>> popups_;
+    platform::Ref<UIPage> backgroundPage_;
+    platform::Ref<LoadingScreen> loadingScreen_;
+    platform::Ref<UIToast> toast_;
+    platform::Ref<platform::Camera> uiCamera_;
+    // Removed entries become null, so a walk over a snapshot skips them.
+    std::vector<IBackKeyListener*> backKeyListeners_;
+    std::vector<IShortcutComponent*> shortcutComponents_;
+    platform::Event<> onBackKey_;
+    platform::Event<> onScreenSizeChanged_;
+    platform::Event<> onTimeSeconds_;
+    bool isApplicationPaused_ = false;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    platform::Rect safeArea_{};
+    int timeSeconds_ = 0;
+    void DebugKeys();
+    bool BackKey();
+    void Shortcuts();
+    void ScreenAndClock();
+};

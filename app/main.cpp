@@ -199,16 +199,21 @@ int main(int argc, char** argv) {
         session.SetPrepare([&battleTest](std::string& error) { return battleTest.Prepare(error); });
     }
 #endif
-    if (!options.headless && !options.liveBattle) {
-        ShellContent content;
+    const int frames = options.framesGiven ? options.frames : 0;
+    // Where no window opens the run says why and plays the battle headless.
+    const auto showInWindow = [&](DesktopContent& content) -> std::optional<int> {
         std::string reason;
-        const int frames = options.framesGiven ? options.frames : 0;
-        if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
+        if (auto code = RunDesktop(options.desktop, frames, content, reason)) return code;
         if (!options.desktop.screenshot.empty()) {
             std::fprintf(stderr, "game: --screenshot needs a window, and none opens: %s\n", reason.c_str());
             return 1;
         }
         std::printf("game: running headless: %s\n", reason.c_str());
+        return std::nullopt;
+    };
+    if (!options.headless && !options.liveBattle) {
+        ShellContent content;
+        if (auto code = showInWindow(content)) return *code;
     } else if (!options.headless) {
         // Options that name no battle are refused before a window opens.
         std::string error;
@@ -217,15 +222,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         LiveBattle content(session);
-        std::string reason;
-        const int frames = options.framesGiven ? options.frames : 0;
-        if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
-        if (!options.desktop.screenshot.empty()) {
-            std::fprintf(stderr, "game: --screenshot needs a window, and none opens: %s\n", reason.c_str());
-            return 1;
-        }
-        std::printf("game: running headless: %s\n", reason.c_str());
+        if (auto code = showInWindow(content)) return *code;
     }
     if (const std::optional<int> failed = session.Start()) return *failed;
-    return PlayHeadless(session, options.framesGiven ? options.frames : 0);
+    return PlayHeadless(session, frames);
 }

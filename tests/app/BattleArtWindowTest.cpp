@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "GameProgram.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -33,11 +34,7 @@ struct Shot {
 Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames = 600) {
     auto& display = testsupport::VirtualDisplay::Shared();
     EXPECT_TRUE(display.Ready()) << display.Error();
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    gameprogram::UseSoftwareWindow();
     std::filesystem::create_directories(GAME_SCREENSHOT_DIR);
     const std::string shot = std::string(GAME_SCREENSHOT_DIR) + "/" + name + ".png";
     const std::string command = std::string("'") + GAME_EXECUTABLE + "' --content-dir '" + GAME_CONTENT_DIR + "' " +

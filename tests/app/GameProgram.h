@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ inline Run RunHeadless(const std::vector<std::string>& args, const std::string& 
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadRawFile(streams / "err");
     return run;
+}
+
+// The program's window as the window tests run it: SDL's software renderer presenting without a GL context
+// (the same pixels on every machine), no sound device. Under the sanitizers the display libraries (D-Bus,
+// the GL driver SDL probes and unloads) keep allocations to the exit, some in modules already unloaded,
+// which no suppression can name; a leak report there would change the window run's exit code, not what it
+// shows. Our code's leaks are checked by the headless runs and the in-process suites.
+inline void UseSoftwareWindow() {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
 }
 
 inline bool Has(const std::string& text, const std::string& part) {

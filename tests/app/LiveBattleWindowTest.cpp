@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProgram.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -64,16 +65,7 @@ std::vector<float> PlayRange(const std::string& text) {
 TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     auto& display = testsupport::VirtualDisplay::Shared();
     ASSERT_TRUE(display.Ready()) << display.Error();
-    // SDL's software renderer, presenting without a GL context: the same pixels on every machine.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Under the sanitizers the display libraries (D-Bus, the GL driver SDL probes and unloads) keep
-    // allocations to the exit, some in modules already unloaded, which no suppression can name; a leak report
-    // there would change the window run's exit code, not the battle. Our code's leaks are checked by the
-    // headless repeat runs and the in-process suites.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    gameprogram::UseSoftwareWindow();
     const std::string shot =
         (std::filesystem::temp_directory_path() / ("live-battle-" + std::to_string(getpid()) + ".png")).string();
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameProgram.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -18,11 +19,7 @@ namespace {
 TEST(ShellWindowTest, TheWindowOpensOnTheTitlePage) {
     auto& display = testsupport::VirtualDisplay::Shared();
     ASSERT_TRUE(display.Ready()) << display.Error();
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    gameprogram::UseSoftwareWindow();
     const std::string shot =
         (std::filesystem::temp_directory_path() / ("shell-title-" + std::to_string(getpid()) + ".png")).string();
     const std::string command = std::string("'") + GAME_EXECUTABLE + "' --content-dir '" + GAME_CONTENT_DIR +

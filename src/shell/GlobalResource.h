@@ -6,25 +6,8 @@
 
 #include "platform/records/JsonField.h"
 #include "playerdata/UserConfig.h"
-#include "shell/StaticLocalizationData.h"
-
-// The fonts of a language set: the file to use and those to try when it cannot be opened
-// (<content>/desktop/fonts.json).
-class FontSetData {
-public:
-    std::string font;
-    std::vector<std::string> fallbacks;
-
-    static constexpr auto JsonFields() {
-        return std::make_tuple(platform::JsonField("font", &FontSetData::font),
-                               platform::JsonField("fallbacks", &FontSetData::fallbacks));
-    }
-    // One set serves every language until the localization brings its own.
-    const std::string& Get(LanguageType language) const {
-        (void)language;
-        return font;
-    }
-};
+#include "shell/text/FontSetData.h"
+#include "shell/text/StaticLocalizationData.h"
 
 // What the whole program needs of authored content, in <content>/ui/GlobalResource.json: the content
 // keys of the master-data buffer, the built-in text table and the default font set, and the templates of

@@ -1,4 +1,4 @@
-#include "shell/StaticLocalizationData.h"
+#include "shell/text/StaticLocalizationData.h"
 
 std::optional<std::string> StaticLocalizationData::GetText(LanguageType language, std::string_view key) const {
     for (const TextData& data : textDatas) {

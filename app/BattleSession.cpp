@@ -11,7 +11,6 @@
 #include "battle/manager/BasicSceneScreen.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/HeadlessShell.h"
-#include "battle/manager/KeyedText.h"
 #include "platform/device/Clock.h"
 #include "platform/scene/Engine.h"
 #include "platform/device/Preferences.h"
@@ -22,6 +21,8 @@
 #include "playerdata/ResultCode.h"
 #include "playerdata/UserData.h"
 #include "playerdata/UserDataSaveState.h"
+#include "shell/text/Localization.h"
+#include "shell/text/LocalizationServices.h"
 #include "masterdata/MasterData.h"
 
 // The folder of a run without a named data folder, removed at the end.
@@ -138,7 +139,9 @@ std::optional<int> BattleSession::Start() {
     }
     platform::Clock::SetSource(std::make_shared<platform::FakeClock>(kClockUtcMs, 0));
     platform::Random::InitState(options_.seed);
-    PlayerDataServices::SetText(std::make_unique<KeyedText>());
+    // The runner prints which text was asked for: the localization in its key mode.
+    PlayerDataServices::SetText(std::make_unique<LocalizedTextService>());
+    Localization::SetDebugMode(true);
 
     std::string error;
     setting_ = options_.BuildSetting(error);

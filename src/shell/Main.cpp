@@ -2,6 +2,7 @@
 
 #include "foundation/GlobalLogger.h"
 #include "masterdata/GlobalPlatformManager.h"
+#include "masterdata/CustomTextLoader.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
 #include "platform/device/Log.h"
@@ -20,6 +21,8 @@
 #include "shell/ProjectLayers.h"
 #include "shell/ShellPlayerDataUi.h"
 #include "shell/pages/TitlePage.h"
+#include "shell/text/Localization.h"
+#include "shell/text/LocalizationServices.h"
 #include "shell/ui/GlobalUIManager.h"
 
 namespace {
@@ -59,12 +62,14 @@ void Main::Awake() {
     if (!State().instance) State().instance = this;
     ShellServices::Install(this);
     PlayerDataServices::SetUi(std::make_unique<ShellPlayerDataUi>());
+    LocalizationServices::Install();
 }
 
 void Main::OnDestroy() {
     if (ShellServices::Installed() != this) return;
     ShellServices::Install(nullptr);
     PlayerDataServices::SetUi(nullptr);
+    PlayerDataServices::SetText(nullptr);
 }
 
 void Main::Start() {
@@ -104,6 +109,7 @@ void Main::Launch() {
         config.language = LanguageType::Chinese;
         UserConfig::Save(config);
     }
+    Localization::Initialize();
     GlobalUIManager::Instance()->OpenPage<TitlePage>();
 }
 
@@ -193,6 +199,8 @@ bool Main::LoadMasterResources(bool forced) {
     }
     try {
         MasterData::LoadFile(*path);
+        CustomTextService customTexts;
+        CustomTextLoader::LoadCustomResources(customTexts);
     } catch (const MasterDataError& error) {
         GlobalLogger::LogError(LogCategory::Resource, std::string("Failed to load resource(") + error.what() + ").");
         return false;

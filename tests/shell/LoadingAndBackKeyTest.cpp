@@ -4,7 +4,7 @@
 #include "platform/input/InputMapping.h"
 #include "platform/ui/Screen.h"
 #include "platform/device/Log.h"
-#include "shell/Localization.h"
+#include "shell/text/Localization.h"
 #include "shell/ui/LoadingScreen.h"
 #include "UiStackFixture.h"
 

@@ -3,6 +3,7 @@
 #include "shell/GlobalResourceManager.h"
 #include "shell/Main.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "shell/text/Localization.h"
 
 bool MainBattleShell::IsInitialized() {
     return Main::IsInitialized;
@@ -58,4 +59,8 @@ IBattleShell::Template MainGameUIShell::LoadBeginnerGuidePrefab(const std::strin
 void InstallMainBattleShell() {
     BattleServices::SetShell(std::make_unique<MainBattleShell>());
     GameUISystem::SetShell(std::make_unique<MainGameUIShell>());
+}
+
+void MainBattleShell::SetLanguage(LanguageType language) {
+    Localization::SetLanguage(language);
 }

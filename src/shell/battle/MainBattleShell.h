@@ -24,7 +24,7 @@ public:
     void ClearLaunchCaches() override;
     void ClearBattleCaches() override;
     std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override;
-    void SetLanguage(LanguageType) override {}
+    void SetLanguage(LanguageType language) override;
     void StartTutorialOnGame(GameManager&, const MasterStage&) override {}
     void TerminateTutorial() override {}
     std::vector<std::int32_t> TutorialTypes() override { return {}; }

@@ -1,7 +1,7 @@
 #include "shell/pages/TitlePage.h"
 
 #include "shell/ui/LayoutRefs.h"
-#include "shell/Localization.h"
+#include "shell/text/Localization.h"
 #include "shell/Main.h"
 #include "shell/pages/Common2Popup.h"
 

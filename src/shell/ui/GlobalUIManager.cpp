@@ -12,7 +12,7 @@
 #include "platform/input/InputMapping.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
-#include "shell/Localization.h"
+#include "shell/text/Localization.h"
 #include "platform/ui/Screen.h"
 
 namespace {

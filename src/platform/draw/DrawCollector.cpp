@@ -117,7 +117,8 @@ void LayText(const Text& text, GraphicDraw& draw) {
     const Vector2 topRight = draw.corners[2];
     const TextSettings& settings = text.Settings();
     for (LaidTextLine& line : TextLayout::Lay(draw.text, draw.color, topRight.x - bottomLeft.x,
-                                              topRight.y - bottomLeft.y, size, settings, TextMeasure::Current())) {
+                                              topRight.y - bottomLeft.y, size, settings, TextMeasure::Current(),
+                                              text.Font())) {
         draw.lines.push_back({std::move(line.runs), {bottomLeft.x + line.x, topRight.y - line.y}});
     }
     draw.clip = settings.horizontalOverflow == HorizontalWrapMode::Wrap &&
@@ -151,6 +152,8 @@ GraphicDraw GraphicOf(Graphic& graphic, float alpha) {
         draw.kind = GraphicDraw::Kind::Text;
         draw.text = text->GetText();
         draw.fontSize = float(text->FontSize()) * std::fabs(graphic.GetTransform().LossyScale().y);
+        draw.font = text->Font();
+        draw.glyphOffset = text->GlyphOffset() * draw.fontSize;
         LayText(*text, draw);
     }
     return draw;

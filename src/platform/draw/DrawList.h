@@ -97,6 +97,8 @@ struct GraphicDraw {
     float fill = 1.0f;               // the share of the width drawn, from the left
     std::string text;                // Text, with its markup
     float fontSize = 0.0f;           // pixels
+    std::string font;                // Text: the font file, empty for the configured font
+    Vector2 glyphOffset;             // Text: pixels every glyph is moved by (y up)
     std::vector<TextLineDraw> lines; // Text, laid out with the installed measure (TextMeasure)
     bool clip = false;               // Text that neither overflows sideways nor downwards is cut to its rectangle
 };

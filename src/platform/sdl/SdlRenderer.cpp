@@ -25,7 +25,7 @@ void Modulate(SDL_Texture* texture, Color color) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Palette palette, std::vector<std::string> artFolders,
                          std::vector<std::string> fontPaths)
     : renderer_(renderer), palette_(std::move(palette)), painter_(renderer),
-      art_(renderer, std::move(artFolders)), fonts_(std::move(fontPaths)), text_(renderer, fonts_),
+      art_(renderer, std::move(artFolders)), fonts_(fontPaths), text_(renderer, fonts_, fontPaths),
       measure_(text_), tilemaps_(painter_, art_, palette_) {
     TextMeasure::Install(&measure_);
 }
@@ -224,10 +224,10 @@ void SdlRenderer::DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoi
         SDL_RenderSetClipRect(renderer_, &clip);
     }
     for (const TextLineDraw& line : graphic.lines) {
-        float x = line.topLeft.x;
-        const float y = height - line.topLeft.y;
+        float x = line.topLeft.x + graphic.glyphOffset.x;
+        const float y = height - line.topLeft.y - graphic.glyphOffset.y;
         for (const TextRun& run : line.runs) {
-            const TextCache::Line* rendered = text_.Get(run.text, size);
+            const TextCache::Line* rendered = text_.Get(run.text, size, graphic.font);
             if (rendered == nullptr) continue;
             Modulate(rendered->texture, run.color);
             const SDL_FRect dst{std::round(x), std::round(y), float(rendered->width), float(rendered->height)};

@@ -54,8 +54,9 @@ SDL_Surface* RenderBitmap(std::string_view text, int pixelSize) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(capacity < 1 ? 1 : capacity) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, std::vector<std::string> configuredPaths, size_t capacity)
+    : renderer_(renderer), fonts_(fonts), configuredPaths_(std::move(configuredPaths)),
+      capacity_(capacity < 1 ? 1 : capacity) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {
@@ -63,28 +64,57 @@ TextCache::~TextCache() {
     }
 }
 
-int TextCache::LineHeight(int pixelSize) {
-    if (TTF_Font* font = fonts_.At(pixelSize)) return TTF_FontLineSkip(font);
+FontSet& TextCache::FontsOf(std::string_view font) {
+    if (font.empty()) return fonts_;
+    auto it = fontFiles_.find(std::string(font));
+    if (it == fontFiles_.end()) {
+        std::vector<std::string> paths{std::string(font)};
+        paths.insert(paths.end(), configuredPaths_.begin(), configuredPaths_.end());
+        it = fontFiles_.emplace(std::string(font), std::make_unique<FontSet>(std::move(paths))).first;
+    }
+    return *it->second;
+}
+
+const std::string& TextCache::KeyOf(std::string& key, std::string_view text, int pixelSize, std::string_view font) {
+    key.assign(font);
+    key += '\n';
+    key += std::to_string(pixelSize);
+    key += '\n';
+    key += text;
+    return key;
+}
+
+int TextCache::LineHeight(int pixelSize, std::string_view font) {
+    if (TTF_Font* ttf = FontsOf(font).At(pixelSize)) return TTF_FontLineSkip(ttf);
     return BitmapFont::kHeight * BitmapScale(pixelSize) + 1;
 }
 
-float TextCache::Width(std::string_view text, int pixelSize) {
+float TextCache::Width(std::string_view text, int pixelSize, std::string_view font) {
     if (text.empty()) return 0.0f;
-    if (TTF_Font* font = fonts_.At(pixelSize)) {
+    const std::string& key = KeyOf(key_, text, pixelSize, font);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    float measured = -1.0f;
+    if (TTF_Font* ttf = FontsOf(font).At(pixelSize)) {
         int width = 0;
         int height = 0;
         const std::string owned(text);
-        if (TTF_SizeUTF8(font, owned.c_str(), &width, &height) == 0) return float(width);
+        if (TTF_SizeUTF8(ttf, owned.c_str(), &width, &height) == 0) measured = float(width);
     }
-    int characters = 0;
-    for (size_t i = 0; i < text.size(); ++characters) NextCharacter(text, i);
-    return float(characters * BitmapFont::kWidth * BitmapScale(pixelSize));
+    if (measured < 0.0f) {
+        int characters = 0;
+        for (size_t i = 0; i < text.size(); ++characters) NextCharacter(text, i);
+        measured = float(characters * BitmapFont::kWidth * BitmapScale(pixelSize));
+    }
+    // Widths are small; a full table starts again rather than tracking use.
+    if (widths_.size() >= capacity_ * 4) widths_.clear();
+    widths_.emplace(key, measured);
+    return measured;
 }
 
-TextCache::Line TextCache::Render(std::string_view text, int pixelSize) {
+TextCache::Line TextCache::Render(std::string_view text, int pixelSize, FontSet& fonts) {
     SDL_Surface* surface = nullptr;
     const std::string owned(text);
-    if (TTF_Font* font = fonts_.At(pixelSize)) {
+    if (TTF_Font* font = fonts.At(pixelSize)) {
         surface = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) Log::Warning(std::string("text cannot be rendered: ") + TTF_GetError());
     }
@@ -99,17 +129,16 @@ TextCache::Line TextCache::Render(std::string_view text, int pixelSize) {
     return line;
 }
 
-const TextCache::Line* TextCache::Get(std::string_view text, int pixelSize) {
+const TextCache::Line* TextCache::Get(std::string_view text, int pixelSize, std::string_view font) {
     if (text.empty()) return nullptr;
-    std::string key = std::to_string(pixelSize);
-    key += '\n';
-    key += text;
-    if (auto it = entries_.find(key); it != entries_.end()) {
+    const std::string& lookup = KeyOf(key_, text, pixelSize, font);
+    if (auto it = entries_.find(lookup); it != entries_.end()) {
         ++hits_;
         uses_.splice(uses_.begin(), uses_, it->second.use);
         return it->second.line.texture ? &it->second.line : nullptr;
     }
     ++misses_;
+    std::string key = lookup;
     if (entries_.size() >= capacity_) {
         auto oldest = entries_.find(uses_.back());
         if (oldest->second.line.texture) SDL_DestroyTexture(oldest->second.line.texture);
@@ -117,7 +146,7 @@ const TextCache::Line* TextCache::Get(std::string_view text, int pixelSize) {
         uses_.pop_back();
     }
     uses_.push_front(key);
-    auto [it, inserted] = entries_.emplace(std::move(key), Entry{Render(text, pixelSize), uses_.begin()});
+    auto [it, inserted] = entries_.emplace(std::move(key), Entry{Render(text, pixelSize, FontsOf(font)), uses_.begin()});
     return it->second.line.texture ? &it->second.line : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/math/Vector2.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"
 
@@ -16,6 +17,12 @@ public:
     void SetText(std::string text) { text_ = std::move(text); }
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
+    // The font file the back end draws with; empty for its configured font.
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string font) { font_ = std::move(font); }
+    // Every glyph moved by this offset times the font size.
+    Vector2 GlyphOffset() const { return glyphOffset_; }
+    void SetGlyphOffset(Vector2 offset) { glyphOffset_ = offset; }
 
     TextAnchor Alignment() const { return settings_.alignment; }
     void SetAlignment(TextAnchor anchor) { settings_.alignment = anchor; }
@@ -30,6 +37,8 @@ public:
 private:
     std::string text_;
     int fontSize_ = 14;
+    std::string font_;
+    Vector2 glyphOffset_;
     TextSettings settings_;
 };
 

@@ -45,7 +45,14 @@ void SplitWords(const TextLine& paragraph, std::vector<Word>& words) {
     if (!current.parts.empty()) words.push_back(std::move(current));
 }
 
-float WidthOf(const TextLine& parts, int size, const TextMeasure& measure) {
+// The measure in the text's font.
+struct FontMeasure {
+    const TextMeasure& measure;
+    std::string_view font;
+    float Width(std::string_view text, int size) const { return measure.Width(text, size, font); }
+};
+
+float WidthOf(const TextLine& parts, int size, const FontMeasure& measure) {
     float width = 0.0f;
     for (const TextRun& part : parts) width += measure.Width(part.text, size);
     return width;
@@ -61,7 +68,7 @@ void TrimLeadingSpaces(TextLine& parts) {
 }
 
 // One paragraph as lines, broken before a word that would pass the width.
-void LayParagraph(const TextLine& paragraph, float width, int size, const TextMeasure& measure, bool wrap,
+void LayParagraph(const TextLine& paragraph, float width, int size, const FontMeasure& measure, bool wrap,
                   std::vector<LaidTextLine>& lines) {
     std::vector<Word> words;
     SplitWords(paragraph, words);
@@ -84,14 +91,15 @@ void LayParagraph(const TextLine& paragraph, float width, int size, const TextMe
 }  // namespace
 
 std::vector<LaidTextLine> TextLayout::Lay(std::string_view text, Color base, float width, float height,
-                                          int pixelSize, const TextSettings& settings, const TextMeasure& measure) {
+                                          int pixelSize, const TextSettings& settings, const TextMeasure& measure,
+                                          std::string_view font) {
     std::vector<LaidTextLine> lines;
     if (text.empty()) return lines;
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     for (const TextLine& paragraph : RichText::Parse(text, base)) {
-        LayParagraph(paragraph, width, pixelSize, measure, wrap, lines);
+        LayParagraph(paragraph, width, pixelSize, FontMeasure{measure, font}, wrap, lines);
     }
-    const float lineHeight = measure.LineHeight(pixelSize) * settings.lineSpacing;
+    const float lineHeight = measure.LineHeight(pixelSize, font) * settings.lineSpacing;
     if (settings.verticalOverflow == VerticalWrapMode::Truncate && lineHeight > 0.0f) {
         const float fitting = std::floor((height + kSlack) / lineHeight);
         const size_t keep = fitting >= 1.0f ? std::min(lines.size(), size_t(fitting)) : 1;

@@ -42,9 +42,11 @@ struct LaidTextLine {
 
 class TextLayout {
 public:
-    // The text (with its markup, RichText) laid out in a rectangle of width x height pixels.
+    // The text (with its markup, RichText) laid out in a rectangle of width x height pixels, measured in
+    // the font file (empty: the configured font).
     static std::vector<LaidTextLine> Lay(std::string_view text, Color base, float width, float height,
-                                         int pixelSize, const TextSettings& settings, const TextMeasure& measure);
+                                         int pixelSize, const TextSettings& settings, const TextMeasure& measure,
+                                         std::string_view font = {});
 };
 
 }  // namespace platform

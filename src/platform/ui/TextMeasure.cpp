@@ -16,7 +16,7 @@ const TextMeasure*& Installed() {
 
 }  // namespace
 
-float TextMeasure::Width(std::string_view text, int pixelSize) const {
+float TextMeasure::Width(std::string_view text, int pixelSize, std::string_view) const {
     int characters = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
@@ -24,7 +24,7 @@ float TextMeasure::Width(std::string_view text, int pixelSize) const {
     return float(characters) * float(pixelSize) * 0.5f;
 }
 
-float TextMeasure::LineHeight(int pixelSize) const {
+float TextMeasure::LineHeight(int pixelSize, std::string_view) const {
     return float(pixelSize);
 }
 

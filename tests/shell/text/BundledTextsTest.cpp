@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The placeholders of a text, "{0}" or "{name:format}", as a set.
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{[^{}]*\})");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+// Every bundled text and dialogue line has its six languages, with the English text's placeholders.
+TEST(BundledTextsTest, EveryKeyHasSixLanguagesWithTheSamePlaceholders) {
+    std::ifstream file("content/master/texts.json");
+    ASSERT_TRUE(file) << "run from the source folder";
+    const nlohmann::json tables = nlohmann::json::parse(file);
+    const char* columns[] = {"Ko", "En", "Es", "Ja", "Ru", "ZhCN"};
+    int rows = 0;
+    for (const char* table : {"Text", "Dialogue"}) {
+        for (const nlohmann::json& row : tables.at(table)) {
+            const std::string id = row.at("Id").get<std::string>() + (row.contains("Number") ? "/" + row["Number"].dump() : "");
+            if (!row.value("Replaced", "").empty()) continue;  // shows another row's text
+            ++rows;
+            const std::string english = row.value("En", "");
+            for (const char* column : columns) {
+                const std::string text = row.value(column, "");
+                EXPECT_FALSE(text.empty()) << id << " " << column;
+                EXPECT_EQ(Placeholders(text), Placeholders(english)) << id << " " << column << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// The start-up's texts, the title's and the popups' keys are bundled.
+TEST(BundledTextsTest, TheShellsKeysAreBundled) {
+    std::ifstream file("content/master/texts.json");
+    const nlohmann::json tables = nlohmann::json::parse(file);
+    std::set<std::string> ids;
+    bool replaced = false;
+    for (const nlohmann::json& row : tables.at("Text")) {
+        ids.insert(row.at("Id").get<std::string>());
+        replaced = replaced || !row.value("Replaced", "").empty();
+    }
+    EXPECT_TRUE(replaced);
+    for (const char* key : {"notice", "quit_question", "confirm", "cancel", "korean", "english", "spanish", "japanese",
+                            "russian", "chinese", "game_tip_1", "game_title", "press_any_key", "loading_p1",
+                            "stage_hidden", "stage_landmarkboss", "stage_category_p1", "grade_normal",
+                            "name_bs_resource", "desc_bs_resource", "name_cm_speed", "desc_cm_speed"}) {
+        EXPECT_TRUE(ids.count(key)) << key;
+    }
+}
+
+}  // namespace

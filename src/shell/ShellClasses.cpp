@@ -5,6 +5,7 @@
 #include "shell/Main.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/TitlePage.h"
+#include "shell/text/LocalizationText.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/LoadingScreen.h"
@@ -47,6 +48,9 @@ void AddClasses() {
     });
     platform::ObjectLayout::RegisterClass("UISpriteAnimation", [](platform::GameObject& object, const Json&) {
         object.AddComponent<OrvAsset::UISpriteAnimation>();
+    });
+    platform::ObjectLayout::RegisterClass("LocalizationText", [](platform::GameObject& object, const Json& params) {
+        if (LocalizationText* label = object.AddComponent<LocalizationText>()) label->SetKey(params.value("key", ""));
     });
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/device/Log.h"
@@ -53,6 +54,20 @@ SDL_Surface* RenderBitmap(std::string_view text, int pixelSize) {
 }
 
 }  // namespace
+
+// A character the font lacks is drawn as a box: said once per font, since a box reads as no text at all.
+void TextCache::ReportMissingGlyph(std::string_view text, TTF_Font* font, const std::string& path) {
+    if (reportedFonts_.count(path) != 0) return;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = NextCharacter(text, i);
+        if (c <= 0x20 || c == 0xA0 || TTF_GlyphIsProvided32(font, c)) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+        Log::Warning("font " + path + " lacks the glyph " + code + ": it is drawn as a box");
+        reportedFonts_.insert(path);
+        return;
+    }
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, std::vector<std::string> configuredPaths, size_t capacity)
     : renderer_(renderer), fonts_(fonts), configuredPaths_(std::move(configuredPaths)),
@@ -115,6 +130,7 @@ TextCache::Line TextCache::Render(std::string_view text, int pixelSize, FontSet&
     SDL_Surface* surface = nullptr;
     const std::string owned(text);
     if (TTF_Font* font = fonts.At(pixelSize)) {
+        ReportMissingGlyph(text, font, fonts.Path());
         surface = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) Log::Warning(std::string("text cannot be rendered: ") + TTF_GetError());
     }

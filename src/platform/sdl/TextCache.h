@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/ui/TextMeasure.h"
+
+typedef struct _TTF_Font TTF_Font;
 
 namespace platform::sdl {
 
@@ -55,6 +58,7 @@ private:
 
     Line Render(std::string_view text, int pixelSize, FontSet& fonts);
     FontSet& FontsOf(std::string_view font);
+    void ReportMissingGlyph(std::string_view text, TTF_Font* font, const std::string& path);
     static const std::string& KeyOf(std::string& key, std::string_view text, int pixelSize, std::string_view font);
 
     SDL_Renderer* renderer_;
@@ -65,6 +69,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, float> widths_;
     std::string key_;  // reused for lookups
+    std::unordered_set<std::string> reportedFonts_;
     std::list<std::string> uses_;  // most recent first
     uint64_t hits_ = 0;
     uint64_t misses_ = 0;

@@ -99,7 +99,7 @@ TEST_F(StartUpTest, StartUpOpensTheTitleWhoseBackKeyAsksToQuitAndConfirmingQuits
     Step(6);
     Common2Popup* question = ui->GetOpenedPopup<Common2Popup>();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->textMessage->GetText(), "quit_question");
+    EXPECT_EQ(question->textMessage->GetText(), "要退出游戏吗？");  // a fresh install reads in Chinese
     EXPECT_FALSE(Main::IsQuitting());
 
     Click(platform::RectTransform::Of(question->buttonConfirm->GetGameObject()));

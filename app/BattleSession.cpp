@@ -139,9 +139,10 @@ std::optional<int> BattleSession::Start() {
     }
     platform::Clock::SetSource(std::make_shared<platform::FakeClock>(kClockUtcMs, 0));
     platform::Random::InitState(options_.seed);
-    // The runner prints which text was asked for: the localization in its key mode.
+    // The headless runner prints which text was asked for: the localization in its key mode. A battle in
+    // the window reads in the player's language.
     PlayerDataServices::SetText(std::make_unique<LocalizedTextService>());
-    Localization::SetDebugMode(true);
+    if (!useInstalledShell_) Localization::SetDebugMode(true);
 
     std::string error;
     setting_ = options_.BuildSetting(error);

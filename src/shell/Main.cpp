@@ -95,6 +95,9 @@ platform::Routine Main::StartUp() {
         State().failed = true;
         co_return;
     }
+    // The custom text tables override the master texts from here on.
+    CustomTextService customTexts;
+    CustomTextLoader::LoadCustomResources(customTexts);
     // Layer ids stay with their names, so the interface manager's sorting layer keeps its id.
     ProjectLayers::Apply();
     IsInitialized = true;
@@ -199,8 +202,6 @@ bool Main::LoadMasterResources(bool forced) {
     }
     try {
         MasterData::LoadFile(*path);
-        CustomTextService customTexts;
-        CustomTextLoader::LoadCustomResources(customTexts);
     } catch (const MasterDataError& error) {
         GlobalLogger::LogError(LogCategory::Resource, std::string("Failed to load resource(") + error.what() + ").");
         return false;

@@ -5,7 +5,8 @@
 
 // What the battle asks of the application: the start-up's state, the engine settings, the interface's
 // input and pause flag, and the resource manager's caches and stage and guide templates. The template
-// loaders stay the registered ones; music, language and tutorials wait for their subsystems.
+// loaders stay the registered ones; the language goes to the localization; music and tutorials wait for
+// their subsystems.
 class MainBattleShell final : public GameTemplateShell {
 public:
     bool IsInitialized() override;

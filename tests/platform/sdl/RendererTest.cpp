@@ -282,6 +282,33 @@ TEST_F(RendererTest, RepeatedTextComesFromTheCacheWhateverItsColour) {
     EXPECT_GT(text.Hits(), 0u);
 }
 
+// A label's font is part of its cache key and its width's; its glyph offset moves what is drawn.
+TEST_F(RendererTest, ALabelInItsOwnFontIsRenderedOnceAndMovedByItsGlyphOffset) {
+    BuildScene();
+    text_->SetText("Fixture");
+    sdl::TextCache& text = desktop_->Renderer().Text();
+    Render();
+    const uint64_t misses = text.Misses();
+    text_->SetFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+    Render();
+    EXPECT_EQ(text.Misses(), misses + 1);
+    Render();
+    EXPECT_EQ(text.Misses(), misses + 1);  // a frame that changes no text renders none
+    EXPECT_NE(text.Width("Fixture", 32), text.Width("Fixture", 32, text_->Font()));
+
+    text_->SetFont("");
+    text_->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    const auto still = Render();
+    text_->SetGlyphOffset({0.25f, 0.0f});  // a quarter of the font size (8 px) to the right
+    const auto moved = Render();
+    EXPECT_EQ(text.Misses(), misses + 1);
+    int changed = 0;
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 1280; ++x) changed += still->At(x, y) != moved->At(x, y);
+    }
+    EXPECT_GT(changed, 100);
+}
+
 }  // namespace
 
 TEST_F(RendererTest, AnEffectOfATemplateWithAPictureDrawsItAndOneWithoutDrawsABurst) {

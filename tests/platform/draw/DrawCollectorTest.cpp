@@ -214,6 +214,13 @@ TEST_F(DrawCollectorTest, TextLinesArePlacedInTheRectangleByTheLayout) {
     ASSERT_EQ(DrawCollector::CollectCanvas()[0].lines.size(), 2u);  // "one two", "three"
     text->SetVerticalOverflow(VerticalWrapMode::Overflow);
     EXPECT_FALSE(DrawCollector::CollectCanvas()[0].clip);
+    // The font file and the glyph offset (in font sizes) reach the back end, the offset in pixels.
+    text->SetFont("fonts/cjk.ttc");
+    text->SetGlyphOffset({0.5f, -0.2f});
+    const GraphicDraw font = DrawCollector::CollectCanvas()[0];
+    EXPECT_EQ(font.font, "fonts/cjk.ttc");
+    EXPECT_FLOAT_EQ(font.glyphOffset.x, 5.0f);
+    EXPECT_FLOAT_EQ(font.glyphOffset.y, -2.0f);
 }
 
 TEST_F(DrawCollectorTest, TheCameraParticlesAndFiltersOfTheFrame) {

@@ -17,6 +17,7 @@
 #include "shell/ShellClasses.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/TitlePage.h"
+#include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UIToast.h"
@@ -39,6 +40,7 @@ protected:
         EngineTest::SetUp();
         platform::Storage::SetPersistentDataPath(data->Path());
         UserConfig::ResetForTests();
+        Localization::ResetForTests();
         platform::Screen::SetResolution(1280, 720);
         Main::ResetForTests();
         LoadingScreen::ResetForTests();
@@ -86,6 +88,8 @@ TEST_F(StartUpTest, StartUpOpensTheTitleWhoseBackKeyAsksToQuitAndConfirmingQuits
     EXPECT_TRUE(Main::IsInitialized);
     EXPECT_TRUE(log.Contains("[System] System Initialized. " + Main::VersionText()));
     EXPECT_EQ(UserConfig::Load().language, LanguageType::Chinese);  // a fresh install's language is stored
+    EXPECT_EQ(Localization::Language(), LanguageType::Chinese);      // and read
+    EXPECT_EQ(PlayerDataServices::Text().Get("game_title"), "基地防御");
     GlobalUIManager* ui = GlobalUIManager::Instance();
     TitlePage* title = ui->GetOpenedPage<TitlePage>();
     ASSERT_NE(title, nullptr);
@@ -154,6 +158,7 @@ TEST_F(StartUpTest, ASavedLanguageIsKeptByTheLaunch) {
     Step(8);
     ASSERT_NE(GlobalUIManager::Instance()->GetOpenedPage<TitlePage>(), nullptr);
     EXPECT_EQ(UserConfig::Load().language, LanguageType::English);
+    EXPECT_EQ(Localization::Get("game_title"), "Base Defense");
     config.language = LanguageType::None;  // the suite shares its data folder
     UserConfig::Save(config);
 }

@@ -21,6 +21,16 @@ struct FontsRecord {
     }
 };
 
+// "file.ttc#2" names the third face of a font collection; a plain path the first.
+TTF_Font* OpenFace(const std::string& path, int pixelSize) {
+    const size_t mark = path.rfind('#');
+    if (mark != std::string::npos && mark + 1 < path.size() &&
+        path.find_first_not_of("0123456789", mark + 1) == std::string::npos && path.size() - mark <= 3) {
+        return TTF_OpenFontIndex(path.substr(0, mark).c_str(), pixelSize, std::stol(path.substr(mark + 1)));
+    }
+    return TTF_OpenFont(path.c_str(), pixelSize);
+}
+
 std::string Resolve(const std::string& path) {
     return path.empty() || path.front() == '/' ? path : Storage::ApplicationDataPath() + "/" + path;
 }
@@ -51,7 +61,7 @@ FontSet::FontSet(std::vector<std::string> paths) {
     ready_ = true;
     for (const std::string& path : paths) {
         if (path.empty()) continue;
-        if (TTF_Font* font = TTF_OpenFont(path.c_str(), 14)) {
+        if (TTF_Font* font = OpenFace(path, 14)) {
             path_ = path;
             sizes_[14] = font;
             return;
@@ -70,7 +80,7 @@ TTF_Font* FontSet::At(int pixelSize) {
     if (path_.empty()) return nullptr;
     pixelSize = pixelSize < 1 ? 1 : (pixelSize > 512 ? 512 : pixelSize);
     if (auto it = sizes_.find(pixelSize); it != sizes_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
+    TTF_Font* font = OpenFace(path_, pixelSize);
     if (!font) Log::Warning("font " + path_ + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
     sizes_[pixelSize] = font;
     return font;

@@ -9,7 +9,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform::sdl {
 
 // The interface font at any pixel size, through SDL2_ttf: the first of the configured files that
-// opens. Without any, At gives null and text falls back to the built-in bitmap font.
+// opens ("file.ttc#N": the collection's face N). Without any, At gives null and text falls back to the built-in bitmap font.
 class FontSet {
 public:
     // The paths in <content>/desktop/fonts.json ({"font": path, "fallbacks": [paths]}); relative

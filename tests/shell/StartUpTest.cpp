@@ -104,6 +104,9 @@ TEST_F(StartUpTest, StartUpOpensTheTitleWhoseBackKeyAsksToQuitAndConfirmingQuits
     Common2Popup* question = ui->GetOpenedPopup<Common2Popup>();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->textMessage->GetText(), "要退出游戏吗？");  // a fresh install reads in Chinese
+    // in the Chinese font, the buttons too
+    EXPECT_NE(question->textMessage->Font().find("NotoSansCJK"), std::string::npos);
+    EXPECT_EQ(question->buttonConfirm->GetGameObject().GetComponentInChildren<platform::Text>()->GetText(), "确认");
     EXPECT_FALSE(Main::IsQuitting());
 
     Click(platform::RectTransform::Of(question->buttonConfirm->GetGameObject()));

@@ -24,6 +24,8 @@ namespace {
 ContentNames AllNames(const std::string& content, std::vector<std::string>* unlisted = nullptr) {
     ContentNames names = ContentNames::Read(content);
     IconNames icons = IconNames::Read(content);
+    const std::vector<PictureRequest> lists = IconNames::ListPictures(names, content);
+    names.requests.insert(names.requests.end(), lists.begin(), lists.end());
     names.requests.insert(names.requests.end(), icons.requests.begin(), icons.requests.end());
     if (unlisted) *unlisted = std::move(icons.unlisted);
     return names;

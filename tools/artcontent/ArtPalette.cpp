@@ -30,6 +30,22 @@ Colors Spread(int index, float saturation, float value) {
             Hsv(hue + 25.0f, saturation * 0.45f, 1.0f)};
 }
 
+Colors Shades(const std::string& body) {
+    unsigned rgb = 0;
+    if (std::sscanf(body.c_str(), "#%6x", &rgb) != 1) return Spread(0);
+    auto mix = [rgb](float toward, float amount) {
+        char text[8];
+        int channel[3];
+        for (int i = 0; i < 3; ++i) {
+            const float value = float((rgb >> (16 - 8 * i)) & 0xFFu);
+            channel[i] = std::clamp(int(std::lround(value + (toward - value) * amount)), 0, 255);
+        }
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", channel[0], channel[1], channel[2]);
+        return std::string(text);
+    };
+    return {mix(0.0f, 0.0f), mix(0.0f, 0.6f), mix(255.0f, 0.55f)};
+}
+
 unsigned Hash(const std::string& name) {
     unsigned hash = 2166136261u;
     for (const unsigned char c : name) hash = (hash ^ c) * 16777619u;

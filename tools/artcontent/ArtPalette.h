@@ -18,6 +18,9 @@ std::string Hsv(float hue, float saturation, float value);
 // neighbours in a list never share one.
 Colors Spread(int index, float saturation = 0.6f, float value = 0.88f);
 
+// A colour ("#RRGGBB") as the body, with a darker shade and a lighter highlight of it.
+Colors Shades(const std::string& body);
+
 // A stable index for a name (FNV-1a), for things with no list order.
 unsigned Hash(const std::string& name);
 

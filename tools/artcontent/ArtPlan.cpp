@@ -80,6 +80,11 @@ std::map<std::string, std::string> UniqueGlyphs(const std::vector<std::string>& 
 // The player's core, standing or in flight.
 const ArtPalette::Colors kCoreColors{"#3FA7F0", "#173A5C", "#CFF0FF"};
 
+std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 void PutColors(ArtFill& fill, const ArtPalette::Colors& colors) {
     fill.values["body"] = colors.body;
     fill.values["shade"] = colors.shade;
@@ -194,8 +199,10 @@ ArtPlan::ArtPlan(const ContentNames& names, const std::string& masterEntitiesJso
         monsterIds.push_back(id);
     }
     // Units the master data does not list still get a look of their own.
-    std::vector<std::string> magicIds, towerIds, itemIds, skillIds, challengeIds;
+    std::vector<std::string> magicIds, towerIds, itemIds, skillIds, challengeIds, laterIds;
     for (const PictureRequest& request : names.requests) {
+        // A list picture repeats a battle picture, whose glyph it shares.
+        if (request.component.is_object() && request.component.contains("listOf")) continue;
         if (request.kind == "unit" && !monsters_.count(request.id)) {
             monsters_[request.id] = {FamilyOf(Json::object(), request.id), index++};
             monsterIds.push_back(request.id);
@@ -206,6 +213,9 @@ ArtPlan::ArtPlan(const ContentNames& names, const std::string& masterEntitiesJso
         if (group == "item") itemIds.push_back(request.id);
         if (group == "skill") skillIds.push_back(request.id);
         if (group == "challenge" && request.component.value("variant", "").empty()) challengeIds.push_back("cm_" + request.id);
+        if (group == "module" || group == "tech" || group == "special" || group == "skin" || group == "gamemode" ||
+            (group == "weapon" && request.component.value("variant", "").empty()))
+            laterIds.push_back(request.id);
     }
     monsters_["phantom"] = {"small", 0};
     monsters_["rage"] = {"large", 0};
@@ -216,6 +226,8 @@ ArtPlan::ArtPlan(const ContentNames& names, const std::string& masterEntitiesJso
     std::sort(towerIds.begin(), towerIds.end());
     towerIds.erase(std::unique(towerIds.begin(), towerIds.end()), towerIds.end());
     for (auto& [id, glyph] : UniqueGlyphs(towerIds)) glyphs_.emplace(id, glyph);
+    // Added last and never over another's, so that earlier pictures keep their marks.
+    for (auto& [id, glyph] : UniqueGlyphs(laterIds)) glyphs_.emplace(id, glyph);
 }
 
 std::string ArtPlan::GlyphOf(const std::string& id) const {
@@ -224,6 +236,12 @@ std::string ArtPlan::GlyphOf(const std::string& id) const {
 }
 
 std::optional<ArtFill> ArtPlan::Plan(const PictureRequest& request) const {
+    if (request.component.is_object() && request.component.contains("listOf")) {
+        PictureRequest battle = request;
+        battle.name = request.component.value("listOf", "");
+        battle.component.erase("listOf");
+        return Plan(battle);
+    }
     const std::string& name = request.name;
     static const std::regex frame(R"((monster/)?(.+)_(move|attack|idle|die|cast)_(\d+))");
     std::smatch match;
@@ -440,6 +458,55 @@ std::optional<ArtFill> ArtPlan::PlanIcon(const PictureRequest& request) const {
         ArtFill fill = sized("icon_" + group, 96);
         PutColors(fill, ArtPalette::Spread(int(ArtPalette::Hash(key) % 997u), 0.6f, 0.9f));
         fill.values["glyph"] = StrokeFont::Mark(GlyphOf(key), 50, group == "item" ? 56 : 54, 26);
+        return fill;
+    }
+    const Json& row = request.component;
+    auto hashed = [&key]() { return ArtPalette::Spread(int(ArtPalette::Hash(key) % 997u), 0.6f, 0.9f); };
+    if (group == "module") {
+        // A module wears its grade's colours, as its frame does.
+        const std::string grade = Lower(row.value("Grade", ""));
+        const auto at = std::find(gradeNames.begin(), gradeNames.end(), grade);
+        ArtFill fill = sized("icon_module", 96);
+        PutColors(fill, at != gradeNames.end() ? grades[at - gradeNames.begin()] : grades[0]);
+        fill.values["glyph"] = StrokeFont::Mark(GlyphOf(key), 50, 50, 26);
+        return fill;
+    }
+    if (group == "tech") {
+        // A tech node by its category: attack red, defence blue, building amber, support green.
+        static const std::map<std::string, ArtPalette::Colors> categories = {
+            {"Attack", {"#E85A4A", "#5A1A14", "#FFD0C8"}}, {"Defence", {"#4A8AE8", "#183A6A", "#C8E0FF"}},
+            {"Building", {"#F0A030", "#6A400C", "#FFE6B0"}}, {"Support", {"#4CC870", "#1A5A2E", "#C8F5D4"}},
+        };
+        auto category = categories.find(row.value("Category", ""));
+        ArtFill fill = sized("icon_tech", 96);
+        PutColors(fill, category != categories.end() ? category->second : hashed());
+        fill.values["glyph"] = StrokeFont::Mark(GlyphOf(key), 50, 50, 24);
+        return fill;
+    }
+    if (group == "weapon") {
+        // The list picture stands in a frame; the weapon's own picture is the turret alone.
+        ArtFill fill = variant == "ui" ? ArtFill{"icon_weapon", {{"width", "96"}, {"height", "96"}}}
+                                       : ArtFill{"icon_weapon", {{"width", "128"}, {"height", "128"}}};
+        PutColors(fill, hashed());
+        fill.values["frame"] = variant == "ui" ? "<rect x=\"4\" y=\"4\" width=\"92\" height=\"92\" rx=\"16\" fill=\"#2A3140\" "
+                                                 "stroke=\"#15181C\" stroke-width=\"5\"/>"
+                                               : "";
+        fill.values["glyph"] = StrokeFont::Mark(GlyphOf(key), 50, 63, 18);
+        return fill;
+    }
+    if (group == "special" || group == "skin" || group == "gamemode") {
+        ArtFill fill = sized("icon_" + group, group == "gamemode" ? 64 : 96);
+        PutColors(fill, hashed());
+        fill.values["glyph"] = StrokeFont::Mark(GlyphOf(key), 50, group == "skin" ? 46 : 54, group == "skin" ? 14 : 24);
+        return fill;
+    }
+    if (group == "field") {
+        // A planet's field in the planet's own colour, darker hills behind.
+        const std::string color = row.value("Color", "");
+        ArtPalette::Colors colors = hashed();
+        if (color.size() == 7 && color[0] == '#') colors = ArtPalette::Shades(color);
+        ArtFill fill{"icon_field", {{"width", "200"}, {"height", "100"}}};
+        PutColors(fill, colors);
         return fill;
     }
     return std::nullopt;

@@ -20,6 +20,9 @@ constexpr const char* kCurrencies[] = {"gold",          "exp",         "parts", 
                                        "booster_power", "booster_drone", "manufacturing_point"};
 // A planet trophy's grades.
 constexpr const char* kTrophies[] = {"bronze", "silver", "gold", "platinum", "diamond"};
+// The game modes a mode sprite is asked for (every mode but None), as their lower-case names.
+constexpr const char* kGameModes[] = {"standard",       "challenge",         "endless",    "expedition",
+                                      "deepexpedition", "strongholddefense", "trojanhorse"};
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -112,5 +115,66 @@ IconNames IconNames::Read(const std::string& contentDir) {
         if (row.is_object()) icons.Add("Sprite/Item/" + row.value("Id", ""), "item", row.value("Id", ""), "", row);
     for (const Json& row : master.value("Skill", Json::array()))
         if (row.is_object()) icons.Add("Sprite/Skill/" + row.value("Id", ""), "skill", row.value("Id", ""), "", row);
+    for (const char* mode : kGameModes) icons.ByResource("gamemode_" + std::string(mode), "gamemode", mode);
+    for (const Json& row : master.value("Module", Json::array()))
+        if (row.is_object()) icons.Add("Sprite/Module/" + row.value("Id", ""), "module", row.value("Id", ""), "", row);
+    // A tech node's picture is named by its row's description key.
+    for (const Json& row : master.value("Tech", Json::array()))
+        if (row.is_object() && !row.value("Desc", "").empty())
+            icons.Add("Sprite/Tech/" + row.value("Desc", ""), "tech", row.value("Id", ""), "", row);
+    for (const Json& row : master.value("Weapon", Json::array())) {
+        if (!row.is_object()) continue;
+        icons.Add("Sprite/Weapon/" + row.value("Id", ""), "weapon", row.value("Id", ""), "", row);
+        icons.Add("Sprite/Weapon/ui_" + row.value("Id", ""), "weapon", row.value("Id", ""), "ui", row);
+    }
+    for (const Json& row : master.value("SpecialProduct", Json::array()))
+        if (row.is_object())
+            icons.Add("Sprite/SpecialProduct/" + row.value("Id", ""), "special", row.value("Id", ""), "", row);
+    for (const Json& row : master.value("PlayerSkin", Json::array()))
+        if (row.is_object()) icons.Add("PlayerSkin/Icon/" + row.value("Id", ""), "skin", row.value("Id", ""), "", row);
+    for (const Json& row : master.value("Planet", Json::array())) {
+        if (!row.is_object()) continue;
+        const std::string id = row.value("Id", "");
+        icons.Add("Sprite/Field/field_" + id, "field", id, "", row);
+        // The planets themselves are drawn by hand; the check names one without its picture.
+        icons.ByResource("planet_" + id, "planet", id);
+    }
     return names;
+}
+
+std::vector<PictureRequest> IconNames::ListPictures(const ContentNames& battle, const std::string& contentDir) {
+    std::vector<PictureRequest> copies;
+    if (!fs::is_directory(fs::path(contentDir) / "master")) return copies;
+    const Json master = ReadMaster(fs::path(contentDir) / "master");
+    std::map<std::string, const PictureRequest*> byName;
+    for (const PictureRequest& request : battle.requests) byName.emplace(request.name, &request);
+    auto copy = [&copies, &byName](const std::string& battleName, const std::string& name) {
+        auto found = byName.find(battleName);
+        if (found == byName.end()) return false;
+        PictureRequest list = *found->second;
+        list.name = name;
+        if (!list.component.is_object()) list.component = Json::object();
+        list.component["listOf"] = battleName;
+        copies.push_back(std::move(list));
+        return true;
+    };
+    // A monster's list picture is its first walking frame, else its still picture.
+    for (const Json& row : master.value("Monster", Json::array())) {
+        const std::string id = row.is_object() ? row.value("Id", "") : "";
+        for (const std::string& battleName : {"monster/" + id + "_move_0", "bt_" + id, id})
+            if (!id.empty() && copy(battleName, "Sprite/Unit/Monster/ui_" + id)) break;
+    }
+    for (const Json& row : master.value("FieldObject", Json::array()))
+        if (row.is_object()) copy(row.value("Id", ""), "Sprite/Magic/ui_" + row.value("Id", ""));
+    // A building's pictures are named by its id and level ("bd_basic_cannon_01"), a fusion's by its id.
+    for (const Json& row : master.value("Building", Json::array())) {
+        const std::string id = row.is_object() ? row.value("Id", "") : "";
+        if (id.empty()) continue;
+        copy(id, "Sprite/Building/Player/ui_" + id);
+        for (int level = 1; level <= 9; ++level) {
+            const std::string picture = id + "_0" + std::to_string(level);
+            copy(picture, "Sprite/Building/Player/ui_" + picture);
+        }
+    }
+    return copies;
 }

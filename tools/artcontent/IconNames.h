@@ -7,10 +7,12 @@
 
 // The interface icons the program asks for, named as the resource manager finds them: currencies and
 // boosters, challenge modes, grade marks and frames, and trophies by their resource ids through the
-// master resource table's paths; items and skills by their folders ("Sprite/Item/<id>").
+// master resource table's paths; items, skills, modules, techs, weapons, special products, skins and
+// planet fields by their folders ("Sprite/Item/<id>").
 struct IconNames {
     // Kind "icon"; the component holds the icon's "group" ("currency", "challenge", "grade", "frame",
-    // "trophy", "item", "skill"), its "key" (the resource id or the master id) and, for a small or big
+    // "trophy", "item", "skill", "gamemode", "module", "tech", "weapon",
+    // "special", "skin", "field", "planet"), its "key" (the resource id or the master id) and, for a small or big
     // variant, "variant".
     std::vector<PictureRequest> requests;
     // Resource ids asked for that no master resource row names, so they have no path.
@@ -19,4 +21,9 @@ struct IconNames {
     // Reads the master tables of <content>/master/*.json; none without that folder. Throws
     // std::runtime_error on a file that is not JSON.
     static IconNames Read(const std::string& contentDir);
+
+    // The list pictures of master-listed monsters, field objects and buildings ("Sprite/Unit/Monster/ui_<id>",
+    // "Sprite/Magic/ui_<id>", "Sprite/Building/Player/ui_<picture>"): each its battle picture's request
+    // renamed, with "listOf" naming the battle picture it repeats.
+    static std::vector<PictureRequest> ListPictures(const ContentNames& battle, const std::string& contentDir);
 };

@@ -151,3 +151,61 @@ TEST(BundledArtCheckTest, AnIconWithoutAResourceRowOrWithoutAPictureIsAWarningNa
     EXPECT_EQ(out.find("trophy_gold"), std::string::npos) << out;
     EXPECT_EQ(out.find("sk_one"), std::string::npos) << out;
 }
+
+namespace {
+
+std::string RunArtContent(const std::string& arguments) {
+    std::FILE* pipe = popen((std::string("'") + ARTCONTENT_EXECUTABLE + "' " + arguments).c_str(), "r");
+    if (!pipe) return "";
+    std::string out;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+    pclose(pipe);
+    return out;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "";
+    std::string text;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, read);
+    std::fclose(file);
+    return text;
+}
+
+}  // namespace
+
+// The lobby's pictures are asked for by their folders: a module, a tech node by its description key, a
+// weapon and its list picture, a planet's field, a game mode by its resource row; and a monster's or a
+// building's list picture repeats its battle picture.
+TEST(BundledArtCheckTest, LobbyPicturesAreAskedForByTheirFoldersAndListPicturesRepeatTheBattlesOnes) {
+    sdltest::ContentFolder content;
+    content.Write("battle/templates.json", R"({"templates": [
+        {"kind": "unit", "id": "mo_one", "object": {"name": "mo_one", "components": [{"class": "GameUnit", "radius": 0.3}]}},
+        {"kind": "building", "id": "bd_gun", "object": {"name": "bd_gun_01", "components": [{"class": "GameBuilding"}]}}]})");
+    content.Write("master/entities.json", R"({"Monster": [{"Id": "mo_one", "Type": "Small"}],
+        "Building": [{"Id": "bd_gun", "Type": "Tower"}], "Weapon": [{"Id": "wp_gun"}]})");
+    content.Write("master/upgrades.json", R"({"Module": [{"Id": "md_one", "Grade": "Rare"}],
+        "Tech": [{"Id": "tc_one", "Category": "Attack", "Desc": "desc_tc_one"}]})");
+    content.Write("master/planets.json", R"({"Planet": [{"Id": "p1", "Color": "#3A7BD5"}]})");
+    content.Write("master/shop.json", R"({"Resource": [{"Id": "gamemode_standard", "Path": "Sprite/Icon/gamemode_standard"}]})");
+    fs::create_directories(fs::path(content.Path()) / "sprites");
+    fs::copy(fs::path(GAME_SOURCE_CONTENT) / "sprites/families", fs::path(content.Path()) / "sprites/families",
+             fs::copy_options::recursive);
+    const fs::path out = fs::path(content.Path()) / "generated";
+    RunArtContent("generate '" + content.Path() + "' '" + out.string() + "'");
+    const std::string check = RunArtContent("check '" + content.Path() + "' '" + out.string() + "'");
+    for (const char* name : {"Sprite/Module/md_one", "Sprite/Tech/desc_tc_one", "Sprite/Weapon/wp_gun",
+                             "Sprite/Weapon/ui_wp_gun", "Sprite/Field/field_p1", "Sprite/Icon/gamemode_standard"}) {
+        EXPECT_TRUE(fs::exists(out / (std::string(name) + ".svg"))) << name;
+        EXPECT_EQ(check.find(std::string("no picture for ") + name), std::string::npos) << name;
+    }
+    // A planet is drawn by hand, and a mode without a row has no path: both named by the check.
+    EXPECT_NE(check.find("no resource row for planet_p1\n"), std::string::npos) << check;
+    EXPECT_NE(check.find("no resource row for gamemode_endless\n"), std::string::npos) << check;
+    const std::string monster = ReadText(out / "mo_one.svg");
+    ASSERT_FALSE(monster.empty());
+    EXPECT_EQ(ReadText(out / "Sprite/Unit/Monster/ui_mo_one.svg"), monster);
+    EXPECT_EQ(ReadText(out / "Sprite/Building/Player/ui_bd_gun_01.svg"), ReadText(out / "bd_gun_01.svg"));
+}

@@ -254,7 +254,7 @@ std::optional<ArtFill> ArtPlan::Plan(const PictureRequest& request) const {
     if (request.kind == "unit") return PlanMonster(request.id, "", 0, request.component.value("radius", 0.0f), "");
     if (request.kind == "building") return PlanBuilding(name, request);
     if (request.kind == "bullet") return PlanBullet(name, request);
-    if (request.kind == "hit") return PlanHit(request);
+    if (request.kind == "hit" || request.kind == "fire") return PlanHit(request);
     if (request.kind == "icon") return PlanIcon(request);
     if (request.kind == "magic") return PlanMagic(request.id);
     if (request.kind == "drone") {
@@ -513,7 +513,7 @@ std::optional<ArtFill> ArtPlan::PlanIcon(const PictureRequest& request) const {
 }
 
 std::optional<ArtFill> ArtPlan::PlanHit(const PictureRequest& request) const {
-    // A hit looks like what made it: a shell sparks, a laser flares, a missile blasts, an orb bursts
+    // A hit (and a shot's flash) looks like what made it: a shell sparks, a laser flares, a missile blasts, an orb bursts
     // into rings and a glob splashes, each in its bullet's colours.
     struct Look {
         const char* family;
@@ -524,10 +524,17 @@ std::optional<ArtFill> ArtPlan::PlanHit(const PictureRequest& request) const {
         {"bullet_missile", {"hit_blast", "100"}}, {"bullet_orb", {"hit_burst", "80"}},
         {"bullet_glob", {"hit_splash", "72"}},
     };
+    // A shot's flash at the muzzle: a shell or a laser flashes, a missile smokes, an orb or a glob gathers.
+    static const std::map<std::string, Look> flashes = {
+        {"bullet_shell", {"fire_flash", "48"}}, {"bullet_bolt", {"fire_flash", "40"}},
+        {"bullet_missile", {"fire_smoke", "64"}}, {"bullet_orb", {"fire_charge", "56"}},
+        {"bullet_glob", {"fire_charge", "48"}},
+    };
     std::optional<ArtFill> fill = PlanBullet(request.id, request);
     if (!fill) return std::nullopt;
-    auto look = looks.find(fill->family);
-    if (look == looks.end()) return std::nullopt;
+    const auto& table = request.kind == "fire" ? flashes : looks;
+    auto look = table.find(fill->family);
+    if (look == table.end()) return std::nullopt;
     fill->family = look->second.family;
     fill->values["width"] = fill->values["height"] = look->second.size;
     if (fill->family == "hit_blast") PutColors(*fill, {"#FF7A2A", "#7A2A10", "#FFD060"});

@@ -39,6 +39,7 @@ private:
                                        float radius, const std::string& key) const;
     std::optional<ArtFill> PlanBuilding(const std::string& name, const PictureRequest& request) const;
     std::optional<ArtFill> PlanBullet(const std::string& name, const PictureRequest& request) const;
+    // A bullet's hit effect, or its shot's flash for a request of kind "fire".
     std::optional<ArtFill> PlanHit(const PictureRequest& request) const;
     std::optional<ArtFill> PlanIcon(const PictureRequest& request) const;
     std::optional<ArtFill> PlanMagic(const std::string& name) const;

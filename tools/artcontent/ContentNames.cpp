@@ -85,6 +85,8 @@ public:
                 names_.radii[entry.value("id", "")] = components[0]["radius"].get<float>();
             if (kind == "bullet" && HasParticle(object, "FxHit"))
                 Add({entry.value("id", "") + "/FxHit", "hit", entry.value("id", ""), components.empty() ? Json() : components[0]});
+            if (kind == "bullet" && HasParticle(object, "FxFire"))
+                Add({entry.value("id", "") + "/FxFire", "fire", entry.value("id", ""), components.empty() ? Json() : components[0]});
             if (HasSprites(object)) continue;
             Add({object.value("name", ""), kind, entry.value("id", ""), components.empty() ? Json() : components[0]});
         }

@@ -10,7 +10,7 @@
 struct PictureRequest {
     std::string name;  // the sprite name, a path below the sprites folder without extension
     // "unit", "building", "bullet", "drone", "magic" for a template's id, "hit" for a bullet's hit effect
-    // ("<bullet id>/FxHit"), else "sprite"
+    // ("<bullet id>/FxHit"), "fire" for its shot's flash ("<bullet id>/FxFire"), else "sprite"
     std::string kind;
     std::string id;    // the template's id
     nlohmann::json component;  // a template's first component (its entity, bullet or magic record)

@@ -178,12 +178,14 @@ std::string ReadText(const fs::path& path) {
 
 // The lobby's pictures are asked for by their folders: a module, a tech node by its description key, a
 // weapon and its list picture, a planet's field, a game mode by its resource row; and a monster's or a
-// building's list picture repeats its battle picture.
+// building's list picture repeats its battle picture. A shot's flash has its picture too.
 TEST(BundledArtCheckTest, LobbyPicturesAreAskedForByTheirFoldersAndListPicturesRepeatTheBattlesOnes) {
     sdltest::ContentFolder content;
     content.Write("battle/templates.json", R"({"templates": [
         {"kind": "unit", "id": "mo_one", "object": {"name": "mo_one", "components": [{"class": "GameUnit", "radius": 0.3}]}},
-        {"kind": "building", "id": "bd_gun", "object": {"name": "bd_gun_01", "components": [{"class": "GameBuilding"}]}}]})");
+        {"kind": "building", "id": "bd_gun", "object": {"name": "bd_gun_01", "components": [{"class": "GameBuilding"}]}},
+        {"kind": "bullet", "id": "bt_bd_gun", "object": {"name": "bt_bd_gun", "components": [{"class": "GameBullet"}],
+         "children": [{"name": "FxFire", "components": [{"class": "ParticleSystem"}]}]}}]})");
     content.Write("master/entities.json", R"({"Monster": [{"Id": "mo_one", "Type": "Small"}],
         "Building": [{"Id": "bd_gun", "Type": "Tower"}], "Weapon": [{"Id": "wp_gun"}]})");
     content.Write("master/upgrades.json", R"({"Module": [{"Id": "md_one", "Grade": "Rare"}],
@@ -196,7 +198,7 @@ TEST(BundledArtCheckTest, LobbyPicturesAreAskedForByTheirFoldersAndListPicturesR
     const fs::path out = fs::path(content.Path()) / "generated";
     RunArtContent("generate '" + content.Path() + "' '" + out.string() + "'");
     const std::string check = RunArtContent("check '" + content.Path() + "' '" + out.string() + "'");
-    for (const char* name : {"Sprite/Module/md_one", "Sprite/Tech/desc_tc_one", "Sprite/Weapon/wp_gun",
+    for (const char* name : {"bt_bd_gun/FxFire", "Sprite/Module/md_one", "Sprite/Tech/desc_tc_one", "Sprite/Weapon/wp_gun",
                              "Sprite/Weapon/ui_wp_gun", "Sprite/Field/field_p1", "Sprite/Icon/gamemode_standard"}) {
         EXPECT_TRUE(fs::exists(out / (std::string(name) + ".svg"))) << name;
         EXPECT_EQ(check.find(std::string("no picture for ") + name), std::string::npos) << name;

@@ -13,7 +13,10 @@ namespace {
 
 class GlobalAssetsTest : public ::testing::Test {
 protected:
-    void TearDown() override {
+    // Other suites read the bundled assets and keep them: each test here starts from none read.
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
         platform::Storage::ResetForTests();
         GlobalResource::ResetForTests();
         GlobalConfig::ResetForTests();

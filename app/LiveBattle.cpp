@@ -10,7 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Camera.h"
-#include "shell/GlobalSoundManager.h"
+#include "shell/sound/GlobalSoundManager.h"
 #include "shell/Main.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/MainBattleShell.h"

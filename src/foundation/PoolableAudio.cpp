@@ -1,6 +1,5 @@
 #include "foundation/PoolableAudio.h"
 
-#include "foundation/ShellServices.h"
 #include "platform/scene/GameObject.h"
 
 namespace OrvAsset {
@@ -15,16 +14,9 @@ void PoolableAudio::Play(platform::AudioClipPtr clip, float volume, float preTim
     if (!clip) return;
     isUsing_ = true;
     paused_ = false;
+    endsByItself_ = !loop;
     GetGameObject().SetActive(true);
-    if (routine_) routine_.Stop();
-    routine_ = ShellServices::Main(PlayRoutine(this, std::move(clip), volume, preTime, delayedTime, loop));
-}
-
-platform::Routine PoolableAudio::PlayRoutine(platform::Ref<PoolableAudio> self, platform::AudioClipPtr clip,
-                                             float volume, float preTime, float delayedTime, bool loop) {
-    if (!self) co_return;
-    self->clip_ = clip;
-    if (platform::AudioSource* source = self->Source()) {
+    if (platform::AudioSource* source = Source()) {
         source->SetClip(clip);
         source->SetVolume(volume);
         source->SetLoop(loop);
@@ -40,13 +32,13 @@ platform::Routine PoolableAudio::PlayRoutine(platform::Ref<PoolableAudio> self, 
             source->Play();
         }
     }
-    if (loop) co_return;
-    co_await platform::WaitUntil{[self] {
-        if (!self) return true;
-        platform::AudioSource* source = self->source_.Get();
-        return source == nullptr || (!self->paused_ && !source->IsPlaying());
-    }};
-    if (self) self->Stop();
+    clip_ = std::move(clip);
+}
+
+void PoolableAudio::Update() {
+    if (!isUsing_ || !endsByItself_ || paused_) return;
+    platform::AudioSource* source = source_.Get();
+    if (source == nullptr || !source->IsPlaying()) Stop();
 }
 
 void PoolableAudio::Stop() {
@@ -57,6 +49,7 @@ void PoolableAudio::Stop() {
     }
     isUsing_ = false;
     paused_ = false;
+    endsByItself_ = false;
     clip_ = nullptr;
     key_.clear();
     GetGameObject().SetActive(false);

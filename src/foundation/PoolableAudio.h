@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/Poolable.h"
 #include "foundation/SafeCoroutine.h"
@@ -10,15 +11,16 @@
 
 namespace OrvAsset {
 
-// A pooled sound player: busy from Play until its sound ends or Stop. Its routine runs on the
-// application's main object, so it outlives whatever asked for the sound.
+// A pooled sound player: busy from Play until its sound ends or Stop. It watches its own source each
+// frame instead of running a routine, so a play with warm pools allocates nothing.
 class PoolableAudio : public platform::Component, public Poolable {
 public:
     bool IsUsing() const override { return isUsing_; }
     const platform::AudioClipPtr& Clip() const { return clip_; }
     void SetClip(platform::AudioClipPtr clip) { clip_ = std::move(clip); }
     const std::string& Key() const { return key_; }
-    void SetKey(std::string key) { key_ = std::move(key); }
+    // Assigned in place: the key's buffer is kept from play to play.
+    void SetKey(std::string_view key) { key_.assign(key); }
 
     // A one-shot sound frees the player when its source has stopped (the sound runs on real time,
     // so neither a pause of the game nor slow motion holds the player); a looping one stays busy
@@ -31,15 +33,16 @@ public:
 
     platform::AudioSource* Source();
 
-private:
-    static platform::Routine PlayRoutine(platform::Ref<PoolableAudio> self, platform::AudioClipPtr clip,
-                                         float volume, float preTime, float delayedTime, bool loop);
+protected:
+    // A one-shot play ends once its source has stopped.
+    void Update() override;
 
+private:
     platform::Ref<platform::AudioSource> source_;
     platform::AudioClipPtr clip_;
     std::string key_;
-    SafeCoroutine routine_;
     bool isUsing_ = false;
+    bool endsByItself_ = false;
     bool paused_ = false;
 };
 

@@ -33,6 +33,12 @@ GlobalResourceManager::Template TemplateAt(const std::string& path) {
 template <class T> T Found(const std::string& path);
 template <> GlobalResourceManager::Template Found(const std::string& path) { return TemplateAt(path); }
 template <> platform::SpritePtr Found(const std::string& path) { return SpriteAt(path); }
+// "Sound/<key>": the audio back end's clip of the key.
+constexpr std::string_view kSoundFolder = "Sound/";
+template <> platform::AudioClipPtr Found(const std::string& path) {
+    if (!path.starts_with(kSoundFolder)) return nullptr;
+    return platform::AudioClips::Load(std::string_view(path).substr(kSoundFolder.size()));
+}
 
 // The path of a master resource row, or empty when there is none.
 std::string ResourcePath(const std::string& resourceId) {
@@ -94,10 +100,15 @@ void GlobalResourceManager::LoadAsync(const std::string& path, std::function<voi
 
 template GlobalResourceManager::Template GlobalResourceManager::Load(const std::string&, bool);
 template platform::SpritePtr GlobalResourceManager::Load(const std::string&, bool);
+template platform::AudioClipPtr GlobalResourceManager::Load(const std::string&, bool);
 template void GlobalResourceManager::LoadAsync(const std::string&, std::function<void(float)>,
                                                std::function<void(Template)>);
 template void GlobalResourceManager::LoadAsync(const std::string&, std::function<void(float)>,
                                                std::function<void(platform::SpritePtr)>);
+
+void GlobalResourceManager::Unload(const platform::AudioClipPtr& clip) {
+    if (clip) platform::AudioClips::Unload(clip->Key());
+}
 
 GlobalResourceManager::Template GlobalResourceManager::LoadUnitPrefab(int team, const std::string& id) {
     return unitPrefabCache_.Load(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/ObjectTemplate.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "shell/ManagedResourceCache.h"
@@ -24,7 +25,7 @@ public:
     static GlobalResourceManager* Existing();
     static void SetSpriteSource(SpriteSource source);
 
-    // Template or platform::SpritePtr. An empty path is an error; a missing asset is one when log is set.
+    // Template, platform::SpritePtr or platform::AudioClipPtr ("Sound/" + key). An empty path is an error; a missing asset is one when log is set.
     template <class T> T Load(const std::string& path, bool log = true);
     // The same a frame later at the earliest, on this object: onProgress hears 0 while waiting and 1 when
     // done, then onLoad the asset or none. An empty path answers none at once.
@@ -33,6 +34,9 @@ public:
     template <class T> void LoadAsync(const std::string& path, std::function<void(T)> onLoad) {
         LoadAsync<T>(path, {}, std::move(onLoad));
     }
+
+    // Forgets a loaded clip: the next load of its key reads it again.
+    void Unload(const platform::AudioClipPtr& clip);
 
     // Cached by id; the team picks the folder only.
     Template LoadUnitPrefab(int team, const std::string& id);

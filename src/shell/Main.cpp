@@ -17,7 +17,7 @@
 #include "playerdata/UserData.h"
 #include "shell/GlobalConfig.h"
 #include "shell/GlobalResource.h"
-#include "shell/GlobalSoundManager.h"
+#include "shell/sound/GlobalSoundManager.h"
 #include "shell/ProjectLayers.h"
 #include "shell/ShellPlayerDataUi.h"
 #include "shell/pages/TitlePage.h"
@@ -89,6 +89,7 @@ platform::Routine Main::StartUp() {
     UserConfig::Save(config);
     ResetEngineSetting();
     GlobalUIManager::Instance();
+    GlobalSoundManager::Instance();
     GlobalPlatformManager::Instance();
     // Both global assets are required: without them nothing can stand.
     if (GlobalResource::Instance() == nullptr || GlobalConfig::Instance() == nullptr || !LoadMasterResources(false)) {
@@ -121,9 +122,17 @@ OrvAsset::SafeCoroutine Main::StartSafeCoroutine(platform::Routine routine) {
 }
 
 OrvAsset::PoolableAudio* Main::PlaySound(const std::string& key, bool isLoop) {
-    (void)isLoop;
     GlobalSoundManager::Played(key);
-    return nullptr;  // nothing plays until the sound subsystem stands
+    return GlobalSoundManager::Instance()->Play(key, isLoop);
+}
+
+OrvAsset::PoolableAudio* Main::PlayChannelSound(const std::string& key, bool isLoop, int channel) {
+    GlobalSoundManager::Played(key);
+    return GlobalSoundManager::Instance()->Play(channel, key, isLoop);
+}
+
+void Main::StopChannelSound(int channel) {
+    GlobalSoundManager::Instance()->Stop(channel);
 }
 
 platform::Subscription Main::SubscribeScreenSizeChanged(std::function<void()> handler) {

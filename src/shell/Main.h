@@ -26,6 +26,8 @@ public:
 
     OrvAsset::SafeCoroutine StartSafeCoroutine(platform::Routine routine) override;
     OrvAsset::PoolableAudio* PlaySound(const std::string& key, bool isLoop) override;
+    OrvAsset::PoolableAudio* PlayChannelSound(const std::string& key, bool isLoop, int channel) override;
+    void StopChannelSound(int channel) override;
     platform::Subscription SubscribeScreenSizeChanged(std::function<void()> handler) override;
 
     static OrvAsset::SafeCoroutine NextFrame(std::function<void()> action);

@@ -5,6 +5,7 @@
 #include "shell/Main.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/TitlePage.h"
+#include "shell/sound/SoundClasses.h"
 #include "shell/text/LocalizationText.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
@@ -52,6 +53,7 @@ void AddClasses() {
     platform::ObjectLayout::RegisterClass("LocalizationText", [](platform::GameObject& object, const Json& params) {
         if (LocalizationText* label = object.AddComponent<LocalizationText>()) label->SetKey(params.value("key", ""));
     });
+    SoundClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

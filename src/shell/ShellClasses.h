@@ -1,7 +1,7 @@
 #pragma once
 
 // The shell's classes in object layouts, registered once (and again after a reset of the classes):
-// "Main" (launch), "GlobalUIManager" (uiLayer, uiOrderPadding, uiPlaneDistance, scrollSensitivity),
+// "Main" (launch), the sound classes (SoundClasses), "GlobalUIManager" (uiLayer, uiOrderPadding, uiPlaneDistance, scrollSensitivity),
 // "LoadingScreen" (loadingSpriteCount, indicatorTime, and the paths blocker, indicator, pictures: its
 // sprite animation), the pages and the popups.
 class ShellClasses {

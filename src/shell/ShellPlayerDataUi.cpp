@@ -1,12 +1,12 @@
 #include "shell/ShellPlayerDataUi.h"
 
 #include "foundation/GlobalLogger.h"
-#include "shell/GlobalSoundManager.h"
+#include "foundation/ShellServices.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/ui/GlobalUIManager.h"
 
 void ShellPlayerDataUi::PlaySound(std::string_view key) {
-    GlobalSoundManager::Play(std::string(key));
+    ShellServices::Play(std::string(key));
 }
 
 void ShellPlayerDataUi::ShowToast(const std::string& text) {

@@ -3,7 +3,6 @@
 #include "platform/device/Log.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayer.h"
-#include "shell/GlobalSoundManager.h"
 #include "UiStackFixture.h"
 
 namespace uitest {

@@ -485,8 +485,17 @@ void GameEntity::OnInvalidate() {
     IsDirecting = false;
     directingData = DirectingData();
     directingTime = 0.0f;
+    ShellServices::Stop(EntityId);
     emotionSetData.Refresh(this);
     onInvalidateEntity.Invoke(*this);
+}
+
+void GameEntity::OnPause() {
+    if (IsValid) ShellServices::Stop(EntityId);
+}
+
+void GameEntity::OnResume() {
+    if (IsValid && behaviour == BehaviourType::Attack) ShellServices::Play(animationSet.sfxAttack, false, EntityId);
 }
 
 void GameEntity::Deactivate() {

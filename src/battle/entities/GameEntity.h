@@ -440,9 +440,9 @@ public:
     // Once while valid and alive.
     virtual void Die(bool isSuicide);
     virtual void OnDieComplete() {}
-    // Pause: a valid entity's sounds stop.
-    virtual void OnPause() {}
-    virtual void OnResume() {}
+    // Pause: a valid entity's sounds stop; resume: a valid attacking entity's attack sound starts again.
+    virtual void OnPause();
+    virtual void OnResume();
     // One frame while registered; nothing while invalid.
     virtual void Process(float deltaTime);
     virtual void LateProcess(float deltaTime) { (void)deltaTime; }

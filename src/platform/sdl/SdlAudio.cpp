@@ -11,6 +11,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/device/Storage.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -24,8 +25,9 @@ constexpr float kUnknownLength = 3600.0f;
 
 AudioSource* SourceOf(ObjectHandle handle) { return dynamic_cast<AudioSource*>(Object::Resolve(handle)); }
 
+// A source's volume as heard through the listener.
 int MixVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::clamp(volume * AudioListener::Volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 
 bool IsMusic(std::string_view key) { return key.starts_with(SdlAudio::kMusicPrefix); }

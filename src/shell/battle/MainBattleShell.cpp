@@ -2,11 +2,20 @@
 
 #include "shell/GlobalResourceManager.h"
 #include "shell/Main.h"
+#include "shell/sound/GlobalSoundManager.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/text/Localization.h"
 
 bool MainBattleShell::IsInitialized() {
     return Main::IsInitialized;
+}
+
+void MainBattleShell::StopBGM() {
+    GlobalSoundManager::Instance()->StopBGM();
+}
+
+void MainBattleShell::PlayBGM(const std::string& key) {
+    GlobalSoundManager::Instance()->PlayBGM(key);
 }
 
 void MainBattleShell::ResetEngineSetting() {

@@ -5,8 +5,8 @@
 
 // What the battle asks of the application: the start-up's state, the engine settings, the interface's
 // input and pause flag, and the resource manager's caches and stage and guide templates. The template
-// loaders stay the registered ones; the language goes to the localization; music and tutorials wait for
-// their subsystems.
+// loaders stay the registered ones; the language goes to the localization, music to the sound manager;
+// tutorials wait for their subsystem.
 class MainBattleShell final : public GameTemplateShell {
 public:
     bool IsInitialized() override;
@@ -20,8 +20,8 @@ public:
     bool ConsumeApplicationPaused() override;
     void OpenGamePage() override {}
     void UnloadGamePage() override {}
-    void StopBGM() override {}
-    void PlayBGM(const std::string&) override {}
+    void StopBGM() override;
+    void PlayBGM(const std::string& key) override;
     void ClearLaunchCaches() override;
     void ClearBattleCaches() override;
     std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override;

@@ -1,7 +1,7 @@
 #include "shell/pages/Common2Popup.h"
 
 #include "shell/ui/LayoutRefs.h"
-#include "shell/GlobalSoundManager.h"
+#include "foundation/ShellServices.h"
 #include "shell/ui/GlobalUIManager.h"
 
 void Common2Popup::ReadLayout(const nlohmann::ordered_json& params) {
@@ -46,7 +46,7 @@ bool Common2Popup::OnBackKey() {
 
 void Common2Popup::Open(const std::string& sound, const std::string& title, const std::string& message,
                         std::function<void()> onConfirm, std::function<void()> onCancel) {
-    GlobalSoundManager::Play(sound);
+    ShellServices::Play(sound);
     GlobalUIManager::Instance()->OpenPopup<Common2Popup>(
         [title, message, onConfirm = std::move(onConfirm), onCancel = std::move(onCancel)](Common2Popup* popup) {
             if (popup != nullptr) popup->Set(title, message, onConfirm, onCancel);

@@ -1,6 +1,6 @@
 #include "shell/ui/UIPage.h"
 
-#include "shell/GlobalSoundManager.h"
+#include "shell/sound/GlobalSoundManager.h"
 
 void UIPage::Load() {
     OnLoad();
@@ -8,5 +8,5 @@ void UIPage::Load() {
 }
 
 void UIPage::OnOpen() {
-    if (!bgmKey.empty()) GlobalSoundManager::PlayBGM(bgmKey);
+    if (!bgmKey.empty()) GlobalSoundManager::Instance()->PlayBGM(bgmKey);
 }

@@ -1,11 +1,11 @@
 #include "shell/ui/UIPopup.h"
 
-#include "shell/GlobalSoundManager.h"
+#include "foundation/ShellServices.h"
 
 void UIPopup::OnBeginShow() {
     UIBase::OnBeginShow();
     if (!isShown_) {
-        GlobalSoundManager::Play(sfxOpenKey);
+        ShellServices::Play(sfxOpenKey);
         isShown_ = true;
     }
 }
@@ -14,6 +14,6 @@ void UIPopup::OnBeginHide() {
     UIBase::OnBeginHide();
     if (isShown_) {
         isShown_ = false;
-        GlobalSoundManager::Play(sfxCloseKey);
+        ShellServices::Play(sfxCloseKey);
     }
 }

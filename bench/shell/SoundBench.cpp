@@ -1,6 +1,8 @@
 // The sound manager's effect plays: 64 a frame, each a clip not yet in the same-clip window, with
 // the pools and the key cache warm, should allocate nothing. The events go to a back end that only
-// looks at them, as the mixer does.
+// looks at them, as the mixer does. Argument 1: keys as long as the content's ("sfx/caster_..."),
+// whose copy into each source event (play, end) does not fit a string's inner buffer; 0: short keys,
+// which show what the manager and its players cost alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -49,7 +51,7 @@ void BM_SixtyFourEffectPlaysAFrame(benchmark::State& state) {
     platform::AudioOutput::Install([&heard](const platform::AudioEvent& event) { heard += event.action.size() > 0; });
     std::vector<std::string> keys;
     for (int i = 0; i < kPlaysPerFrame * kFramesOfKeys; ++i) {
-        keys.push_back("sfx/bench_effect_number_" + std::to_string(i));
+        keys.push_back((state.range(0) != 0 ? "sfx/bench_effect_number_" : "sfx/") + std::to_string(i));
         platform::AudioClips::Register(keys.back(), 0.05f);  // three frames long
     }
     GlobalSoundManager* manager = GlobalSoundManager::Instance();
@@ -72,6 +74,6 @@ void BM_SixtyFourEffectPlaysAFrame(benchmark::State& state) {
     platform::AudioOutput::Install(nullptr);
     platform::Engine::Reset();
 }
-BENCHMARK(BM_SixtyFourEffectPlaysAFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SixtyFourEffectPlaysAFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

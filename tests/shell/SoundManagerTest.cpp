@@ -303,7 +303,7 @@ TEST_F(SoundManagerTest, WithoutABackEndTheRecorderHearsThePlays) {
     platform::AudioRecorder::Clear();
     manager.Play(std::string("ui/long"));
     ASSERT_FALSE(platform::AudioRecorder::Events().empty());
-    EXPECT_EQ(platform::AudioRecorder::Events().back().clip, "ui/long");
+    EXPECT_EQ(platform::AudioRecorder::Events().back().ClipKey(), "ui/long");
     EXPECT_EQ(platform::AudioRecorder::Events().back().action, "play");
 }
 

@@ -14,6 +14,11 @@ std::vector<AudioEvent>& Events() {
 }
 } // namespace
 
+const std::string& AudioEvent::ClipKey() const {
+    static const std::string none;
+    return clip ? clip->Key() : none;
+}
+
 const std::vector<AudioEvent>& AudioRecorder::Events() {
     return platform::Events();
 }

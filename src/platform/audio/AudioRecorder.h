@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/scene/Object.h"
 
 namespace platform {
@@ -11,13 +12,16 @@ namespace platform {
 // One thing a source did, as the back end would hear it.
 struct AudioEvent {
     std::string source; // the source's object name
-    std::string clip;   // the clip's key, empty without a clip
+    AudioClipPtr clip;  // shared, not its key copied, so an event allocates nothing; none without a clip
     std::string action; // "play", "stop", "pause", "resume", "end"
     float volume = 0.0f;
     bool loop = false;
     float delay = 0.0f;
     float time = 0.0f; // the play position at the event
     ObjectHandle handle; // the source itself, so a back end can follow it
+
+    // The clip's key, empty without a clip.
+    const std::string& ClipKey() const;
 };
 
 // The null audio back end: keeps what the sources did instead of playing it.

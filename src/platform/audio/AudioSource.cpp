@@ -9,8 +9,7 @@
 namespace platform {
 
 void AudioSource::Record(const char* what) {
-    AudioOutput::Send({GetGameObject().Name(), clip_ ? clip_->Key() : std::string(), what, volume_, loop_,
-                       delay_, time_, Handle()});
+    AudioOutput::Send({GetGameObject().Name(), clip_, what, volume_, loop_, delay_, time_, Handle()});
 }
 
 void AudioSource::Play() {

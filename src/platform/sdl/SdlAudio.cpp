@@ -197,11 +197,11 @@ struct SdlAudio::State {
     void Handle(const AudioEvent& event) {
         if (event.action == "play") {
             Silence(event.handle);
-            if (event.clip.empty()) return;
+            if (event.ClipKey().empty()) return;
             if (event.delay > 0.0f) {
-                pending.push_back({event.handle, event.clip, event.delay, event.volume, event.loop});
+                pending.push_back({event.handle, event.ClipKey(), event.delay, event.volume, event.loop});
             } else {
-                Start(event.handle, event.clip, event.volume, event.loop);
+                Start(event.handle, event.ClipKey(), event.volume, event.loop);
             }
         } else if (event.action == "stop" || event.action == "end") {
             Silence(event.handle);

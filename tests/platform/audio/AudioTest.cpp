@@ -27,7 +27,7 @@ TEST_F(AudioTest, OneShotEndsOnRealTimeWhateverTheTimeScale) {
     EXPECT_FALSE(source->IsPlaying());
     ASSERT_EQ(AudioRecorder::Events().size(), 2u);
     EXPECT_EQ(AudioRecorder::Events()[0].action, "play");
-    EXPECT_EQ(AudioRecorder::Events()[0].clip, "hit");
+    EXPECT_EQ(AudioRecorder::Events()[0].ClipKey(), "hit");
     EXPECT_EQ(AudioRecorder::Events()[1].action, "end");
 }
 

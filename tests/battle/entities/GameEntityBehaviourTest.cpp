@@ -260,6 +260,25 @@ TEST_F(EntityBehaviourTest, TheAttackSoundPlaysOnTheEntitysChannelUntilTheAttack
     EXPECT_EQ(shell->stoppedChannels.back(), unit->EntityId);
 }
 
+TEST_F(EntityBehaviourTest, APauseStopsTheEntitysSoundAResumeRestartsTheAttackSoundAndInvalidationStopsIt) {
+    WalkerUnit* attacker = Walker(Team::Monster, {0.0f, 0.0f}, 100, 0, 10, 100,
+                                  [](WalkerUnit& u) { u.animationSet.sfxAttack = "sfx_bite"; });
+    WalkerUnit* idle = Walker(Team::Monster, {2.0f, 0.0f}, 100, 0, 10, 100,
+                              [](WalkerUnit& u) { u.animationSet.sfxAttack = "sfx_bite"; });
+    attacker->ChangeBehaviour(Behaviour::Attack, false);
+    idle->ChangeBehaviour(Behaviour::Move, false);
+    shell->channelSounds.clear();
+    shell->stoppedChannels.clear();
+    manager->Pause();
+    EXPECT_EQ(shell->stoppedChannels, (std::vector<int>{attacker->EntityId, idle->EntityId}));
+    manager->Resume();
+    EXPECT_EQ(shell->channelSounds, (std::vector<std::pair<std::string, int>>{{"sfx_bite", attacker->EntityId}}))
+        << "only the attacking entity starts its sound again";
+    shell->stoppedChannels.clear();
+    attacker->Deactivate();
+    EXPECT_EQ(shell->stoppedChannels, std::vector<int>{attacker->EntityId});
+}
+
 TEST_F(EntityBehaviourTest, APathStartingFarFromTheEntityMarksItStuckAndSearchesAtOnce) {
     Core({6.0f, 0.0f});
     WalkerUnit* monster = Walker(Team::Monster, {-6.0f, 0.0f});

@@ -10,9 +10,12 @@
 #include "platform/audio/AudioRecorder.h"
 #include "platform/device/Log.h"
 #include "platform/scene/GameObject.h"
+#include "shell/ShellClasses.h"
 #include "shell/battle/MainBattleShell.h"
 #include "shell/sound/GlobalSoundManager.h"
 #include "shell/sound/SoundPlayer.h"
+#include "shell/ui/UiLayouts.h"
+#include "platform/scene/Templates.h"
 
 namespace {
 
@@ -305,6 +308,41 @@ TEST_F(SoundManagerTest, WithoutABackEndTheRecorderHearsThePlays) {
     ASSERT_FALSE(platform::AudioRecorder::Events().empty());
     EXPECT_EQ(platform::AudioRecorder::Events().back().ClipKey(), "ui/long");
     EXPECT_EQ(platform::AudioRecorder::Events().back().action, "play");
+}
+
+// The bundled manager: pool 4, window 0.09 s, fades from silence to full and back, its players built
+// from the authored templates, and each clip once in its volume list.
+TEST_F(SoundManagerTest, TheBundledManagerIsAuthoredAsTheShellExpects) {
+    platform::Templates::Clear();
+    UiLayouts::Install();
+    ShellClasses::Register();
+    platform::AudioClips::Register("bgm/bgm_title", 60.0f);
+    platform::LogCapture log;
+    GlobalSoundManager* manager = GlobalSoundManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+    EXPECT_EQ(manager->GetGameObject().Name(), "GlobalSoundManager");
+    EXPECT_EQ(manager->sfxPoolSize, 4);
+    EXPECT_FLOAT_EQ(manager->overlappingTime, 0.09f);
+    EXPECT_EQ(manager->SfxPool()->Size(), 4);
+    EXPECT_EQ(manager->BgmPool()->Size(), 2);
+    EXPECT_EQ((*manager->SfxPool())[0]->GetGameObject().Name(), "SFX");
+    const OrvAsset::FromToCurve& in = manager->bgmFadeInCurve;
+    const OrvAsset::FromToCurve& out = manager->bgmFadeOutCurve;
+    EXPECT_FLOAT_EQ(in.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(in.Evaluate(in.duration), 1.0f);
+    EXPECT_FLOAT_EQ(out.Evaluate(0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(out.Evaluate(out.duration), 0.0f);
+    ASSERT_FALSE(manager->clipInfos.empty()) << "registered clips get their volume record";
+    for (size_t i = 0; i < manager->clipInfos.size(); ++i) {
+        for (size_t j = i + 1; j < manager->clipInfos.size(); ++j) {
+            EXPECT_NE(manager->clipInfos[i].clip, manager->clipInfos[j].clip);
+        }
+    }
+    manager->SetMasterVolume(1.0f);
+    manager->SetBGMVolume(1.0f);
+    manager->PlayBGM("bgm/bgm_title");
+    EXPECT_TRUE(manager->CurrentBGM()->Source()->IsPlaying());
 }
 
 }  // namespace

@@ -106,8 +106,9 @@ template void GlobalResourceManager::LoadAsync(const std::string&, std::function
 template void GlobalResourceManager::LoadAsync(const std::string&, std::function<void(float)>,
                                                std::function<void(platform::SpritePtr)>);
 
-void GlobalResourceManager::Unload(const platform::AudioClipPtr& clip) {
-    if (clip) platform::AudioClips::Unload(clip->Key());
+void GlobalResourceManager::Unload(const platform::AudioClipPtr&) {
+    // The clip table keeps each key's one clip (the back end its samples), so a clip loaded again is the
+    // same clip and the sound manager's volume records, kept by clip, still find it.
 }
 
 GlobalResourceManager::Template GlobalResourceManager::LoadUnitPrefab(int team, const std::string& id) {

@@ -35,7 +35,7 @@ public:
         LoadAsync<T>(path, {}, std::move(onLoad));
     }
 
-    // Forgets a loaded clip: the next load of its key reads it again.
+    // Lets a loaded clip go; its key loads the same clip again.
     void Unload(const platform::AudioClipPtr& clip);
 
     // Cached by id; the team picks the folder only.

@@ -6,6 +6,8 @@
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
 #include "shell/Main.h"
+#include "shell/sound/GlobalSoundManager.h"
+#include "platform/audio/AudioClip.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -51,6 +53,24 @@ TEST_F(MainTest, NextFrameRunsOnTheNextFrameUnlessItsCallerIsGone) {
     EXPECT_EQ(plain + withCaller, 0);
     Step();
     EXPECT_EQ(std::make_tuple(plain, withCaller, destroyed), std::make_tuple(1, 1, 0));
+}
+
+TEST_F(MainTest, TheShellsSoundServicesPlayThroughTheSoundManager) {
+    Main::Instance();
+    platform::AudioClips::Register("ui/a", 10.0f);
+    platform::AudioClips::Register("ui/b", 10.0f);
+    std::vector<std::string> heard;
+    GlobalSoundManager::SetPlayListener([&](const std::string& key) { heard.push_back(key); });
+    OrvAsset::PoolableAudio* plain = ShellServices::Play("ui/a");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Key(), "ui/a");
+    OrvAsset::PoolableAudio* bound = ShellServices::Play("ui/b", false, 12);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(GlobalSoundManager::Existing()->ChannelPlayer(12), bound);
+    ShellServices::Stop(12);
+    EXPECT_FALSE(bound->IsUsing());
+    EXPECT_EQ(heard, (std::vector<std::string>{"ui/a", "ui/b"}));
+    GlobalSoundManager::SetPlayListener(nullptr);
 }
 
 TEST_F(MainTest, PauseAndResumeAskForASaveQuitLogsOnceAndWithoutARecordNothingIsWritten) {

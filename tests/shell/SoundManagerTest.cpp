@@ -98,6 +98,9 @@ TEST_F(SoundManagerTest, KeysLoadOnceAndAMissIsLoggedOnceAndPlaysNothing) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->Key(), "ui/long");
     EXPECT_TRUE(player->Source()->Loop());
+
+    manager.ClearCache();
+    EXPECT_EQ(manager.Load("ui/long"), longClip) << "a clip loaded again is the same clip";
 }
 
 TEST_F(SoundManagerTest, AFifthOverlappingEffectAddsAFifthPlayer) {

@@ -34,11 +34,6 @@ AudioClipPtr AudioClips::Load(std::string_view key) {
     return clip;
 }
 
-void AudioClips::Unload(std::string_view key) {
-    ClipTable& table = Table();
-    if (auto it = table.clips.find(key); it != table.clips.end()) table.clips.erase(it);
-}
-
 void AudioClips::Clear() {
     Table().clips.clear();
 }

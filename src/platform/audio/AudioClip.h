@@ -30,8 +30,6 @@ public:
     static AudioClipPtr Register(std::string key, float length);
     static void SetLoader(Loader loader);
     static AudioClipPtr Load(std::string_view key);
-    // Forgets the key's answer, so the loader is asked again.
-    static void Unload(std::string_view key);
     static void Clear();
 };
 

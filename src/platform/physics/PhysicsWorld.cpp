@@ -110,6 +110,9 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0
     // Room for a crowded query from the start, so a battle's queries seldom grow the list mid-fight.
     candidates_.reserve(1024);
     world_->SetContactFilter(&solidContactsOnly);
+    // Bodies step discretely, as engines' 2D rigid bodies do by default: the battle's fastest bodies move a
+    // small part of their radius a step, and the time-of-impact pass cost a crowd against walls whole frames.
+    world_->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {

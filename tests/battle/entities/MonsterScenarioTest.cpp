@@ -1,5 +1,7 @@
 #include "battle/entities/BehaviourFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/pathfinding/PathFollower.h"
 #include "platform/pathfinding/Seeker.h"
+#include "platform/scene/Time.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -278,4 +281,52 @@ TEST_F(MonsterScenarioTest, ATowerShootsAMonsterOnceItWalksIntoRangeAndKillsIt) 
     ASSERT_FALSE(shots->indices.empty());
     EXPECT_LT(crawler->position.x, 8.0f) << "killed on the way";
     EXPECT_EQ(tower->behaviour, Behaviour::Attack);
+}
+
+// Bodies step discretely: a wall holds because no monster crosses more than a sliver of a body a step. The
+// smallest bundled monster body, pushed at twice the fastest bundled walking speed (room for rage, move
+// curves and accelerations) into a wall line one tile thick, head on and between two walls, stops at the
+// line and never comes out beyond it.
+TEST_F(MonsterScenarioTest, AMonsterPushedAtTheFastestSpeedIntoAWallLineStopsAtItAndNeverPassesThrough) {
+    const std::string pushedId = "mo_swarmling";
+    Build("bd_stone_wall", 3, {18.0f, 0.0f}, true);
+    int fastestMove = 0;
+    float smallest = 0.0f;
+    for (const std::string& id : WalkingMonsterIds()) {
+        fastestMove = std::max(fastestMove, MasterData::GetMonster(id).Move());
+        GameUnit* monster = Spawn(id, {-18.0f, 0.0f});
+        ASSERT_NE(monster, nullptr);
+        if (monster->body.Get() != nullptr && (smallest == 0.0f || monster->radius < smallest)) smallest = monster->radius;
+        monster->Deactivate();
+        Sweep();
+    }
+    const float speed = 2.0f * static_cast<float>(fastestMove) * GameManager::BEHAVIOUR_MOVE_FACTOR * 0.01f;
+    ASSERT_GT(speed, 3.0f);
+    std::vector<GameBuilding*> walls;
+    for (int y = -5; y <= 5; ++y) walls.push_back(Build("bd_stone_wall", 1, {0.0f, static_cast<float>(y)}));
+    for (GameBuilding* wall : walls) wall->property.hp = wall->baseProperty.hp = 1000000;
+    Rescan();
+    for (const float y : {0.0f, 0.5f}) {
+        GameUnit* monster = Spawn(pushedId, {-3.0f, y});
+        ASSERT_NE(monster, nullptr);
+        EXPECT_FLOAT_EQ(monster->radius, smallest) << "no walking monster has a smaller body";
+        monster->baseProperty.att = monster->property.att = 0;  // it pushes; it does not break the wall
+        platform::Rigidbody2D* body = monster->body.Get();
+        // Where it touches the nearest wall's circle (between two walls it sinks into the notch).
+        const float reach = walls.front()->radius + monster->radius;
+        const float stop = -std::sqrt(reach * reach - y * y);
+        float farthest = -3.0f;
+        for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+            monster->ai->SetCanMove(false);
+            const platform::Vector2 at = body->Position();
+            body->MovePosition({at.x + speed * platform::Time::FixedDeltaTime(), at.y});
+            EngineTest::Step();
+            ASSERT_TRUE(monster->IsValid) << "y " << y << ", frame " << frame;
+            farthest = std::max(farthest, body->Position().x);
+        }
+        EXPECT_LT(farthest, 0.0f) << "y " << y << ": never beyond the line's middle";
+        EXPECT_NEAR(body->Position().x, stop, 0.1f) << "y " << y << ": stands at the wall";
+        monster->Deactivate();
+        Sweep();
+    }
 }

@@ -1,8 +1,40 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace platform {
+
+bool AnimationCurveBinding::ParseProperty(std::string_view property, AnimatedProperty& target) {
+    static constexpr std::pair<std::string_view, AnimatedProperty> kNames[] = {
+        {"position.x", AnimatedProperty::PositionX}, {"position.y", AnimatedProperty::PositionY},
+        {"position.z", AnimatedProperty::PositionZ}, {"scale.x", AnimatedProperty::ScaleX},
+        {"scale.y", AnimatedProperty::ScaleY},       {"scale.z", AnimatedProperty::ScaleZ},
+        {"alpha", AnimatedProperty::Alpha},          {"color.r", AnimatedProperty::ColorR},
+        {"color.g", AnimatedProperty::ColorG},       {"color.b", AnimatedProperty::ColorB},
+        {"color.a", AnimatedProperty::ColorA}};
+    for (const auto& [name, value] : kNames) {
+        if (property == name) {
+            target = value;
+            return true;
+        }
+    }
+    constexpr std::string_view kField = "field.";
+    if (property.size() > kField.size() && property.substr(0, kField.size()) == kField) {
+        target = AnimatedProperty::Field;
+        return true;
+    }
+    return false;
+}
+
+const AnimationCurveBinding* AnimationClip::FindField(std::string_view path, std::string_view fieldName) const {
+    const AnimationCurveBinding* found = nullptr;
+    for (const AnimationCurveBinding& binding : curves) {
+        if (binding.target != AnimatedProperty::Field || binding.path != path) continue;
+        if (std::string_view(binding.property).substr(6) == fieldName) found = &binding;
+    }
+    return found;
+}
 
 int AnimatorLayer::FindState(std::string_view stateName) const {
     if (stateName.size() > name.size() && stateName.substr(0, name.size()) == name &&

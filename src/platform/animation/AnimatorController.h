@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/Curve.h"
+
 namespace platform {
 
 // A moment of a clip at which the animator calls a method by name on the components of its object.
@@ -17,11 +19,34 @@ struct AnimationEvent {
     std::string stringParameter;
 };
 
+// What a curve of a clip drives on its element. Position moves an interface element's anchored
+// position (else the local position), scale the local scale, alpha the element's canvas group, colour
+// the element's graphic (else its sprite renderer). A field is a number of the clip's owner, which
+// reads it itself (a cover's shake radius).
+enum class AnimatedProperty { PositionX, PositionY, PositionZ, ScaleX, ScaleY, ScaleZ, Alpha,
+                              ColorR, ColorG, ColorB, ColorA, Field };
+
+// One keyframe curve of a clip on a named property of the element at `path` below the animated
+// object ("" is the object itself).
+struct AnimationCurveBinding {
+    std::string path;
+    std::string property;  // as authored: "position.x", "scale.y", "alpha", "color.a", "field.<name>"
+    AnimatedProperty target = AnimatedProperty::Field;
+    Curve curve;
+
+    // The target of an authored property name; false for a name that is none.
+    static bool ParseProperty(std::string_view property, AnimatedProperty& target);
+};
+
 struct AnimationClip {
     std::string name;
     float length = 0.0f;  // seconds
     bool loop = false;
     std::vector<AnimationEvent> events;  // by time; events at the same time in authoring order
+    std::vector<AnimationCurveBinding> curves;  // in authoring order; later curves win on one property
+
+    // The curve on a field of the owner ("field." + name) at the path; null when the clip has none.
+    const AnimationCurveBinding* FindField(std::string_view path, std::string_view fieldName) const;
 };
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };

@@ -32,13 +32,24 @@ struct EventFile {
     }
 };
 
+struct CurveFile {
+    std::string path;
+    std::string property;
+    std::vector<std::vector<float>> keys;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(JsonField("path", &CurveFile::path), JsonField("property", &CurveFile::property),
+                               JsonField("keys", &CurveFile::keys));
+    }
+};
+
 struct ClipFile {
     float length = 0.0f;
     bool loop = false;
     std::vector<EventFile> events;
+    std::vector<CurveFile> curves;
     static constexpr auto JsonFields() {
         return std::make_tuple(JsonField("length", &ClipFile::length), JsonField("loop", &ClipFile::loop),
-                               JsonField("events", &ClipFile::events));
+                               JsonField("events", &ClipFile::events), JsonField("curves", &ClipFile::curves));
     }
 };
 
@@ -203,6 +214,30 @@ AnimatorTransition BuildTransition(const TransitionFile& file, const AnimatorCon
     return transition;
 }
 
+// Keys are [time, value] or [time, value, inTangent, outTangent]; times rise strictly.
+AnimationCurveBinding BuildCurve(const CurveFile& file, const std::string& where) {
+    AnimationCurveBinding binding;
+    binding.path = file.path;
+    binding.property = file.property;
+    if (!AnimationCurveBinding::ParseProperty(file.property, binding.target)) {
+        Fail(where + ".property", "unknown property '" + file.property + "'");
+    }
+    if (file.keys.empty()) Fail(where + ".keys", "a curve needs a key");
+    std::vector<Keyframe> keys;
+    for (size_t k = 0; k < file.keys.size(); ++k) {
+        const std::string at = Indexed(where + ".keys", k);
+        const std::vector<float>& key = file.keys[k];
+        if (key.size() != 2 && key.size() != 4) Fail(at, "a key is [time, value] or [time, value, in, out]");
+        if (!std::isfinite(key[0]) || !std::isfinite(key[1])) Fail(at, "out of float range");
+        if (!keys.empty() && !(key[0] > keys.back().time)) Fail(at, "keys must rise in time");
+        // An infinite tangent is the curve's step; NaN is no slope.
+        if (key.size() == 4 && (std::isnan(key[2]) || std::isnan(key[3]))) Fail(at, "a tangent is not a number");
+        keys.emplace_back(key[0], key[1], key.size() == 4 ? key[2] : 0.0f, key.size() == 4 ? key[3] : 0.0f);
+    }
+    binding.curve = Curve(std::move(keys));
+    return binding;
+}
+
 std::shared_ptr<AnimationClip> BuildClip(const std::string& name, const ClipFile& file,
                                          const std::string& where) {
     auto clip = std::make_shared<AnimationClip>();
@@ -219,6 +254,9 @@ std::shared_ptr<AnimationClip> BuildClip(const std::string& name, const ClipFile
     }
     std::stable_sort(clip->events.begin(), clip->events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    for (size_t i = 0; i < file.curves.size(); ++i) {
+        clip->curves.push_back(BuildCurve(file.curves[i], Indexed(where + ".curves", i)));
+    }
     return clip;
 }
 

@@ -14,7 +14,9 @@ namespace platform {
 //     {
 //       "parameters": [{"name": "close", "type": "Bool", "default": false}],
 //       "clips": {"open": {"length": 0.5, "events": [{"time": 0.5, "function": "OnOpened"}]},
-//                 "idle": {"length": 1, "loop": true}},
+//                 "idle": {"length": 1, "loop": true},
+//                 "close": {"length": 0.4, "curves": [{"path": "Panel", "property": "position.y",
+//                                                      "keys": [[0, 720], [0.4, 0, -1800, 0]]}]}},
 //       "layers": [{"name": "Base Layer", "defaultState": "open",
 //                   "states": [{"name": "open", "clip": "open",
 //                               "transitions": [{"to": "idle", "exitTime": 1}]},
@@ -22,6 +24,8 @@ namespace platform {
 //                   "anyState": [{"to": "open", "conditions": [{"parameter": "close", "mode": "If"}]}]}]
 //     }
 //
+// Curve keys are [time, value] (flat tangents) or [time, value, inTangent, outTangent], rising in
+// time; properties are those of AnimatedProperty ("position.x", "alpha", "color.a", "field.<name>", ...).
 // Parameter types: Float, Int, Bool, Trigger. Event parameters: "int", "float", "string". Condition
 // modes: If, IfNot (bool, trigger), Greater, Less (float, int), Equals, NotEqual (int). A transition
 // needs conditions or an exit time. A state without "clip" is empty (length 0). The default state

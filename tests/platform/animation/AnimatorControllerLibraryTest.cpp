@@ -109,6 +109,16 @@ TEST_F(AnimatorControllerLibraryTest, RefusesBrokenControllersSayingWhere) {
          "layers[0].defaultState"},
         {R"({"layers": [{"name": "L", "states": [{"name": "s", "clip": 3}]}]})",
          "layers[0].states[0].clip: expected string"},
+        {R"({"clips": {"c": {"length": 1, "curves": [{"property": "rotation", "keys": [[0, 1]]}]}}})",
+         "clips.c.curves[0].property: unknown property 'rotation'"},
+        {R"({"clips": {"c": {"length": 1, "curves": [{"property": "field.", "keys": [[0, 1]]}]}}})",
+         "clips.c.curves[0].property"},
+        {R"({"clips": {"c": {"length": 1, "curves": [{"property": "alpha", "keys": []}]}}})",
+         "clips.c.curves[0].keys: a curve needs a key"},
+        {R"({"clips": {"c": {"length": 1, "curves": [{"property": "alpha", "keys": [[0, 1, 2]]}]}}})",
+         "clips.c.curves[0].keys[0]: a key is"},
+        {R"({"clips": {"c": {"length": 1, "curves": [{"property": "alpha", "keys": [[0.5, 1], [0.5, 0]]}]}}})",
+         "clips.c.curves[0].keys[1]: keys must rise in time"},
     };
     for (const auto& c : cases) {
         std::string error;

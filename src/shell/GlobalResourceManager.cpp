@@ -149,6 +149,10 @@ platform::SpritePtr GlobalResourceManager::LoadUnitUISprite(int team, const std:
         &SpriteAt, "Sprite");
 }
 
+platform::SpritePtr GlobalResourceManager::LoadContentsImage(const std::string& contentsId) {
+    return Load<platform::SpritePtr>(ResourcePaths::ContentsImage(contentsId));
+}
+
 GlobalResourceManager::Template GlobalResourceManager::LoadStagePrefab(const std::string& planetId, int stageNumber,
                                                                        bool isSpecial) {
     return Load<Template>(ResourcePaths::StagePrefab(planetId, stageNumber, isSpecial));

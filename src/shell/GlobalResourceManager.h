@@ -52,6 +52,8 @@ public:
     // Not cached.
     Template LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial);
     Template LoadBeginnerGuidePrefab(const std::string& planetId, int stageNumber, bool isSpecial);
+    // The picture of a play contents other than a planet's stages.
+    platform::SpritePtr LoadContentsImage(const std::string& contentsId);
     // Either may be null.
     std::array<platform::SpritePtr, 2> LoadScreenLoadingSprites(int number);
 

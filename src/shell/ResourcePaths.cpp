@@ -68,3 +68,7 @@ std::optional<std::string> ResourcePaths::DifficultyCircleSpriteId(MasterDifficu
     if (difficulty == MasterDifficultyType::None) return std::nullopt;
     return DifficultySpriteId(difficulty) + "_circle";
 }
+
+std::string ResourcePaths::ContentsImage(const std::string& contentsId) {
+    return "Sprite/Contents/contents_" + contentsId;
+}

@@ -28,6 +28,8 @@ public:
     static std::string BeginnerGuidePrefab(const std::string& planetId, int stageNumber, bool isSpecial);
     // "Loading/loading_<n>_01" and "_02".
     static std::string ScreenLoadingSprite(int number, int frame);
+    // "Sprite/Contents/contents_" + id.
+    static std::string ContentsImage(const std::string& contentsId);
     // The resource ids of the difficulty sprites; the circle has none for None.
     static std::string DifficultySpriteId(MasterDifficultyType difficulty);
     static std::optional<std::string> DifficultyCircleSpriteId(MasterDifficultyType difficulty);

@@ -1,5 +1,7 @@
 #include "shell/ShellClasses.h"
 
+#include "shell/cover/SceneScreenLayout.h"
+
 #include "foundation/LayoutClasses.h"
 #include "platform/layout/ObjectLayout.h"
 #include "shell/Main.h"
@@ -62,6 +64,7 @@ void AddClasses() {
 
 void ShellClasses::Register() {
     OrvAsset::LayoutClasses::Register();
+    SceneScreenLayout::Register();
     static const bool added = (platform::ObjectLayout::AddDefaults(&AddClasses), true);
     (void)added;
 }

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 
 namespace platform {
 
 // Shader settings shared by the renderers that use it. Only what the game reads or writes is kept:
-// a texture offset per named texture property.
+// a texture offset per named texture property, and named numbers and vectors.
 class Material {
 public:
     explicit Material(std::string name = {}) : name_(std::move(name)) {}
@@ -32,10 +33,18 @@ public:
         return it == floats_.end() ? 0.0f : it->second;
     }
 
+    void SetVector(std::string_view property, Vector4 value) { vectors_[std::string(property)] = value; }
+    // Zero for a property never set.
+    Vector4 GetVector(std::string_view property) const {
+        auto it = vectors_.find(property);
+        return it == vectors_.end() ? Vector4{} : it->second;
+    }
+
 private:
     std::string name_;
     std::map<std::string, Vector2, std::less<>> offsets_;
     std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, Vector4, std::less<>> vectors_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

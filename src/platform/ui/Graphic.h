@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -15,6 +16,9 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // The graphic's own material, none by default (the back end's plain one).
+    const MaterialPtr& GetMaterial() const { return material_; }
+    void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
     RectTransform& GetRectTransform();
@@ -29,6 +33,7 @@ protected:
 
 private:
     Color color_ = Color::White();
+    MaterialPtr material_;
     bool raycastTarget_ = true;
 };
 

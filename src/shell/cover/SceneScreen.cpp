@@ -1,0 +1,307 @@
+#include "shell/cover/SceneScreen.h"
+
+#include <cmath>
+
+#include "foundation/ClockSeededRandom.h"
+#include "foundation/ShellServices.h"
+#include "masterdata/MasterData.h"
+#include "platform/animation/ClipSampling.h"
+#include "platform/device/Log.h"
+#include "platform/render/Material.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "shell/GlobalResource.h"
+#include "shell/GlobalResourceManager.h"
+#include "shell/sound/GlobalSoundManager.h"
+#include "shell/Localization.h"
+
+namespace {
+
+// The background's material property that the lobby tints its planets with.
+constexpr const char* kHslaAdjust = "_HSLAAdjust";
+constexpr float kSettleSeconds = 0.1f;
+
+struct CoverState {
+    platform::Ref<SceneScreen> current;
+    std::optional<platform::SeededRandom> random;
+};
+
+CoverState& State() {
+    static CoverState state;
+    return state;
+}
+
+// The interface's generator, never the one a battle seeds.
+platform::SeededRandom& InterfaceRandom() {
+    CoverState& state = State();
+    if (!state.random) state.random = OrvAsset::ClockSeededRandom();
+    return *state.random;
+}
+
+void SetImageEnabled(const platform::Ref<platform::Image>& image, bool enabled) {
+    if (image) image->SetEnabled(enabled);
+}
+
+void SetShown(const std::vector<platform::Ref<platform::GameObject>>& objects, bool shown) {
+    for (const platform::Ref<platform::GameObject>& object : objects) {
+        if (object) object->SetActive(shown);
+    }
+}
+
+std::string TemplatePath(SceneScreen::ScreenType type) {
+    const GlobalResource* resource = GlobalResource::Instance();
+    if (resource == nullptr) return {};
+    return type == SceneScreen::ScreenType::In ? resource->SceneScreenIn() : resource->SceneScreenOut();
+}
+
+SceneScreen* MakeCover() {
+    platform::GameObject* object = nullptr;
+    const std::string path = TemplatePath(SceneScreen::Type);
+    // Load logs an empty path or a missing template; the scene change still runs under a bare cover.
+    if (GlobalResourceManager::Template made = GlobalResourceManager::Instance()->Load<GlobalResourceManager::Template>(path)) {
+        object = made.Instantiate(nullptr);
+    }
+    if (object == nullptr) object = platform::GameObject::Create("SceneScreen");
+    platform::DontDestroyOnLoad(*object);
+    SceneScreen* cover = object->GetComponent<SceneScreen>();
+    if (cover == nullptr) cover = object->AddComponent<SceneScreen>();
+    return cover;
+}
+
+}  // namespace
+
+SceneScreen* SceneScreen::CurrentScreen() {
+    return State().current.Get();
+}
+
+SceneScreen* SceneScreen::Create() {
+    Destroy();
+    SceneScreen* cover = MakeCover();
+    State().current = cover;
+    return cover;
+}
+
+void SceneScreen::Destroy() {
+    CoverState& state = State();
+    if (SceneScreen* cover = state.current.Get()) platform::Object::Destroy(&cover->GetGameObject());
+    state.current.Reset();
+}
+
+SceneScreen* SceneScreen::AddSceneAsync(const std::string& sceneName, bool autoReveal, SceneSteps steps) {
+    return Go(sceneName, SceneWork::Load, autoReveal, std::move(steps));
+}
+
+SceneScreen* SceneScreen::AddScene(const std::string& sceneName, bool autoReveal, SceneSteps steps) {
+    return Go(sceneName, SceneWork::LoadAtOnce, autoReveal, std::move(steps));
+}
+
+SceneScreen* SceneScreen::UnloadSceneAsync(const std::string& sceneName, bool autoReveal, SceneSteps steps) {
+    return Go(sceneName, SceneWork::Unload, autoReveal, std::move(steps));
+}
+
+SceneScreen* SceneScreen::Go(const std::string& sceneName, SceneWork work, bool autoReveal, SceneSteps steps) {
+    SceneScreen* cover = Create();
+    const platform::Ref<SceneScreen> self(cover);
+    ShellServices::Main(CoverRoutine(self, autoReveal,
+                                     SceneRoutine(self, sceneName, work, std::move(steps.onBefore),
+                                                  std::move(steps.onAfter)),
+                                     std::move(steps.onEnd)));
+    return cover;
+}
+
+OrvAsset::SafeCoroutine SceneScreen::Drape(std::function<void()> onEnd) {
+    return ShellServices::Main(DrapeRoutine(platform::Ref<SceneScreen>(this), std::move(onEnd)));
+}
+
+OrvAsset::SafeCoroutine SceneScreen::Reveal(std::function<void()> onEnd) {
+    return ShellServices::Main(RevealRoutine(platform::Ref<SceneScreen>(this), std::move(onEnd)));
+}
+
+void SceneScreen::SetDraped() {
+    Sample(revealAnimation.get(), 0.0f);
+    SetLoadingImage(true);
+}
+
+void SceneScreen::SetRevealed() {
+    Sample(drapeAnimation.get(), 0.0f);
+    SetLoadingImage(false);
+}
+
+void SceneScreen::SetLoadingImage(bool enabled) {
+    if (loadingImage) loadingImage->GetGameObject().SetActive(enabled);
+}
+
+void SceneScreen::Sample(const platform::AnimationClip* clip, float time) {
+    if (clip == nullptr) return;
+    platform::SampleClip(*clip, GetGameObject(), time);
+    platform::SampleField(*clip, "shakePower", time, shakePower);
+}
+
+void SceneScreen::SetUpBackground() {
+    const std::string id = ContentsId.value_or("");
+    const bool planet = ContentsType == MasterPlayContentsType::Main || ContentsType == MasterPlayContentsType::Sub;
+    if (planet) {
+        if (imagePlanet) imagePlanet->SetSprite(GlobalResourceManager::Instance()->LoadPlanetSprite(id));
+        SetImageEnabled(imagePlanet, true);
+        SetImageEnabled(imageContents, false);
+    } else {
+        SetImageEnabled(imagePlanet, false);
+        if (imageContents) imageContents->SetSprite(GlobalResourceManager::Instance()->LoadContentsImage(id));
+        SetImageEnabled(imageContents, true);
+    }
+    const bool main = ContentsType == MasterPlayContentsType::Main;
+    for (const platform::Ref<platform::Image>& image : imageBackgrounds) SetImageEnabled(image, main);
+    SetShown(subChapterBackgrounds, ContentsType == MasterPlayContentsType::Sub);
+    SetShown(etcContentsBackgrounds, !planet);
+    if (!main || !imageBackground) return;
+    // A planet the master data lacks leaves the background as it is.
+    const MasterPlanet row = MasterData::FindPlanet([&id](const MasterPlanet& p) { return p.Id() == id; });
+    if (row.ByteBuffer() == nullptr) return;
+    platform::MaterialPtr material = imageBackground->GetMaterial();
+    if (!material) {
+        material = std::make_shared<platform::Material>();
+        imageBackground->SetMaterial(material);
+    }
+    material->SetVector(kHslaAdjust, {row.ColorH(), row.ColorS(), row.ColorL(), 0.0f});
+}
+
+void SceneScreen::OnEnable() {
+    if (!textTip) return;
+    const int number = InterfaceRandom().Next(1, maxTipNumber + 1);
+    tipKey_ = "game_tip_" + std::to_string(number);
+    textTip->SetText(Localization::Get(tipKey_));
+}
+
+void SceneScreen::Update() {
+    if (!(shakePower > 0.0f) || !shakePivot) return;
+    // A uniform point of the unit disc.
+    platform::SeededRandom& random = InterfaceRandom();
+    const float angle = random.NextFloat() * 6.2831853f;
+    const float radius = std::sqrt(random.NextFloat()) * shakePower;
+    shakePivot->SetLocalPosition({std::cos(angle) * radius, std::sin(angle) * radius, 0.0f});
+}
+
+platform::Routine SceneScreen::PlayClip(platform::Ref<SceneScreen> self,
+                                        std::shared_ptr<const platform::AnimationClip> clip) {
+    const float length = clip ? clip->length : 0.0f;
+    float t = 0.0f;
+    while (t < length) {
+        if (!self) co_return;
+        t += platform::Time::UnscaledDeltaTime();
+        self->Sample(clip.get(), t);
+        co_await platform::NextFrame{};
+    }
+}
+
+platform::Routine SceneScreen::DrapeRoutine(platform::Ref<SceneScreen> self, std::function<void()> onEnd) {
+    if (!self) {
+        if (onEnd) onEnd();
+        co_return;
+    }
+    self->SetUpBackground();
+    self->SetRevealed();
+    self->GetGameObject().SetActive(true);
+    co_await platform::NextFrame{};
+    if (self) {
+        ShellServices::Play(self->sfxDrape);
+        self->Sample(self->drapeAnimation.get(), 0.0f);
+        co_await platform::NextFrame{};
+    }
+    if (self) co_await PlayClip(self, self->drapeAnimation);
+    // Destroyed meanwhile: the caller hears the end at once.
+    if (!self) {
+        if (onEnd) onEnd();
+        co_return;
+    }
+    co_await platform::WaitForSecondsRealtime{kSettleSeconds};
+    if (self) self->SetLoadingImage(true);
+    if (onEnd) onEnd();
+}
+
+platform::Routine SceneScreen::RevealRoutine(platform::Ref<SceneScreen> self, std::function<void()> onEnd) {
+    // Only while it names this cover: a newer one made meanwhile stays current.
+    if (State().current == self) State().current.Reset();
+    if (!self) {
+        if (onEnd) onEnd();
+        co_return;
+    }
+    self->SetDraped();
+    self->SetLoadingImage(false);
+    co_await platform::NextFrame{};
+    if (self) {
+        ShellServices::Play(self->sfxReveal);
+        self->Sample(self->revealAnimation.get(), 0.0f);
+        co_await platform::NextFrame{};
+    }
+    if (self) co_await PlayClip(self, self->revealAnimation);
+    if (self) co_await platform::WaitForSecondsRealtime{kSettleSeconds};
+    if (self) platform::Object::Destroy(&self->GetGameObject());
+    if (onEnd) onEnd();
+}
+
+platform::Routine SceneScreen::CoverRoutine(platform::Ref<SceneScreen> self, bool autoReveal, platform::Routine work,
+                                            std::function<void()> onEnd) {
+    co_await DrapeRoutine(self, nullptr);
+    if (self && !self->sfxLoop.empty()) {
+        // A looping effect holds its player until stopped.
+        OrvAsset::PoolableAudio* played = ShellServices::Play(self->sfxLoop, true);
+        self->loopSound_ = played;
+    }
+    co_await std::move(work);
+    if (self) {
+        // Stopped by key in the sound manager, or, where the shell's services play elsewhere, its own player.
+        if (GlobalSoundManager* sounds = GlobalSoundManager::Existing()) {
+            sounds->Stop(self->sfxLoop);
+        } else if (OrvAsset::PoolableAudio* loop = self->loopSound_.Get(); loop != nullptr && loop->Key() == self->sfxLoop) {
+            loop->Stop();
+        }
+        self->loopSound_.Reset();
+    }
+    co_await platform::NextFrame{};
+    if (autoReveal && self) {
+        co_await RevealRoutine(self, std::move(onEnd));
+    } else if (onEnd) {
+        onEnd();
+    }
+}
+
+platform::Routine SceneScreen::SceneRoutine(platform::Ref<SceneScreen> self, std::string sceneName, SceneWork work,
+                                            std::function<void()> onBefore, std::function<void()> onAfter) {
+    co_await platform::NextFrame{};
+    if (onBefore) onBefore();
+    const float start = platform::Time::UnscaledTime();
+    // The template's wait, read now: the cover may be gone before the work ends.
+    const float minDuration = self ? self->minDuration : 0.0f;
+    if (work == SceneWork::LoadAtOnce) {
+        if (platform::SceneManager::LoadScene(sceneName, platform::LoadSceneMode::Additive) == nullptr) {
+            platform::Log::Error("The scene \"" + sceneName + "\" could not be loaded.");
+        }
+    } else {
+        const bool load = work == SceneWork::Load;
+        std::shared_ptr<platform::AsyncOperation> operation =
+            load ? platform::SceneManager::LoadSceneAsync(sceneName, platform::LoadSceneMode::Additive)
+                 : platform::SceneManager::UnloadSceneAsync(sceneName);
+        if (operation) {
+            co_await operation;
+        } else {
+            platform::Log::Error("The scene \"" + sceneName + "\" could not be " + (load ? "loaded" : "unloaded") + ".");
+        }
+        while (platform::Time::UnscaledTime() - start < minDuration) co_await platform::NextFrame{};
+    }
+    platform::Time::SetTimeScale(1.0f);
+    if (onAfter) onAfter();
+}
+
+void SceneScreen::SeedInterfaceRandom(int seed) {
+    State().random = platform::SeededRandom(seed);
+}
+
+void SceneScreen::ResetForTests() {
+    Destroy();
+    State().random.reset();
+    Type = ScreenType::In;
+    ContentsType = MasterPlayContentsType::None;
+    ContentsId.reset();
+}

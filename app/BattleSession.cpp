@@ -8,7 +8,6 @@
 #include "BattleContentSetup.h"
 #include "LaunchRefusal.h"
 #include "RunnerOutput.h"
-#include "battle/manager/BasicSceneScreen.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/HeadlessShell.h"
 #include "platform/device/Clock.h"
@@ -24,6 +23,9 @@
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationServices.h"
 #include "masterdata/MasterData.h"
+#include "shell/ShellClasses.h"
+#include "shell/battle/BattleSceneScreen.h"
+#include "shell/ui/UiLayouts.h"
 
 // The folder of a run without a named data folder, removed at the end.
 class ScratchFolder {
@@ -161,7 +163,10 @@ std::optional<int> BattleSession::Start() {
 
     started_ = true;
     if (!useInstalledShell_) shell_ = std::make_unique<HeadlessShell>(SoundListener());
-    BattleServices::SetScreen(std::make_unique<BasicSceneScreen>());
+    // The battle launches and leaves under the interface's own cover, its templates read from the content.
+    UiLayouts::Install();
+    ShellClasses::Register();
+    InstallBattleSceneScreen();
     BattleServices::SetLobby(std::make_unique<RunnerLobby>(outcome_));
     BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome_));
     BattleServices::SetResultPopups(std::make_unique<RunnerPopups>(summary_));

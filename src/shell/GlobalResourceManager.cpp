@@ -149,6 +149,144 @@ platform::SpritePtr GlobalResourceManager::LoadUnitUISprite(int team, const std:
         &SpriteAt, "Sprite");
 }
 
+platform::SpritePtr GlobalResourceManager::CachedSprite(ManagedResourceCache<platform::SpritePtr>& cache,
+                                                        const std::string& key, std::string folder) {
+    return cache.Load(
+        key, [&folder](const std::string& id, int) { return folder + id; }, 0, &SpriteAt, "Sprite");
+}
+
+platform::SpritePtr GlobalResourceManager::LoadUnitSprite(int team, const std::string& id) {
+    return CachedSprite(unitSpriteCache_, id, "Ingame/Unit/" + ResourcePaths::TeamName(team) + "/Sprite/");
+}
+
+platform::SpritePtr GlobalResourceManager::LoadBuildingSprite(int team, const std::string& id) {
+    return CachedSprite(buildingSpriteCache_, id, "Ingame/Building/" + ResourcePaths::TeamName(team) + "/Sprite/");
+}
+
+platform::SpritePtr GlobalResourceManager::LoadBuildingSprite(int team, const std::string& id, int upgrade) {
+    return LoadBuildingSprite(team, ResourcePaths::UpgradeKey(id, upgrade));
+}
+
+platform::SpritePtr GlobalResourceManager::LoadBuildingUISprite(int team, const std::string& id) {
+    return CachedSprite(buildingUISpriteCache_, id, "Sprite/Building/" + ResourcePaths::TeamName(team) + "/ui_");
+}
+
+platform::SpritePtr GlobalResourceManager::LoadBuildingUISprite(int team, const std::string& id, int upgrade) {
+    const MasterBuilding row = MasterData::FindBuilding([&id](const MasterBuilding& b) { return b.Id() == id; });
+    const bool fusion = row.ByteBuffer() != nullptr && row.Type() == MasterBuildingType::Fusion;
+    return LoadBuildingUISprite(team, ResourcePaths::BuildingUISpriteKey(id, upgrade, fusion));
+}
+
+platform::SpritePtr GlobalResourceManager::LoadFieldObjectIconSprite(const std::string& id) {
+    return CachedSprite(fieldObjectIconSpriteCache_, id, "Sprite/Magic/ui_");
+}
+platform::SpritePtr GlobalResourceManager::LoadSpecialProductSprite(const std::string& id) {
+    return CachedSprite(specialProductSpriteCache_, id, "Sprite/SpecialProduct/");
+}
+platform::SpritePtr GlobalResourceManager::LoadModuleSprite(const std::string& id) {
+    return CachedSprite(moduleSpriteCache_, id, "Sprite/Module/");
+}
+platform::SpritePtr GlobalResourceManager::LoadSkillSprite(const std::string& id) {
+    return CachedSprite(skillSpriteCache_, id, "Sprite/Skill/");
+}
+platform::SpritePtr GlobalResourceManager::LoadItemSprite(const std::string& id) {
+    return CachedSprite(itemSpriteCache_, id, "Sprite/Item/");
+}
+platform::SpritePtr GlobalResourceManager::LoadTechSprite(const std::string& id) {
+    return CachedSprite(techSpriteCache_, id, "Sprite/Tech/");
+}
+platform::SpritePtr GlobalResourceManager::LoadWeaponSprite(const std::string& id) {
+    return CachedSprite(weaponSpriteCache_, id, "Sprite/Weapon/");
+}
+platform::SpritePtr GlobalResourceManager::LoadWeaponUISprite(const std::string& id) {
+    return CachedSprite(weaponUISpriteCache_, id, "Sprite/Weapon/ui_");
+}
+
+void GlobalResourceManager::ClearSpriteCaches() {
+    for (ManagedResourceCache<platform::SpritePtr>* cache :
+         {&unitSpriteCache_, &unitUISpriteCache_, &buildingSpriteCache_, &buildingUISpriteCache_,
+          &fieldObjectIconSpriteCache_, &specialProductSpriteCache_, &moduleSpriteCache_, &skillSpriteCache_,
+          &itemSpriteCache_, &techSpriteCache_, &weaponSpriteCache_, &weaponUISpriteCache_, &spriteCache_}) {
+        cache->Clear();
+    }
+}
+
+namespace {
+template <class E> std::string LowerName(E value, const char* (*name)(E)) {
+    return ResourcePaths::Lower(name(value));
+}
+std::string Mode(MasterGameModeType mode) { return LowerName(mode, &MasterSchema::EnumNameMasterGameModeType); }
+std::string Difficulty(MasterDifficultyType d) {
+    return LowerName(d, &MasterSchema::EnumNameMasterDifficultyType);
+}
+}  // namespace
+
+platform::SpritePtr GlobalResourceManager::LoadGameModeSprite(MasterGameModeType mode) {
+    return LoadSprite("gamemode_" + Mode(mode));
+}
+platform::SpritePtr GlobalResourceManager::LoadGameModeBigSprite(MasterGameModeType mode) {
+    return LoadSprite("gamemode_" + Mode(mode) + "_big");
+}
+platform::SpritePtr GlobalResourceManager::LoadGameModeTitleSprite(MasterGameModeType mode) {
+    return LoadSprite("gamemode_" + Mode(mode) + "_title");
+}
+platform::SpritePtr GlobalResourceManager::LoadGameModeIngameSprite(MasterGameModeType mode) {
+    return LoadSprite("mode_" + Mode(mode));
+}
+platform::SpritePtr GlobalResourceManager::LoadGameModeIngameBigSprite(MasterGameModeType mode) {
+    return LoadSprite("mode_" + Mode(mode) + "_big");
+}
+platform::SpritePtr GlobalResourceManager::LoadDifficultySprite(MasterDifficultyType difficulty) {
+    return LoadSprite(ResourcePaths::DifficultySpriteId(difficulty));
+}
+platform::SpritePtr GlobalResourceManager::LoadDifficultyBigSprite(MasterDifficultyType difficulty) {
+    return LoadSprite(ResourcePaths::DifficultySpriteId(difficulty) + "_big");
+}
+platform::SpritePtr GlobalResourceManager::LoadDifficultyTitleSprite(MasterDifficultyType difficulty) {
+    return LoadSprite(ResourcePaths::DifficultySpriteId(difficulty) + "_title");
+}
+platform::SpritePtr GlobalResourceManager::LoadDifficultyCircleSprite(MasterDifficultyType difficulty) {
+    const std::optional<std::string> id = ResourcePaths::DifficultyCircleSpriteId(difficulty);
+    return id ? LoadSprite(*id) : nullptr;
+}
+platform::SpritePtr GlobalResourceManager::LoadDifficultyIngameSprite(MasterDifficultyType difficulty) {
+    return LoadSprite("mode_" + Difficulty(difficulty));
+}
+platform::SpritePtr GlobalResourceManager::LoadDifficultyIngameBigSprite(MasterDifficultyType difficulty) {
+    return LoadSprite("mode_" + Difficulty(difficulty) + "_big");
+}
+platform::SpritePtr GlobalResourceManager::LoadGradeIconSprite(int grade) {
+    return LoadSprite("grade_" + std::to_string(grade));
+}
+platform::SpritePtr GlobalResourceManager::LoadGradeFrameSprite(MasterGradeType grade) {
+    return LoadSprite("frame_" + LowerName(grade, &MasterSchema::EnumNameMasterGradeType));
+}
+platform::SpritePtr GlobalResourceManager::LoadOperationTypeSprite(MasterGameModeType mode) {
+    return LoadSprite("stage_" + Mode(mode));
+}
+platform::SpritePtr GlobalResourceManager::LoadStageTypeSprite(MasterStageType type) {
+    return LoadSprite("stage_" + LowerName(type, &MasterSchema::EnumNameMasterStageType));
+}
+platform::SpritePtr GlobalResourceManager::LoadStagePropertySprite(const std::string& property) {
+    return LoadSprite("stage_" + property);
+}
+platform::SpritePtr GlobalResourceManager::LoadAttTypeSprite(MasterAttackType type) {
+    if (type == MasterAttackType::None) return nullptr;
+    return LoadSprite("stat_att_" + LowerName(type, &MasterSchema::EnumNameMasterAttackType));
+}
+platform::SpritePtr GlobalResourceManager::LoadChallengeModeSprite(MasterChallengeType type) {
+    return LoadSprite("cm_" + LowerName(type, &MasterSchema::EnumNameMasterChallengeType));
+}
+platform::SpritePtr GlobalResourceManager::LoadChallengeModeBigSprite(MasterChallengeType type) {
+    return LoadSprite("cm_" + LowerName(type, &MasterSchema::EnumNameMasterChallengeType) + "_big");
+}
+platform::SpritePtr GlobalResourceManager::LoadUnitTypeSprite(MasterUnitType type) {
+    return LoadSprite("mo_" + LowerName(type, &MasterSchema::EnumNameMasterUnitType));
+}
+platform::SpritePtr GlobalResourceManager::LoadUnitTypeBigSprite(MasterUnitType type) {
+    return LoadSprite("mo_" + LowerName(type, &MasterSchema::EnumNameMasterUnitType) + "_big");
+}
+
 platform::SpritePtr GlobalResourceManager::LoadContentsImage(const std::string& contentsId) {
     return Load<platform::SpritePtr>(ResourcePaths::ContentsImage(contentsId));
 }

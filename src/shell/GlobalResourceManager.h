@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/ObjectTemplate.h"
+#include "masterdata/Master.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -48,6 +49,47 @@ public:
     platform::SpritePtr LoadPlanetSprite(const std::string& planetId);
     // The folder of the team, then the same folder name followed by 2.
     platform::SpritePtr LoadUnitUISprite(int team, const std::string& id);
+    platform::SpritePtr LoadUnitSprite(int team, const std::string& id);
+    platform::SpritePtr LoadBuildingSprite(int team, const std::string& id);
+    // Keyed and named by the id, "_" and the upgrade in two digits.
+    platform::SpritePtr LoadBuildingSprite(int team, const std::string& id, int upgrade);
+    platform::SpritePtr LoadBuildingUISprite(int team, const std::string& id);
+    // The same, except that a fusion building of the master data keeps its plain id.
+    platform::SpritePtr LoadBuildingUISprite(int team, const std::string& id, int upgrade);
+    platform::SpritePtr LoadFieldObjectIconSprite(const std::string& id);
+    platform::SpritePtr LoadFieldObjectUISprite(const std::string& id) { return LoadFieldObjectIconSprite(id); }
+    platform::SpritePtr LoadSpecialProductSprite(const std::string& id);
+    platform::SpritePtr LoadModuleSprite(const std::string& id);
+    platform::SpritePtr LoadSkillSprite(const std::string& id);
+    platform::SpritePtr LoadItemSprite(const std::string& id);
+    platform::SpritePtr LoadTechSprite(const std::string& id);
+    platform::SpritePtr LoadWeaponSprite(const std::string& id);
+    platform::SpritePtr LoadWeaponUISprite(const std::string& id);
+
+    // Sprites by the resource id of their master row (LoadSprite); enum values by their lower-case names.
+    platform::SpritePtr LoadGameModeSprite(MasterGameModeType mode);
+    platform::SpritePtr LoadGameModeBigSprite(MasterGameModeType mode);
+    platform::SpritePtr LoadGameModeTitleSprite(MasterGameModeType mode);
+    platform::SpritePtr LoadGameModeIngameSprite(MasterGameModeType mode);
+    platform::SpritePtr LoadGameModeIngameBigSprite(MasterGameModeType mode);
+    // None is the tutorial's; the circle has none for None (nothing is loaded).
+    platform::SpritePtr LoadDifficultySprite(MasterDifficultyType difficulty);
+    platform::SpritePtr LoadDifficultyBigSprite(MasterDifficultyType difficulty);
+    platform::SpritePtr LoadDifficultyTitleSprite(MasterDifficultyType difficulty);
+    platform::SpritePtr LoadDifficultyCircleSprite(MasterDifficultyType difficulty);
+    platform::SpritePtr LoadDifficultyIngameSprite(MasterDifficultyType difficulty);
+    platform::SpritePtr LoadDifficultyIngameBigSprite(MasterDifficultyType difficulty);
+    platform::SpritePtr LoadGradeIconSprite(int grade);
+    platform::SpritePtr LoadGradeFrameSprite(MasterGradeType grade);
+    platform::SpritePtr LoadOperationTypeSprite(MasterGameModeType mode);
+    platform::SpritePtr LoadStageTypeSprite(MasterStageType type);
+    platform::SpritePtr LoadStagePropertySprite(const std::string& property);
+    // None has no sprite (nothing is loaded).
+    platform::SpritePtr LoadAttTypeSprite(MasterAttackType type);
+    platform::SpritePtr LoadChallengeModeSprite(MasterChallengeType type);
+    platform::SpritePtr LoadChallengeModeBigSprite(MasterChallengeType type);
+    platform::SpritePtr LoadUnitTypeSprite(MasterUnitType type);
+    platform::SpritePtr LoadUnitTypeBigSprite(MasterUnitType type);
 
     // Not cached.
     Template LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial);
@@ -61,16 +103,51 @@ public:
     void ClearBuildingPrefabCache() { buildingPrefabCache_.Clear(); }
     void ClearBulletPrefabCache() { bulletPrefabCache_.Clear(); }
     void ClearUnitUISpriteCache() { unitUISpriteCache_.Clear(); }
+    void ClearUnitSpriteCache() { unitSpriteCache_.Clear(); }
+    void ClearBuildingSpriteCache() { buildingSpriteCache_.Clear(); }
+    void ClearBuildingUISpriteCache() { buildingUISpriteCache_.Clear(); }
+    void ClearFieldObjectIconSpriteCache() { fieldObjectIconSpriteCache_.Clear(); }
+    void ClearFieldObjectUISpriteCache() { ClearFieldObjectIconSpriteCache(); }
+    void ClearSpecialProductSpriteCache() { specialProductSpriteCache_.Clear(); }
+    void ClearModuleSpriteCache() { moduleSpriteCache_.Clear(); }
+    void ClearSkillSpriteCache() { skillSpriteCache_.Clear(); }
+    void ClearItemSpriteCache() { itemSpriteCache_.Clear(); }
+    void ClearTechSpriteCache() { techSpriteCache_.Clear(); }
+    void ClearWeaponSpriteCache() { weaponSpriteCache_.Clear(); }
+    void ClearWeaponUISpriteCache() { weaponUISpriteCache_.Clear(); }
+    // Every sprite cache, as the battle's launch asks.
+    void ClearSpriteCaches();
+
+    // The id's entry leaves the cache (its asset is shared and goes when nobody holds it); the whole cache.
+    template <class T> static void UnloadManagedResource(const std::string& id, ManagedResourceCache<T>& cache) {
+        cache.Unload(id);
+    }
+    template <class T> static void UnloadAllManagedResource(ManagedResourceCache<T>& cache) { cache.Clear(); }
     void ClearPrefabCache() { prefabCache_.Clear(); }
     void ClearSpriteCache() { spriteCache_.Clear(); }
 
     static void ResetForTests();
 
 private:
+    // The id's sprite at folder + id, cached under key (the id unless an upgrade names it).
+    platform::SpritePtr CachedSprite(ManagedResourceCache<platform::SpritePtr>& cache, const std::string& key,
+                                     std::string folder);
+
     ManagedResourceCache<Template> unitPrefabCache_;
     ManagedResourceCache<Template> buildingPrefabCache_;
     ManagedResourceCache<Template> bulletPrefabCache_;
     ManagedResourceCache<platform::SpritePtr> unitUISpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> unitSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> buildingSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> buildingUISpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> fieldObjectIconSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> specialProductSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> moduleSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> skillSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> itemSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> techSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> weaponSpriteCache_;
+    ManagedResourceCache<platform::SpritePtr> weaponUISpriteCache_;
     ManagedResourceCache<Template> prefabCache_;
     ManagedResourceCache<platform::SpritePtr> spriteCache_;
 };

@@ -35,6 +35,8 @@ public:
     bool Contains(const std::string& id) const { return entries_.contains(id); }
     size_t Size() const { return entries_.size(); }
     void Clear() { entries_.clear(); }
+    // Forgets the id's entry, found or not, so the next request seeks it again; nothing without one.
+    void Unload(const std::string& id) { entries_.erase(id); }
 
 private:
     std::map<std::string, T> entries_;

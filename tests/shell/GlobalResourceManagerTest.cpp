@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -112,6 +114,82 @@ TEST_F(GlobalResourceManagerTest, AnAsynchronousLoadAnswersInALaterFrame) {
     bool answered = false;
     resources->LoadAsync<Template>("", [&](Template found) { answered = !found; });
     EXPECT_TRUE(answered);
+}
+
+// Each cached sprite family reads its own folder and keeps what it found by its key.
+TEST_F(GlobalResourceManagerTest, SpriteFamiliesReadTheirFoldersAndKeepWhatTheyFound) {
+    using Load = std::function<platform::SpritePtr(GlobalResourceManager&)>;
+    const std::pair<Load, const char*> cases[] = {
+        {[](auto& r) { return r.LoadUnitSprite(2, "mo_a"); }, "Ingame/Unit/Monster/Sprite/mo_a"},
+        {[](auto& r) { return r.LoadBuildingSprite(1, "bd_a"); }, "Ingame/Building/Player/Sprite/bd_a"},
+        {[](auto& r) { return r.LoadBuildingSprite(1, "bd_b", 3); }, "Ingame/Building/Player/Sprite/bd_b_03"},
+        {[](auto& r) { return r.LoadBuildingUISprite(1, "bd_a"); }, "Sprite/Building/Player/ui_bd_a"},
+        {[](auto& r) { return r.LoadBuildingUISprite(1, "bd_c", 12); }, "Sprite/Building/Player/ui_bd_c_12"},
+        {[](auto& r) { return r.LoadFieldObjectUISprite("mg_a"); }, "Sprite/Magic/ui_mg_a"},
+        {[](auto& r) { return r.LoadSpecialProductSprite("sp"); }, "Sprite/SpecialProduct/sp"},
+        {[](auto& r) { return r.LoadModuleSprite("md"); }, "Sprite/Module/md"},
+        {[](auto& r) { return r.LoadSkillSprite("sk"); }, "Sprite/Skill/sk"},
+        {[](auto& r) { return r.LoadItemSprite("it"); }, "Sprite/Item/it"},
+        {[](auto& r) { return r.LoadTechSprite("te"); }, "Sprite/Tech/te"},
+        {[](auto& r) { return r.LoadWeaponSprite("wp"); }, "Sprite/Weapon/wp"},
+        {[](auto& r) { return r.LoadWeaponUISprite("wp"); }, "Sprite/Weapon/ui_wp"},
+    };
+    for (const auto& [load, path] : cases) sprites.insert(path);
+    for (const auto& [load, path] : cases) {
+        SCOPED_TRACE(path);
+        const int before = spriteLoads;
+        const platform::SpritePtr sprite = load(*resources);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Name(), path);
+        EXPECT_EQ(load(*resources), sprite);
+        EXPECT_EQ(spriteLoads, before + 1) << "kept after the first load";
+    }
+    // The launch's clear empties every sprite cache.
+    resources->ClearSpriteCaches();
+    const int before = spriteLoads;
+    for (const auto& [load, path] : cases) load(*resources);
+    EXPECT_EQ(spriteLoads, before + static_cast<int>(std::size(cases)));
+}
+
+// Families by master resource id ask for the id shown; an id without a row is logged with it.
+TEST_F(GlobalResourceManagerTest, SpriteFamiliesByResourceIdAskForTheirIds) {
+    using Load = std::function<platform::SpritePtr(GlobalResourceManager&)>;
+    const std::pair<Load, const char*> cases[] = {
+        {[](auto& r) { return r.LoadGameModeSprite(MasterGameModeType::DeepExpedition); }, "gamemode_deepexpedition"},
+        {[](auto& r) { return r.LoadGameModeBigSprite(MasterGameModeType::Standard); }, "gamemode_standard_big"},
+        {[](auto& r) { return r.LoadGameModeTitleSprite(MasterGameModeType::Endless); }, "gamemode_endless_title"},
+        {[](auto& r) { return r.LoadGameModeIngameSprite(MasterGameModeType::TrojanHorse); }, "mode_trojanhorse"},
+        {[](auto& r) { return r.LoadGameModeIngameBigSprite(MasterGameModeType::Challenge); }, "mode_challenge_big"},
+        {[](auto& r) { return r.LoadDifficultySprite(MasterDifficultyType::None); }, "difficulty_tutorial"},
+        {[](auto& r) { return r.LoadDifficultyBigSprite(MasterDifficultyType::None); }, "difficulty_tutorial_big"},
+        {[](auto& r) { return r.LoadDifficultyTitleSprite(MasterDifficultyType::Hard); }, "difficulty_hard_title"},
+        {[](auto& r) { return r.LoadDifficultyCircleSprite(MasterDifficultyType::Hard); }, "difficulty_hard_circle"},
+        {[](auto& r) { return r.LoadDifficultyIngameSprite(MasterDifficultyType::Normal); }, "mode_normal"},
+        {[](auto& r) { return r.LoadDifficultyIngameBigSprite(MasterDifficultyType::Normal); }, "mode_normal_big"},
+        {[](auto& r) { return r.LoadOperationTypeSprite(MasterGameModeType::StrongholdDefense); }, "stage_strongholddefense"},
+        {[](auto& r) { return r.LoadStagePropertySprite("night"); }, "stage_night"},
+        {[](auto& r) { return r.LoadAttTypeSprite(MasterAttackType::Energy); }, "stat_att_energy"},
+        {[](auto& r) { return r.LoadUnitTypeSprite(MasterUnitType::Boss); }, "mo_boss"},
+        {[](auto& r) { return r.LoadUnitTypeBigSprite(MasterUnitType::Herd); }, "mo_herd_big"},
+    };
+    for (const auto& [load, id] : cases) {
+        SCOPED_TRACE(id);
+        platform::LogCapture log;
+        EXPECT_EQ(load(*resources), nullptr);
+        EXPECT_EQ(Errors(log, std::string("resource<Sprite>(") + id + ")."), 1);
+    }
+    // Grades have rows: their sprites come by the rows' paths.
+    const auto& rows = *MasterData::ResourceMap();
+    for (const char* id : {"grade_4", "frame_mystic"}) sprites.insert(rows.at(id).Path().value_or(""));
+    ASSERT_NE(resources->LoadGradeIconSprite(4), nullptr);
+    EXPECT_EQ(resources->LoadGradeIconSprite(4)->Name(), rows.at("grade_4").Path());
+    ASSERT_NE(resources->LoadGradeFrameSprite(MasterGradeType::Mystic), nullptr);
+    EXPECT_EQ(resources->LoadGradeFrameSprite(MasterGradeType::Mystic)->Name(), rows.at("frame_mystic").Path());
+    // None has no circle and no attack type: nothing is sought.
+    platform::LogCapture log;
+    EXPECT_EQ(resources->LoadDifficultyCircleSprite(MasterDifficultyType::None), nullptr);
+    EXPECT_EQ(resources->LoadAttTypeSprite(MasterAttackType::None), nullptr);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
 }
 
 }  // namespace

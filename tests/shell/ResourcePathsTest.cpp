@@ -59,8 +59,12 @@ TEST(ManagedResourceCacheTest, TheFirstVariantFoundIsKeptAndAMissIsSoughtAndLogg
     const auto noPath = [](const std::string&, int) { return std::string(); };
     EXPECT_EQ(cache.Load("res_x", noPath, 0, load, "Sprite"), nullptr);
     EXPECT_TRUE(log.Contains("Invalid path(null or empty for resource<Sprite>(res_x)."));
-    cache.Clear();
+    // One entry unloaded is sought again; the others stay.
+    cache.Unload("mo_none");
     EXPECT_FALSE(cache.Contains("mo_none"));
+    EXPECT_TRUE(cache.Contains("mo_b"));
+    cache.Clear();
+    EXPECT_FALSE(cache.Contains("mo_b"));
 }
 
 }  // namespace

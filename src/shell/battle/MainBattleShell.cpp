@@ -39,8 +39,7 @@ bool MainBattleShell::ConsumeApplicationPaused() {
 void MainBattleShell::ClearLaunchCaches() {
     GlobalResourceManager* resources = GlobalResourceManager::Instance();
     resources->ClearPrefabCache();
-    resources->ClearSpriteCache();
-    resources->ClearUnitUISpriteCache();
+    resources->ClearSpriteCaches();
 }
 
 void MainBattleShell::ClearBattleCaches() {

@@ -15,7 +15,6 @@
 #include "shell/GlobalResource.h"
 #include "shell/GlobalResourceManager.h"
 #include "shell/sound/GlobalSoundManager.h"
-#include "shell/Localization.h"
 
 namespace {
 
@@ -171,7 +170,7 @@ void SceneScreen::OnEnable() {
     if (!textTip) return;
     const int number = InterfaceRandom().Next(1, maxTipNumber + 1);
     tipKey_ = "game_tip_" + std::to_string(number);
-    textTip->SetText(Localization::Get(tipKey_));
+    textTip->SetKey(tipKey_);
 }
 
 void SceneScreen::Update() {

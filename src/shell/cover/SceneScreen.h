@@ -16,7 +16,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "shell/text/LocalizationText.h"
 
 // The full-screen cover over a scene change: it drapes (a clip closes it, with a sound), stays closed
 // with a loading animation, a looping sound and a random tip while the scene loads or unloads, and
@@ -59,7 +59,7 @@ public:
     std::vector<platform::Ref<platform::GameObject>> etcContentsBackgrounds;
     platform::Ref<platform::Transform> shakePivot;
     float shakePower = 0.0f;
-    platform::Ref<platform::Text> textTip;
+    platform::Ref<LocalizationText> textTip;
     int maxTipNumber = 0;
 
     // Destroys the current cover, then makes one from the template of Type (a bare cover when the

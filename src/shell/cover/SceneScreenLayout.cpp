@@ -55,7 +55,7 @@ void Read(SceneScreen& cover, const Json& params) {
     cover.imageContents = LayoutRef<platform::Image>(cover, params, "imageContents");
     cover.imagePlanet = LayoutRef<platform::Image>(cover, params, "imagePlanet");
     cover.imageBackground = LayoutRef<platform::Image>(cover, params, "imageBackground");
-    cover.textTip = LayoutRef<platform::Text>(cover, params, "textTip");
+    cover.textTip = LayoutRef<LocalizationText>(cover, params, "textTip");
     if (platform::GameObject* pivot = LayoutObject(cover, params, "shakePivot")) cover.shakePivot = &pivot->GetTransform();
     for (const std::string& path : Paths(params, "imageBackgrounds")) {
         if (platform::GameObject* object = ObjectAt(cover, path)) cover.imageBackgrounds.push_back(object->GetComponent<platform::Image>());

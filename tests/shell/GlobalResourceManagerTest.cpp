@@ -172,15 +172,22 @@ TEST_F(GlobalResourceManagerTest, SpriteFamiliesByResourceIdAskForTheirIds) {
         {[](auto& r) { return r.LoadUnitTypeSprite(MasterUnitType::Boss); }, "mo_boss"},
         {[](auto& r) { return r.LoadUnitTypeBigSprite(MasterUnitType::Herd); }, "mo_herd_big"},
     };
+    // An id with a row answers the picture at its path; one without is logged with the id.
+    const auto& rows = *MasterData::ResourceMap();
+    for (const auto& [id, row] : rows) sprites.insert(row.Path().value_or(""));
     for (const auto& [load, id] : cases) {
         SCOPED_TRACE(id);
         platform::LogCapture log;
-        EXPECT_EQ(load(*resources), nullptr);
-        EXPECT_EQ(Errors(log, std::string("resource<Sprite>(") + id + ")."), 1);
+        const platform::SpritePtr sprite = load(*resources);
+        if (const auto row = rows.find(id); row != rows.end()) {
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->Name(), row->second.Path());
+        } else {
+            EXPECT_EQ(sprite, nullptr);
+            EXPECT_EQ(Errors(log, std::string("resource<Sprite>(") + id + ")."), 1);
+        }
     }
     // Grades have rows: their sprites come by the rows' paths.
-    const auto& rows = *MasterData::ResourceMap();
-    for (const char* id : {"grade_4", "frame_mystic"}) sprites.insert(rows.at(id).Path().value_or(""));
     ASSERT_NE(resources->LoadGradeIconSprite(4), nullptr);
     EXPECT_EQ(resources->LoadGradeIconSprite(4)->Name(), rows.at("grade_4").Path());
     ASSERT_NE(resources->LoadGradeFrameSprite(MasterGradeType::Mystic), nullptr);

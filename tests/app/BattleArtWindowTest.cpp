@@ -31,7 +31,7 @@ struct Shot {
 
 // Plays the battle in a window to its last frame and keeps the screenshot in the build tree
 // (<build>/screenshots/<name>.png) for a person to look at.
-Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames = 600) {
+Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames = 600, bool covered = false) {
     auto& display = testsupport::VirtualDisplay::Shared();
     EXPECT_TRUE(display.Ready()) << display.Error();
     gameprogram::UseSoftwareWindow();
@@ -58,12 +58,12 @@ Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     EXPECT_NE(loaded, nullptr) << IMG_GetError();
     if (loaded) {
-        // A picture with art is full of colours, not a few flat fills.
+        // A picture with art is full of colours, not a few flat fills (the launch's cover is a few).
         SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         std::set<uint32_t> colours;
         const auto* pixels = static_cast<const uint32_t*>(picture->pixels);
         for (int i = 0; i < picture->w * picture->h; i += 7) colours.insert(pixels[i]);
-        EXPECT_GT(colours.size(), 500u) << name;
+        if (!covered) EXPECT_GT(colours.size(), 500u) << name;
         for (int i = 0; i < picture->w * picture->h; ++i) {
             const int r = int(pixels[i] >> 16 & 0xFF), g = int(pixels[i] >> 8 & 0xFF), b = int(pixels[i] & 0xFF);
             result.coreBlue += std::abs(r - 0x3F) < 8 && std::abs(g - 0xA7) < 8 && std::abs(b - 0xF0) < 8;
@@ -83,11 +83,11 @@ TEST(BattleArtWindowTest, AMainStageShowsEveryEntityAsAPicture) {
 }
 
 TEST(BattleArtWindowTest, TheLanderFliesInAsAPictureBeforeItsCoreStands) {
-    // The landing starts at frame 12 and touches down at about frame 100: before it nothing on the map
-    // has the core's blue, during it the flying lander has.
-    const Shot before = PlayAndShoot("n01_stage_2_before_landing", "--seed 5 --planet n01 --stage 2", 11);
-    const Shot flying = PlayAndShoot("n01_stage_2_landing", "--seed 5 --planet n01 --stage 2", 70);
-    ASSERT_NE(flying.out.find("desktop: 70 frames"), std::string::npos) << flying.out;
+    // The launch's cover opens until the landing starts at frame 89, which touches down at about frame 180:
+    // before it nothing has the core's blue, during it the flying lander has.
+    const Shot before = PlayAndShoot("n01_stage_2_before_landing", "--seed 5 --planet n01 --stage 2", 88, true);
+    const Shot flying = PlayAndShoot("n01_stage_2_landing", "--seed 5 --planet n01 --stage 2", 147);
+    ASSERT_NE(flying.out.find("desktop: 147 frames"), std::string::npos) << flying.out;
     EXPECT_LT(before.coreBlue, 5);
     EXPECT_GT(flying.coreBlue, 40);
     EXPECT_EQ(flying.shapes, 0) << flying.shapeIds;

@@ -14,6 +14,7 @@
 #include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UIToast.h"
 #include "shell/ui/UiLayouts.h"
+#include "shell/widgets/HelpBubble.h"
 
 namespace {
 
@@ -30,6 +31,14 @@ void AddClasses() {
                 made->uiOrderPadding = params.value("uiOrderPadding", made->uiOrderPadding);
                 made->uiPlaneDistance = params.value("uiPlaneDistance", made->uiPlaneDistance);
                 made->scrollSensitivity = params.value("scrollSensitivity", made->scrollSensitivity);
+                made->tooltipCanvas = LayoutRef<platform::Canvas>(*made, params, "tooltipCanvas");
+                made->tooltipPanel = LayoutRef<OrvAsset::UITransitionComponent>(*made, params, "tooltipPanel");
+                made->tooltipPivot = LayoutRef<platform::RectTransform>(*made, params, "tooltipPivot");
+                made->tooltipOffset = params.value("tooltipOffset", made->tooltipOffset);
+                made->textTooltip = LayoutRef<platform::Text>(*made, params, "textTooltip");
+                made->tooltipIconPivot = LayoutRef<platform::RectTransform>(*made, params, "tooltipIconPivot");
+                made->imageTooltipIcon = LayoutRef<platform::Image>(*made, params, "imageTooltipIcon");
+                made->helpBubble = params.value("helpBubble", made->helpBubble);
             }
         });
     platform::ObjectLayout::RegisterClassAfterChildren(
@@ -47,6 +56,19 @@ void AddClasses() {
         if (UIToast* toast = object.AddComponent<UIToast>()) {
             toast->duration = params.value("duration", toast->duration);
             toast->label = LayoutRef<platform::Text>(*toast, params, "label");
+        }
+    });
+    platform::ObjectLayout::RegisterClassAfterChildren("HelpBubble", [](platform::GameObject& object, const Json& params) {
+        if (HelpBubble* bubble = object.AddComponent<HelpBubble>()) {
+            bubble->left = LayoutRef<platform::RectTransform>(*bubble, params, "left");
+            bubble->right = LayoutRef<platform::RectTransform>(*bubble, params, "right");
+            bubble->up = LayoutRef<platform::RectTransform>(*bubble, params, "up");
+            bubble->down = LayoutRef<platform::RectTransform>(*bubble, params, "down");
+            for (const auto& path : params.value("text", Json::array()))
+                if (path.is_string())
+                    if (platform::Transform* found = bubble->GetTransform().Find(path.get<std::string>()))
+                        bubble->text.push_back(found->GetGameObject().GetComponent<LocalizationText>());
+            bubble->SetMainCanvasGroup(object.GetComponent<platform::CanvasGroup>());
         }
     });
     platform::ObjectLayout::RegisterClass("UISpriteAnimation", [](platform::GameObject& object, const Json&) {

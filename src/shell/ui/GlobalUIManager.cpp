@@ -1,5 +1,7 @@
 #include "shell/ui/GlobalUIManager.h"
 
+#include "shell/widgets/HelpBubble.h"
+
 #include <algorithm>
 
 #include "foundation/GlobalLogger.h"
@@ -61,6 +63,11 @@ void GlobalUIManager::Awake() {
     if (!platform::SortingLayer::IsValid(layerId_)) LogUI("Initialize() : Invalid layer name(" + uiLayer + ").");
 }
 
+// The tooltip waits hidden; its references are in place only once the layout built the manager.
+void GlobalUIManager::Start() {
+    if (tooltipPanel) tooltipPanel->GetGameObject().SetActive(false);
+}
+
 bool GlobalUIManager::IsInteractable() const {
     return !mainCanvasGroup_ || mainCanvasGroup_->BlocksRaycasts();
 }
@@ -73,8 +80,59 @@ void GlobalUIManager::ShowToast(const std::string& text) {
     }
 }
 
+void GlobalUIManager::ShowTooltip(platform::GameObject* handle, const std::string& text, platform::SpritePtr icon,
+                                  platform::Vector3 worldPosition, bool isBottom) {
+    HideTooltip(tooltipHandle_.Get());
+    tooltipHandle_ = handle;
+    if (textTooltip) textTooltip->SetText(text);
+    if (imageTooltipIcon) imageTooltipIcon->SetSprite(icon);
+    if (tooltipIconPivot) tooltipIconPivot->GetGameObject().SetActive(icon != nullptr);
+    if (!tooltipPanel) return;
+    if (tooltipPivot) {
+        platform::Vector2 position = tooltipPivot->AnchoredPosition();
+        position.y = isBottom ? -tooltipOffset : tooltipOffset;
+        tooltipPivot->SetAnchoredPosition(position);
+    }
+    tooltipPanel->GetTransform().SetPosition(worldPosition);
+    tooltipPanel->Show();
+}
+
+void GlobalUIManager::HideTooltip(platform::GameObject* handle) {
+    if (handle != nullptr && handle != tooltipHandle_.Get()) return;
+    if (tooltipPanel) tooltipPanel->Hide();
+    tooltipHandle_ = nullptr;
+}
+
+// A shown tooltip whose handle left the scene (destroyed or deactivated) hides.
+void GlobalUIManager::StaleTooltip() {
+    if (!tooltipPanel || !tooltipPanel->IsShown() || tooltipPanel->IsHiding()) return;
+    platform::GameObject* handle = tooltipHandle_.Get();
+    if (handle == nullptr || !handle->ActiveInHierarchy()) HideTooltip(nullptr);
+}
+
+HelpBubble* GlobalUIManager::MakeHelpBubble(platform::RectTransform* target) {
+    if (target == nullptr || helpBubble.empty() || !platform::Templates::Exists(helpBubble)) return nullptr;
+    platform::GameObject* made = platform::Templates::Instantiate(helpBubble, &target->GetTransform());
+    return made != nullptr ? made->GetComponent<HelpBubble>() : nullptr;
+}
+
+HelpBubble* GlobalUIManager::ShowHelpBubble(platform::RectTransform* target, DirectionType direction,
+                                            const std::string& textKey) {
+    HelpBubble* bubble = MakeHelpBubble(target);
+    if (bubble != nullptr) bubble->Set(target, direction, textKey);
+    return bubble;
+}
+
+HelpBubble* GlobalUIManager::ShowHelpBubble(platform::RectTransform* target, DirectionType direction,
+                                            std::function<std::string()> localizeFunction) {
+    HelpBubble* bubble = MakeHelpBubble(target);
+    if (bubble != nullptr) bubble->Set(target, direction, std::move(localizeFunction));
+    return bubble;
+}
+
 void GlobalUIManager::SetCamera(platform::Camera* camera) {
     uiCamera_ = camera;
+    if (tooltipCanvas) tooltipCanvas->SetWorldCamera(camera);
     ValidateElements();
     const std::vector<platform::Ref<UIBase>> elements = allElements_;
     for (const auto& element : elements) {
@@ -530,6 +588,7 @@ void GlobalUIManager::Update() {
     DebugKeys();
     const bool consumed = BackKey();
     if (!consumed) Shortcuts();
+    StaleTooltip();
     ScreenAndClock();
 }
 

@@ -8,6 +8,14 @@
 #include <vector>
 
 #include "foundation/SafeCoroutine.h"
+#include "foundation/UITransitionComponent.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "playerdata/PlayerDataEnums.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Camera.h"
@@ -20,6 +28,8 @@
 #include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UIPopup.h"
 #include "shell/ui/UIToast.h"
+
+class HelpBubble;
 
 // The process-wide owner of the interface's pages and popups. Templates load by class from
 // "UI/Page/<class>" and "UI/Popup/<class>" in a later frame; one instance per page class is kept for
@@ -36,6 +46,15 @@ public:
     int uiOrderPadding = 100;
     float uiPlaneDistance = 5.0f;
     float scrollSensitivity = 15.0f;
+    // The tooltip's parts, and the help bubble's template path.
+    platform::Ref<platform::Canvas> tooltipCanvas;
+    platform::Ref<OrvAsset::UITransitionComponent> tooltipPanel;
+    platform::Ref<platform::RectTransform> tooltipPivot;
+    float tooltipOffset = 0.0f;
+    platform::Ref<platform::Text> textTooltip;
+    platform::Ref<platform::RectTransform> tooltipIconPivot;
+    platform::Ref<platform::Image> imageTooltipIcon;
+    std::string helpBubble;
 
     // The manager of the process: made, persistent, on first use.
     static GlobalUIManager* Instance();
@@ -88,6 +107,16 @@ public:
     LoadingScreen* GetLoadingScreen() const { return loadingScreen_.Get(); }
     // Shows the text in the authored toast, which hides itself; written to the log when there is none.
     void ShowToast(const std::string& text);
+    // The tooltip of a handle object at a world position, above it or (isBottom) below; it hides when
+    // its handle leaves the scene. Hiding with another handle than the shown one does nothing.
+    void ShowTooltip(platform::GameObject* handle, const std::string& text, platform::SpritePtr icon,
+                     platform::Vector3 worldPosition, bool isBottom);
+    void HideTooltip(platform::GameObject* handle);
+    platform::GameObject* TooltipHandle() const { return tooltipHandle_.Get(); }
+    // A new help bubble under the target, pointing its way; none without a template.
+    HelpBubble* ShowHelpBubble(platform::RectTransform* target, DirectionType direction, const std::string& textKey);
+    HelpBubble* ShowHelpBubble(platform::RectTransform* target, DirectionType direction,
+                               std::function<std::string()> localizeFunction);
     void RegisterBackKeyListener(IBackKeyListener* listener);
     void UnregisterBackKeyListener(IBackKeyListener* listener);
     void RegisterShortcut(IShortcutComponent* component);
@@ -116,6 +145,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
@@ -141,6 +171,7 @@ private:
     platform::Ref<LoadingScreen> loadingScreen_;
     platform::Ref<UIToast> toast_;
     platform::Ref<platform::Camera> uiCamera_;
+    platform::Ref<platform::GameObject> tooltipHandle_;
     // Removed entries become null, so a walk over a snapshot skips them.
     std::vector<IBackKeyListener*> backKeyListeners_;
     std::vector<IShortcutComponent*> shortcutComponents_;
@@ -156,4 +187,6 @@ private:
     bool BackKey();
     void Shortcuts();
     void ScreenAndClock();
+    void StaleTooltip();
+    HelpBubble* MakeHelpBubble(platform::RectTransform* target);
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -11,10 +10,10 @@ namespace {
 
 // The placeholders of a text, "{0}" or "{name:format}", as a set.
 std::multiset<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[^{}]*\})");
     std::multiset<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find_first_of("{}", open + 1);
+        if (close != std::string::npos && text[close] == '}') found.insert(text.substr(open, close - open + 1));
     }
     return found;
 }

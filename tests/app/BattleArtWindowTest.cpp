@@ -63,7 +63,9 @@ Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames
         std::set<uint32_t> colours;
         const auto* pixels = static_cast<const uint32_t*>(picture->pixels);
         for (int i = 0; i < picture->w * picture->h; i += 7) colours.insert(pixels[i]);
-        if (!covered) EXPECT_GT(colours.size(), 500u) << name;
+        if (!covered) {
+            EXPECT_GT(colours.size(), 500u) << name;
+        }
         for (int i = 0; i < picture->w * picture->h; ++i) {
             const int r = int(pixels[i] >> 16 & 0xFF), g = int(pixels[i] >> 8 & 0xFF), b = int(pixels[i] & 0xFF);
             result.coreBlue += std::abs(r - 0x3F) < 8 && std::abs(g - 0xA7) < 8 && std::abs(b - 0xF0) < 8;

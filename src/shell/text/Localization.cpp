@@ -33,9 +33,11 @@ struct State {
     LanguageType language = LanguageType::Korean;
 };
 
+// Never destroyed: persistent labels leave the listener list from their destructors, which run
+// when the scene registry goes at exit, after this file's statics would have.
 State& S() {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 bool IsSupported(LanguageType language) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "battle/casters/GameSkillCaster.h"
@@ -22,8 +23,10 @@ template <class Keep> void AddSquare(std::vector<Point>& points, Point centre, i
     }
 }
 
+// In 64 bits: a centre not on the grid yet (an entity still landing stands at the lowest point) is
+// far from every point instead of overflowing.
 bool IsInside(Point point, Point centre, int n) {
-    return std::abs(point.x - centre.x) <= n && std::abs(point.y - centre.y) <= n;
+    return std::abs(std::int64_t(point.x) - centre.x) <= n && std::abs(std::int64_t(point.y) - centre.y) <= n;
 }
 
 // Every grid point strictly inside the field rectangle, x outer, y inner.

@@ -40,6 +40,12 @@ TEST_F(GameSkillCasterPointsTest, SquaresAreWalkedXOuterYInnerAndTheExceptsKeepO
     GameSkillCaster::ExceptInnerPoints(points, {0, 0}, 2);
     EXPECT_TRUE(points.empty());
     EXPECT_EQ(points.capacity(), capacity) << "removal in place";
+
+    // A centre off the grid (an entity still landing stands at the lowest point) is near no point.
+    caster->AddNearPoint(points, {0, 0}, 1);
+    GameSkillCaster::ExceptInnerPoints(points, OrvAsset::Point::min, 2);
+    GameSkillCaster::ExceptOuterPoints(points, OrvAsset::Point::min, 2);
+    EXPECT_TRUE(points.empty()) << "all outside, none inside";
 }
 
 TEST_F(GameSkillCasterPointsTest, GroundAndStandPointsFollowTheStage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -238,6 +239,57 @@ TEST_F(SceneScreenTest, TheTipAndTheShakeUseTheInterfacesGeneratorNotTheBattles)
     Step(3);
     EXPECT_EQ(cover->shakePivot->LocalPosition().x, held.x);
     EXPECT_EQ(platform::Random::Range(0, 1'000'000), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// A change loads in place of the current scenes, a load routine runs beside it; Animate covers work
+// without a scene; the waiting form of Go runs what its function makes, with no looping sound.
+TEST_F(SceneScreenTest, ChangesAnimationsAndCoveredWorkRunUnderTheCover) {
+    platform::SceneManager::RegisterScene("Lobby", [](platform::Scene&) {});
+    ASSERT_NE(platform::SceneManager::LoadScene("Lobby", platform::LoadSceneMode::Additive), nullptr);
+    bool ended = false;
+    bool loadRan = false;
+    SceneScreen::SceneSteps steps;
+    steps.onEnd = [&] { ended = true; };
+    steps.loadRoutine = [&]() -> platform::Routine {
+        loadRan = true;
+        co_return;
+    };
+    SceneScreen::ChangeSceneAsync("Game", true, std::move(steps));
+    ASSERT_TRUE(SecondsUntil(ended));
+    EXPECT_TRUE(loadRan);
+    EXPECT_NE(platform::SceneManager::GetSceneByName("Game"), nullptr);
+    EXPECT_EQ(platform::SceneManager::GetSceneByName("Lobby"), nullptr) << "the change replaced it";
+    EXPECT_EQ(SceneScreen::CurrentScreen(), nullptr) << "revealed";
+
+    bool loaded = false, animated = false, beside = false;
+    SceneScreen* cover = SceneScreen::Animate(
+        false, [&] { loaded = true; },
+        [&]() -> platform::Routine {
+            beside = true;
+            co_return;
+        },
+        [&] { animated = true; });
+    ASSERT_TRUE(SecondsUntil(animated));
+    EXPECT_TRUE(loaded && beside);
+    EXPECT_EQ(SceneScreen::CurrentScreen(), cover) << "without the auto reveal it stays closed";
+
+    shell->sounds.clear();
+    const std::string loop = cover->sfxLoop;
+    ASSERT_FALSE(loop.empty()) << "the template names a looping sound";
+    bool worked = false, done = false;
+    cover->Go(true, std::function<platform::Routine()>([&]() -> platform::Routine {
+                  co_await platform::WaitForSecondsRealtime{0.2f};
+                  worked = true;
+              }),
+              [&] { done = true; });
+    ASSERT_TRUE(SecondsUntil(done));
+    EXPECT_TRUE(worked);
+    EXPECT_EQ(std::count(shell->sounds.begin(), shell->sounds.end(), loop), 0) << "no looping sound";
+    EXPECT_FALSE(shell->sounds.empty()) << "the reveal's sound still plays";
 }
 
 }  // namespace

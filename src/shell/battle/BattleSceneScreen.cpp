@@ -7,7 +7,7 @@
 namespace {
 
 SceneScreen::SceneSteps StepsOf(ISceneScreen::SceneChange change) {
-    return {std::move(change.onBefore), std::move(change.onAfter), std::move(change.onEnd)};
+    return {std::move(change.onBefore), std::move(change.onAfter), std::move(change.onEnd), {}};
 }
 
 }  // namespace

@@ -89,25 +89,62 @@ void SceneScreen::Destroy() {
 }
 
 SceneScreen* SceneScreen::AddSceneAsync(const std::string& sceneName, bool autoReveal, SceneSteps steps) {
-    return Go(sceneName, SceneWork::Load, autoReveal, std::move(steps));
+    return Run(sceneName, SceneWork::Load, autoReveal, std::move(steps));
 }
 
 SceneScreen* SceneScreen::AddScene(const std::string& sceneName, bool autoReveal, SceneSteps steps) {
-    return Go(sceneName, SceneWork::LoadAtOnce, autoReveal, std::move(steps));
+    return Run(sceneName, SceneWork::LoadAtOnce, autoReveal, std::move(steps));
+}
+
+SceneScreen* SceneScreen::ChangeSceneAsync(const std::string& sceneName, bool autoReveal, SceneSteps steps) {
+    return Run(sceneName, SceneWork::Change, autoReveal, std::move(steps));
+}
+
+SceneScreen* SceneScreen::ChangeScene(const std::string& sceneName, bool autoReveal, SceneSteps steps) {
+    return Run(sceneName, SceneWork::ChangeAtOnce, autoReveal, std::move(steps));
 }
 
 SceneScreen* SceneScreen::UnloadSceneAsync(const std::string& sceneName, bool autoReveal, SceneSteps steps) {
-    return Go(sceneName, SceneWork::Unload, autoReveal, std::move(steps));
+    return Run(sceneName, SceneWork::Unload, autoReveal, std::move(steps));
 }
 
-SceneScreen* SceneScreen::Go(const std::string& sceneName, SceneWork work, bool autoReveal, SceneSteps steps) {
+SceneScreen* SceneScreen::Run(const std::string& sceneName, SceneWork work, bool autoReveal, SceneSteps steps) {
     SceneScreen* cover = Create();
     const platform::Ref<SceneScreen> self(cover);
-    ShellServices::Main(CoverRoutine(self, autoReveal,
-                                     SceneRoutine(self, sceneName, work, std::move(steps.onBefore),
-                                                  std::move(steps.onAfter)),
-                                     std::move(steps.onEnd)));
+    std::function<void()> onEnd = std::move(steps.onEnd);
+    ShellServices::Main(CoverRoutine(self, autoReveal, SceneRoutine(self, sceneName, work, std::move(steps)),
+                                     std::move(onEnd)));
     return cover;
+}
+
+SceneScreen* SceneScreen::Animate(bool autoReveal, std::function<void()> onLoad,
+                                  std::function<platform::Routine()> loadRoutine, std::function<void()> onEnd) {
+    SceneScreen* cover = Create();
+    cover->Go(autoReveal, AnimateRoutine(std::move(onLoad), std::move(loadRoutine)), std::move(onEnd));
+    return cover;
+}
+
+OrvAsset::SafeCoroutine SceneScreen::Go(bool autoReveal, platform::Routine routine, std::function<void()> onEnd) {
+    return ShellServices::Main(
+        CoverRoutine(platform::Ref<SceneScreen>(this), autoReveal, std::move(routine), std::move(onEnd)));
+}
+
+OrvAsset::SafeCoroutine SceneScreen::Go(bool autoReveal, std::function<platform::Routine()> makeRoutine,
+                                        std::function<void()> onEnd) {
+    return ShellServices::Main(CoverRoutine(platform::Ref<SceneScreen>(this), autoReveal,
+                                            MadeRoutine(std::move(makeRoutine)), std::move(onEnd), false));
+}
+
+// The routine is made only once the cover has closed.
+platform::Routine SceneScreen::MadeRoutine(std::function<platform::Routine()> make) {
+    if (make) co_await make();
+}
+
+platform::Routine SceneScreen::AnimateRoutine(std::function<void()> onLoad,
+                                              std::function<platform::Routine()> loadRoutine) {
+    if (onLoad) onLoad();
+    if (loadRoutine) ShellServices::Main(loadRoutine());
+    co_await platform::NextFrame{};
 }
 
 OrvAsset::SafeCoroutine SceneScreen::Drape(std::function<void()> onEnd) {
@@ -241,9 +278,9 @@ platform::Routine SceneScreen::RevealRoutine(platform::Ref<SceneScreen> self, st
 }
 
 platform::Routine SceneScreen::CoverRoutine(platform::Ref<SceneScreen> self, bool autoReveal, platform::Routine work,
-                                            std::function<void()> onEnd) {
+                                            std::function<void()> onEnd, bool loopSound) {
     co_await DrapeRoutine(self, nullptr);
-    if (self && !self->sfxLoop.empty()) {
+    if (loopSound && self && !self->sfxLoop.empty()) {
         // A looping effect holds its player until stopped.
         OrvAsset::PoolableAudio* played = ShellServices::Play(self->sfxLoop, true);
         self->loopSound_ = played;
@@ -267,20 +304,24 @@ platform::Routine SceneScreen::CoverRoutine(platform::Ref<SceneScreen> self, boo
 }
 
 platform::Routine SceneScreen::SceneRoutine(platform::Ref<SceneScreen> self, std::string sceneName, SceneWork work,
-                                            std::function<void()> onBefore, std::function<void()> onAfter) {
+                                            SceneSteps steps) {
     co_await platform::NextFrame{};
-    if (onBefore) onBefore();
+    if (steps.onBefore) steps.onBefore();
     const float start = platform::Time::UnscaledTime();
+    if (steps.loadRoutine) ShellServices::Main(steps.loadRoutine());
     // The template's wait, read now: the cover may be gone before the work ends.
     const float minDuration = self ? self->minDuration : 0.0f;
-    if (work == SceneWork::LoadAtOnce) {
-        if (platform::SceneManager::LoadScene(sceneName, platform::LoadSceneMode::Additive) == nullptr) {
+    const platform::LoadSceneMode mode = work == SceneWork::Change || work == SceneWork::ChangeAtOnce
+                                             ? platform::LoadSceneMode::Single
+                                             : platform::LoadSceneMode::Additive;
+    if (work == SceneWork::LoadAtOnce || work == SceneWork::ChangeAtOnce) {
+        if (platform::SceneManager::LoadScene(sceneName, mode) == nullptr) {
             platform::Log::Error("The scene \"" + sceneName + "\" could not be loaded.");
         }
     } else {
-        const bool load = work == SceneWork::Load;
+        const bool load = work != SceneWork::Unload;
         std::shared_ptr<platform::AsyncOperation> operation =
-            load ? platform::SceneManager::LoadSceneAsync(sceneName, platform::LoadSceneMode::Additive)
+            load ? platform::SceneManager::LoadSceneAsync(sceneName, mode)
                  : platform::SceneManager::UnloadSceneAsync(sceneName);
         if (operation) {
             co_await operation;
@@ -290,7 +331,7 @@ platform::Routine SceneScreen::SceneRoutine(platform::Ref<SceneScreen> self, std
         while (platform::Time::UnscaledTime() - start < minDuration) co_await platform::NextFrame{};
     }
     platform::Time::SetTimeScale(1.0f);
-    if (onAfter) onAfter();
+    if (steps.onAfter) steps.onAfter();
 }
 
 void SceneScreen::SeedInterfaceRandom(int seed) {

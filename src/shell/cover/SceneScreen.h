@@ -33,6 +33,8 @@ public:
         std::function<void()> onBefore;
         std::function<void()> onAfter;
         std::function<void()> onEnd;
+        // Started on the application's object beside the load, after onBefore.
+        std::function<platform::Routine()> loadRoutine;
     };
 
     // Which template the next cover is made from.
@@ -68,7 +70,20 @@ public:
     static void Destroy();
     static SceneScreen* AddSceneAsync(const std::string& sceneName, bool autoReveal, SceneSteps steps);
     static SceneScreen* AddScene(const std::string& sceneName, bool autoReveal, SceneSteps steps);
+    // The scene in place of the current ones.
+    static SceneScreen* ChangeSceneAsync(const std::string& sceneName, bool autoReveal, SceneSteps steps);
+    static SceneScreen* ChangeScene(const std::string& sceneName, bool autoReveal, SceneSteps steps);
     static SceneScreen* UnloadSceneAsync(const std::string& sceneName, bool autoReveal, SceneSteps steps);
+    // A cover around onLoad and a routine started beside it, with no scene change.
+    static SceneScreen* Animate(bool autoReveal, std::function<void()> onLoad,
+                                std::function<platform::Routine()> loadRoutine, std::function<void()> onEnd);
+
+    // Drapes, runs the routine under the cover with the looping sound, then reveals (autoReveal) or
+    // stays closed and calls onEnd.
+    OrvAsset::SafeCoroutine Go(bool autoReveal, platform::Routine routine, std::function<void()> onEnd);
+    // Drapes, then starts the routine the function makes and waits for it; no looping sound.
+    OrvAsset::SafeCoroutine Go(bool autoReveal, std::function<platform::Routine()> makeRoutine,
+                               std::function<void()> onEnd);
 
     OrvAsset::SafeCoroutine Drape(std::function<void()> onEnd);
     OrvAsset::SafeCoroutine Reveal(std::function<void()> onEnd);
@@ -87,15 +102,19 @@ protected:
     void Update() override;
 
 private:
-    enum class SceneWork { Load, LoadAtOnce, Unload };
+    enum class SceneWork { Load, LoadAtOnce, Change, ChangeAtOnce, Unload };
 
-    static SceneScreen* Go(const std::string& sceneName, SceneWork work, bool autoReveal, SceneSteps steps);
+    static SceneScreen* Run(const std::string& sceneName, SceneWork work, bool autoReveal, SceneSteps steps);
     static platform::Routine DrapeRoutine(platform::Ref<SceneScreen> self, std::function<void()> onEnd);
     static platform::Routine RevealRoutine(platform::Ref<SceneScreen> self, std::function<void()> onEnd);
     static platform::Routine CoverRoutine(platform::Ref<SceneScreen> self, bool autoReveal,
-                                          platform::Routine work, std::function<void()> onEnd);
+                                          platform::Routine work, std::function<void()> onEnd,
+                                          bool loopSound = true);
+    static platform::Routine MadeRoutine(std::function<platform::Routine()> make);
     static platform::Routine SceneRoutine(platform::Ref<SceneScreen> self, std::string sceneName, SceneWork work,
-                                          std::function<void()> onBefore, std::function<void()> onAfter);
+                                          SceneSteps steps);
+    static platform::Routine AnimateRoutine(std::function<void()> onLoad,
+                                            std::function<platform::Routine()> loadRoutine);
     // Samples the clip frame by frame over its length in real time; ends early once the cover is gone.
     static platform::Routine PlayClip(platform::Ref<SceneScreen> self,
                                       std::shared_ptr<const platform::AnimationClip> clip);

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "support/AllocationCounter.h"
+#include "BenchShell.h"
 
 namespace {
 
@@ -36,27 +37,6 @@ public:
 };
 
 void Frame() { platform::Engine::Instance().Step(1.0f / 60.0f); }
-
-// The persistent host of the transitions, without the application's start-up.
-class BenchShell : public ShellServices {
-public:
-    class Host : public platform::Component {};
-    void Make() {
-        auto* object = platform::GameObject::Create("Main");
-        platform::DontDestroyOnLoad(*object);
-        host = object->AddComponent<Host>();
-        Install(this);
-    }
-    OrvAsset::SafeCoroutine StartSafeCoroutine(platform::Routine routine) override {
-        return OrvAsset::BehaviourExtension::StartSafeCoroutine(host, std::move(routine));
-    }
-    OrvAsset::PoolableAudio* PlaySound(const std::string&, bool) override { return nullptr; }
-    platform::Subscription SubscribeScreenSizeChanged(std::function<void()> handler) override {
-        return screenSizeChanged.Subscribe(std::move(handler));
-    }
-    Host* host = nullptr;
-    platform::Event<> screenSizeChanged;
-};
 
 BenchShell& Shell() {
     static BenchShell shell;

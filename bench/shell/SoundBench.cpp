@@ -16,32 +16,13 @@
 #include "platform/scene/SceneManager.h"
 #include "shell/sound/GlobalSoundManager.h"
 #include "support/AllocationCounter.h"
+#include "BenchShell.h"
 
 namespace {
 
 constexpr int kPlaysPerFrame = 64;
 // Six frames of distinct clips outlast the 0.09 s window, so every play starts.
 constexpr int kFramesOfKeys = 6;
-
-class BenchShell : public ShellServices {
-public:
-    class Host : public platform::Component {};
-    void Make() {
-        auto* object = platform::GameObject::Create("Main");
-        platform::DontDestroyOnLoad(*object);
-        host = object->AddComponent<Host>();
-        Install(this);
-    }
-    OrvAsset::SafeCoroutine StartSafeCoroutine(platform::Routine routine) override {
-        return OrvAsset::BehaviourExtension::StartSafeCoroutine(host, std::move(routine));
-    }
-    OrvAsset::PoolableAudio* PlaySound(const std::string&, bool) override { return nullptr; }
-    platform::Subscription SubscribeScreenSizeChanged(std::function<void()> handler) override {
-        return screenSizeChanged.Subscribe(std::move(handler));
-    }
-    Host* host = nullptr;
-    platform::Event<> screenSizeChanged;
-};
 
 void BM_SixtyFourEffectPlaysAFrame(benchmark::State& state) {
     platform::Engine::Reset();

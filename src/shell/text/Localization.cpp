@@ -48,19 +48,8 @@ Cache* CacheOf(LanguageType language) {
     return IsSupported(language) ? &S().caches[static_cast<size_t>(language) - 1] : nullptr;
 }
 
-std::optional<std::string> Column(const MasterText& row, LanguageType language) {
-    switch (language) {
-        case LanguageType::Korean: return row.Ko();
-        case LanguageType::English: return row.En();
-        case LanguageType::Spanish: return row.Es();
-        case LanguageType::Japanese: return row.Ja();
-        case LanguageType::Russian: return row.Ru();
-        case LanguageType::Chinese: return row.ZhCN();
-        default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> Column(const MasterDialogue& row, LanguageType language) {
+// A text row's or a dialogue row's column of the language.
+template <class Row> std::optional<std::string> Column(const Row& row, LanguageType language) {
     switch (language) {
         case LanguageType::Korean: return row.Ko();
         case LanguageType::English: return row.En();

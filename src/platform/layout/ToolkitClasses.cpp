@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/Toggle.h"
 
 namespace platform {
 
@@ -172,6 +173,21 @@ void MakeButton(GameObject& object, const Json& params) {
     button->SetInteractable(interactable);
 }
 
+// After the children, so the graphic can be named by its path below the toggle.
+void MakeToggle(GameObject& object, const Json& params) {
+    auto* toggle = object.AddComponent<Toggle>();
+    if (toggle == nullptr) return;
+    bool interactable = true;
+    Read(params, "interactable", interactable);
+    toggle->SetInteractable(interactable);
+    if (const std::string path = TextOf(params, "graphic"); !path.empty()) {
+        if (Transform* found = object.GetTransform().Find(path)) toggle->SetGraphic(found->GetGameObject().GetComponent<Graphic>());
+    }
+    bool on = false;
+    Read(params, "isOn", on);
+    toggle->SetIsOnWithoutNotify(on);
+}
+
 }  // namespace
 
 void ToolkitClasses::Register() {
@@ -182,6 +198,14 @@ void ToolkitClasses::Register() {
     ObjectLayout::RegisterClass("Image", &MakeImage);
     ObjectLayout::RegisterClass("Text", &MakeText);
     ObjectLayout::RegisterClass("Button", &MakeButton);
+    ObjectLayout::RegisterClassAfterChildren("Toggle", &MakeToggle);
+    ObjectLayout::RegisterClass("ToggleGroup", [](GameObject& object, const Json& params) {
+        if (auto* group = object.AddComponent<ToggleGroup>()) {
+            bool allowOff = false;
+            Read(params, "allowSwitchOff", allowOff);
+            group->SetAllowSwitchOff(allowOff);
+        }
+    });
     ObjectLayout::RegisterClass("EventSystem", [](GameObject& object, const Json&) { object.AddComponent<EventSystem>(); });
     ObjectLayout::RegisterClass("SpriteRenderer", [](GameObject& object, const Json&) { object.AddComponent<SpriteRenderer>(); });
 }

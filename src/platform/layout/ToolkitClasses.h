@@ -7,7 +7,8 @@ namespace platform {
 // (sortingLayer, sortingOrder, overrideSorting, planeDistance), "CanvasScaler" (referenceResolution,
 // match), "CanvasGroup" (alpha, interactable, blocksRaycasts), "Image" (sprite, flat: drawn as its colour, type "Filled", fillAmount,
 // color, raycastTarget), "Text" (text, fontSize, alignment, horizontalOverflow, verticalOverflow,
-// lineSpacing, color, raycastTarget), "Button" (interactable), "EventSystem", "SpriteRenderer". A
+// lineSpacing, color, raycastTarget), "Button" (interactable), "Toggle" (interactable, isOn, graphic: a
+// path below it), "ToggleGroup" (allowSwitchOff), "EventSystem", "SpriteRenderer". A
 // colour is [r, g, b] or [r, g, b, a].
 class ToolkitClasses {
 public:

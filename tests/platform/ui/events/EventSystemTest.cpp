@@ -10,6 +10,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/events/Button.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/Toggle.h"
 #include "support/EngineTest.h"
 
 using namespace platform;
@@ -182,6 +183,47 @@ TEST_F(EventSystemTest, AButtonClicksWhenInteractableAndThePressSelectsItForTheS
     ClickAt(700, 500);  // empty space takes the selection away
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), nullptr);
+}
+
+// A click flips a toggle and shows its graphic while on; in a group the one that is on stays on when
+// clicked, and turning another on turns it off, each change heard once.
+TEST_F(EventSystemTest, TogglesFlipOnClickAndAGroupKeepsOneOn) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    auto* group = canvas->AddComponent<ToggleGroup>();
+    GameObject* a = MakeTarget("a", canvas->GetTransform(), 200, 300);
+    GameObject* b = MakeTarget("b", canvas->GetTransform(), 600, 300);
+    auto* first = a->AddComponent<Toggle>();
+    auto* second = b->AddComponent<Toggle>();
+    first->SetGraphic(a->GetComponent<Image>());
+    EXPECT_FALSE(a->GetComponent<Image>()->Enabled());  // off: its graphic hidden
+    std::vector<std::string> changes;
+    const Subscription heardA = first->OnValueChanged().Subscribe([&](bool on) { changes.push_back(on ? "a on" : "a off"); });
+    const Subscription heardB = second->OnValueChanged().Subscribe([&](bool on) { changes.push_back(on ? "b on" : "b off"); });
+
+    ClickAt(600, 300);  // b's image still takes the pointer
+    ClickAt(600, 300);  // alone it would flip back; no group yet
+    EXPECT_EQ(changes, (std::vector<std::string>{"b on", "b off"}));
+
+    changes.clear();
+    first->SetGroup(group);
+    second->SetGroup(group);
+    first->SetIsOn(true);
+    EXPECT_TRUE(a->GetComponent<Image>()->Enabled());
+    ClickAt(600, 300);
+    ClickAt(600, 300);  // the one that is on stays on
+    EXPECT_EQ(changes, (std::vector<std::string>{"a on", "a off", "b on"}));  // the others go off first
+    EXPECT_EQ(group->ActiveToggle(), second);
+    EXPECT_FALSE(a->GetComponent<Image>()->Enabled());
+
+    group->SetAllowSwitchOff(true);
+    ClickAt(600, 300);
+    EXPECT_FALSE(group->AnyTogglesOn());
+    second->SetIsOnWithoutNotify(true);
+    EXPECT_EQ(changes.back(), "b off");  // nothing heard
+
+    Object::Destroy(b);
+    Step();
+    EXPECT_EQ(group->ActiveToggle(), nullptr);
 }
 
 TEST_F(EventSystemTest, AnElementDestroyedWhilePressedHearsNothingMore) {

@@ -21,6 +21,7 @@ void LiveBattle::Start() {
     UiLayouts::Install();
     ShellClasses::Register();
     Main::Instance()->launch = false;
+    Main::ApplySavedLanguage();
     InstallMainBattleShell();
     GlobalSoundManager::SetPlayListener(session_.SoundListener());
     session_.UseInstalledShell();

@@ -108,13 +108,17 @@ platform::Routine Main::StartUp() {
 }
 
 void Main::Launch() {
+    ApplySavedLanguage();
+    GlobalUIManager::Instance()->OpenPage<TitlePage>();
+}
+
+void Main::ApplySavedLanguage() {
     UserConfig::Data config = UserConfig::Load();
     if (config.language == LanguageType::None) {
         config.language = LanguageType::Chinese;
         UserConfig::Save(config);
     }
     Localization::Initialize();
-    GlobalUIManager::Instance()->OpenPage<TitlePage>();
 }
 
 OrvAsset::SafeCoroutine Main::StartSafeCoroutine(platform::Routine routine) {

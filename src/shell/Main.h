@@ -49,6 +49,9 @@ public:
     static bool LoadMasterResources(bool forced);
 
     void Launch();
+    // The launch's language step: a language never chosen becomes Chinese and is saved; the localization
+    // reads the saved one. Also for the development road into a battle, which skips the title.
+    static void ApplySavedLanguage();
     void IgnoreSaveOnQuit();
     void ClosePartnerSplash() {}  // no partner splash on the desktop
     // The application paused or resumed.

@@ -26,6 +26,8 @@
 #include "shell/battle/MainBattleShell.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "shell/text/Localization.h"
+#include "playerdata/UserConfig.h"
 
 using namespace platform;
 
@@ -121,15 +123,19 @@ TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
 
 // The window's battle runs on the application's persistent object, not on the headless host: its
 // routines, its sounds (printed when traced) and the battle's shell are the application's, and no title
-// page opens over the battle.
+// page opens over the battle. It reads in the saved language, as the title would have.
 TEST_F(LiveBattleTest, TheWindowsBattleRunsOnTheApplicationsMain) {
     Main::ResetForTests();
+    UserConfig::Data config = UserConfig::Load();
+    config.language = LanguageType::English;
+    UserConfig::Save(config);
     HeadlessOptions options;
     options.traceSound = true;
     BattleSession session(options, false, out);
     {
         LiveBattle battle(session);
         battle.Start();
+        EXPECT_EQ(Localization::Language(), LanguageType::English);
         ASSERT_NE(Main::Existing(), nullptr);
         EXPECT_EQ(ShellServices::Installed(), Main::Existing());
         EXPECT_NE(dynamic_cast<MainBattleShell*>(&BattleServices::Shell()), nullptr);

@@ -56,6 +56,7 @@ class Transform;
 namespace OrvAsset {
 template <class T> class Pool;
 template <class T> class ClassicPool;
+class UITransitionComponent;
 } // namespace OrvAsset
 class GameBuilding;
 class GameBullet;
@@ -66,7 +67,6 @@ class GameSharedHitEntitySet;
 class GameSystem;
 class GameUIManager;
 class GameUnit;
-class HelpBubble;
 class IGameCamera;
 class IGameEffector;
 class IGameLandscaper;
@@ -701,9 +701,10 @@ public:
     void StartNextPhase();
     // Stronghold defence: the new phase's waves, built from the run's param and installed on the stage.
     void BuildPhaseMonsterSequence();
-    // The bubbles the battle page shows beside its buttons, by text key: a key already registered is
-    // refused (false); removing hides the bubble and destroys it once hidden, and forgets the key at once.
-    bool AddHelpBubble(const std::string& key, HelpBubble* helpBubble);
+    // The bubbles the battle page shows beside its buttons (the interface's help bubbles, seen as the
+    // show/hide elements they are), by text key: a key already registered is refused (false); removing
+    // hides the bubble and destroys it once hidden, and forgets the key at once.
+    bool AddHelpBubble(const std::string& key, OrvAsset::UITransitionComponent* helpBubble);
     void RemoveHelpBubble(const std::string& key);
     // Phase index + 1, and the phase clock back by the stage's time limit.
     void PhaseUp();
@@ -985,7 +986,7 @@ private:
     DistanceComparer<GameEntity> distanceComparer;
     TargetModeComparer targetModeComparer;
     int standardTimeScale = 1;
-    std::map<std::string, platform::Ref<HelpBubble>> helpBubbles;
+    std::map<std::string, platform::Ref<OrvAsset::UITransitionComponent>> helpBubbles;
     bool check_ac_builder = false;
     bool check_ac_peace = false;
     int check_build_complete = 0;

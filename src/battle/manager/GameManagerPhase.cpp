@@ -6,7 +6,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameSystem.h"
 #include "battle/manager/GameUIManager.h"
-#include "battle/manager/HelpBubble.h"
+#include "foundation/UITransitionComponent.h"
 #include "battle/manager/IGamePlayer.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/manager/IGameStageGenerator.h"
@@ -95,7 +95,7 @@ void GameManager::BuildPhaseMonsterSequence() {
 
 // Help bubbles --------------------------------------------------------------------------------------------
 
-bool GameManager::AddHelpBubble(const std::string& key, HelpBubble* helpBubble) {
+bool GameManager::AddHelpBubble(const std::string& key, OrvAsset::UITransitionComponent* helpBubble) {
     // A key already registered keeps its bubble.
     return helpBubbles.try_emplace(key, helpBubble).second;
 }
@@ -103,11 +103,11 @@ bool GameManager::AddHelpBubble(const std::string& key, HelpBubble* helpBubble) 
 void GameManager::RemoveHelpBubble(const std::string& key) {
     const auto found = helpBubbles.find(key);
     if (found == helpBubbles.end()) return;
-    const platform::Ref<HelpBubble> bubble = found->second;
+    const platform::Ref<OrvAsset::UITransitionComponent> bubble = found->second;
     helpBubbles.erase(found);
-    HelpBubble* shown = bubble.Get();
+    OrvAsset::UITransitionComponent* shown = bubble.Get();
     if (shown == nullptr) return;
     shown->Hide([bubble] {
-        if (HelpBubble* hidden = bubble.Get()) platform::Object::Destroy(&hidden->GetGameObject());
+        if (OrvAsset::UITransitionComponent* hidden = bubble.Get()) platform::Object::Destroy(&hidden->GetGameObject());
     });
 }

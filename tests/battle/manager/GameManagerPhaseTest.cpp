@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/manager/GameManager.h"
-#include "battle/manager/HelpBubble.h"
+#include "foundation/UITransitionComponent.h"
 #include "battle/manager/StandInStage.h"
 #include "foundation/FakeShell.h"
 #include "masterdata/MasterFixture.h"
@@ -76,22 +76,22 @@ TEST_F(PhaseRecordTest, StatVectorsReadPastTheirEndAddNothing) {
 }
 
 TEST_F(PhaseRecordTest, AHelpBubbleRemovedTwiceIsHiddenOnceAndTheSecondCallDoesNothing) {
-    auto* bubble = platform::GameObject::Create("help_game_speed")->AddComponent<HelpBubble>();
+    auto* bubble = platform::GameObject::Create("help_game_speed")->AddComponent<OrvAsset::UITransitionComponent>();
     bubble->ShowImmediately();
     EXPECT_FALSE(manager->IsHelpBubbleExist());
     EXPECT_TRUE(manager->AddHelpBubble("guide_game_speed", bubble));
-    auto* other = platform::GameObject::Create("other")->AddComponent<HelpBubble>();
+    auto* other = platform::GameObject::Create("other")->AddComponent<OrvAsset::UITransitionComponent>();
     EXPECT_FALSE(manager->AddHelpBubble("guide_game_speed", other)) << "the key keeps its bubble";
     EXPECT_TRUE(manager->IsHelpBubbleExist());
 
-    const platform::Ref<HelpBubble> held(bubble);
+    const platform::Ref<OrvAsset::UITransitionComponent> held(bubble);
     manager->RemoveHelpBubble("guide_game_speed");
     EXPECT_FALSE(manager->IsHelpBubbleExist()) << "the key goes at once";
     manager->RemoveHelpBubble("guide_game_speed");
     manager->RemoveHelpBubble("guide_game_sketch");
     Step(3);
     EXPECT_EQ(held.Get(), nullptr) << "destroyed once hidden";
-    EXPECT_NE(platform::Ref<HelpBubble>(other).Get(), nullptr);
+    EXPECT_NE(platform::Ref<OrvAsset::UITransitionComponent>(other).Get(), nullptr);
 }
 
 namespace {

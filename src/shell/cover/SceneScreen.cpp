@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/ClockSeededRandom.h"
+#include "shell/ui/InterfaceRandom.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
 #include "platform/animation/ClipSampling.h"
@@ -24,19 +24,11 @@ constexpr float kSettleSeconds = 0.1f;
 
 struct CoverState {
     platform::Ref<SceneScreen> current;
-    std::optional<platform::SeededRandom> random;
 };
 
 CoverState& State() {
     static CoverState state;
     return state;
-}
-
-// The interface's generator, never the one a battle seeds.
-platform::SeededRandom& InterfaceRandom() {
-    CoverState& state = State();
-    if (!state.random) state.random = OrvAsset::ClockSeededRandom();
-    return *state.random;
 }
 
 void SetImageEnabled(const platform::Ref<platform::Image>& image, bool enabled) {
@@ -205,7 +197,7 @@ void SceneScreen::SetUpBackground() {
 
 void SceneScreen::OnEnable() {
     if (!textTip) return;
-    const int number = InterfaceRandom().Next(1, maxTipNumber + 1);
+    const int number = InterfaceRandom::Generator().Next(1, maxTipNumber + 1);
     tipKey_ = "game_tip_" + std::to_string(number);
     textTip->SetKey(tipKey_);
 }
@@ -213,7 +205,7 @@ void SceneScreen::OnEnable() {
 void SceneScreen::Update() {
     if (!(shakePower > 0.0f) || !shakePivot) return;
     // A uniform point of the unit disc.
-    platform::SeededRandom& random = InterfaceRandom();
+    platform::SeededRandom& random = InterfaceRandom::Generator();
     const float angle = random.NextFloat() * 6.2831853f;
     const float radius = std::sqrt(random.NextFloat()) * shakePower;
     shakePivot->SetLocalPosition({std::cos(angle) * radius, std::sin(angle) * radius, 0.0f});
@@ -335,12 +327,12 @@ platform::Routine SceneScreen::SceneRoutine(platform::Ref<SceneScreen> self, std
 }
 
 void SceneScreen::SeedInterfaceRandom(int seed) {
-    State().random = platform::SeededRandom(seed);
+    InterfaceRandom::Seed(seed);
 }
 
 void SceneScreen::ResetForTests() {
     Destroy();
-    State().random.reset();
+    InterfaceRandom::ResetForTests();
     Type = ScreenType::In;
     ContentsType = MasterPlayContentsType::None;
     ContentsId.reset();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <mutex>
 
-#include "foundation/ClockSeededRandom.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Time.h"
 #include "shell/ResourcePaths.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/InterfaceRandom.h"
 
 namespace {
 
@@ -104,9 +104,7 @@ void LoadingScreen::OnBeginShow() {
     // A count below 1 would divide by zero: one set at least.
     const int count = std::max(1, loadingSpriteCount);
     if (spriteNumber_ < 1) {
-        // The interface's own generator, never the battle's seeded one.
-        if (!seeded_) random_ = OrvAsset::ClockSeededRandom(), seeded_ = true;
-        spriteNumber_ = random_.Next(1, count + 1);
+        spriteNumber_ = InterfaceRandom::Generator().Next(1, count + 1);
     } else {
         spriteNumber_ = spriteNumber_ % count + 1;
     }

@@ -43,6 +43,4 @@ private:
 
     float time_ = 0.0f;
     int spriteNumber_ = 0;
-    platform::SeededRandom random_ = platform::SeededRandom(0);
-    bool seeded_ = false;
 };

@@ -1,5 +1,7 @@
 #include "shell/GlobalResourceManager.h"
 
+#include <algorithm>
+
 #include "foundation/GlobalLogger.h"
 #include "foundation/SafeCoroutine.h"
 #include "masterdata/MasterData.h"
@@ -13,6 +15,7 @@ namespace {
 struct ManagerState {
     platform::Ref<GlobalResourceManager> instance;
     GlobalResourceManager::SpriteSource spriteSource;
+    GlobalResourceManager::TemplateSource templateSource;
 };
 
 ManagerState& State() {
@@ -26,8 +29,9 @@ platform::SpritePtr SpriteAt(const std::string& path) {
 }
 
 GlobalResourceManager::Template TemplateAt(const std::string& path) {
-    return platform::Templates::Exists(path) ? GlobalResourceManager::Template::FromPath(path)
-                                             : GlobalResourceManager::Template();
+    if (platform::Templates::Exists(path)) return GlobalResourceManager::Template::FromPath(path);
+    const auto& find = State().templateSource.find;
+    return find ? find(path) : GlobalResourceManager::Template();
 }
 
 template <class T> T Found(const std::string& path);
@@ -68,6 +72,10 @@ void GlobalResourceManager::SetSpriteSource(SpriteSource source) {
     State().spriteSource = std::move(source);
 }
 
+void GlobalResourceManager::SetTemplateSource(TemplateSource source) {
+    State().templateSource = std::move(source);
+}
+
 template <class T> T GlobalResourceManager::Load(const std::string& path, bool log) {
     if (path.empty()) {
         GlobalLogger::LogError(LogCategory::Resource, "Invalid path(null or empty).");
@@ -76,6 +84,25 @@ template <class T> T GlobalResourceManager::Load(const std::string& path, bool l
     T asset = Found<T>(path);
     if (!asset && log) GlobalLogger::LogError(LogCategory::Resource, "Failed to load resource(" + path + ").");
     return asset;
+}
+
+template <> std::vector<GlobalResourceManager::Template> GlobalResourceManager::LoadAll(const std::string& path) {
+    if (path.empty()) {
+        GlobalLogger::LogError(LogCategory::Resource, "Invalid path(null or empty).");
+        return {};
+    }
+    std::vector<std::string> paths = platform::Templates::RegisteredUnder(path);
+    if (const auto& list = State().templateSource.list) {
+        for (std::string& listed : list(path)) paths.push_back(std::move(listed));
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    std::vector<Template> found;
+    for (const std::string& each : paths) {
+        if (Template asset = TemplateAt(each)) found.push_back(std::move(asset));
+    }
+    if (found.empty()) GlobalLogger::LogError(LogCategory::Resource, "No asset loaded(" + path + ").");
+    return found;
 }
 
 template <class T>
@@ -255,6 +282,11 @@ platform::SpritePtr GlobalResourceManager::LoadDifficultyIngameSprite(MasterDiff
 platform::SpritePtr GlobalResourceManager::LoadDifficultyIngameBigSprite(MasterDifficultyType difficulty) {
     return LoadSprite("mode_" + Difficulty(difficulty) + "_big");
 }
+platform::SpritePtr GlobalResourceManager::LoadTrophySprite(TrophyType type) {
+    static constexpr const char* kNames[] = {"none", "bronze", "silver", "gold", "platinum", "diamond"};
+    const auto index = static_cast<size_t>(type);
+    return LoadSprite(std::string("trophy_") + (index < std::size(kNames) ? kNames[index] : ""));
+}
 platform::SpritePtr GlobalResourceManager::LoadGradeIconSprite(int grade) {
     return LoadSprite("grade_" + std::to_string(grade));
 }
@@ -289,6 +321,53 @@ platform::SpritePtr GlobalResourceManager::LoadUnitTypeBigSprite(MasterUnitType 
 
 platform::SpritePtr GlobalResourceManager::LoadContentsImage(const std::string& contentsId) {
     return Load<platform::SpritePtr>(ResourcePaths::ContentsImage(contentsId));
+}
+
+GlobalResourceManager::Template GlobalResourceManager::LoadSkillPrefab(const std::string& id) {
+    return Load<Template>(ResourcePaths::SkillPrefab(id));
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadEffectPrefab(const std::string& id) {
+    return Load<Template>(ResourcePaths::EffectPrefab(id));
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadMagicPrefab(const std::string& id) {
+    return Load<Template>(ResourcePaths::MagicPrefab(id));
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadItemDropPrefab(const std::string& id) {
+    return Load<Template>(ResourcePaths::ItemDropPrefab(id));
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadWallExtraObjectPrefab(MasterWallExtraType type) {
+    return Load<Template>(ResourcePaths::WallExtraObjectPrefab(type));
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadGameSystemPrefab(const std::string& id) {
+    return Load<Template>(ResourcePaths::GameSystemPrefab(id));
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadPirateShipStagePrefab(const std::string& planetId,
+                                                                                 int number) {
+    return Load<Template>(ResourcePaths::PirateShipStagePrefab(planetId, number));
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadEmptyStagePrefab(const std::string& planetId) {
+    return Load<Template>(ResourcePaths::EmptyStagePrefab(planetId));
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadPlanetArtPrefab(const std::string& planetId) {
+    return Load<Template>("Planet/planet_" + planetId);
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadOperationArtPrefab(const std::string& contentsId) {
+    return Load<Template>("Operation/operation_" + contentsId);
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadGuidePanel(const std::string& pageId) {
+    return Load<Template>("Guide/guide_" + pageId);
+}
+GlobalResourceManager::Template GlobalResourceManager::LoadCutScene(const std::string& id) {
+    return Load<Template>("Sequence/Cutscene/" + id);
+}
+platform::SpritePtr GlobalResourceManager::LoadPlayerSkinIcon(const std::string& skinId) {
+    return Load<platform::SpritePtr>("PlayerSkin/Icon/" + skinId);
+}
+platform::SpritePtr GlobalResourceManager::LoadArtImage(const std::string& artId) {
+    return Load<platform::SpritePtr>("Sprite/Art/" + artId);
+}
+platform::SpritePtr GlobalResourceManager::LoadFieldImage(const std::string& planetId) {
+    return Load<platform::SpritePtr>("Sprite/Field/field_" + planetId);
 }
 
 GlobalResourceManager::Template GlobalResourceManager::LoadStagePrefab(const std::string& planetId, int stageNumber,

@@ -3,12 +3,14 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/ObjectTemplate.h"
 #include "masterdata/Master.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "playerdata/PlayerDataEnums.h"
 #include "shell/ManagedResourceCache.h"
 
 // Turns identifiers into authored assets: object templates (the registered templates by path) and
@@ -22,12 +24,22 @@ public:
     // picture to the back end, as every sprite of the interface is found.
     using SpriteSource = std::function<platform::SpritePtr(const std::string& path)>;
 
+    // Templates kept outside the path registry (the battle's, by kind and id): found by path, and the
+    // paths under a folder listed.
+    struct TemplateSource {
+        std::function<Template(const std::string& path)> find;
+        std::function<std::vector<std::string>(const std::string& folder)> list;
+    };
+
     static GlobalResourceManager* Instance();
     static GlobalResourceManager* Existing();
     static void SetSpriteSource(SpriteSource source);
+    static void SetTemplateSource(TemplateSource source);
 
     // Template, platform::SpritePtr or platform::AudioClipPtr ("Sound/" + key). An empty path is an error; a missing asset is one when log is set.
     template <class T> T Load(const std::string& path, bool log = true);
+    // Every template under the folder, by path; finding none is an error.
+    template <class T> std::vector<T> LoadAll(const std::string& path);
     // The same a frame later at the earliest, on this object: onProgress hears 0 while waiting and 1 when
     // done, then onLoad the asset or none. An empty path answers none at once.
     template <class T>
@@ -79,6 +91,7 @@ public:
     platform::SpritePtr LoadDifficultyCircleSprite(MasterDifficultyType difficulty);
     platform::SpritePtr LoadDifficultyIngameSprite(MasterDifficultyType difficulty);
     platform::SpritePtr LoadDifficultyIngameBigSprite(MasterDifficultyType difficulty);
+    platform::SpritePtr LoadTrophySprite(TrophyType type);
     platform::SpritePtr LoadGradeIconSprite(int grade);
     platform::SpritePtr LoadGradeFrameSprite(MasterGradeType grade);
     platform::SpritePtr LoadOperationTypeSprite(MasterGameModeType mode);
@@ -92,7 +105,22 @@ public:
     platform::SpritePtr LoadUnitTypeBigSprite(MasterUnitType type);
 
     // Not cached.
+    Template LoadSkillPrefab(const std::string& id);
+    Template LoadEffectPrefab(const std::string& id);
+    Template LoadMagicPrefab(const std::string& id);
+    Template LoadItemDropPrefab(const std::string& id);
+    Template LoadWallExtraObjectPrefab(MasterWallExtraType type);
+    Template LoadGameSystemPrefab(const std::string& id);
     Template LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial);
+    Template LoadPirateShipStagePrefab(const std::string& planetId, int number);
+    Template LoadEmptyStagePrefab(const std::string& planetId);
+    Template LoadPlanetArtPrefab(const std::string& planetId);
+    Template LoadOperationArtPrefab(const std::string& contentsId);
+    Template LoadGuidePanel(const std::string& pageId);
+    Template LoadCutScene(const std::string& id);
+    platform::SpritePtr LoadPlayerSkinIcon(const std::string& skinId);
+    platform::SpritePtr LoadArtImage(const std::string& artId);
+    platform::SpritePtr LoadFieldImage(const std::string& planetId);
     Template LoadBeginnerGuidePrefab(const std::string& planetId, int stageNumber, bool isSpecial);
     // The picture of a play contents other than a planet's stages.
     platform::SpritePtr LoadContentsImage(const std::string& contentsId);
@@ -151,3 +179,7 @@ private:
     ManagedResourceCache<Template> prefabCache_;
     ManagedResourceCache<platform::SpritePtr> spriteCache_;
 };
+
+// Templates are the one kind listed by folder.
+template <>
+std::vector<GlobalResourceManager::Template> GlobalResourceManager::LoadAll(const std::string& path);

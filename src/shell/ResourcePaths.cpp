@@ -51,6 +51,18 @@ std::string ResourcePaths::StagePrefab(const std::string& planetId, int stageNum
            TwoDigits(stageNumber);
 }
 
+std::string ResourcePaths::PirateShipStagePrefab(const std::string& planetId, int number) {
+    return "Ingame/Stage/Prefab/" + planetId + "/" + planetId + "_pirate_" + TwoDigits(number);
+}
+
+std::string ResourcePaths::EmptyStagePrefab(const std::string& planetId) {
+    return "Ingame/Stage/Prefab/" + planetId + "/" + planetId + "_stage_";
+}
+
+std::string ResourcePaths::WallExtraObjectPrefab(MasterWallExtraType type) {
+    return std::string(kWallExtraFolder) + Lower(EnumNameMasterWallExtraType(type));
+}
+
 std::string ResourcePaths::BeginnerGuidePrefab(const std::string& planetId, int stageNumber, bool isSpecial) {
     return "Ingame/Guide/ingame_guide_" + planetId + "_" + (isSpecial ? "s" : "") + TwoDigits(stageNumber);
 }

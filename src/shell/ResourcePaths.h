@@ -24,7 +24,19 @@ public:
     static std::string UpgradeKey(const std::string& id, int upgrade);
     // The same for the interface sprite, except that a fusion building keeps its plain id.
     static std::string BuildingUISpriteKey(const std::string& id, int upgrade, bool isFusion);
+    static std::string SkillPrefab(const std::string& id) { return "Ingame/Skill/Prefab/" + id; }
+    static std::string EffectPrefab(const std::string& id) { return "Ingame/Effect/Prefab/" + id; }
+    static std::string MagicPrefab(const std::string& id) { return "Ingame/Magic/Prefab/" + id; }
+    static std::string ItemDropPrefab(const std::string& id) { return "Ingame/Item/Prefab/" + id; }
+    static std::string GameSystemPrefab(const std::string& id) { return "Ingame/System/Prefab/" + id; }
+    // "Ingame/WallExtra/Prefab/ex_" + the type's name in lower case.
+    static std::string WallExtraObjectPrefab(MasterWallExtraType type);
+    static constexpr std::string_view kWallExtraFolder = "Ingame/WallExtra/Prefab/ex_";
     static std::string StagePrefab(const std::string& planetId, int stageNumber, bool isSpecial);
+    // "<planet>_pirate_<nn>" in the planet's stage folder.
+    static std::string PirateShipStagePrefab(const std::string& planetId, int number);
+    // The planet's stage name with nothing after its last underscore.
+    static std::string EmptyStagePrefab(const std::string& planetId);
     static std::string BeginnerGuidePrefab(const std::string& planetId, int stageNumber, bool isSpecial);
     // "Loading/loading_<n>_01" and "_02".
     static std::string ScreenLoadingSprite(int number, int frame);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/manager/BattleServices.h"
+#include "battle/manager/GameTemplates.h"
 #include "battle/manager/GameUISystem.h"
 #include "masterdata/MasterData.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
+#include "platform/device/Log.h"
 #include "platform/ui/Camera.h"
 #include "playerdata/UserConfig.h"
 #include "shell/GlobalResourceManager.h"
@@ -28,6 +30,7 @@ protected:
         InstallMainBattleShell();
     }
     void TearDown() override {
+        GameTemplates::Clear();
         BattleServices::Reset();
         GameUISystem::SetShell(nullptr);
         platform::Templates::Clear();
@@ -93,6 +96,40 @@ TEST_F(MainBattleShellTest, StagesGuidesPlanetsAndTheCachesComeFromTheResourceMa
     EXPECT_FALSE(resources->LoadBulletPrefab("bl_a"));
     shell.ClearBattleCaches();
     EXPECT_TRUE(resources->LoadBulletPrefab("bl_a"));
+}
+
+// The battle's templates, registered by kind and id, are found at the resource manager's paths: units,
+// buildings and bullets cached by id (the team picks the folder only), the rest loaded and logged each
+// time; an id never reaches past its folder.
+TEST_F(MainBattleShellTest, TheBattlesTemplatesComeThroughTheResourceManagersPaths) {
+    const auto empty = [](platform::GameObject&) {};
+    GameTemplates::Register(GameTemplates::Kind::Unit, "mo_a", empty, 2);
+    GameTemplates::Register(GameTemplates::Kind::Building, "bd_b", empty, 1);
+    GameTemplates::Register(GameTemplates::Kind::Skill, "sk_c", empty);
+    GameTemplates::Register(GameTemplates::Kind::WallExtraObject, "Gold", empty);
+    IBattleShell& shell = BattleServices::Shell();
+    platform::LogCapture log;
+
+    EXPECT_TRUE(shell.LoadUnitPrefab(2, "mo_a"));
+    EXPECT_TRUE(shell.LoadUnitPrefab(1, "mo_a"));  // the first team's answer, from the cache
+    EXPECT_FALSE(shell.LoadBuildingPrefab(2, "bd_b"));
+    GlobalResourceManager::Instance()->ClearBuildingPrefabCache();
+    EXPECT_TRUE(shell.LoadBuildingPrefab(1, "bd_b"));
+    EXPECT_TRUE(shell.LoadSkillPrefab("sk_c"));
+    EXPECT_TRUE(shell.LoadWallExtraObjectPrefab(MasterWallExtraType::Gold));
+    EXPECT_FALSE(shell.LoadWallExtraObjectPrefab(MasterWallExtraType::Core));
+    EXPECT_FALSE(shell.LoadSkillPrefab("sk_c/../sk_c"));
+    EXPECT_FALSE(shell.LoadMagicPrefab("sk_c"));
+    EXPECT_TRUE(log.Contains("Failed to load resource(Ingame/Magic/Prefab/sk_c)."));
+    EXPECT_TRUE(log.Contains("Failed to load resource(Ingame/WallExtra/Prefab/ex_core)."));
+
+    GlobalResourceManager* resources = GlobalResourceManager::Instance();
+    EXPECT_EQ(resources->LoadAll<GlobalResourceManager::Template>("Ingame/Unit").size(), 1u);
+    platform::Templates::Register("Ingame/Skill/Prefab/sk_d", empty);
+    EXPECT_EQ(resources->LoadAll<GlobalResourceManager::Template>("Ingame/Skill/Prefab").size(), 2u);
+    EXPECT_EQ(resources->LoadAll<GlobalResourceManager::Template>("Ingame").size(), 5u);
+    EXPECT_TRUE(resources->LoadAll<GlobalResourceManager::Template>("Ingame/Sk").empty());
+    EXPECT_TRUE(log.Contains("No asset loaded(Ingame/Sk)."));
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ TEST(ResourcePathsTest, PathsAndKeysFollowTheirTemplates) {
         {ResourcePaths::StagePrefab("n01", 2, true), "Ingame/Stage/Prefab/n01/n01_stage_s02"},
         {ResourcePaths::BeginnerGuidePrefab("n02", 1, true), "Ingame/Guide/ingame_guide_n02_s01"},
         {ResourcePaths::ScreenLoadingSprite(4, 2), "Loading/loading_4_02"},
+        {ResourcePaths::PirateShipStagePrefab("n01", 3), "Ingame/Stage/Prefab/n01/n01_pirate_03"},
+        {ResourcePaths::EmptyStagePrefab("n02"), "Ingame/Stage/Prefab/n02/n02_stage_"},
+        {ResourcePaths::WallExtraObjectPrefab(MasterWallExtraType::Gold), "Ingame/WallExtra/Prefab/ex_gold"},
+        {ResourcePaths::ItemDropPrefab("it_box"), "Ingame/Item/Prefab/it_box"},
         {ResourcePaths::DifficultySpriteId(MasterDifficultyType::None), "difficulty_tutorial"},
         {ResourcePaths::DifficultySpriteId(MasterDifficultyType::Hard), "difficulty_hard"},
     };

@@ -80,6 +80,14 @@ OrvAsset::ObjectTemplate<platform::GameObject> GameTemplates::Find(Kind kind, st
         });
 }
 
+std::vector<std::pair<int, std::string>> GameTemplates::Entries(Kind kind) {
+    std::vector<std::pair<int, std::string>> entries;
+    for (const auto& [key, factory] : Library()) {
+        if (std::get<0>(key) == kind && factory && *factory) entries.emplace_back(std::get<1>(key), std::get<2>(key));
+    }
+    return entries;
+}
+
 void GameTemplates::Clear() {
     Library().clear();
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The battle's object templates by kind and id ("bt_test", "mo_crawler", "bd_tower_03", "ne_rockwall",
 // "ingame_debris"): factories registered in code or from the bundled list, looked up by key only, so an
@@ -19,6 +21,8 @@ public:
     // A maker of a fresh copy named id + "(Clone)" under its parent; empty when none is registered.
     static OrvAsset::ObjectTemplate<platform::GameObject> Find(Kind kind, std::string_view id, int team = 0);
     static void Clear();
+    // The registered entries of a kind as (team, id), in key order.
+    static std::vector<std::pair<int, std::string>> Entries(Kind kind);
 
     // <content>/battle/templates.json; false, with the reason, when the file cannot be read or is not a
     // template list (nothing is registered then).

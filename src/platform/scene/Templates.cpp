@@ -1,5 +1,6 @@
 #include "platform/scene/Templates.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -61,6 +62,16 @@ GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     const Factory build = *factory;  // the factory may register templates and move the map
     build(*root);
     return GameObject::Attach(std::move(root), parent);
+}
+
+std::vector<std::string> Templates::RegisteredUnder(std::string_view folder) {
+    const std::string prefix = std::string(folder) + "/";
+    std::vector<std::string> paths;
+    for (const auto& [path, factory] : TheLibrary().registered) {
+        if (factory && path.starts_with(prefix)) paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void Templates::Clear() {

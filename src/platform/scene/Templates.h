@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,8 @@ public:
     // The new object, named after the last segment of the path plus "(Clone)", under parent or at
     // the root of the active scene; null, with a logged error, when the path has no template.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    // The registered paths under a folder ("folder/..."), sorted; the source's own are not listed.
+    static std::vector<std::string> RegisteredUnder(std::string_view folder);
     static void Clear();
 
     static std::string UiPath(std::string_view folder, std::string_view name) {

@@ -1,10 +1,36 @@
 #include "shell/battle/MainBattleShell.h"
 
 #include "shell/GlobalResourceManager.h"
+#include "shell/battle/BattleTemplateSource.h"
 #include "shell/Main.h"
 #include "shell/sound/GlobalSoundManager.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/text/Localization.h"
+
+IBattleShell::Template MainBattleShell::LoadUnitPrefab(int team, const std::string& id) {
+    return GlobalResourceManager::Instance()->LoadUnitPrefab(team, id);
+}
+IBattleShell::Template MainBattleShell::LoadBuildingPrefab(int team, const std::string& id) {
+    return GlobalResourceManager::Instance()->LoadBuildingPrefab(team, id);
+}
+IBattleShell::Template MainBattleShell::LoadBulletPrefab(const std::string& id) {
+    return GlobalResourceManager::Instance()->LoadBulletPrefab(id);
+}
+IBattleShell::Template MainBattleShell::LoadSkillPrefab(const std::string& id) {
+    return GlobalResourceManager::Instance()->LoadSkillPrefab(id);
+}
+IBattleShell::Template MainBattleShell::LoadEffectPrefab(const std::string& id) {
+    return GlobalResourceManager::Instance()->LoadEffectPrefab(id);
+}
+IBattleShell::Template MainBattleShell::LoadMagicPrefab(const std::string& id) {
+    return GlobalResourceManager::Instance()->LoadMagicPrefab(id);
+}
+IBattleShell::Template MainBattleShell::LoadWallExtraObjectPrefab(MasterWallExtraType type) {
+    return GlobalResourceManager::Instance()->LoadWallExtraObjectPrefab(type);
+}
+IBattleShell::Template MainBattleShell::LoadGameSystemPrefab(const std::string& id) {
+    return GlobalResourceManager::Instance()->LoadGameSystemPrefab(id);
+}
 
 bool MainBattleShell::IsInitialized() {
     return Main::IsInitialized;
@@ -65,6 +91,7 @@ IBattleShell::Template MainGameUIShell::LoadBeginnerGuidePrefab(const std::strin
 }
 
 void InstallMainBattleShell() {
+    GlobalResourceManager::SetTemplateSource(BattleTemplateSource::Make());
     BattleServices::SetShell(std::make_unique<MainBattleShell>());
     GameUISystem::SetShell(std::make_unique<MainGameUIShell>());
 }

@@ -4,11 +4,19 @@
 #include "battle/manager/GameUISystem.h"
 
 // What the battle asks of the application: the start-up's state, the engine settings, the interface's
-// input and pause flag, and the resource manager's caches and stage and guide templates. The template
-// loaders stay the registered ones; the language goes to the localization, music to the sound manager;
-// tutorials wait for their subsystem.
+// input and pause flag, and its templates from the resource manager (units, buildings and bullets
+// cached, the rest loaded each time); the language goes to the localization, music to the sound
+// manager; tutorials wait for their subsystem.
 class MainBattleShell final : public GameTemplateShell {
 public:
+    Template LoadUnitPrefab(int team, const std::string& id) override;
+    Template LoadBuildingPrefab(int team, const std::string& id) override;
+    Template LoadBulletPrefab(const std::string& id) override;
+    Template LoadSkillPrefab(const std::string& id) override;
+    Template LoadEffectPrefab(const std::string& id) override;
+    Template LoadMagicPrefab(const std::string& id) override;
+    Template LoadWallExtraObjectPrefab(MasterWallExtraType type) override;
+    Template LoadGameSystemPrefab(const std::string& id) override;
     bool IsInitialized() override;
     void ResetEngineSetting() override;
     // The desktop has one pointer: the wish is only remembered.
@@ -52,5 +60,5 @@ public:
                                                    bool isSpecial) override;
 };
 
-// Installs both in the battle's services.
+// Installs both in the battle's services, and the battle's templates in the resource manager.
 void InstallMainBattleShell();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -30,12 +31,15 @@ struct CurveRecord {
     float from = 0.0f;
     float to = 0.0f;
     float duration = 1.0f;
+    // Past the last key: "Clamp" (or absent), "Loop" or "PingPong".
+    std::string postWrap;
 
     static constexpr auto JsonFields() {
         return std::make_tuple(platform::JsonField("keys", &CurveRecord::keys),
                                platform::JsonField("from", &CurveRecord::from),
                                platform::JsonField("to", &CurveRecord::to),
-                               platform::JsonField("duration", &CurveRecord::duration));
+                               platform::JsonField("duration", &CurveRecord::duration),
+                               platform::JsonField("postWrap", &CurveRecord::postWrap));
     }
 
     std::shared_ptr<platform::Curve> Curve() const {
@@ -43,7 +47,10 @@ struct CurveRecord {
         std::vector<platform::Keyframe> frames;
         frames.reserve(keys.size());
         for (const Key& key : keys) frames.emplace_back(key.time, key.value, key.inTangent, key.outTangent);
-        return std::make_shared<platform::Curve>(std::move(frames));
+        auto curve = std::make_shared<platform::Curve>(std::move(frames));
+        if (postWrap == "Loop") curve->SetPostWrapMode(platform::WrapMode::Loop);
+        if (postWrap == "PingPong") curve->SetPostWrapMode(platform::WrapMode::PingPong);
+        return curve;
     }
     FromToCurve ToFromToCurve() const { return {Curve(), from, to, duration}; }
     FromTo01Curve ToFromTo01Curve() const { return {Curve(), from, to}; }

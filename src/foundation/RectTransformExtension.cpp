@@ -37,4 +37,10 @@ platform::Vector2 CanvasExtension::ConvertTouchPosition(const platform::Canvas& 
     return {(position.x - W / 2) * pixels.width / f / W, (position.y - H / 2) * pixels.height / f / H};
 }
 
+void RectTransformExtension::SetSize(platform::RectTransform& rect, platform::Vector2 size) {
+    const platform::Vector2 now = rect.GetRect().Size();
+    const platform::Vector2 delta = rect.SizeDelta();
+    rect.SetSizeDelta({delta.x + size.x - now.x, delta.y + size.y - now.y});
+}
+
 } // namespace OrvAsset

@@ -19,6 +19,8 @@ public:
     // The point of to's pivot, seen in from's local space; zero when it cannot be projected.
     static platform::Vector2 RelativeLocalPosition(platform::RectTransform& from, platform::RectTransform& to,
                                                    const platform::Camera* camera);
+    // Gives the element this size, keeping its anchors: the size delta makes up what their span lacks.
+    static void SetSize(platform::RectTransform& rect, platform::Vector2 size);
 };
 
 class CanvasExtension {

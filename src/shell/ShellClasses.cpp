@@ -12,9 +12,8 @@
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/LoadingScreen.h"
-#include "shell/ui/UIToast.h"
 #include "shell/ui/UiLayouts.h"
-#include "shell/widgets/HelpBubble.h"
+#include "shell/widgets/WidgetClasses.h"
 
 namespace {
 
@@ -39,6 +38,10 @@ void AddClasses() {
                 made->tooltipIconPivot = LayoutRef<platform::RectTransform>(*made, params, "tooltipIconPivot");
                 made->imageTooltipIcon = LayoutRef<platform::Image>(*made, params, "imageTooltipIcon");
                 made->helpBubble = params.value("helpBubble", made->helpBubble);
+                made->toastPanel = params.value("toastPanel", made->toastPanel);
+                if (platform::GameObject* parent = LayoutObject(*made, params, "toastParent")) {
+                    made->toastParent = &parent->GetTransform();
+                }
             }
         });
     platform::ObjectLayout::RegisterClassAfterChildren(
@@ -52,25 +55,6 @@ void AddClasses() {
                 overlay->SetMainCanvasGroup(object.GetComponent<platform::CanvasGroup>());
             }
         });
-    platform::ObjectLayout::RegisterClassAfterChildren("UIToast", [](platform::GameObject& object, const Json& params) {
-        if (UIToast* toast = object.AddComponent<UIToast>()) {
-            toast->duration = params.value("duration", toast->duration);
-            toast->label = LayoutRef<platform::Text>(*toast, params, "label");
-        }
-    });
-    platform::ObjectLayout::RegisterClassAfterChildren("HelpBubble", [](platform::GameObject& object, const Json& params) {
-        if (HelpBubble* bubble = object.AddComponent<HelpBubble>()) {
-            bubble->left = LayoutRef<platform::RectTransform>(*bubble, params, "left");
-            bubble->right = LayoutRef<platform::RectTransform>(*bubble, params, "right");
-            bubble->up = LayoutRef<platform::RectTransform>(*bubble, params, "up");
-            bubble->down = LayoutRef<platform::RectTransform>(*bubble, params, "down");
-            for (const auto& path : params.value("text", Json::array()))
-                if (path.is_string())
-                    if (platform::Transform* found = bubble->GetTransform().Find(path.get<std::string>()))
-                        bubble->text.push_back(found->GetGameObject().GetComponent<LocalizationText>());
-            bubble->SetMainCanvasGroup(object.GetComponent<platform::CanvasGroup>());
-        }
-    });
     platform::ObjectLayout::RegisterClass("UISpriteAnimation", [](platform::GameObject& object, const Json&) {
         object.AddComponent<OrvAsset::UISpriteAnimation>();
     });
@@ -78,6 +62,7 @@ void AddClasses() {
         if (LocalizationText* label = object.AddComponent<LocalizationText>()) label->SetKey(params.value("key", ""));
     });
     SoundClasses::Add();
+    WidgetClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

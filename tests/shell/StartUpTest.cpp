@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterShopTables.h"
 #include "platform/device/Log.h"
@@ -20,7 +23,7 @@
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LoadingScreen.h"
-#include "shell/ui/UIToast.h"
+#include "shell/widgets/ToastPanel.h"
 #include "shell/ui/UiLayouts.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -166,22 +169,25 @@ TEST_F(StartUpTest, ASavedLanguageIsKeptByTheLaunch) {
     UserConfig::Save(config);
 }
 
-// The toast shows the label for its duration of real time; a new text starts the duration again.
+// The bundled toast shows the player data's message for its duration, each message its own toast.
 TEST_F(StartUpTest, PlayerDataToastsShowTheirLabelUntilTheDurationHasPassed) {
     Main::Instance();
     Step(8);
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const ToastPanel* toast : GlobalUIManager::Instance()->GetGameObject().GetComponentsInChildren<ToastPanel>()) {
+            if (toast->text) texts.push_back(toast->text->GetText());
+        }
+        return texts;
+    };
     PlayerDataServices::Ui().ShowToast("first");
-    const UIToast* toast = GlobalUIManager::Instance()->GetGameObject().GetComponentInChildren<UIToast>(true);
-    ASSERT_TRUE(toast != nullptr && toast->label);
-    EXPECT_TRUE(toast->IsShown());
-    EXPECT_EQ(toast->label->GetText(), "first");
     Step(1, 1.5f);
     PlayerDataServices::Ui().ShowToast("second");
-    Step(1, 1.5f);
-    EXPECT_TRUE(toast->IsShown());
-    EXPECT_EQ(toast->label->GetText(), "second");
-    Step(1, 1.0f);
-    EXPECT_FALSE(toast->IsShown());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"first", "second"}));
+    Step(2, 0.5f);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"second"}));
+    Step(4, 0.5f);
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(StartUpTest, WithLaunchClearStartUpCompletesAndOpensNoPage) {

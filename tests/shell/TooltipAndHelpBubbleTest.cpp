@@ -102,5 +102,37 @@ TEST_F(TooltipAndHelpBubbleTest, AHelpBubbleIsMadeUnderItsTargetPointingItsWay) 
     EXPECT_EQ(ui->ShowHelpBubble(target, DirectionType::Up, "notice"), nullptr);
 }
 
+// The arrow bobs along its axis by the curve, bubbles on the global clock with equal offsets in step; a
+// bubble without an arrow stays hidden, and one whose target is hidden destroys itself.
+TEST_F(TooltipAndHelpBubbleTest, AHelpBubbleBobsItsArrowAndLivesUntilItsTargetIsHidden) {
+    auto* target = platform::GameObject::Create("Slot")->AddComponent<platform::RectTransform>();
+    target->SetSizeDelta({200, 80});
+    HelpBubble* none = ui->ShowHelpBubble(target, DirectionType::None, "notice");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->Pivot(), nullptr);
+    EXPECT_FALSE(none->GetGameObject().ActiveSelf());
+
+    HelpBubble* first = ui->ShowHelpBubble(target, DirectionType::Up, "notice");
+    HelpBubble* second = ui->ShowHelpBubble(target, DirectionType::Down, "notice");
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_FLOAT_EQ(first->GetRectTransform()->GetRect().width, 200.0f);  // the target's size
+    for (HelpBubble* bubble : {first, second}) {
+        bubble->curve = OrvAsset::FromToCurve::DefaultLinear();
+        bubble->curve.to = 10.0f;
+        bubble->useGlobalTime = true;
+        bubble->SetTimeOffset(0.25f);
+    }
+    Step(12);
+    const float up = first->up->AnchoredPosition().y;
+    EXPECT_GT(up, 0.0f);
+    EXPECT_FLOAT_EQ(second->down->AnchoredPosition().y, -up);  // in step, the other way
+    EXPECT_FLOAT_EQ(first->up->AnchoredPosition().x, 0.0f);    // one axis only
+
+    const platform::Ref<HelpBubble> held(first);
+    target->GetGameObject().SetActive(false);
+    Step();
+    EXPECT_EQ(held.Get(), nullptr);
+}
+
 }  // namespace
 }  // namespace uitest

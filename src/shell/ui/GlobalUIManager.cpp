@@ -1,6 +1,7 @@
 #include "shell/ui/GlobalUIManager.h"
 
 #include "shell/widgets/HelpBubble.h"
+#include "shell/widgets/ToastPanel.h"
 
 #include <algorithm>
 
@@ -56,7 +57,6 @@ GlobalUIManager* GlobalUIManager::Instance() {
 
 void GlobalUIManager::Awake() {
     loadingScreen_ = GetGameObject().GetComponentInChildren<LoadingScreen>(true);
-    toast_ = GetGameObject().GetComponentInChildren<UIToast>(true);
     mainCanvasGroup_ = GetGameObject().GetComponent<platform::CanvasGroup>();
     if (!mainCanvasGroup_) mainCanvasGroup_ = GetGameObject().AddComponent<platform::CanvasGroup>();
     layerId_ = platform::SortingLayer::NameToID(uiLayer);
@@ -73,11 +73,17 @@ bool GlobalUIManager::IsInteractable() const {
 }
 
 void GlobalUIManager::ShowToast(const std::string& text) {
-    if (toast_) {
-        toast_->Show(text);
-    } else {
+    platform::Transform* parent = toastParent ? toastParent.Get() : &GetTransform();
+    platform::GameObject* made = !toastPanel.empty() && platform::Templates::Exists(toastPanel)
+                                     ? platform::Templates::Instantiate(toastPanel, parent)
+                                     : nullptr;
+    ToastPanel* toast = made != nullptr ? made->GetComponent<ToastPanel>() : nullptr;
+    if (toast == nullptr) {
+        if (made != nullptr) platform::Object::Destroy(made);
         GlobalLogger::LogAlways(LogCategory::UI, "Toast: " + text);
+        return;
     }
+    toast->Show(text);
 }
 
 void GlobalUIManager::ShowTooltip(platform::GameObject* handle, const std::string& text, platform::SpritePtr icon,

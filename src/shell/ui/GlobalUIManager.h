@@ -27,7 +27,6 @@
 #include "shell/ui/UIPage.h"
 #include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UIPopup.h"
-#include "shell/ui/UIToast.h"
 
 class HelpBubble;
 
@@ -46,7 +45,7 @@ public:
     int uiOrderPadding = 100;
     float uiPlaneDistance = 5.0f;
     float scrollSensitivity = 15.0f;
-    // The tooltip's parts, and the help bubble's template path.
+    // The tooltip's parts, the help bubble's and the toast's template paths, and where toasts go.
     platform::Ref<platform::Canvas> tooltipCanvas;
     platform::Ref<OrvAsset::UITransitionComponent> tooltipPanel;
     platform::Ref<platform::RectTransform> tooltipPivot;
@@ -55,6 +54,8 @@ public:
     platform::Ref<platform::RectTransform> tooltipIconPivot;
     platform::Ref<platform::Image> imageTooltipIcon;
     std::string helpBubble;
+    std::string toastPanel;
+    platform::Ref<platform::Transform> toastParent;
 
     // The manager of the process: made, persistent, on first use.
     static GlobalUIManager* Instance();
@@ -105,7 +106,8 @@ public:
 
     // The frame loop: the back key, shortcuts, the screen-size and once-per-second events.
     LoadingScreen* GetLoadingScreen() const { return loadingScreen_.Get(); }
-    // Shows the text in the authored toast, which hides itself; written to the log when there is none.
+    // Shows the text in a new toast, which hides and destroys itself; several may show at once. Written
+    // to the log when there is no toast template.
     void ShowToast(const std::string& text);
     // The tooltip of a handle object at a world position, above it or (isBottom) below; it hides when
     // its handle leaves the scene. Hiding with another handle than the shown one does nothing.
@@ -169,7 +171,6 @@ private:
     std::vector<platform::Ref<UIPopup>> popups_;
     platform::Ref<UIPage> backgroundPage_;
     platform::Ref<LoadingScreen> loadingScreen_;
-    platform::Ref<UIToast> toast_;
     platform::Ref<platform::Camera> uiCamera_;
     platform::Ref<platform::GameObject> tooltipHandle_;
     // Removed entries become null, so a walk over a snapshot skips them.

@@ -38,6 +38,8 @@ void PullTouchPanel::OnEndDrag(platform::PointerEventData&) {
             curve.from = Along(current);
             curve.to = Along(start);
             StartRoutine(curve.Routine([this](float value) { SetCoordinate(value); }));
+        } else if (rect != nullptr) {
+            rect->SetAnchoredPosition(dragPosition);  // nothing can spring while hidden
         }
     } else {
         if (dragAmount > 0.0f) {

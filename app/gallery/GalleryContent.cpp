@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "gallery/GallerySwipeView.h"
 #include "gallery/WidgetGalleryPage.h"
+#include "platform/layout/ObjectLayout.h"
+#include "platform/scene/GameObject.h"
 #include "shell/Main.h"
 #include "shell/ShellClasses.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -12,6 +15,10 @@ void GalleryContent::RegisterClasses() {
     UiLayouts::Install();
     ShellClasses::Register();
     UiLayouts::RegisterElement<WidgetGalleryPage>();
+    platform::ObjectLayout::RegisterClassAfterChildren(
+        "GallerySwipeView", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
+            if (auto* view = object.AddComponent<GallerySwipeView>()) view->label = object.GetComponentInChildren<platform::Text>();
+        });
 }
 
 void GalleryContent::Start() {

@@ -8,6 +8,7 @@
 #include "shell/widgets/BarGauges.h"
 #include "shell/widgets/HelpBubble.h"
 #include "shell/widgets/ProgressComponent.h"
+#include "shell/widgets/SwipePanel.h"
 
 void WidgetGalleryPage::ReadLayout(const nlohmann::ordered_json& params) {
     status = LayoutRef<platform::Text>(*this, params, "status");
@@ -27,6 +28,15 @@ void WidgetGalleryPage::OnOpen() {
     UIPage::OnOpen();
     if (!wired_) Wire();
     wired_ = true;
+}
+
+void WidgetGalleryPage::Update() {
+    // The swipe panel says where it came to rest.
+    if (auto* panel = Find<SwipePanel>("Widgets/Swipe"); panel != nullptr && panel->routine.IsDone()) {
+        const int index = panel->Index();
+        if (swipeIndex_ >= 0 && index != swipeIndex_) Say("page " + std::to_string(index + 1));
+        swipeIndex_ = index;
+    }
 }
 
 void WidgetGalleryPage::Wire() {

@@ -23,6 +23,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void Update() override;
 
 private:
     void Say(const std::string& what);
@@ -32,4 +33,5 @@ private:
     std::vector<std::string> heard_;
     std::vector<platform::Subscription> subscriptions_;
     bool wired_ = false;
+    int swipeIndex_ = -1;
 };

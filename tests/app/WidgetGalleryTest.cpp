@@ -24,6 +24,7 @@
 #include "shell/widgets/BarGauges.h"
 #include "shell/widgets/HelpBubble.h"
 #include "shell/widgets/ProgressComponent.h"
+#include "shell/widgets/SwipePanel.h"
 #include "shell/widgets/ToastPanel.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -122,6 +123,31 @@ TEST_F(WidgetGalleryTest, ClicksReachTheButtonsAndTheToggle) {
     Click("Widgets/ToastButton");
     EXPECT_EQ(Last(), "toast shown");
     EXPECT_EQ(GlobalUIManager::Existing()->GetGameObject().GetComponentsInChildren<ToastPanel>().size(), 1u);
+}
+
+// A flick to the left brings the next page in; the panel says where it came to rest.
+TEST_F(WidgetGalleryTest, ASwipeDragBringsTheNextPage) {
+    const platform::Vector2 at = Centre("Widgets/Swipe");
+    Frame([&] {
+        platform::Input::SetMousePosition(at);
+        platform::Input::SetMouseButton(0, true);
+    });
+    for (int step = 1; step <= 10; ++step) {
+        Frame([&] {
+            platform::Input::SetMousePosition({at.x - 24.0f * step, at.y});
+            platform::Input::SetMouseButton(0, true);
+        });
+    }
+    // Let go while still moving: a flick.
+    Frame([&] {
+        platform::Input::SetMousePosition({at.x - 264.0f, at.y});
+        platform::Input::SetMouseButton(0, false);
+    });
+    for (int frame = 0; frame < 90; ++frame) Frame();
+    auto* panel = Widget<SwipePanel>("Widgets/Swipe");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Index(), 1);
+    EXPECT_EQ(Last(), "page 2");
 }
 
 }  // namespace

@@ -150,7 +150,8 @@ GraphicDraw GraphicOf(Graphic& graphic, float alpha) {
             ImageGeometry geometry;
             ImageMesh::Build(*image, graphic.GetRectTransform().GetRect(), geometry);
             const Transform& t = graphic.GetTransform();
-            for (ImageVertex& v : geometry.vertices) v.position = t.TransformPoint({v.position.x, v.position.y, 0.0f}).XY();
+            for (ImageVertex& v : geometry.vertices)
+                v.position = t.TransformPoint({v.position.x, v.position.y, 0.0f}).XY();
             draw.shaped = true;
             draw.vertices = std::move(geometry.vertices);
             draw.triangles = std::move(geometry.triangles);

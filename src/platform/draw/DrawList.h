@@ -95,7 +95,7 @@ struct GraphicDraw {
     Color color;                     // with the alpha of the canvas groups above
     SpritePtr sprite;                // Image
     TexturePtr texture;              // RawImage
-    float fill = 1.0f;               // the share of the width drawn, from the left
+    float fill = 1.0f;               // a filled image's fill amount
     // Image: drawn as these triangles (sliced or filled, ImageMesh) instead of over its corners; the
     // positions in screen pixels, the uvs from the sprite's bottom left. None drawn: nothing shows.
     bool shaped = false;

@@ -55,7 +55,8 @@ bool ReadVector4(const Json& params, const char* key, Vector4& value) {
     if (found == params.end() || !found->is_array() || found->size() != 4) return false;
     for (const auto& v : *found)
         if (!v.is_number()) return false;
-    value = {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(), (*found)[3].get<float>()};
+    value = {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
+             (*found)[3].get<float>()};
     return true;
 }
 
@@ -148,13 +149,15 @@ void MakeImage(GameObject& object, const Json& params) {
     if (const std::string sprite = TextOf(params, "sprite"); !sprite.empty()) {
         Vector2 size;
         ReadVector(params, "spriteSize", size);
-        auto made = std::make_shared<Sprite>(sprite, std::make_shared<Texture>(sprite, int(size.x), int(size.y)));
+        auto texture = std::make_shared<Texture>(sprite, int(size.x), int(size.y));
+        auto made = std::make_shared<Sprite>(sprite, std::move(texture));
         Vector4 border;
         if (ReadVector4(params, "border", border)) made->SetBorder(border);
         image->SetSprite(std::move(made));
     }
     Image::FillMethod method = image->GetFillMethod();
-    ReadEnum(params, "fillMethod", std::array{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}, method);
+    ReadEnum(params, "fillMethod", std::array{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"},
+             method);
     image->SetFillMethod(method);
     int origin = image->FillOrigin();
     Read(params, "fillOrigin", origin);
@@ -213,7 +216,8 @@ const std::array kAnchors{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft"
 // "padding": [left, right, top, bottom] and "childAlignment" by anchor name.
 void ReadGroup(const Json& params, LayoutGroup& group) {
     Vector4 padding;
-    if (ReadVector4(params, "padding", padding)) group.SetPadding({padding.x, padding.y, padding.z, padding.w});
+    if (ReadVector4(params, "padding", padding))
+        group.SetPadding({padding.x, padding.y, padding.z, padding.w});
     TextAnchor alignment = group.ChildAlignment();
     ReadEnum(params, "childAlignment", kAnchors, alignment);
     group.SetChildAlignment(alignment);

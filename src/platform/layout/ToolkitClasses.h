@@ -5,10 +5,10 @@ namespace platform {
 // The engine's own classes in object layouts, each with the parameters it reads (all optional):
 // "RectTransform" (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta: [x, y]), "Canvas"
 // (sortingLayer, sortingOrder, overrideSorting, planeDistance), "CanvasScaler" (referenceResolution,
-// match), "CanvasGroup" (alpha, interactable, blocksRaycasts), "Image" (sprite, spriteSize, border, flat: drawn as its colour,
-// type "Simple"/"Filled"/"Sliced", fillAmount, fillMethod, fillOrigin, fillClockwise,
-// alphaHitTestMinimumThreshold, color, raycastTarget), "Text" (text, fontSize, alignment, horizontalOverflow, verticalOverflow,
-// lineSpacing, color, raycastTarget), "Button" (interactable), "EventSystem", "SpriteRenderer",
+// match), "CanvasGroup" (alpha, interactable, blocksRaycasts), "Image" (sprite, spriteSize, border,
+// flat: drawn as its colour, type "Simple"/"Filled"/"Sliced", fillAmount, fillMethod, fillOrigin,
+// fillClockwise, alphaHitTestMinimumThreshold, color, raycastTarget), "Text" (text, fontSize, alignment,
+// horizontalOverflow, verticalOverflow, lineSpacing, color, raycastTarget), "Button" (interactable), "EventSystem", "SpriteRenderer",
 // "HorizontalLayoutGroup" and "VerticalLayoutGroup" (padding [left, right, top, bottom], childAlignment,
 // spacing, childControlWidth/Height, childForceExpandWidth/Height), "GridLayoutGroup" (padding,
 // childAlignment, cellSize, spacing, startCorner, startAxis, constraint, constraintCount),

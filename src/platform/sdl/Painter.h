@@ -65,7 +65,8 @@ public:
     // Triangles of a picture (null: flat in the colour) with a uv per point (0..1 from the picture's top
     // left), modulated by one colour.
     void TexturedTriangles(SDL_Texture* texture, const std::vector<SDL_FPoint>& points,
-                           const std::vector<SDL_FPoint>& uvs, Color modulation, const std::vector<int>& indices);
+                           const std::vector<SDL_FPoint>& uvs, Color modulation,
+                           const std::vector<int>& indices);
 
     // Rough counts of what was drawn since the last reset, for the benchmarks.
     int DrawCalls() const { return drawCalls_; }

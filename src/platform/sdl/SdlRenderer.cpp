@@ -211,8 +211,8 @@ void SdlRenderer::DrawGraphic(const GraphicDraw& graphic, float height) {
             meshPoints_.push_back({v.position.x, height - v.position.y});
             meshUvs_.push_back({v.uv.x, 1.0f - v.uv.y});
         }
-        painter_.TexturedTriangles(art ? art_.Sized(*art, across) : nullptr, meshPoints_, meshUvs_, graphic.color,
-                                   graphic.triangles);
+        SDL_Texture* texture = art ? art_.Sized(*art, across) : nullptr;
+        painter_.TexturedTriangles(texture, meshPoints_, meshUvs_, graphic.color, graphic.triangles);
     } else if (art) {
         painter_.Picture(art_.Sized(*art, across), corners, graphic.color, graphic.fill);
     } else {

@@ -70,9 +70,10 @@ private:
     ArtAlpha alpha_;
     TilemapCache tilemaps_;
     SpriteCounts sprites_;
-    std::string effectName_;
-    std::vector<SDL_FPoint> meshPoints_;  // a shaped image's triangles, their storage kept between frames
-    std::vector<SDL_FPoint> meshUvs_;  // the picture name of the effect being drawn, its storage kept between frames
+    std::string effectName_;  // the picture name of the effect being drawn, its storage kept between frames
+    // A shaped image's points and uvs, their storage kept between frames.
+    std::vector<SDL_FPoint> meshPoints_;
+    std::vector<SDL_FPoint> meshUvs_;
 };
 
 }  // namespace platform::sdl

@@ -164,7 +164,8 @@ float TextureCache::AlphaAt(Art& art, float u, float v) {
             const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
             for (int y = 0; y < art.height; ++y)
                 for (int x = 0; x < art.width; ++x)
-                    art.alpha[size_t(y) * size_t(art.width) + size_t(x)] = pixels[y * rgba->pitch + x * 4 + 3];
+                    art.alpha[size_t(y) * size_t(art.width) + size_t(x)] =
+                        pixels[y * rgba->pitch + x * 4 + 3];
             SDL_UnlockSurface(rgba);
         } else {
             Log::Warning("sprite " + art.path + ": its alpha cannot be read; hits on it count everywhere");

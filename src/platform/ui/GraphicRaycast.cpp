@@ -39,7 +39,8 @@ void GraphicRaycast::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits
             !rect.GetRect().Contains(local)) {
             continue;
         }
-        if (auto* image = dynamic_cast<Image*>(graphic); image && !image->IsRaycastLocationValid(local)) continue;
+        if (auto* image = dynamic_cast<Image*>(graphic); image && !image->IsRaycastLocationValid(local))
+            continue;
         Hit hit{{}, graphic};
         if (!CanvasOrder::Of(object, hit.key)) continue;
         found.push_back(std::move(hit));

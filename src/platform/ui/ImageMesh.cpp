@@ -32,10 +32,8 @@ Sweep SweepOf(Image::FillMethod method, int origin) {
     const int o = ((origin % 4) + 4) % 4;
     switch (method) {
     case Image::FillMethod::Radial90: {
-        static constexpr std::array<Sweep, 4> sweeps{{{0, 0, 1, 1, 0, 90},
-                                                      {0, 1, 1, 1, 270, 90},
-                                                      {1, 1, 1, 1, 180, 90},
-                                                      {1, 0, 1, 1, 90, 90}}};
+        static constexpr std::array<Sweep, 4> sweeps{
+            {{0, 0, 1, 1, 0, 90}, {0, 1, 1, 1, 270, 90}, {1, 1, 1, 1, 180, 90}, {1, 0, 1, 1, 90, 90}}};
         return sweeps[size_t(o)];
     }
     case Image::FillMethod::Radial180: {
@@ -121,7 +119,8 @@ bool SlicesOf(const Image& image, Rect rect, Slices& out) {
     if (image.GetType() != Image::Type::Sliced || !sprite) return false;
     const Vector4 b = sprite->Border();
     const Vector2 size = sprite->Size();
-    if (b == Vector4{} || !(size.x > 0.0f) || !(size.y > 0.0f) || !(sprite->PixelsPerUnit() > 0.0f)) return false;
+    if (b == Vector4{} || !(size.x > 0.0f) || !(size.y > 0.0f) || !(sprite->PixelsPerUnit() > 0.0f))
+        return false;
     const float unit = 100.0f / sprite->PixelsPerUnit();
     float left = b.x * unit, bottom = b.y * unit, right = b.z * unit, top = b.w * unit;
     if (const float across = left + right; across > rect.width && across > 0.0f) {
@@ -177,7 +176,8 @@ void ImageMesh::Build(const Image& image, Rect rect, ImageGeometry& out) {
 
 Vector2 ImageMesh::UvAt(const Image& image, Rect rect, Vector2 local) {
     Slices slices;
-    if (SlicesOf(image, rect, slices)) return {MapAxis(local.x, slices.x, slices.u), MapAxis(local.y, slices.y, slices.v)};
+    if (SlicesOf(image, rect, slices))
+        return {MapAxis(local.x, slices.x, slices.u), MapAxis(local.y, slices.y, slices.v)};
     const float u = rect.width > 0.0f ? (local.x - rect.x) / rect.width : 0.0f;
     const float v = rect.height > 0.0f ? (local.y - rect.y) / rect.height : 0.0f;
     return {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)};

@@ -24,7 +24,9 @@ public:
 
     RectTransform& GetRectTransform();
 
-    static const std::vector<LayoutController*>& EnabledControllers() { return EnabledList<LayoutController>::Items(); }
+    static const std::vector<LayoutController*>& EnabledControllers() {
+        return EnabledList<LayoutController>::Items();
+    }
 
 protected:
     void Awake() override;

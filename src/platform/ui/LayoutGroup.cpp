@@ -13,23 +13,15 @@ namespace platform {
 
 namespace {
 
-float Along(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float Along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-float Clamp01(float v) {
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 }  // namespace
 
-RectTransform& LayoutController::GetRectTransform() {
-    return RectTransform::Of(GetGameObject());
-}
+RectTransform& LayoutController::GetRectTransform() { return RectTransform::Of(GetGameObject()); }
 
-void LayoutController::Awake() {
-    RectTransform::Of(GetGameObject());
-}
+void LayoutController::Awake() { RectTransform::Of(GetGameObject()); }
 
 // --- LayoutGroup ---
 
@@ -148,7 +140,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
             if (childControl_[axis]) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
-                SetChildAlongAxis(*child, axis, start + (required - Along(child->SizeDelta(), axis)) * alignment);
+                SetChildAlongAxis(*child, axis,
+                                  start + (required - Along(child->SizeDelta(), axis)) * alignment);
             }
         }
         return;
@@ -173,7 +166,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         if (childControl_[axis]) {
             SetChildAlongAxis(*child, axis, position, childSize);
         } else {
-            SetChildAlongAxis(*child, axis, position + (childSize - Along(child->SizeDelta(), axis)) * alignment);
+            SetChildAlongAxis(*child, axis,
+                              position + (childSize - Along(child->SizeDelta(), axis)) * alignment);
         }
         position += childSize + spacing_;
     }

@@ -31,7 +31,8 @@ float ContentValue(RectTransform& rect, int axis, Kind kind) {
     }
     if (kind != Kind::Preferred) return value;
     if (const auto* text = object.GetComponent<Text>(); text != nullptr && text->Enabled()) {
-        value = std::max(value, axis == 0 ? text->PreferredWidth() : text->PreferredHeight(rect.GetRect().width));
+        value =
+            std::max(value, axis == 0 ? text->PreferredWidth() : text->PreferredHeight(rect.GetRect().width));
     }
     if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->Enabled()) {
         const Vector2 size = image->NativeSize();
@@ -52,9 +53,7 @@ float Value(RectTransform& rect, int axis, Kind kind) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(RectTransform& rect, int axis) {
-    return Value(rect, axis, Kind::Min);
-}
+float LayoutUtility::GetMinSize(RectTransform& rect, int axis) { return Value(rect, axis, Kind::Min); }
 
 float LayoutUtility::GetPreferredSize(RectTransform& rect, int axis) {
     return std::max(Value(rect, axis, Kind::Min), Value(rect, axis, Kind::Preferred));

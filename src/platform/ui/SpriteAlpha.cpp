@@ -11,9 +11,7 @@ const SpriteAlpha*& Installed() {
 
 }  // namespace
 
-float SpriteAlpha::Alpha(const Sprite&, Vector2) const {
-    return 1.0f;
-}
+float SpriteAlpha::Alpha(const Sprite&, Vector2) const { return 1.0f; }
 
 const SpriteAlpha& SpriteAlpha::Current() {
     static const SpriteAlpha headless;
@@ -21,8 +19,6 @@ const SpriteAlpha& SpriteAlpha::Current() {
     return installed != nullptr ? *installed : headless;
 }
 
-void SpriteAlpha::Install(const SpriteAlpha* source) {
-    Installed() = source;
-}
+void SpriteAlpha::Install(const SpriteAlpha* source) { Installed() = source; }
 
 }  // namespace platform

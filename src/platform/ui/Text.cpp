@@ -14,8 +14,8 @@ float Text::PreferredWidth() const {
         whole.horizontalOverflow = HorizontalWrapMode::Overflow;
         whole.verticalOverflow = VerticalWrapMode::Overflow;
         float widest = 0.0f;
-        for (const LaidTextLine& line : TextLayout::Lay(text_, GetColor(), std::numeric_limits<float>::max(), 0.0f,
-                                                        fontSize_, whole, measure, font_))
+        for (const LaidTextLine& line : TextLayout::Lay(text_, GetColor(), std::numeric_limits<float>::max(),
+                                                        0.0f, fontSize_, whole, measure, font_))
             widest = std::max(widest, line.width);
         preferredWidth_ = {revision_, &measure, 0.0f, widest};
     }

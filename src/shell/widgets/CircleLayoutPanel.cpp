@@ -53,7 +53,8 @@ void CircleLayoutPanel::Refresh() {
         if (rect == nullptr || !rect->GetGameObject().ActiveSelf()) continue;
         const double degrees = double(startAngle_) + double(extra) + double(placed) * 360.0 / double(active);
         const double radians = degrees * std::numbers::pi / 180.0;
-        platform::Vector2 position{float(std::cos(radians) * distance_), float(std::sin(radians) * distance_)};
+        platform::Vector2 position{float(std::cos(radians) * distance_),
+                                   float(std::sin(radians) * distance_)};
         for (const OffsetInfo& info : offsetInfos) {
             if (info.transform.Get() == rect) {
                 position += info.offset;

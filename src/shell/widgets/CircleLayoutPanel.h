@@ -29,7 +29,9 @@ public:
     void SetStartAngle(float degrees);
     // The children placed by the last layout.
     int ElementCount() const { return elementCount_; }
-    const std::vector<platform::Ref<platform::RectTransform>>& ChildComponents() const { return childComponents_; }
+    const std::vector<platform::Ref<platform::RectTransform>>& ChildComponents() const {
+        return childComponents_;
+    }
 
     void Refresh();
 

@@ -62,8 +62,8 @@ void MakeCircle(platform::GameObject& object, const Json& params) {
         if (angle.is_number()) panel->angleOffsets.push_back(angle.get<float>());
     for (const auto& info : params.value("offsetInfos", Json::array())) {
         if (!info.is_object()) continue;
-        panel->offsetInfos.push_back({LayoutRef<platform::RectTransform>(*panel, info, "transform"),
-                                      VectorOf(info, "offset", {})});
+        panel->offsetInfos.push_back(
+            {LayoutRef<platform::RectTransform>(*panel, info, "transform"), VectorOf(info, "offset", {})});
     }
     panel->SetStartAngle(params.value("startAngle", panel->StartAngle()));
     panel->SetDistance(params.value("distance", panel->Distance()));
@@ -73,16 +73,17 @@ void MakeCircle(platform::GameObject& object, const Json& params) {
 
 void LayoutWidgetClasses::Add() {
     platform::ObjectLayout::RegisterClassAfterChildren("CircleLayoutPanel", &MakeCircle);
-    platform::ObjectLayout::RegisterClass("SafeAreaPanel", [](platform::GameObject& object, const Json& params) {
-        auto* panel = object.AddComponent<SafeAreaPanel>();
-        if (panel == nullptr) return;
-        const std::string key = params.value("asset", std::string());
-        if (key.empty()) return;
-        panel->asset = SafeAreaAssetOf(key);
-        // On an object already active it has refreshed without its asset; a refresh starts from the
-        // authored offsets again.
-        if (panel->isInitialized) panel->Refresh();
-    });
+    platform::ObjectLayout::RegisterClass("SafeAreaPanel",
+                                          [](platform::GameObject& object, const Json& params) {
+                                              auto* panel = object.AddComponent<SafeAreaPanel>();
+                                              if (panel == nullptr) return;
+                                              const std::string key = params.value("asset", std::string());
+                                              if (key.empty()) return;
+                                              panel->asset = SafeAreaAssetOf(key);
+                                              // On an object already active it has refreshed without its
+                                              // asset; a refresh starts from the authored offsets again.
+                                              if (panel->isInitialized) panel->Refresh();
+                                          });
     platform::ObjectLayout::RegisterClassAfterChildren(
         "UIPositioningComponent", [](platform::GameObject& object, const Json& params) {
             if (auto* follower = object.AddComponent<UIPositioningComponent>()) {
@@ -90,12 +91,14 @@ void LayoutWidgetClasses::Add() {
                 follower->weight = VectorOf(params, "weight", follower->weight);
             }
         });
-    platform::ObjectLayout::RegisterClass("RaycastConfigurator", [](platform::GameObject& object, const Json&) {
-        object.AddComponent<RaycastConfigurator>();
-    });
-    platform::ObjectLayout::RegisterClass("TransformFixer", [](platform::GameObject& object, const Json& params) {
-        if (auto* fixer = object.AddComponent<TransformFixer>()) ReadAxes(params, *fixer);
-    });
+    platform::ObjectLayout::RegisterClass(
+        "RaycastConfigurator",
+        [](platform::GameObject& object, const Json&) { object.AddComponent<RaycastConfigurator>(); });
+    platform::ObjectLayout::RegisterClass("TransformFixer",
+                                          [](platform::GameObject& object, const Json& params) {
+                                              if (auto* fixer = object.AddComponent<TransformFixer>())
+                                                  ReadAxes(params, *fixer);
+                                          });
     platform::ObjectLayout::RegisterClassAfterChildren(
         "TransformFollower", [](platform::GameObject& object, const Json& params) {
             if (auto* follower = object.AddComponent<TransformFollower>()) {
@@ -104,7 +107,7 @@ void LayoutWidgetClasses::Add() {
                     follower->target = &found->GetTransform();
             }
         });
-    platform::ObjectLayout::RegisterClass("RectTransformEvent", [](platform::GameObject& object, const Json&) {
-        object.AddComponent<RectTransformEvent>();
-    });
+    platform::ObjectLayout::RegisterClass(
+        "RectTransformEvent",
+        [](platform::GameObject& object, const Json&) { object.AddComponent<RectTransformEvent>(); });
 }

@@ -11,7 +11,8 @@ const SafeAreaAsset::Offset& SafeAreaAsset::RealIgnoreSize() {
     const float screen = float(platform::Screen::Height());
     if (!(screen > 0.0f) || !(referenceResolution.y > 0.0f)) return realIgnoreSize;
     const float k = screen / referenceResolution.y;
-    realIgnoreSize = {ignoredSize.left * k, ignoredSize.right * k, ignoredSize.top * k, ignoredSize.bottom * k};
+    realIgnoreSize = {ignoredSize.left * k, ignoredSize.right * k, ignoredSize.top * k,
+                      ignoredSize.bottom * k};
     isRealIgnoreSizeSet = true;
     return realIgnoreSize;
 }
@@ -21,9 +22,7 @@ void SafeAreaPanel::OnEnable() {
     Refresh();
 }
 
-void SafeAreaPanel::OnDisable() {
-    screenChanged_.Release();
-}
+void SafeAreaPanel::OnDisable() { screenChanged_.Release(); }
 
 void SafeAreaPanel::Refresh() {
     platform::RectTransform* element = GetRectTransform();

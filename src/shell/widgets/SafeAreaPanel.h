@@ -18,8 +18,9 @@ public:
         float top = 0.0f;
         float bottom = 0.0f;
         static constexpr auto JsonFields() {
-            return std::make_tuple(platform::JsonField("left", &Offset::left), platform::JsonField("right", &Offset::right),
-                                   platform::JsonField("top", &Offset::top), platform::JsonField("bottom", &Offset::bottom));
+            return std::make_tuple(
+                platform::JsonField("left", &Offset::left), platform::JsonField("right", &Offset::right),
+                platform::JsonField("top", &Offset::top), platform::JsonField("bottom", &Offset::bottom));
         }
     };
 
@@ -35,8 +36,9 @@ public:
     const Offset& RealIgnoreSize();
 
     static constexpr auto JsonFields() {
-        return std::make_tuple(platform::JsonField("referenceResolution", &SafeAreaAsset::referenceResolution),
-                               platform::JsonField("ignoredSize", &SafeAreaAsset::ignoredSize));
+        return std::make_tuple(
+            platform::JsonField("referenceResolution", &SafeAreaAsset::referenceResolution),
+            platform::JsonField("ignoredSize", &SafeAreaAsset::ignoredSize));
     }
 };
 

@@ -46,9 +46,11 @@ platform::Vector3 Pick(platform::Vector3 current, platform::Vector3 wanted, bool
 void ApplyPose(platform::Transform& t, const TransformAxes& axes, platform::Vector3 position,
                platform::Vector3 angles) {
     if (axes.AnyPosition())
-        SetWorldPosition(t, Pick(WorldPosition(t), position, axes.usePositionX, axes.usePositionY, axes.usePositionZ));
+        SetWorldPosition(
+            t, Pick(WorldPosition(t), position, axes.usePositionX, axes.usePositionY, axes.usePositionZ));
     if (axes.AnyRotation())
-        SetWorldAngles(t, Pick(WorldAngles(t), angles, axes.useRotationX, axes.useRotationY, axes.useRotationZ));
+        SetWorldAngles(t,
+                       Pick(WorldAngles(t), angles, axes.useRotationX, axes.useRotationY, axes.useRotationZ));
 }
 
 void SetLocalScale(platform::Transform& t, platform::Vector3 scale) {

@@ -15,5 +15,6 @@ void UIPositioningComponent::Update() {
     // A target destroyed meanwhile leaves the element where it is.
     if (rect == nullptr || followed == nullptr) return;
     const platform::Vector2 moved = followed->AnchoredPosition() - targetInitialPosition;
-    rect->SetAnchoredPosition({initialPosition.x + moved.x * weight.x, initialPosition.y + moved.y * weight.y});
+    rect->SetAnchoredPosition(
+        {initialPosition.x + moved.x * weight.x, initialPosition.y + moved.y * weight.y});
 }

@@ -52,7 +52,7 @@ TEST_F(ImageTest, FillsCutStraightOrSweepFromTheirOrigin) {
         int origin;
         bool clockwise;
         float fill;
-        float area;             // of the unit rectangle
+        float area;                    // of the unit rectangle
         std::vector<Vector2> corners;  // points the cut must pass through
     };
     const std::vector<Case> cases{
@@ -60,14 +60,29 @@ TEST_F(ImageTest, FillsCutStraightOrSweepFromTheirOrigin) {
         {"from the right", M::Horizontal, 1, true, 0.3f, 0.3f, {{0.7f, 0}, {1, 1}}},
         {"from the top", M::Vertical, 1, true, 0.5f, 0.5f, {{0, 0.5f}, {1, 1}}},
         {"a corner's diagonal", M::Radial90, 0, true, 0.5f, 0.5f, {{0, 0}, {1, 1}, {0, 1}}},
-        {"clockwise about the bottom left starts up the left edge", M::Radial90, 0, true, 0.25f,
-         0.5f * std::tan(22.5f * 3.14159265f / 180.0f), {{0, 1}}},
-        {"counter-clockwise starts along the bottom", M::Radial90, 0, false, 0.25f,
-         0.5f * std::tan(22.5f * 3.14159265f / 180.0f), {{1, 0}}},
+        {"clockwise about the bottom left starts up the left edge",
+         M::Radial90,
+         0,
+         true,
+         0.25f,
+         0.5f * std::tan(22.5f * 3.14159265f / 180.0f),
+         {{0, 1}}},
+        {"counter-clockwise starts along the bottom",
+         M::Radial90,
+         0,
+         false,
+         0.25f,
+         0.5f * std::tan(22.5f * 3.14159265f / 180.0f),
+         {{1, 0}}},
         {"about the top right", M::Radial90, 2, false, 0.5f, 0.5f, {{1, 1}, {0, 1}, {0, 0}}},
         {"half of a half from the bottom's middle", M::Radial180, 0, true, 0.25f, 0.25f, {{0, 0}, {0, 1}}},
         {"a whole half", M::Radial180, 1, true, 1.0f, 1.0f, {{0, 0}, {1, 1}}},
-        {"an eighth of a turn reaches the corner", M::Radial360, 0, true, 0.125f, 0.125f,
+        {"an eighth of a turn reaches the corner",
+         M::Radial360,
+         0,
+         true,
+         0.125f,
+         0.125f,
          {{0.5f, 0.5f}, {0.5f, 0}, {0, 0}}},
         {"three quarters from the top", M::Radial360, 2, false, 0.75f, 0.75f, {{0.5f, 1}, {0, 1}, {1, 0.5f}}},
         {"nothing at zero", M::Radial360, 0, true, 0.0f, 0.0f, {}},
@@ -82,7 +97,8 @@ TEST_F(ImageTest, FillsCutStraightOrSweepFromTheirOrigin) {
         image.SetFillAmount(c.fill);
         ImageMesh::Build(image, {0, 0, 1, 1}, geometry);
         EXPECT_NEAR(Area(geometry), c.area, 1e-4f) << c.name;
-        for (const Vector2 p : c.corners) EXPECT_TRUE(HasVertex(geometry, p)) << c.name << " at " << p.x << ", " << p.y;
+        for (const Vector2 p : c.corners)
+            EXPECT_TRUE(HasVertex(geometry, p)) << c.name << " at " << p.x << ", " << p.y;
         for (const ImageVertex& v : geometry.vertices) EXPECT_EQ(v.uv, v.position) << c.name;
     }
     // On any rectangle the quarter marks stay at the corners.

@@ -51,7 +51,8 @@ protected:
         auto* parent = child.GetTransform().Parent()->GetGameObject().GetComponent<RectTransform>();
         const auto outer = parent->GetWorldCorners();
         const auto inner = child.GetWorldCorners();
-        return {inner[1].x - outer[1].x, outer[1].y - inner[1].y, inner[2].x - inner[1].x, inner[1].y - inner[0].y};
+        return {inner[1].x - outer[1].x, outer[1].y - inner[1].y, inner[2].x - inner[1].x,
+                inner[1].y - inner[0].y};
     }
 
     RectTransform* panel = nullptr;
@@ -140,14 +141,26 @@ TEST_F(LayoutGroupTest, GridCellsFollowTheStartCornerAxisAndConstraint) {
     using G = GridLayoutGroup;
     const std::vector<Case> cases{
         // 200 wide less 10 of padding holds three 50-unit cells with 10 between.
-        {"flexible rows", G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::Flexible,
+        {"flexible rows",
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
+         G::Constraint::Flexible,
          {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
-        {"from the upper right", G::Corner::UpperRight, G::Axis::Horizontal, G::Constraint::Flexible,
+        {"from the upper right",
+         G::Corner::UpperRight,
+         G::Axis::Horizontal,
+         G::Constraint::Flexible,
          {{2, 0}, {1, 0}, {0, 0}, {2, 1}, {1, 1}}},
-        {"two columns", G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::FixedColumnCount,
+        {"two columns",
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
+         G::Constraint::FixedColumnCount,
          {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
-        {"two rows, column by column from below", G::Corner::LowerLeft, G::Axis::Vertical,
-         G::Constraint::FixedRowCount, {{0, 1}, {0, 0}, {1, 1}, {1, 0}, {2, 1}}},
+        {"two rows, column by column from below",
+         G::Corner::LowerLeft,
+         G::Axis::Vertical,
+         G::Constraint::FixedRowCount,
+         {{0, 1}, {0, 0}, {1, 1}, {1, 0}, {2, 1}}},
     };
     auto* grid = panel->GetGameObject().AddComponent<GridLayoutGroup>();
     panel->SetSizeDelta({200, 300});
@@ -164,7 +177,8 @@ TEST_F(LayoutGroupTest, GridCellsFollowTheStartCornerAxisAndConstraint) {
         Step();
         for (size_t i = 0; i < children.size(); ++i) {
             const auto [column, row] = c.cells[i];
-            EXPECT_EQ(BoxOf(*children[i]), (Box{10.0f + 60.0f * float(column), 20.0f + 45.0f * float(row), 50, 40}))
+            EXPECT_EQ(BoxOf(*children[i]),
+                      (Box{10.0f + 60.0f * float(column), 20.0f + 45.0f * float(row), 50, 40}))
                 << c.name << ", child " << i;
         }
     }

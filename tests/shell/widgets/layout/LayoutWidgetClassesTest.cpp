@@ -103,7 +103,8 @@ TEST_F(LayoutWidgetClassesTest, AuthoredLayoutsMakeTheLayoutClassesWithTheirPara
     EXPECT_TRUE(fixer->usePositionX && fixer->useLateUpdate);
     EXPECT_FALSE(fixer->usePositionY);
     auto* follower = On<TransformFollower>(*root, "Pins");
-    EXPECT_EQ(follower->target.Get(), &root->GetTransform().Find("Pins/Leader")->GetGameObject().GetTransform());
+    EXPECT_EQ(follower->target.Get(),
+              &root->GetTransform().Find("Pins/Leader")->GetGameObject().GetTransform());
     EXPECT_TRUE(follower->useScaleY && follower->useLocalScale);
     auto* positioning = On<UIPositioningComponent>(*root, "Pins");
     EXPECT_EQ(positioning->weight, platform::Vector2(0.5f, 2));

@@ -37,7 +37,7 @@ TEST_F(ImageDrawTest, SlicedAndFilledImagesAreRecordedAsTheirTrianglesInScreenPi
     GraphicDraw draw = Drawn();
     ASSERT_TRUE(draw.shaped);
     EXPECT_EQ(draw.vertices.size(), 36u);
-    // The bottom-left corner piece: the border at its own size, twice over on a canvas scaled by 2.
+    // The bottom-left corner: the border at its own size, twice over on a canvas scaled by 2.
     EXPECT_EQ(draw.vertices[0], (ImageVertex{{300, 250}, {0, 0}}));
     EXPECT_EQ(draw.vertices[2], (ImageVertex{{320, 260}, {0.25f, 0.25f}}));
 

@@ -15,6 +15,7 @@
 #include "shell/ui/UiLayouts.h"
 #include "shell/widgets/WidgetClasses.h"
 #include "shell/widgets/SwipeClasses.h"
+#include "shell/widgets/LayoutWidgetClasses.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void AddClasses() {
     SoundClasses::Add();
     WidgetClasses::Add();
     SwipeClasses::Add();
+    LayoutWidgetClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

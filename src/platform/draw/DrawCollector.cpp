@@ -20,6 +20,7 @@
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageMesh.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -145,6 +146,16 @@ GraphicDraw GraphicOf(Graphic& graphic, float alpha) {
         draw.kind = GraphicDraw::Kind::Image;
         draw.sprite = image->GetSprite();
         if (image->GetType() == Image::Type::Filled) draw.fill = image->FillAmount();
+        if (image->GetType() != Image::Type::Simple) {
+            ImageGeometry geometry;
+            ImageMesh::Build(*image, graphic.GetRectTransform().GetRect(), geometry);
+            const Transform& t = graphic.GetTransform();
+            for (ImageVertex& v : geometry.vertices)
+                v.position = t.TransformPoint({v.position.x, v.position.y, 0.0f}).XY();
+            draw.shaped = true;
+            draw.vertices = std::move(geometry.vertices);
+            draw.triangles = std::move(geometry.triangles);
+        }
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
         draw.kind = GraphicDraw::Kind::RawImage;
         draw.texture = raw->GetTexture();

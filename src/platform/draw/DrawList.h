@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/tilemap/BoundsInt.h"
 #include "platform/tilemap/TileData.h"
+#include "platform/ui/ImageMesh.h"
 #include "platform/ui/RichText.h"
 
 namespace platform {
@@ -94,7 +95,12 @@ struct GraphicDraw {
     Color color;                     // with the alpha of the canvas groups above
     SpritePtr sprite;                // Image
     TexturePtr texture;              // RawImage
-    float fill = 1.0f;               // the share of the width drawn, from the left
+    float fill = 1.0f;               // a filled image's fill amount
+    // Image: drawn as these triangles (sliced or filled, ImageMesh) instead of over its corners; the
+    // positions in screen pixels, the uvs from the sprite's bottom left. None drawn: nothing shows.
+    bool shaped = false;
+    std::vector<ImageVertex> vertices;
+    std::vector<int> triangles;
     std::string text;                // Text, with its markup
     float fontSize = 0.0f;           // pixels
     std::string font;                // Text: the font file, empty for the configured font

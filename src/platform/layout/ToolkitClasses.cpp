@@ -1,6 +1,7 @@
 #include "platform/layout/ToolkitClasses.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/layout/ObjectLayout.h"
@@ -9,7 +10,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
@@ -44,6 +48,16 @@ bool ReadVector(const Json& params, const char* key, Vector2& value) {
         return false;
     }
     value = {(*found)[0].get<float>(), (*found)[1].get<float>()};
+    return true;
+}
+
+bool ReadVector4(const Json& params, const char* key, Vector4& value) {
+    const auto found = params.find(key);
+    if (found == params.end() || !found->is_array() || found->size() != 4) return false;
+    for (const auto& v : *found)
+        if (!v.is_number()) return false;
+    value = {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
+             (*found)[3].get<float>()};
     return true;
 }
 
@@ -127,10 +141,34 @@ void MakeGroup(GameObject& object, const Json& params) {
 void MakeImage(GameObject& object, const Json& params) {
     auto* image = object.AddComponent<Image>();
     if (image == nullptr) return;
-    if (TextOf(params, "type") == "Filled") image->SetType(Image::Type::Filled);
+    Image::Type type = image->GetType();
+    ReadEnum(params, "type", std::array{"Simple", "Filled", "Sliced"}, type);
+    image->SetType(type);
     // A picture by its name; the back end draws the picture of that name, or nothing without one. A flat
-    // image is drawn as its colour: its picture's name has no art.
-    if (const std::string sprite = TextOf(params, "sprite"); !sprite.empty()) image->SetSprite(MakeSprite(sprite));
+    // image is drawn as its colour: its picture's name has no art. A sliced one needs its picture's
+    // size ("spriteSize", pixels) with its "border" (left, bottom, right, top pixels).
+    if (const std::string sprite = TextOf(params, "sprite"); !sprite.empty()) {
+        Vector2 size;
+        ReadVector(params, "spriteSize", size);
+        auto texture = std::make_shared<Texture>(sprite, int(size.x), int(size.y));
+        auto made = std::make_shared<Sprite>(sprite, std::move(texture));
+        Vector4 border;
+        if (ReadVector4(params, "border", border)) made->SetBorder(border);
+        image->SetSprite(std::move(made));
+    }
+    Image::FillMethod method = image->GetFillMethod();
+    ReadEnum(params, "fillMethod", std::array{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"},
+             method);
+    image->SetFillMethod(method);
+    int origin = image->FillOrigin();
+    Read(params, "fillOrigin", origin);
+    image->SetFillOrigin(origin);
+    bool clockwise = image->FillClockwise();
+    Read(params, "fillClockwise", clockwise);
+    image->SetFillClockwise(clockwise);
+    float threshold = image->AlphaHitTestMinimumThreshold();
+    Read(params, "alphaHitTestMinimumThreshold", threshold);
+    image->SetAlphaHitTestMinimumThreshold(threshold);
     bool flat = false;
     Read(params, "flat", flat);
     if (flat) image->SetSprite(MakeSprite("flat"));
@@ -188,6 +226,90 @@ void MakeToggle(GameObject& object, const Json& params) {
     toggle->SetIsOnWithoutNotify(on);
 }
 
+const std::array kAnchors{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                          "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+
+// "padding": [left, right, top, bottom] and "childAlignment" by anchor name.
+void ReadGroup(const Json& params, LayoutGroup& group) {
+    Vector4 padding;
+    if (ReadVector4(params, "padding", padding))
+        group.SetPadding({padding.x, padding.y, padding.z, padding.w});
+    TextAnchor alignment = group.ChildAlignment();
+    ReadEnum(params, "childAlignment", kAnchors, alignment);
+    group.SetChildAlignment(alignment);
+}
+
+template <class T> void MakeLine(GameObject& object, const Json& params) {
+    auto* group = object.AddComponent<T>();
+    if (group == nullptr) return;
+    ReadGroup(params, *group);
+    float spacing = group->Spacing();
+    Read(params, "spacing", spacing);
+    group->SetSpacing(spacing);
+    bool flags[4] = {group->ChildControlWidth(), group->ChildControlHeight(), group->ChildForceExpandWidth(),
+                     group->ChildForceExpandHeight()};
+    Read(params, "childControlWidth", flags[0]);
+    Read(params, "childControlHeight", flags[1]);
+    Read(params, "childForceExpandWidth", flags[2]);
+    Read(params, "childForceExpandHeight", flags[3]);
+    group->SetChildControlWidth(flags[0]);
+    group->SetChildControlHeight(flags[1]);
+    group->SetChildForceExpandWidth(flags[2]);
+    group->SetChildForceExpandHeight(flags[3]);
+}
+
+void MakeGrid(GameObject& object, const Json& params) {
+    auto* grid = object.AddComponent<GridLayoutGroup>();
+    if (grid == nullptr) return;
+    ReadGroup(params, *grid);
+    Vector2 v;
+    if (ReadVector(params, "cellSize", v)) grid->SetCellSize(v);
+    if (ReadVector(params, "spacing", v)) grid->SetSpacing(v);
+    GridLayoutGroup::Corner corner = grid->StartCorner();
+    ReadEnum(params, "startCorner", std::array{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}, corner);
+    grid->SetStartCorner(corner);
+    GridLayoutGroup::Axis axis = grid->StartAxis();
+    ReadEnum(params, "startAxis", std::array{"Horizontal", "Vertical"}, axis);
+    grid->SetStartAxis(axis);
+    GridLayoutGroup::Constraint constraint = grid->GetConstraint();
+    ReadEnum(params, "constraint", std::array{"Flexible", "FixedColumnCount", "FixedRowCount"}, constraint);
+    grid->SetConstraint(constraint);
+    int count = grid->ConstraintCount();
+    Read(params, "constraintCount", count);
+    grid->SetConstraintCount(count);
+}
+
+void MakeFitter(GameObject& object, const Json& params) {
+    auto* fitter = object.AddComponent<ContentSizeFitter>();
+    if (fitter == nullptr) return;
+    constexpr std::array kModes{"Unconstrained", "MinSize", "PreferredSize"};
+    ContentSizeFitter::FitMode mode = fitter->HorizontalFit();
+    ReadEnum(params, "horizontalFit", kModes, mode);
+    fitter->SetHorizontalFit(mode);
+    mode = fitter->VerticalFit();
+    ReadEnum(params, "verticalFit", kModes, mode);
+    fitter->SetVerticalFit(mode);
+}
+
+void MakeLayoutElement(GameObject& object, const Json& params) {
+    auto* element = object.AddComponent<LayoutElement>();
+    if (element == nullptr) return;
+    bool ignore = false;
+    Read(params, "ignoreLayout", ignore);
+    element->SetIgnoreLayout(ignore);
+    float values[6] = {element->MinWidth(),       element->MinHeight(),     element->PreferredWidth(),
+                       element->PreferredHeight(), element->FlexibleWidth(), element->FlexibleHeight()};
+    const char* keys[6] = {"minWidth", "minHeight", "preferredWidth", "preferredHeight", "flexibleWidth",
+                           "flexibleHeight"};
+    for (size_t i = 0; i < 6; ++i) Read(params, keys[i], values[i]);
+    element->SetMinWidth(values[0]);
+    element->SetMinHeight(values[1]);
+    element->SetPreferredWidth(values[2]);
+    element->SetPreferredHeight(values[3]);
+    element->SetFlexibleWidth(values[4]);
+    element->SetFlexibleHeight(values[5]);
+}
+
 }  // namespace
 
 void ToolkitClasses::Register() {
@@ -208,6 +330,11 @@ void ToolkitClasses::Register() {
     });
     ObjectLayout::RegisterClass("EventSystem", [](GameObject& object, const Json&) { object.AddComponent<EventSystem>(); });
     ObjectLayout::RegisterClass("SpriteRenderer", [](GameObject& object, const Json&) { object.AddComponent<SpriteRenderer>(); });
+    ObjectLayout::RegisterClass("HorizontalLayoutGroup", &MakeLine<HorizontalLayoutGroup>);
+    ObjectLayout::RegisterClass("VerticalLayoutGroup", &MakeLine<VerticalLayoutGroup>);
+    ObjectLayout::RegisterClass("GridLayoutGroup", &MakeGrid);
+    ObjectLayout::RegisterClass("ContentSizeFitter", &MakeFitter);
+    ObjectLayout::RegisterClass("LayoutElement", &MakeLayoutElement);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 
 namespace platform {
 
@@ -35,6 +36,9 @@ public:
     Vector2 Size() const { return size_; }
     Vector2 Pivot() const { return pivot_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // The edges kept unstretched when the sprite is drawn sliced: left, bottom, right, top in pixels.
+    Vector4 Border() const { return border_; }
+    void SetBorder(Vector4 border) { border_ = border; }
 
 private:
     std::string name_;
@@ -42,6 +46,7 @@ private:
     Vector2 size_;
     Vector2 pivot_;
     float pixelsPerUnit_;
+    Vector4 border_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -176,6 +176,18 @@ void Painter::Triangles(const std::vector<SDL_FPoint>& points, const std::vector
     ++drawCalls_;
 }
 
+void Painter::TexturedTriangles(SDL_Texture* texture, const std::vector<SDL_FPoint>& points,
+                                const std::vector<SDL_FPoint>& uvs, Color modulation,
+                                const std::vector<int>& indices) {
+    const SDL_Color c = ToSdl(modulation);
+    if (c.a == 0 || indices.empty() || uvs.size() != points.size()) return;
+    vertices_.clear();
+    for (size_t i = 0; i < points.size(); ++i) vertices_.push_back({points[i], c, uvs[i]});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices.data(),
+                       int(indices.size()));
+    ++drawCalls_;
+}
+
 void Painter::Picture(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, Color modulation,
                       float share) {
     const SDL_Color c = ToSdl(modulation);

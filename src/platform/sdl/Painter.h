@@ -62,6 +62,12 @@ public:
     void Picture(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, Color modulation,
                  float share = 1.0f);
 
+    // Triangles of a picture (null: flat in the colour) with a uv per point (0..1 from the picture's top
+    // left), modulated by one colour.
+    void TexturedTriangles(SDL_Texture* texture, const std::vector<SDL_FPoint>& points,
+                           const std::vector<SDL_FPoint>& uvs, Color modulation,
+                           const std::vector<int>& indices);
+
     // Rough counts of what was drawn since the last reset, for the benchmarks.
     int DrawCalls() const { return drawCalls_; }
     void ResetCounts() { drawCalls_ = 0; }

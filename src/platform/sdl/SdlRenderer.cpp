@@ -26,12 +26,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Palette palette, std::vector<st
                          std::vector<std::string> fontPaths)
     : renderer_(renderer), palette_(std::move(palette)), painter_(renderer),
       art_(renderer, std::move(artFolders)), fonts_(fontPaths), text_(renderer, fonts_, fontPaths),
-      measure_(text_), tilemaps_(painter_, art_, palette_) {
+      measure_(text_), alpha_(art_), tilemaps_(painter_, art_, palette_) {
     TextMeasure::Install(&measure_);
+    SpriteAlpha::Install(&alpha_);
 }
 
 SdlRenderer::~SdlRenderer() {
     if (&TextMeasure::Current() == &measure_) TextMeasure::Install(nullptr);
+    if (&SpriteAlpha::Current() == &alpha_) SpriteAlpha::Install(nullptr);
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -197,11 +199,21 @@ void SdlRenderer::DrawGraphic(const GraphicDraw& graphic, float height) {
     if (graphic.kind == GraphicDraw::Kind::Image && graphic.sprite) picture = graphic.sprite->Name();
     if (graphic.kind == GraphicDraw::Kind::RawImage && graphic.texture) picture = graphic.texture->Name();
     if (picture.empty()) return;
-    if (TextureCache::Art* art = art_.Get(picture)) {
-        float across = 0.0f;
-        for (size_t i = 0; i < 4; ++i)
-            across = std::max({across, std::fabs(corners[i].x - corners[(i + 2) % 4].x),
-                               std::fabs(corners[i].y - corners[(i + 2) % 4].y)});
+    TextureCache::Art* art = art_.Get(picture);
+    float across = 0.0f;
+    for (size_t i = 0; i < 4; ++i)
+        across = std::max({across, std::fabs(corners[i].x - corners[(i + 2) % 4].x),
+                           std::fabs(corners[i].y - corners[(i + 2) % 4].y)});
+    if (graphic.shaped) {
+        meshPoints_.clear();
+        meshUvs_.clear();
+        for (const ImageVertex& v : graphic.vertices) {
+            meshPoints_.push_back({v.position.x, height - v.position.y});
+            meshUvs_.push_back({v.uv.x, 1.0f - v.uv.y});
+        }
+        SDL_Texture* texture = art ? art_.Sized(*art, across) : nullptr;
+        painter_.TexturedTriangles(texture, meshPoints_, meshUvs_, graphic.color, graphic.triangles);
+    } else if (art) {
         painter_.Picture(art_.Sized(*art, across), corners, graphic.color, graphic.fill);
     } else {
         painter_.FillQuad(LeftShare(corners, std::clamp(graphic.fill, 0.0f, 1.0f)), graphic.color);

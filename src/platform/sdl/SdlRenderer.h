@@ -20,7 +20,7 @@ namespace platform::sdl {
 // system of a template draws "<template id>/<its object>" where that picture exists, a burst of dots
 // otherwise; sprites without art are flat shapes in their id's colour with the id written small when it
 // fits; tiles without art take their kind's colour from the palette. Its font measures the interface's
-// text layouts while it lives.
+// text layouts while it lives, and its pictures' alpha the pointer hits that ask for it.
 class SdlRenderer {
 public:
     // What the last frame's world pass drew for its sprite records.
@@ -67,9 +67,13 @@ private:
     FontSet fonts_;
     TextCache text_;
     TextCacheMeasure measure_;
+    ArtAlpha alpha_;
     TilemapCache tilemaps_;
     SpriteCounts sprites_;
     std::string effectName_;  // the picture name of the effect being drawn, its storage kept between frames
+    // A shaped image's points and uvs, their storage kept between frames.
+    std::vector<SDL_FPoint> meshPoints_;
+    std::vector<SDL_FPoint> meshUvs_;
 };
 
 }  // namespace platform::sdl

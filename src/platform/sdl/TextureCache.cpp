@@ -8,6 +8,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/device/Storage.h"
+#include "platform/render/Sprite.h"
 
 namespace platform::sdl {
 
@@ -88,6 +89,7 @@ bool TextureCache::Load(const std::string& folder, std::string_view name, Art& a
         }
         art.width = surface->w;
         art.height = surface->h;
+        art.path = path;
         art.texture = Upload(surface, path, true);
         SDL_FreeSurface(surface);
         return true;
@@ -97,6 +99,7 @@ bool TextureCache::Load(const std::string& folder, std::string_view name, Art& a
         if (SDL_Surface* surface = IMG_Load(path.c_str())) {
             art.width = surface->w;
             art.height = surface->h;
+            art.path = path;
             art.texture = Upload(surface, path, false);
             SDL_FreeSurface(surface);
         } else {
@@ -141,6 +144,44 @@ SDL_Texture* TextureCache::Sized(Art& art, float pixels) {
     // A failed size is remembered too, drawn with the picture's own texture.
     art.sized.emplace_back(side, texture);
     return texture ? texture : art.texture;
+}
+
+float TextureCache::AlphaAt(Art& art, float u, float v) {
+    if (!art.alphaRead) {
+        art.alphaRead = true;
+        SDL_Surface* surface = nullptr;
+        if (!art.svg.empty()) {
+            if (SDL_RWops* source = SDL_RWFromConstMem(art.svg.data(), int(art.svg.size()))) {
+                surface = IMG_LoadSVG_RW(source);
+                SDL_RWclose(source);
+            }
+        } else if (!art.path.empty()) {
+            surface = IMG_Load(art.path.c_str());
+        }
+        SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (rgba && rgba->w == art.width && rgba->h == art.height && SDL_LockSurface(rgba) == 0) {
+            art.alpha.resize(size_t(art.width) * size_t(art.height));
+            const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+            for (int y = 0; y < art.height; ++y)
+                for (int x = 0; x < art.width; ++x)
+                    art.alpha[size_t(y) * size_t(art.width) + size_t(x)] =
+                        pixels[y * rgba->pitch + x * 4 + 3];
+            SDL_UnlockSurface(rgba);
+        } else {
+            Log::Warning("sprite " + art.path + ": its alpha cannot be read; hits on it count everywhere");
+        }
+        if (rgba) SDL_FreeSurface(rgba);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    if (art.alpha.empty()) return 1.0f;
+    const int x = std::clamp(int(std::floor(u * float(art.width))), 0, art.width - 1);
+    const int y = std::clamp(int(std::floor((1.0f - v) * float(art.height))), 0, art.height - 1);
+    return float(art.alpha[size_t(y) * size_t(art.width) + size_t(x)]) / 255.0f;
+}
+
+float ArtAlpha::Alpha(const Sprite& sprite, Vector2 uv) const {
+    TextureCache::Art* art = cache_.Get(sprite.Name());
+    return art != nullptr ? cache_.AlphaAt(*art, uv.x, uv.y) : 1.0f;
 }
 
 size_t TextureCache::Loaded() const {

@@ -2,11 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/ui/SpriteAlpha.h"
 
 namespace platform::sdl {
 
@@ -22,6 +25,10 @@ public:
         int height = 0;
         std::string svg;                                   // the text of a vector picture, else empty
         std::vector<std::pair<int, SDL_Texture*>> sized;   // rasterisations by their longer side
+        std::string path;                                  // the file it was read from
+        // The alpha of each pixel at the picture's own size, row by row from the top; read when first asked.
+        bool alphaRead = false;
+        std::vector<uint8_t> alpha;
     };
 
     TextureCache(SDL_Renderer* renderer, std::vector<std::string> folders);
@@ -34,6 +41,9 @@ public:
     // A texture of the picture for drawing about `pixels` across its longer side: a vector picture is
     // rasterised at the next power of two (8 to 1024) once, a bitmap is its own texture.
     SDL_Texture* Sized(Art& art, float pixels);
+
+    // The picture's alpha (0..1) at a point (uv 0..1 from its bottom-left corner); 1 where it cannot be read.
+    float AlphaAt(Art& art, float u, float v);
 
     size_t Loaded() const;
     // Rasterisations made since the cache was made (each size of each vector picture once).
@@ -51,6 +61,16 @@ private:
     std::vector<std::string> folders_;
     std::unordered_map<std::string, Art> art_;  // misses hold a null texture
     size_t rasterisations_ = 0;
+};
+
+// Pointer hits on pictures: a sprite's alpha from the art of its name; a sprite without art is opaque.
+class ArtAlpha : public SpriteAlpha {
+public:
+    explicit ArtAlpha(TextureCache& cache) : cache_(cache) {}
+    float Alpha(const Sprite& sprite, Vector2 uv) const override;
+
+private:
+    TextureCache& cache_;
 };
 
 }  // namespace platform::sdl

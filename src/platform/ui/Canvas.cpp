@@ -2,8 +2,10 @@
 
 #include "platform/render/SortingLayer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
@@ -58,6 +60,19 @@ float Canvas::ScaleFactor() const {
         return scaler->ComputeScaleFactor({float(Screen::Width()), float(Screen::Height())});
     }
     return scaleFactor_;
+}
+
+void Canvas::LateUpdate() {
+    Refresh();
+    if (!IsRootCanvas()) return;
+    // The frame number alone would skip the first frame after an engine reset.
+    static int64_t laidOutFrame = -1;
+    static Ref<Canvas> laidOutBy;
+    const int64_t frame = Time::FrameCount();
+    if (frame == laidOutFrame && laidOutBy && laidOutBy.Get() != this) return;
+    laidOutFrame = frame;
+    laidOutBy = this;
+    LayoutRebuilder::Run();
 }
 
 void Canvas::Refresh() {

@@ -55,7 +55,9 @@ protected:
     // A canvas is an element too: its children anchor to its rectangle.
     void Awake() override;
     void OnEnable() override { Refresh(); }
-    void LateUpdate() override { Refresh(); }
+    // After the frame's updates: the screen, then the frame's layout pass (LayoutRebuilder), once a
+    // frame, run by the first root canvas to get here.
+    void LateUpdate() override;
 
 private:
     float scaleFactor_ = 1.0f;

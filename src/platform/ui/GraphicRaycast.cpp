@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -32,9 +33,14 @@ void GraphicRaycast::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits
         const Canvas* root = Canvas::RootOf(object);
         if (root == nullptr || !root->IsActiveAndEnabled()) continue;
         if (!BlocksRaycasts(object)) continue;
-        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->GetRectTransform(), screenPoint, nullptr)) {
+        RectTransform& rect = graphic->GetRectTransform();
+        Vector2 local;
+        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, nullptr, local) ||
+            !rect.GetRect().Contains(local)) {
             continue;
         }
+        if (auto* image = dynamic_cast<Image*>(graphic); image && !image->IsRaycastLocationValid(local))
+            continue;
         Hit hit{{}, graphic};
         if (!CanvasOrder::Of(object, hit.key)) continue;
         found.push_back(std::move(hit));

@@ -10,8 +10,9 @@ class Graphic;
 class GameObject;
 
 // Which interface graphics lie under a screen point (pixels, origin at the bottom left): those drawn
-// and marked as raycast targets, under an enabled root canvas, whose rectangle holds the point and
-// that no canvas group above them keeps from blocking raycasts. The top-most comes first, in the
+// and marked as raycast targets, under an enabled root canvas, whose rectangle holds the point, that
+// no canvas group above them keeps from blocking raycasts and, for an image with an alpha threshold,
+// where its sprite is opaque enough (Image::IsRaycastLocationValid). The top-most comes first, in the
 // order the canvases draw (CanvasOrder).
 class GraphicRaycast {
 public:

@@ -31,6 +31,40 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     ApplyToTransform();
 }
 
+Vector2 RectTransform::OffsetMin() const {
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return {anchoredPosition_.x + sizeDelta_.x * (1.0f - pivot_.x),
+            anchoredPosition_.y + sizeDelta_.y * (1.0f - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    const Vector2 max = OffsetMax();
+    sizeDelta_ = max - v;
+    anchoredPosition_ = {v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y};
+    ApplyToTransform();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    const Vector2 min = OffsetMin();
+    sizeDelta_ = v - min;
+    anchoredPosition_ = {min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y};
+    ApplyToTransform();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const Vector2 parent = ParentRect().Size();
+    Vector2 delta = sizeDelta_;
+    if (axis == 0) {
+        delta.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+    } else {
+        delta.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+    }
+    if (delta != sizeDelta_) SetSizeDelta(delta);
+}
+
 Vector3 RectTransform::LocalEulerAngles() const {
     return {rotationX_, rotationY_, GetTransform().LocalRotationZ()};
 }

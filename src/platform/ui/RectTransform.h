@@ -27,6 +27,13 @@ public:
     void SetPivot(Vector2 v);
     void SetAnchoredPosition(Vector2 v);
     void SetSizeDelta(Vector2 v);
+    // The lower-left and upper-right corners relative to their anchors; setting one keeps the other.
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+    // Makes the rectangle this long along an axis (0 x, 1 y), keeping its anchors.
+    void SetSizeWithCurrentAnchors(int axis, float size);
 
     // Rotation about x and y is kept for the look only (the 2D transform turns about z).
     Vector3 LocalEulerAngles() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/math/Vector2.h"
@@ -14,12 +15,21 @@ namespace platform {
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        ++revision_;
+    }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
+    void SetFontSize(int size) {
+        fontSize_ = size;
+        ++revision_;
+    }
     // The font file the back end draws with; empty for its configured font.
     const std::string& Font() const { return font_; }
-    void SetFont(std::string font) { font_ = std::move(font); }
+    void SetFont(std::string font) {
+        font_ = std::move(font);
+        ++revision_;
+    }
     // Every glyph moved by this offset times the font size.
     Vector2 GlyphOffset() const { return glyphOffset_; }
     void SetGlyphOffset(Vector2 offset) { glyphOffset_ = offset; }
@@ -27,12 +37,24 @@ public:
     TextAnchor Alignment() const { return settings_.alignment; }
     void SetAlignment(TextAnchor anchor) { settings_.alignment = anchor; }
     HorizontalWrapMode HorizontalOverflow() const { return settings_.horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { settings_.horizontalOverflow = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) {
+        settings_.horizontalOverflow = mode;
+        ++revision_;
+    }
     VerticalWrapMode VerticalOverflow() const { return settings_.verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode) { settings_.verticalOverflow = mode; }
     float LineSpacing() const { return settings_.lineSpacing; }
-    void SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) {
+        settings_.lineSpacing = spacing;
+        ++revision_;
+    }
     const TextSettings& Settings() const { return settings_; }
+
+    // The size the text asks of a layout (canvas units), measured with the installed measure: the
+    // widest line unwrapped, and the height of its lines wrapped at the given width. Kept until the
+    // text, its font, size or settings, the width or the measure change.
+    float PreferredWidth() const;
+    float PreferredHeight(float width) const;
 
 private:
     std::string text_;
@@ -40,6 +62,15 @@ private:
     std::string font_;
     Vector2 glyphOffset_;
     TextSettings settings_;
+    uint64_t revision_ = 1;
+    struct Measured {
+        uint64_t revision = 0;
+        const void* measure = nullptr;
+        float width = 0.0f;
+        float value = 0.0f;
+    };
+    mutable Measured preferredWidth_;
+    mutable Measured preferredHeight_;
 };
 
 } // namespace platform

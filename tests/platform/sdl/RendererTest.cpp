@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ContentFolder.h"
 #include "platform/scene/GameObject.h"
@@ -19,6 +20,7 @@
 #include "platform/tilemap/Tilemap.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycast.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -348,4 +350,57 @@ TEST_F(RendererTest, ASpriteKnownByItsNameAloneIsDrawnAtItsPicturesSize) {
     EXPECT_TRUE(picture->Filled(604, 342, 676, 378, {0, 255, 0}));
     EXPECT_EQ(picture->At(600, 360), Rgb(0x10, 0x20, 0x30));
     EXPECT_EQ(picture->At(640, 338), Rgb(0x10, 0x20, 0x30));
+}
+
+TEST_F(RendererTest, SlicedImagesKeepTheirBorderAndRadialFillsSweepTheirShare) {
+    // A blue frame round a green middle: 10 pixels at the sides, 5 above and below.
+    content_->Write("sprites/frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"
+        viewBox="0 0 40 20"><rect width="40" height="20" fill="#0000FF"/><rect x="10" y="5" width="20" height="10"
+        fill="#00FF00"/></svg>)");
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* frame = Element<Image>(*canvas, "frame", {100, 100}, {200, 100});  // rows 520..620 from the top
+    auto sprite = std::make_shared<Sprite>("frame", std::make_shared<Texture>("frame", 40, 20));
+    sprite->SetBorder({10, 5, 10, 5});
+    frame->SetSprite(sprite);
+    frame->SetType(Image::Type::Sliced);
+    auto* dial = Element<Image>(*canvas, "dial", {600, 100}, {200, 200});  // rows 420..620, centre (700, 520)
+    dial->SetSprite(MakeSprite("white"));
+    dial->SetColor({0, 1, 0, 1});
+    dial->SetType(Image::Type::Filled);
+    dial->SetFillMethod(Image::FillMethod::Radial360);
+    dial->SetFillAmount(0.25f);
+    const auto picture = Render();
+    const Rgb blue{0, 0, 255}, green{0, 255, 0}, background{0x10, 0x20, 0x30};
+    EXPECT_EQ(picture->At(105, 570), blue);   // the left border, 10 pixels as drawn
+    EXPECT_EQ(picture->At(130, 570), green);  // stretched, the border would reach 150
+    EXPECT_EQ(picture->At(200, 522), blue);   // the top border, 5 pixels
+    EXPECT_EQ(picture->At(200, 570), green);
+    EXPECT_EQ(picture->At(295, 570), blue);
+    // A quarter clockwise from the bottom: the lower-left quarter only.
+    EXPECT_TRUE(picture->Filled(610, 530, 690, 610, green, 4));
+    for (auto [x, y] : {std::pair{750, 570}, {750, 470}, {650, 470}})
+        EXPECT_EQ(picture->At(x, y), background) << x << ", " << y;
+}
+
+TEST_F(RendererTest, AnAlphaThresholdTakesHitsOnlyWhereThePictureIsOpaque) {
+    // Clear on its left half, opaque on its right.
+    content_->Write("sprites/half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"
+        viewBox="0 0 40 20"><rect x="20" width="20" height="20" fill="#FFFFFF"/></svg>)");
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* half = Element<Image>(*canvas, "half", {100, 100}, {200, 100});
+    half->SetSprite(MakeSprite("half"));
+    half->SetAlphaHitTestMinimumThreshold(0.5f);
+    auto* opaque = Element<Image>(*canvas, "opaque", {400, 100}, {200, 100});
+    opaque->SetSprite(MakeSprite("white"));
+    opaque->SetAlphaHitTestMinimumThreshold(0.5f);
+    Render();
+    std::vector<Graphic*> hits;
+    GraphicRaycast::RaycastAll({130, 150}, hits);
+    EXPECT_TRUE(hits.empty());
+    GraphicRaycast::RaycastAll({270, 150}, hits);
+    EXPECT_EQ(hits, std::vector<Graphic*>{half});
+    GraphicRaycast::RaycastAll({430, 150}, hits);
+    EXPECT_EQ(hits, std::vector<Graphic*>{opaque});
 }

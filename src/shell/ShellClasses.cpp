@@ -15,6 +15,7 @@
 #include "shell/ui/UIToast.h"
 #include "shell/ui/UiLayouts.h"
 #include "shell/widgets/HelpBubble.h"
+#include "shell/widgets/MotionClasses.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void AddClasses() {
         if (LocalizationText* label = object.AddComponent<LocalizationText>()) label->SetKey(params.value("key", ""));
     });
     SoundClasses::Add();
+    MotionClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

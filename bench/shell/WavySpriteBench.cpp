@@ -14,8 +14,11 @@ namespace {
 
 WavySprite& MakeGrass() {
     platform::Engine::Reset();
-    auto* sprite = platform::GameObject::Create("Grass")->AddComponent<WavySprite>();
+    auto* object = platform::GameObject::Create("Grass");
+    object->SetActive(false);
+    auto* sprite = object->AddComponent<WavySprite>();
     sprite->mat = std::make_shared<platform::Material>("grass");
+    object->SetActive(true);
     sprite->SetDivisionsX(16);
     sprite->SetDivisionsY(16);
     return *sprite;

@@ -64,8 +64,8 @@ struct MeshDraw {
     std::vector<Color> colors;  // one per vertex, or empty
     std::string sortingLayer;
     int sortingOrder = 0;
-    std::vector<Vector2> uv;  // one per vertex, or empty
-    MeshMaterialDraw material;
+    std::vector<Vector2> uv{};  // one per vertex, or empty
+    MeshMaterialDraw material{};
 };
 
 struct LineDraw {

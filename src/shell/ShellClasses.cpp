@@ -16,6 +16,7 @@
 #include "shell/widgets/WidgetClasses.h"
 #include "shell/widgets/SwipeClasses.h"
 #include "shell/widgets/LayoutWidgetClasses.h"
+#include "shell/widgets/MotionClasses.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void AddClasses() {
     WidgetClasses::Add();
     SwipeClasses::Add();
     LayoutWidgetClasses::Add();
+    MotionClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

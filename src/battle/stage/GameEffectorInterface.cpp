@@ -54,7 +54,10 @@ void GameEffector::OnStartLand(OrvAsset::Point) {
 }
 
 void GameEffector::ShowFlash(const PoolOf<PoolableAlphaSprite>& pool, platform::Vector3 position) {
-    if (PoolableAlphaSprite* flash = pool ? pool->GetNext() : nullptr) flash->Show(position);
+    PoolableAlphaSprite* flash = pool ? pool->GetNext() : nullptr;
+    if (flash == nullptr) return;
+    Place(flash->GetTransform(), position);
+    flash->Show();
 }
 
 void GameEffector::SetPoints(const std::unique_ptr<ObjectList>& list, const std::vector<platform::Vector3>* positions) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "foundation/Poolable.h"
+#include "foundation/PoolableAlphaSprite.h"
+#include "foundation/PoolableSceneObject.h"
 #include "platform/scene/Component.h"
 #include "platform/math/Vector3.h"
 
@@ -46,17 +48,3 @@ class GameRewardMark : public GameTextMark {
 public:
     void Show(int value, platform::Vector3 position) { ShowText("+" + std::to_string(value), position); }
 };
-
-// A pooled scene object that is simply shown while in use (landing markers, shield and fusion effects).
-class PoolableSceneObject : public platform::Component, public OrvAsset::Poolable {
-public:
-    bool IsUsing() const override { return isUsing; }
-    void SetUsing(bool value) { isUsing = value; }
-
-private:
-    bool isUsing = false;
-};
-
-// A flash that fades along its alpha curve and frees itself (an invalid choice, a cell where nothing can
-// be built).
-class PoolableAlphaSprite : public GameFlowMark {};

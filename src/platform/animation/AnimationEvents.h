@@ -22,6 +22,7 @@ struct AnimationEventArguments {
     int intParameter = 0;
     float floatParameter = 0.0f;
     std::string_view stringParameter;
+    GameObject* objectParameter = nullptr;  // a relayed message's sender (the animated object)
 };
 
 // Calls methods by name on the components of an object: the receiving end of clip events, and the
@@ -33,8 +34,9 @@ struct AnimationEventArguments {
 //         .Method("FireThorn", &Caster_CactusCamel::FireThorn)
 //         .Method("FireCannon", &Caster_CactusCamel::FireCannon);  // void FireCannon(int)
 //
-// A method may take nothing, an int, a float, or a string (std::string, const std::string& or
-// std::string_view); its result is ignored. A class receives the methods registered for its base
+// A method may take nothing, an int, a float, a string (std::string, const std::string& or
+// std::string_view) or an object (GameObject*, the sender of a relayed message); its result is
+// ignored. A class receives the methods registered for its base
 // classes too. Naming the base lets a method the class registers under the same name take precedence
 // over the base's (without it, the base chain is unknown and registration order decides).
 class AnimationEvents {
@@ -52,14 +54,17 @@ public:
         template <class R, class A> Registration& Method(std::string name, R (T::*method)(A)) {
             using Arg = std::remove_cvref_t<A>;
             static_assert(std::is_same_v<Arg, int> || std::is_same_v<Arg, float> ||
-                              std::is_same_v<Arg, std::string> || std::is_same_v<Arg, std::string_view>,
-                          "an event method takes nothing, an int, a float or a string");
+                              std::is_same_v<Arg, std::string> || std::is_same_v<Arg, std::string_view> ||
+                              std::is_same_v<Arg, GameObject*>,
+                          "an event method takes nothing, an int, a float, a string or an object");
             Add(std::move(name), [method](Component& c, const AnimationEventArguments& args) {
                 T& target = static_cast<T&>(c);
                 if constexpr (std::is_same_v<Arg, int>) {
                     (target.*method)(args.intParameter);
                 } else if constexpr (std::is_same_v<Arg, float>) {
                     (target.*method)(args.floatParameter);
+                } else if constexpr (std::is_same_v<Arg, GameObject*>) {
+                    (target.*method)(args.objectParameter);
                 } else if constexpr (std::is_same_v<Arg, std::string>) {
                     (target.*method)(std::string(args.stringParameter));
                 } else {

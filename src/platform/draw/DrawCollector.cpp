@@ -65,6 +65,34 @@ int OrderOf(const WorldDraw& draw) {
     return std::visit([](const auto& d) { return d.sortingOrder; }, draw);
 }
 
+// The block's value where it has one, else the material's.
+float FloatOf(const MaterialPropertyBlock& block, const Material* material, std::string_view name) {
+    if (block.HasFloat(name)) return block.GetFloat(name);
+    return material != nullptr ? material->GetFloat(name) : 0.0f;
+}
+
+MeshMaterialDraw MaterialOf(const Renderer& renderer) {
+    MeshMaterialDraw drawn;
+    const MaterialPropertyBlock& block = renderer.GetPropertyBlock();
+    const Material* material = renderer.SharedMaterial().get();
+    if (material != nullptr) drawn.shader = material->ShaderName();
+    drawn.texture = block.GetTexture2D("_MainTex");
+    if (!drawn.texture) {
+        if (const SpritePtr sprite = block.GetTexture("_MainTex")) drawn.texture = sprite->GetTexture();
+    }
+    if (!drawn.texture && material != nullptr) drawn.texture = material->GetTexture("_MainTex");
+    if (block.HasVector("_UVRect")) {
+        drawn.uvRect = block.GetVector("_UVRect");
+    } else if (material != nullptr && material->HasVector("_UVRect")) {
+        drawn.uvRect = material->GetVector("_UVRect");
+    }
+    drawn.waveFrequency = FloatOf(block, material, "_WaveFrequency");
+    drawn.waveForce = FloatOf(block, material, "_WaveForce");
+    drawn.waveSpeed = FloatOf(block, material, "_WaveSpeed");
+    drawn.time = Time::ScaledTime();
+    return drawn;
+}
+
 MeshDraw MeshOf(const MeshRenderer& renderer, const Mesh& mesh) {
     MeshDraw draw{renderer.GetGameObject().Name(), {}, mesh.Triangles(), {}, renderer.SortingLayerName(),
                   renderer.SortingOrder()};
@@ -72,6 +100,10 @@ MeshDraw MeshOf(const MeshRenderer& renderer, const Mesh& mesh) {
     draw.vertices.reserve(mesh.Vertices().size());
     for (const Vector3& v : mesh.Vertices()) draw.vertices.push_back(t.TransformPoint(v).XY());
     if (mesh.Colors().size() == mesh.Vertices().size()) draw.colors = mesh.Colors();
+    if (mesh.UV().size() == mesh.Vertices().size()) {
+        draw.uv = mesh.UV();
+        draw.material = MaterialOf(renderer);
+    }
     return draw;
 }
 

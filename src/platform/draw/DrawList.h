@@ -45,6 +45,19 @@ struct TilemapDraw {
     BoundsInt bounds;
 };
 
+// What a textured mesh's material says (its property block over the material): the picture with the
+// rectangle of it that the mesh's UVs span, and the sway of the wavy sprite shader, which a back end
+// applies to each vertex as force x v x sin(speed x time + frequency x world x).
+struct MeshMaterialDraw {
+    std::string shader;
+    TexturePtr texture;                          // "_MainTex"
+    Vector4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};      // "_UVRect": x, y, width, height in 0..1 of the texture
+    float waveFrequency = 0.0f;                  // "_WaveFrequency"
+    float waveForce = 0.0f;                      // "_WaveForce"
+    float waveSpeed = 0.0f;                      // "_WaveSpeed"
+    float time = 0.0f;                           // the shader's clock: scaled seconds since start-up
+};
+
 struct MeshDraw {
     std::string object;
     std::vector<Vector2> vertices;  // world
@@ -52,6 +65,8 @@ struct MeshDraw {
     std::vector<Color> colors;  // one per vertex, or empty
     std::string sortingLayer;
     int sortingOrder = 0;
+    std::vector<Vector2> uv{};  // one per vertex, or empty
+    MeshMaterialDraw material{};
 };
 
 struct LineDraw {

@@ -161,9 +161,18 @@ void Painter::Strip(const std::vector<SDL_FPoint>& points, float startWidth, flo
 
 void Painter::Triangles(const std::vector<SDL_FPoint>& points, const std::vector<Color>& colors,
                         const std::vector<int>& indices) {
+    static const std::vector<SDL_FPoint> kNoTexCoords;
+    Triangles(nullptr, points, colors, kNoTexCoords, indices);
+}
+
+void Painter::Triangles(SDL_Texture* texture, const std::vector<SDL_FPoint>& points,
+                        const std::vector<Color>& colors, const std::vector<SDL_FPoint>& texCoords,
+                        const std::vector<int>& indices) {
     vertices_.clear();
     indices_.clear();
-    for (size_t i = 0; i < points.size(); ++i) vertices_.push_back({points[i], ToSdl(colors[i]), {0, 0}});
+    const bool mapped = texture != nullptr && texCoords.size() == points.size();
+    for (size_t i = 0; i < points.size(); ++i)
+        vertices_.push_back({points[i], ToSdl(colors[i]), mapped ? texCoords[i] : SDL_FPoint{0, 0}});
     const int count = int(points.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
@@ -172,7 +181,8 @@ void Painter::Triangles(const std::vector<SDL_FPoint>& points, const std::vector
         indices_.insert(indices_.end(), {a, b, c});
     }
     if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(), int(indices_.size()));
+    SDL_RenderGeometry(renderer_, mapped ? texture : nullptr, vertices_.data(), count, indices_.data(),
+                       int(indices_.size()));
     ++drawCalls_;
 }
 

@@ -57,6 +57,9 @@ public:
                Color endColor, bool loop);
     void Triangles(const std::vector<SDL_FPoint>& points, const std::vector<Color>& colors,
                    const std::vector<int>& indices);
+    // The same with a picture over them, a texture coordinate (0..1, y down) per point.
+    void Triangles(SDL_Texture* texture, const std::vector<SDL_FPoint>& points, const std::vector<Color>& colors,
+                   const std::vector<SDL_FPoint>& texCoords, const std::vector<int>& indices);
     // A picture over a quad (bottom left, top left, top right, bottom right), its left `share` of the
     // width only.
     void Picture(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, Color modulation,

@@ -136,12 +136,39 @@ void SdlRenderer::DrawShape(const SpriteDraw& sprite, const EntityStyle& style, 
 }
 
 void SdlRenderer::DrawMesh(const MeshDraw& mesh, const WorldView& view, const ColorFilter& filter) {
+    const MeshMaterialDraw& material = mesh.material;
+    const bool mapped = !mesh.uv.empty();
+    TextureCache::Art* art = mapped && material.texture ? art_.Get(material.texture->Name()) : nullptr;
     std::vector<SDL_FPoint> points;
     std::vector<Color> colors;
+    std::vector<SDL_FPoint> texCoords;
     points.reserve(mesh.vertices.size());
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        points.push_back(view.ToScreen(mesh.vertices[i]));
-        colors.push_back(filter.Apply(mesh.colors.empty() ? palette_.MeshColor() : mesh.colors[i]));
+        Vector2 at = mesh.vertices[i];
+        if (mapped) {
+            // The sway grows from the mesh's foot (v = 0) to its top, out of step along the world's x.
+            const Vector2 uv = mesh.uv[i];
+            at.x += material.waveForce * uv.y *
+                    std::sin(material.waveSpeed * material.time + material.waveFrequency * at.x);
+            if (art != nullptr) {
+                const Vector4& r = material.uvRect;
+                texCoords.push_back({r.x + uv.x * r.z, 1.0f - (r.y + uv.y * r.w)});
+            }
+        }
+        const SDL_FPoint p = view.ToScreen(at);
+        if (i == 0) left = right = p.x, bottom = top = p.y;
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        points.push_back(p);
+        const Color base = mesh.colors.empty() ? (art != nullptr ? Color::White() : palette_.MeshColor()) : mesh.colors[i];
+        colors.push_back(filter.Apply(base));
+    }
+    if (art != nullptr) {
+        ++sprites_.pictures;
+        painter_.Triangles(art_.Sized(*art, std::max(right - left, bottom - top)), points, colors, texCoords,
+                           mesh.triangles);
+        return;
     }
     painter_.Triangles(points, colors, mesh.triangles);
 }

@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/Desktop.h"
@@ -404,3 +406,40 @@ TEST_F(RendererTest, AnAlphaThresholdTakesHitsOnlyWhereThePictureIsOpaque) {
     GraphicRaycast::RaycastAll({430, 150}, hits);
     EXPECT_EQ(hits, std::vector<Graphic*>{opaque});
 }
+
+namespace {
+
+TEST_F(RendererTest, AMeshWithATextureDrawsItsPictureSwayedTowardsItsTop) {
+    content_->Write("sprites/grass_fixture.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64"
+        height="64" viewBox="0 0 64 64"><rect width="64" height="64" fill="#00FF00"/></svg>)");
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    // Two units square round the origin: x 568..712, y 288..432 on the screen.
+    auto mesh = std::make_shared<Mesh>("grid");
+    mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}});
+    mesh->SetUV({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    mesh->SetTriangles({0, 2, 3, 3, 1, 0});
+    GameObject* grass = GameObject::Create("Grass");
+    grass->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto* renderer = grass->AddComponent<MeshRenderer>();
+    MaterialPropertyBlock block;
+    block.SetTexture("_MainTex", std::make_shared<Texture>("grass_fixture", 64, 64));
+    renderer->SetPropertyBlock(block);
+
+    auto still = Render();
+    EXPECT_TRUE(still->Filled(568, 288, 712, 432, {0, 255, 0}));
+    EXPECT_EQ(desktop_->Renderer().LastSprites().pictures, 1);
+
+    // At the render's time (one frame) the sine stands at its peak: the top moves a whole unit right,
+    // the foot stays.
+    block.SetFloat("_WaveForce", 1.0f);
+    block.SetFloat("_WaveSpeed", 15.0f * float(M_PI));
+    renderer->SetPropertyBlock(block);
+    auto swayed = Render();
+    EXPECT_EQ(swayed->At(760, 292), Rgb(0, 255, 0)) << "the top, moved right";
+    EXPECT_EQ(swayed->At(580, 292), Rgb(0x10, 0x20, 0x30)) << "where the top stood";
+    EXPECT_EQ(swayed->At(580, 428), Rgb(0, 255, 0)) << "the foot";
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UiLayouts.h"
+#include "shell/widgets/ToggleClasses.h"
 #include "shell/widgets/WidgetClasses.h"
 
 namespace {
@@ -63,6 +64,7 @@ void AddClasses() {
     });
     SoundClasses::Add();
     WidgetClasses::Add();
+    ToggleClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

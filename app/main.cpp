@@ -18,6 +18,9 @@
 #include "HeadlessRunner.h"
 #include "LiveBattle.h"
 #include "ShellContent.h"
+#ifdef GAME_DEV_BUILD
+#include "gallery/GalleryContent.h"
+#endif
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
 #include "platform/device/FolderLock.h"
@@ -42,6 +45,7 @@ struct Options {
     bool generate = false;
     GenerateOptions generator;
     std::optional<std::string> battleTest;
+    bool gallery = false;
 #endif
 };
 
@@ -97,6 +101,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 #ifdef GAME_DEV_BUILD
         } else if (arg == "--battle-test") {
             if (!value(options.battleTest.emplace())) return false;
+        } else if (arg == "--gallery") {
+            options.gallery = true;
 #endif
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
@@ -140,6 +146,7 @@ int main(int argc, char** argv) {
 #ifdef GAME_DEV_BUILD
         std::fputs(GenerateOptions::kUsage, stdout);
         std::fputs(BattleTestCommand::kUsage, stdout);
+        std::fputs(GalleryContent::kUsage, stdout);
 #endif
         return 0;
     }
@@ -211,6 +218,15 @@ int main(int argc, char** argv) {
         std::printf("game: running headless: %s\n", reason.c_str());
         return std::nullopt;
     };
+#ifdef GAME_DEV_BUILD
+    if (options.gallery) {
+        GalleryContent content;
+        std::string reason;
+        if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
+        std::fprintf(stderr, "game: --gallery needs a window, and none opens: %s\n", reason.c_str());
+        return 1;
+    }
+#endif
     if (!options.headless && !options.liveBattle) {
         ShellContent content;
         if (auto code = showInWindow(content)) return *code;

@@ -15,6 +15,7 @@
 #include "shell/ui/UiLayouts.h"
 #include "shell/widgets/ToggleClasses.h"
 #include "shell/widgets/WidgetClasses.h"
+#include "shell/widgets/SwipeClasses.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void AddClasses() {
     });
     SoundClasses::Add();
     WidgetClasses::Add();
+    SwipeClasses::Add();
     ToggleClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();

@@ -22,6 +22,15 @@ public:
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
     void SetNormalizedPosition(Vector2 value);
 
+    // The axes the view scrolls along.
+    bool Horizontal() const { return horizontal_; }
+    void SetHorizontal(bool value) { horizontal_ = value; }
+    bool Vertical() const { return vertical_; }
+    void SetVertical(bool value) { vertical_ = value; }
+    // Content movement per wheel step.
+    float ScrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float value) { scrollSensitivity_ = value; }
+
     Vector2 Velocity() const { return velocity_; }
     void SetVelocity(Vector2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {}; }
@@ -35,6 +44,9 @@ private:
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
     Vector2 velocity_;
+    bool horizontal_ = true;
+    bool vertical_ = true;
+    float scrollSensitivity_ = 1.0f;
 };
 
 } // namespace platform

@@ -36,6 +36,14 @@ void EventSystem::OnDisable() {
     std::erase_if(EnabledSystems(), [this](const Ref<EventSystem>& s) { return !s || s.Get() == this; });
 }
 
+int EventSystem::PixelDragThreshold() const {
+    return static_cast<int>(Input::DragThreshold());
+}
+
+void EventSystem::SetPixelDragThreshold(int pixels) {
+    Input::SetDragThreshold(static_cast<float>(pixels));
+}
+
 void EventSystem::Process() {
     data_.position = Input::MousePosition();
     data_.delta = Input::MouseDelta();

@@ -26,6 +26,9 @@ public:
     // The pointer is over an interface raycast target.
     bool IsPointerOverGameObject() const { return data_.pointerEnter != nullptr; }
     const PointerEventData& Pointer() const { return data_; }
+    // How far (pixels) a press moves before it drags: the input's threshold, which decides drags.
+    int PixelDragThreshold() const;
+    void SetPixelDragThreshold(int pixels);
 
     // One frame's input; Update runs it.
     void Process();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DesktopContent.h"
+
+// The widget gallery in the window: the application's start-up without its title, then the gallery
+// page. Over once the application quits.
+class GalleryContent : public DesktopContent {
+public:
+    static constexpr const char* kUsage =
+        "widget gallery (development builds):\n"
+        "  --gallery           in a window, show one of each interface widget instead of the application\n";
+
+    void Start() override;
+    void Step(float dt) override;
+    void RequestClose() override;
+    bool Finished() const override;
+    int Finish() override;
+
+    // Registers the gallery page's class with the interface's layouts.
+    static void RegisterClasses();
+
+private:
+    bool opened_ = false;
+};

@@ -13,6 +13,7 @@
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UiLayouts.h"
+#include "shell/widgets/ToggleClasses.h"
 #include "shell/widgets/WidgetClasses.h"
 #include "shell/widgets/SwipeClasses.h"
 #include "shell/widgets/LayoutWidgetClasses.h"
@@ -69,6 +70,7 @@ void AddClasses() {
     SwipeClasses::Add();
     LayoutWidgetClasses::Add();
     MotionClasses::Add();
+    ToggleClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

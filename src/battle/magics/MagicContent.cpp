@@ -177,8 +177,8 @@ void MakePart(GameMagic& magic, Part part, const Json& value) {
     const auto toggle = [&](const char* name) -> ToggleComponent* {
         platform::GameObject* made = child(name);
         auto* display = made->AddComponent<ToggleComponent>();
-        display->onObjects.emplace_back(platform::GameObject::Create("On", &made->GetTransform()));
-        display->offObjects.emplace_back(platform::GameObject::Create("Off", &made->GetTransform()));
+        display->objectsOn.emplace_back(platform::GameObject::Create("On", &made->GetTransform()));
+        display->objectsOff.emplace_back(platform::GameObject::Create("Off", &made->GetTransform()));
         return display;
     };
     if (part != Part::Selector && !value.get<bool>()) return;

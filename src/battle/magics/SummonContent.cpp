@@ -29,8 +29,8 @@ platform::GameObject* Child(GameMagic& magic, const char* name) {
 ToggleComponent* MakeToggle(GameMagic& magic, const char* name) {
     platform::GameObject* made = Child(magic, name);
     auto* display = made->AddComponent<ToggleComponent>();
-    display->onObjects.emplace_back(platform::GameObject::Create("On", &made->GetTransform()));
-    display->offObjects.emplace_back(platform::GameObject::Create("Off", &made->GetTransform()));
+    display->objectsOn.emplace_back(platform::GameObject::Create("On", &made->GetTransform()));
+    display->objectsOff.emplace_back(platform::GameObject::Create("Off", &made->GetTransform()));
     return display;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/Slider.h"
 #include "platform/ui/events/Toggle.h"
 
 namespace platform {
@@ -310,6 +311,37 @@ void MakeLayoutElement(GameObject& object, const Json& params) {
     element->SetFlexibleHeight(values[5]);
 }
 
+// After the children, so the fill and the handle can be named by their paths below the slider.
+void MakeSlider(GameObject& object, const Json& params) {
+    auto* slider = object.AddComponent<Slider>();
+    if (slider == nullptr) return;
+    bool interactable = true;
+    Read(params, "interactable", interactable);
+    slider->SetInteractable(interactable);
+    Slider::Direction direction = slider->GetDirection();
+    ReadEnum(params, "direction", std::array{"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}, direction);
+    slider->SetDirection(direction);
+    float low = slider->MinValue();
+    float high = slider->MaxValue();
+    bool whole = slider->WholeNumbers();
+    float value = slider->Value();
+    Read(params, "minValue", low);
+    Read(params, "maxValue", high);
+    Read(params, "wholeNumbers", whole);
+    Read(params, "value", value);
+    slider->SetMinValue(low);
+    slider->SetMaxValue(high);
+    slider->SetWholeNumbers(whole);
+    slider->SetValueWithoutNotify(value);
+    const auto rectAt = [&object, &params](const char* key) -> RectTransform* {
+        const std::string path = TextOf(params, key);
+        Transform* found = path.empty() ? nullptr : object.GetTransform().Find(path);
+        return found != nullptr ? found->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    };
+    slider->SetFillRect(rectAt("fillRect"));
+    slider->SetHandleRect(rectAt("handleRect"));
+}
+
 }  // namespace
 
 void ToolkitClasses::Register() {
@@ -328,6 +360,7 @@ void ToolkitClasses::Register() {
             group->SetAllowSwitchOff(allowOff);
         }
     });
+    ObjectLayout::RegisterClassAfterChildren("Slider", &MakeSlider);
     ObjectLayout::RegisterClass("EventSystem", [](GameObject& object, const Json&) { object.AddComponent<EventSystem>(); });
     ObjectLayout::RegisterClass("SpriteRenderer", [](GameObject& object, const Json&) { object.AddComponent<SpriteRenderer>(); });
     ObjectLayout::RegisterClass("HorizontalLayoutGroup", &MakeLine<HorizontalLayoutGroup>);

@@ -9,7 +9,9 @@ namespace platform {
 // flat: drawn as its colour, type "Simple"/"Filled"/"Sliced", fillAmount, fillMethod, fillOrigin,
 // fillClockwise, alphaHitTestMinimumThreshold, color, raycastTarget), "Text" (text, fontSize, alignment,
 // horizontalOverflow, verticalOverflow, lineSpacing, color, raycastTarget), "Button" (interactable), "Toggle"
-// (interactable, isOn, graphic: a path below it), "ToggleGroup" (allowSwitchOff), "EventSystem", "SpriteRenderer",
+// (interactable, isOn, graphic: a path below it), "ToggleGroup" (allowSwitchOff), "Slider"
+// (interactable, direction, minValue, maxValue, wholeNumbers, value, fillRect and handleRect: paths
+// below it), "EventSystem", "SpriteRenderer",
 // "HorizontalLayoutGroup" and "VerticalLayoutGroup" (padding [left, right, top, bottom], childAlignment,
 // spacing, childControlWidth/Height, childForceExpandWidth/Height), "GridLayoutGroup" (padding,
 // childAlignment, cellSize, spacing, startCorner, startAxis, constraint, constraintCount),

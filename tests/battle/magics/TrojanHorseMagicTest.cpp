@@ -75,7 +75,7 @@ TEST_F(TrojanHorseMagicTest, TheReleasingLookLastsForTheRestOfTheClip) {
         bool shown;
     };
     for (const Case& c : {Case{3.0f, 3.0f, false}, Case{3.0f, 4.0f, false}, Case{3.0f, 2.0f, true}}) {
-        horse->toggleSummoning->IsOn(false);
+        horse->toggleSummoning->SetIsOn(false);
         horse->Create(crawler, false, true, {}, c.duration, c.time, {});
         EXPECT_EQ(horse->toggleSummoning->IsOn(), c.shown) << c.time << " of " << c.duration;
     }

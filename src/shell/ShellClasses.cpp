@@ -14,6 +14,7 @@
 #include "shell/ui/LoadingScreen.h"
 #include "shell/ui/UiLayouts.h"
 #include "shell/widgets/WidgetClasses.h"
+#include "shell/widgets/ButtonClasses.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void AddClasses() {
     });
     SoundClasses::Add();
     WidgetClasses::Add();
+    ButtonClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

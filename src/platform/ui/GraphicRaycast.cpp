@@ -28,13 +28,14 @@ void GraphicRaycast::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits
     std::vector<Hit> found;
     for (Graphic* graphic : Graphic::Drawn()) {
         if (!graphic->RaycastTarget()) continue;
+        // The rectangle first: most graphics are elsewhere, and the walks up the hierarchy cost more.
+        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->GetRectTransform(), screenPoint, nullptr)) {
+            continue;
+        }
         GameObject& object = graphic->GetGameObject();
         const Canvas* root = Canvas::RootOf(object);
         if (root == nullptr || !root->IsActiveAndEnabled()) continue;
         if (!BlocksRaycasts(object)) continue;
-        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->GetRectTransform(), screenPoint, nullptr)) {
-            continue;
-        }
         Hit hit{{}, graphic};
         if (!CanvasOrder::Of(object, hit.key)) continue;
         found.push_back(std::move(hit));

@@ -25,6 +25,7 @@ const GlobalResource* GlobalResource::Instance() {
             GlobalLogger::LogError(LogCategory::Resource, "Failed to load resource(" + error + ").");
             return nullptr;
         }
+        read->commonButtonData_ = read->commonButtonData.ToData();
         Stored() = std::move(read);
     }
     return Stored().get();

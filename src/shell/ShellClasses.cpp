@@ -18,6 +18,7 @@
 #include "shell/widgets/SwipeClasses.h"
 #include "shell/widgets/LayoutWidgetClasses.h"
 #include "shell/widgets/MotionClasses.h"
+#include "shell/widgets/ButtonClasses.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void AddClasses() {
     LayoutWidgetClasses::Add();
     MotionClasses::Add();
     ToggleClasses::Add();
+    ButtonClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

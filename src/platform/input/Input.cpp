@@ -32,6 +32,8 @@ struct InputState {
     std::bitset<KeyCodes::kCount> keysDown;
     std::bitset<KeyCodes::kCount> keysUp;
     std::vector<Touch> touches;
+    std::string text;
+    bool textWanted = false;
 };
 
 InputState& State() { return Singleton<InputState>::Instance(); }
@@ -92,8 +94,14 @@ bool Input::BackKeyDown() {
     return false;
 }
 
+const std::string& Input::InputString() { return State().text; }
+bool Input::IsTextInputWanted() { return State().textWanted; }
+void Input::SetTextInputWanted(bool wanted) { State().textWanted = wanted; }
+void Input::AddText(std::string_view text) { State().text.append(text); }
+
 void Input::BeginFrame() {
     InputState& s = State();
+    s.text.clear();
     s.mouseDelta = {};
     s.scroll = {};
     for (ButtonState& b : s.buttons) {

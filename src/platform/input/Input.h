@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -56,6 +58,13 @@ public:
     // as back (Escape when it names none).
     static bool BackKeyDown();
 
+    // The text typed this frame (UTF-8), as the device composed it; empty without text entry.
+    static const std::string& InputString();
+    // Whether something (a focused input field) wants typed text; the back end starts and stops the
+    // device's text entry to follow it, so an on-screen keyboard shows only while it is wanted.
+    static bool IsTextInputWanted();
+    static void SetTextInputWanted(bool wanted);
+
     // Written by the back end. BeginFrame forgets the last frame's downs, ups, clicks, wheel and
     // movement, drops the fingers that ended and marks the others stationary.
     static void BeginFrame();
@@ -65,6 +74,8 @@ public:
     static void AddScroll(Vector2 delta);
     // A key that is already held does not go down again (key repeat).
     static void SetKey(KeyCode key, bool down);
+    // Appended to the frame's text.
+    static void AddText(std::string_view text);
     // Began adds the finger (or restarts it); Moved, Ended and Canceled update it.
     static void SetFinger(int fingerId, Vector2 position, TouchPhase phase);
     // Nothing held, nothing pressed.

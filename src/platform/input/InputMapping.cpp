@@ -1,5 +1,6 @@
 #include "platform/input/InputMapping.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -26,15 +27,18 @@ struct ActionRecord {
 struct MappingRecord {
     std::vector<std::string> back{"Escape"};
     std::vector<ActionRecord> actions;
+    std::map<std::string, std::string> labels;
     static constexpr auto JsonFields() {
         return std::make_tuple(JsonField("back", &MappingRecord::back),
-                               JsonField("actions", &MappingRecord::actions));
+                               JsonField("actions", &MappingRecord::actions),
+                               JsonField("labels", &MappingRecord::labels));
     }
 };
 
 struct Mapping {
     std::vector<InputMapping::Action> actions;
     std::vector<KeyCode> back{KeyCode::Escape};
+    std::map<KeyCode, std::string> labels;
 };
 
 Mapping& Current() { return Singleton<Mapping>::Instance(); }
@@ -74,6 +78,14 @@ bool Convert(const MappingRecord& record, Mapping& mapping, std::string& error) 
         InputMapping::Action action{a.id, a.name, {}};
         if (!ReadKeys(a.keys, where + ".keys", action.keys, error)) return false;
         mapping.actions.push_back(std::move(action));
+    }
+    for (const auto& [name, label] : record.labels) {
+        const auto key = KeyCodes::FromName(name);
+        if (!key) {
+            error = "labels." + name + ": unknown key";
+            return false;
+        }
+        mapping.labels[*key] = label;
     }
     return true;
 }
@@ -140,6 +152,12 @@ std::string_view InputMapping::ActionName(int id) {
 }
 
 const std::vector<KeyCode>& InputMapping::BackKeys() { return Current().back; }
+
+std::string_view InputMapping::KeyLabel(KeyCode key) {
+    const auto& labels = Current().labels;
+    const auto found = labels.find(key);
+    return found != labels.end() ? std::string_view(found->second) : KeyCodes::Name(key);
+}
 
 bool InputMapping::GetButton(int id) { return AnyKey(Find(id), Input::GetKey); }
 bool InputMapping::GetButtonDown(int id) { return AnyKey(Find(id), Input::GetKeyDown); }

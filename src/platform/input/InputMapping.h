@@ -12,8 +12,10 @@ namespace platform {
 // keys that act as the back key. Authored as JSON in content ("desktop/input_mapping"):
 //
 //     {"back": ["Escape"],
-//      "actions": [{"id": 105, "name": "ScrollUp", "keys": ["UpArrow", "W"]}, ...]}
+//      "actions": [{"id": 105, "name": "ScrollUp", "keys": ["UpArrow", "W"]}, ...],
+//      "labels": {"Alpha1": "1", ...}}
 //
+// Labels are what a key hint shows for a key; a key without one shows its name.
 // Ids and names are unique; keys are KeyCode names. Without a mapping no action is ever pressed and
 // Escape is the back key.
 class InputMapping {
@@ -38,6 +40,8 @@ public:
     // "" for an unknown id.
     static std::string_view ActionName(int id);
     static const std::vector<KeyCode>& BackKeys();
+    // The key hint's text of a key: its authored label, else its name.
+    static std::string_view KeyLabel(KeyCode key);
 
     // Whether any key of the action is held, went down or went up this frame; false for an unknown
     // action.

@@ -19,6 +19,8 @@
 #include "platform/ui/events/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/Slider.h"
+#include "platform/ui/events/InputField.h"
+#include "platform/ui/events/KeyHintIcon.h"
 #include "platform/ui/events/Toggle.h"
 
 namespace platform {
@@ -342,6 +344,29 @@ void MakeSlider(GameObject& object, const Json& params) {
     slider->SetHandleRect(rectAt("handleRect"));
 }
 
+// After the children, so the text can be named by its path below the field.
+void MakeInputField(GameObject& object, const Json& params) {
+    auto* field = object.AddComponent<InputField>();
+    if (field == nullptr) return;
+    bool interactable = true;
+    Read(params, "interactable", interactable);
+    field->SetInteractable(interactable);
+    if (const std::string path = TextOf(params, "text"); !path.empty()) {
+        if (Transform* found = object.GetTransform().Find(path)) field->textComponent = found->GetGameObject().GetComponent<Text>();
+    }
+    field->placeholder = TextOf(params, "placeholder");
+    Read(params, "characterLimit", field->characterLimit);
+}
+
+void MakeKeyHintIcon(GameObject& object, const Json& params) {
+    auto* icon = object.AddComponent<KeyHintIcon>();
+    if (icon == nullptr) return;
+    if (const std::string path = TextOf(params, "label"); !path.empty()) {
+        if (Transform* found = object.GetTransform().Find(path)) icon->label = found->GetGameObject().GetComponent<Text>();
+    }
+    icon->SetActionName(TextOf(params, "actionName"));
+}
+
 }  // namespace
 
 void ToolkitClasses::Register() {
@@ -368,6 +393,8 @@ void ToolkitClasses::Register() {
     ObjectLayout::RegisterClass("GridLayoutGroup", &MakeGrid);
     ObjectLayout::RegisterClass("ContentSizeFitter", &MakeFitter);
     ObjectLayout::RegisterClass("LayoutElement", &MakeLayoutElement);
+    ObjectLayout::RegisterClassAfterChildren("InputField", &MakeInputField);
+    ObjectLayout::RegisterClassAfterChildren("KeyHintIcon", &MakeKeyHintIcon);
 }
 
 }  // namespace platform

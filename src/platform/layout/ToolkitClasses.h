@@ -9,7 +9,9 @@ namespace platform {
 // flat: drawn as its colour, type "Simple"/"Filled"/"Sliced", fillAmount, fillMethod, fillOrigin,
 // fillClockwise, alphaHitTestMinimumThreshold, color, raycastTarget), "Text" (text, fontSize, alignment,
 // horizontalOverflow, verticalOverflow, lineSpacing, color, raycastTarget), "Button" (interactable), "Toggle"
-// (interactable, isOn, graphic: a path below it), "ToggleGroup" (allowSwitchOff), "Slider"
+// (interactable, isOn, graphic: a path below it), "ToggleGroup" (allowSwitchOff), "InputField"
+// (interactable, text: a path below it, placeholder, characterLimit), "KeyHintIcon" (actionName, label: a
+// path below it), "Slider"
 // (interactable, direction, minValue, maxValue, wholeNumbers, value, fillRect and handleRect: paths
 // below it), "EventSystem", "SpriteRenderer",
 // "HorizontalLayoutGroup" and "VerticalLayoutGroup" (padding [left, right, top, bottom], childAlignment,

@@ -145,6 +145,7 @@ Desktop::~Desktop() = default;
 bool Desktop::PollEvents() {
     bool close = false;
     SDL_Event event;
+    SdlInput::SyncTextInput();
     while (SDL_PollEvent(&event)) {
         if (state_->input.Handle(event)) continue;
         if (event.type == SDL_QUIT) {

@@ -56,6 +56,16 @@ KeyCode SdlInput::KeyOf(int key) {
     }
 }
 
+void SdlInput::SyncTextInput() {
+    const bool active = SDL_IsTextInputActive() == SDL_TRUE;
+    if (Input::IsTextInputWanted() == active) return;
+    if (active) {
+        SDL_StopTextInput();
+    } else {
+        SDL_StartTextInput();
+    }
+}
+
 void SdlInput::SetOutput(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
     scaleX_ = windowWidth > 0 ? float(drawableWidth) / float(windowWidth) : 1.0f;
     scaleY_ = windowHeight > 0 ? float(drawableHeight) / float(windowHeight) : 1.0f;
@@ -85,6 +95,9 @@ bool SdlInput::Handle(const SDL_Event& event) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: Input::SetKey(KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN); return true;
+    case SDL_TEXTINPUT: Input::AddText(event.text.text); return true;
+    // The input method shows its own composition; only the committed text counts.
+    case SDL_TEXTEDITING: return true;
     case SDL_FINGERDOWN:
         Input::SetFinger(fingerId(event.tfinger), finger(event.tfinger), TouchPhase::Began);
         return true;

@@ -6,7 +6,7 @@ union SDL_Event;
 
 namespace platform::sdl {
 
-// Turns SDL's mouse, wheel, key and finger events into the platform's input state. Window
+// Turns SDL's mouse, wheel, key, text and finger events into the platform's input state. Window
 // coordinates become drawable pixels with the origin at the bottom left.
 class SdlInput {
 public:
@@ -14,6 +14,9 @@ public:
     void SetOutput(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
     // False for an event that is not input (the window's own, quit).
     bool Handle(const SDL_Event& event);
+    // Starts or stops SDL's text entry to follow Input::IsTextInputWanted; called before the events of
+    // a frame are read.
+    static void SyncTextInput();
 
     // The platform key of an SDL key code; None for keys the platform does not name.
     static KeyCode KeyOf(int sdlKey);

@@ -29,16 +29,17 @@ void GraphicRaycast::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits
     std::vector<Hit> found;
     for (Graphic* graphic : Graphic::Drawn()) {
         if (!graphic->RaycastTarget()) continue;
-        GameObject& object = graphic->GetGameObject();
-        const Canvas* root = Canvas::RootOf(object);
-        if (root == nullptr || !root->IsActiveAndEnabled()) continue;
-        if (!BlocksRaycasts(object)) continue;
+        // The rectangle first: most graphics are elsewhere, and the walks up the hierarchy cost more.
         RectTransform& rect = graphic->GetRectTransform();
         Vector2 local;
         if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, nullptr, local) ||
             !rect.GetRect().Contains(local)) {
             continue;
         }
+        GameObject& object = graphic->GetGameObject();
+        const Canvas* root = Canvas::RootOf(object);
+        if (root == nullptr || !root->IsActiveAndEnabled()) continue;
+        if (!BlocksRaycasts(object)) continue;
         if (auto* image = dynamic_cast<Image*>(graphic); image && !image->IsRaycastLocationValid(local))
             continue;
         Hit hit{{}, graphic};

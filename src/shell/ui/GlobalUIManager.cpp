@@ -17,6 +17,8 @@
 #include "platform/scene/Time.h"
 #include "shell/text/Localization.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/InputField.h"
 
 namespace {
 
@@ -620,6 +622,12 @@ bool GlobalUIManager::BackKey() {
 
 void GlobalUIManager::Shortcuts() {
     if (!platform::Input::AnyKeyDown() || !IsInteractable() || IsTransitioning() || LoadingScreen::IsShown()) return;
+    // Keys typed into a text field are its text, not shortcuts.
+    if (const platform::EventSystem* events = platform::EventSystem::Current()) {
+        const platform::GameObject* selected = events->CurrentSelectedGameObject();
+        const auto* field = selected != nullptr ? selected->GetComponent<platform::InputField>() : nullptr;
+        if (field != nullptr && field->IsFocused()) return;
+    }
     const auto shortcuts = shortcutComponents_;
     for (auto it = shortcuts.rbegin(); it != shortcuts.rend(); ++it) {
         if (std::find(shortcutComponents_.begin(), shortcutComponents_.end(), *it) == shortcutComponents_.end()) continue;

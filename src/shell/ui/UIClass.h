@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class UIBase;
@@ -17,4 +18,10 @@ struct UIClass {
     }
     static UIClass Named(const std::string& className);
     bool Empty() const { return name.empty(); }
+
+    // The classes the program knows by name (those registered for layouts), so that a name from
+    // authored data can be told to be a page, a popup or neither.
+    enum class Kind { Page, Popup };
+    static void Record(const std::string& className, Kind kind);
+    static std::optional<Kind> KindOf(const std::string& className);
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "platform/layout/ObjectLayout.h"
 #include "platform/scene/GameObject.h"
+#include "shell/ui/UIClass.h"
 #include "shell/ui/UIPage.h"
 #include "shell/ui/UIPopup.h"
 
@@ -19,6 +21,7 @@ public:
     // band name, "NORMAL" by default), "isPassingInput"; pages "isBackgroundPage", "bgmKey"; popups
     // "sfxOpenKey", "sfxCloseKey". Elements pick their references after the children are made.
     template <class T> static void RegisterElement() {
+        UIClass::Record(T::kClassName, std::is_base_of_v<UIPopup, T> ? UIClass::Kind::Popup : UIClass::Kind::Page);
         platform::ObjectLayout::RegisterClassAfterChildren(
             T::kClassName, [](platform::GameObject& object, const platform::ObjectLayout::Json& params) {
                 if (T* element = object.AddComponent<T>()) {

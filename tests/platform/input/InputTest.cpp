@@ -99,6 +99,25 @@ TEST_F(InputTest, MappingReadsActionsAndBackKeysAndRefusesBadOnesWhole) {
     EXPECT_EQ(InputMapping::ActionName(7), "Fire");  // the good mapping stays
 }
 
+TEST_F(InputTest, KeyLabelsComeFromTheMappingElseTheKeysName) {
+    ASSERT_TRUE(InputMapping::LoadText(R"({"labels": {"Alpha1": "1"}})"));
+    EXPECT_EQ(InputMapping::KeyLabel(KeyCode::Alpha1), "1");
+    EXPECT_EQ(InputMapping::KeyLabel(KeyCode::F), "F");
+    std::string error;
+    EXPECT_FALSE(InputMapping::LoadText(R"({"labels": {"Hyper": "H"}})", &error));
+    EXPECT_NE(error.find("labels.Hyper"), std::string::npos) << error;
+    EXPECT_EQ(InputMapping::KeyLabel(KeyCode::Alpha1), "1");
+}
+
+TEST_F(InputTest, TypedTextLastsOneFrame) {
+    Input::BeginFrame();
+    Input::AddText("a");
+    Input::AddText("\xC3\xA9");
+    EXPECT_EQ(Input::InputString(), "a\xC3\xA9");
+    Input::BeginFrame();
+    EXPECT_EQ(Input::InputString(), "");
+}
+
 TEST_F(InputTest, WithoutAMappingEscapeIsTheBackKeyAndNoActionPresses) {
     InputMapping::Clear();
     Input::BeginFrame();

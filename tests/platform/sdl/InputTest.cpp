@@ -55,6 +55,17 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
+SDL_Event TextEvent(Uint32 type, const char* text) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT) {
+        SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+    } else {
+        SDL_strlcpy(e.edit.text, text, sizeof(e.edit.text));
+    }
+    return e;
+}
+
 struct Case {
     std::string name;
     std::vector<std::vector<SDL_Event>> frames;  // the events of each frame, in order
@@ -166,6 +177,13 @@ TEST_F(SdlInputTest, EventsBecomeThePlatformsInput) {
              EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, 128.0f);
              EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
          }},
+        {"typed text adds up within a frame; a composition under way is no text yet",
+         {{TextEvent(SDL_TEXTINPUT, "a"), TextEvent(SDL_TEXTEDITING, "\xE3\x85\x8E"),
+           TextEvent(SDL_TEXTINPUT, "\xED\x95\x9C")}},
+         [] { EXPECT_EQ(Input::InputString(), "a\xED\x95\x9C"); }},
+        {"typed text is forgotten the next frame",
+         {{TextEvent(SDL_TEXTINPUT, "a")}, {}},
+         [] { EXPECT_EQ(Input::InputString(), ""); }},
         {"a lifted finger leaves the list the next frame",
          {{Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f)}, {Finger(SDL_FINGERUP, 1, 0.1f, 0.1f)}, {}},
          [] { EXPECT_EQ(Input::TouchCount(), 0); }},

@@ -16,7 +16,9 @@ public:
     bool Finished() const override;
     int Finish() override;
 
-    // Registers the gallery page's class with the interface's layouts.
+    // The page's layout, a development content record.
+    static constexpr const char* kLayoutKey = "dev/gallery/WidgetGalleryPage";
+    // Registers the gallery page's class and layout with the interface's layouts.
     static void RegisterClasses();
 
 private:

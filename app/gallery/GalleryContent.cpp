@@ -39,7 +39,7 @@ void GalleryContent::RegisterClasses() {
     });
     platform::ObjectLayout::RegisterClassAfterChildren(
         "GallerySwipeView", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
-            if (auto* view = object.AddComponent<GallerySwipeView>()) view->label = object.GetComponentInChildren<platform::Text>();
+            if (auto* view = object.AddComponent<GallerySwipeView>()) view->label = object.GetComponentInChildren<platform::Text>(true);
         });
 }
 

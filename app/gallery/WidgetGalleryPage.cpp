@@ -55,6 +55,8 @@ void WidgetGalleryPage::Wire() {
     if (auto* gauge = Find<SimpleGauge>("Widgets/SimpleGauge/Bar")) gauge->SetValue(0.6f);
     if (auto* gauge = Find<SizeGauge>("Widgets/SizeGauge/Bar")) gauge->SetValue(0.4f);
     if (auto* progress = Find<ProgressComponent>("Widgets/Progress")) progress->Set(7, 10);
+    // The views show their pages from the start.
+    if (auto* panel = Find<SwipePanel>("Widgets/Swipe")) panel->Refresh();
     if (auto* target = Find<platform::RectTransform>("Widgets/BubbleTarget")) {
         GlobalUIManager::Instance()->ShowHelpBubble(target, DirectionType::Down, "notice");
     }

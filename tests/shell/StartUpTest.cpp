@@ -6,6 +6,7 @@
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterShopTables.h"
 #include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Templates.h"
@@ -33,7 +34,6 @@ namespace {
 // The application from its bundled interface content, driven by synthetic input.
 class StartUpTest : public testsupport::EngineTest {
 protected:
-    // One data folder for the suite: the preferences keep the path they were first read from.
     static void SetUpTestSuite() {
         MasterData::LoadFile(MASTER_CONTENT_BUFFER);
         data = std::make_unique<TempFolder>();
@@ -42,6 +42,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         platform::Storage::SetPersistentDataPath(data->Path());
+        // The shared store keeps the file it first read: a repeated suite has a new data folder.
+        platform::Preferences::ResetShared();
         UserConfig::ResetForTests();
         Localization::ResetForTests();
         platform::Screen::SetResolution(1280, 720);
@@ -61,6 +63,7 @@ protected:
         GlobalResource::ResetForTests();
         GlobalConfig::ResetForTests();
         UserConfig::ResetForTests();
+        platform::Preferences::ResetShared();
         platform::Storage::ResetForTests();
     }
     void Frame(std::function<void()> input = {}) {

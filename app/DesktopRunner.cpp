@@ -38,6 +38,8 @@ public:
         releases_.clear();
         for (; next_ < inputs_.size() && inputs_[next_].frame <= frame; ++next_) Push(inputs_[next_]);
     }
+    // The script line of the first input not played yet; 0 when all were.
+    int FirstUnplayedLine() const { return next_ < inputs_.size() ? inputs_[next_].line : 0; }
 
 private:
     void Push(const ScriptedInput& input) {
@@ -182,6 +184,9 @@ std::optional<int> RunDesktop(const DesktopOptions& options, int frames, Desktop
             if (next < platform::sdl::Desktop::Now() - period) next = platform::sdl::Desktop::Now();
             platform::sdl::Desktop::SleepUntil(next);
         }
+    }
+    if (const int line = script.FirstUnplayedLine(); line > 0) {
+        std::fprintf(stderr, "game: the run ended at frame %d, before the input script's line %d\n", frame, line);
     }
     std::printf("desktop: %d frames, %.3f s of game time, %s renderer at %dx%d%s\n", frame,
                 platform::Time::ScaledTime(), desktop->RendererName().c_str(), desktop->Width(),

@@ -98,6 +98,7 @@ TEST_F(GalleryWindowTest, TheGalleryAnswersTheMouseAndKeysOfAScript) {
     ASSERT_TRUE(still.saved) << still.run.out << still.loadError;
     ASSERT_TRUE(played.saved) << played.run.out << played.run.err << played.loadError;
     EXPECT_EQ(played.run.code, 0) << played.run.err;
+    EXPECT_FALSE(gameprogram::Has(played.run.err, "before the input script's line")) << played.run.err;
 
     // What the widgets heard, in the order the script said it.
     const std::vector<std::string> heard = {"toggle on",     "typed abc",   "slider 10",
@@ -131,6 +132,19 @@ TEST_F(GalleryWindowTest, ABadScriptLineIsRefusedByNumber) {
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(gameprogram::Has(run.err, "line 3: the input is move, down, up, key, text or wheel: '12 jump left'"))
         << run.err;
+}
+
+// A run that ends before its script does says from which line the script went unplayed.
+TEST_F(GalleryWindowTest, ARunThatEndsBeforeItsScriptSaysWhere) {
+    auto& display = testsupport::VirtualDisplay::Shared();
+    ASSERT_TRUE(display.Ready()) << display.Error();
+    std::ofstream(folder / "long.txt") << "5 move 10 10\n# later\n500 key Alpha1\n";
+    const gameprogram::WindowRun window = gameprogram::RunWindow(
+        "--gallery --fixed-step --frames 20 --input-script " + gameprogram::Quoted(folder / "long.txt"),
+        folder / "long.png");
+    EXPECT_EQ(window.run.code, 0) << window.run.err;
+    EXPECT_TRUE(gameprogram::Has(window.run.err, "the run ended at frame 20, before the input script's line 3"))
+        << window.run.err;
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ public:
     }
     // The script line of the first input not played yet; 0 when all were.
     int FirstUnplayedLine() const { return next_ < inputs_.size() ? inputs_[next_].line : 0; }
+    // A line could not be played: the run is no longer what the script said.
+    bool Failed() const { return failed_; }
 
 private:
     void Push(const ScriptedInput& input) {
@@ -72,6 +74,7 @@ private:
             const SDL_Keycode key = SdlKeyOf(input.key);
             if (key == SDLK_UNKNOWN) {
                 std::fprintf(stderr, "game: the input script's line %d: the window has no key for it\n", input.line);
+                failed_ = true;
                 return;
             }
             PushKey(key, true);
@@ -126,6 +129,7 @@ private:
     const std::vector<ScriptedInput>& inputs_;
     size_t next_ = 0;
     std::vector<SDL_Keycode> releases_;
+    bool failed_ = false;
     int x_ = 0;
     int y_ = 0;
 };
@@ -201,5 +205,6 @@ std::optional<int> RunDesktop(const DesktopOptions& options, int frames, Desktop
                     sprites.shapes, ids.c_str());
     }
     const int contentCode = content.Finish();
+    if (exitCode == 0 && contentCode == 0 && script.Failed()) return 1;
     return exitCode != 0 ? exitCode : contentCode;
 }

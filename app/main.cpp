@@ -215,6 +215,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game: --screenshot needs a window, and none opens: %s\n", reason.c_str());
             return 1;
         }
+        if (!options.desktop.inputScript.empty()) {
+            std::fprintf(stderr, "game: --input-script needs a window, and none opens: %s\n", reason.c_str());
+            return 1;
+        }
         std::printf("game: running headless: %s\n", reason.c_str());
         return std::nullopt;
     };

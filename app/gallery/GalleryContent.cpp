@@ -12,6 +12,7 @@
 #include "platform/scene/Templates.h"
 #include "shell/ContentAsset.h"
 #include "platform/scene/GameObject.h"
+#include "playerdata/UserConfig.h"
 #include "shell/Main.h"
 #include "shell/ShellClasses.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -53,6 +54,12 @@ void GalleryContent::Step(float dt) {
     if (opened_ || !Main::IsInitialized) return;
     opened_ = true;
     Main::ApplySavedLanguage();
+    // The gallery shows the shortcut buttons' key hints, which the player's guide setting gates.
+    UserConfig::Data config = UserConfig::Load();
+    if (!config.isShortcutGuideOn) {
+        config.isShortcutGuideOn = true;
+        UserConfig::Save(config);
+    }
     GlobalUIManager::Instance()->OpenPage<WidgetGalleryPage>();
 }
 

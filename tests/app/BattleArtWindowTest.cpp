@@ -3,11 +3,6 @@
 #include <gtest/gtest.h>
 
 #ifdef GAME_DESKTOP_BACKEND
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -34,19 +29,13 @@ struct Shot {
 Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames = 600, bool covered = false) {
     auto& display = testsupport::VirtualDisplay::Shared();
     EXPECT_TRUE(display.Ready()) << display.Error();
-    gameprogram::UseSoftwareWindow();
     std::filesystem::create_directories(GAME_SCREENSHOT_DIR);
     const std::string shot = std::string(GAME_SCREENSHOT_DIR) + "/" + name + ".png";
-    const std::string command = std::string("'") + GAME_EXECUTABLE + "' --content-dir '" + GAME_CONTENT_DIR + "' " +
-                                battle + " --fixed-step --frames " + std::to_string(frames) + " --window 1280x720 --screenshot '" + shot +
-                                "' 2>/dev/null";
+    const gameprogram::WindowRun window = gameprogram::RunWindow(
+        battle + " --fixed-step --frames " + std::to_string(frames) + " --window 1280x720", shot);
     Shot result;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) result.out.append(buffer, read);
-    const int status = pclose(pipe);
-    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.code = window.run.code;
+    result.out = window.run.out;
     const size_t at = result.out.find("desktop: the last frame drew ");
     if (at != std::string::npos) {
         std::sscanf(result.out.c_str() + at, "desktop: the last frame drew %d pictures and %d flat shapes",
@@ -55,23 +44,18 @@ Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames
         const size_t end = result.out.find('\n', at);
         if (colon != std::string::npos && colon < end) result.shapeIds = result.out.substr(colon + 2, end - colon - 2);
     }
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    EXPECT_NE(loaded, nullptr) << IMG_GetError();
-    if (loaded) {
-        // A picture with art is full of colours, not a few flat fills (the launch's cover is a few).
-        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        std::set<uint32_t> colours;
-        const auto* pixels = static_cast<const uint32_t*>(picture->pixels);
-        for (int i = 0; i < picture->w * picture->h; i += 7) colours.insert(pixels[i]);
-        if (!covered) {
-            EXPECT_GT(colours.size(), 500u) << name;
-        }
-        for (int i = 0; i < picture->w * picture->h; ++i) {
-            const int r = int(pixels[i] >> 16 & 0xFF), g = int(pixels[i] >> 8 & 0xFF), b = int(pixels[i] & 0xFF);
-            result.coreBlue += std::abs(r - 0x3F) < 8 && std::abs(g - 0xA7) < 8 && std::abs(b - 0xF0) < 8;
-        }
-        SDL_FreeSurface(picture);
-        SDL_FreeSurface(loaded);
+    EXPECT_TRUE(window.saved) << name << ": " << window.run.out << window.loadError;
+    if (!window.saved) return result;
+    // A picture with art is full of colours, not a few flat fills (the launch's cover is a few).
+    const std::vector<uint32_t>& pixels = window.pixels;
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < pixels.size(); i += 7) colours.insert(pixels[i]);
+    if (!covered) {
+        EXPECT_GT(colours.size(), 500u) << name;
+    }
+    for (const uint32_t p : pixels) {
+        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+        result.coreBlue += std::abs(r - 0x3F) < 8 && std::abs(g - 0xA7) < 8 && std::abs(b - 0xF0) < 8;
     }
     return result;
 }

@@ -3,10 +3,17 @@
 // The program itself, run as a person runs it: its exit code and both of its streams.
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#ifdef GAME_DESKTOP_BACKEND
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#endif
 
 #include "support/TempFolder.h"
 
@@ -57,5 +64,62 @@ inline void UseSoftwareWindow() {
 inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
+
+#ifdef GAME_DESKTOP_BACKEND
+// A window run and the screenshot it saved.
+struct WindowRun {
+    Run run;
+    // The run said it saved the picture, and the picture was read.
+    bool saved = false;
+    std::string loadError;
+    int width = 0;
+    int height = 0;
+    // ARGB, the top row first.
+    std::vector<uint32_t> pixels;
+
+    uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+// `[ENVIRONMENT] game --content-dir CONTENT ARGUMENTS --screenshot SHOT`, in the window set-up of
+// UseSoftwareWindow, with both streams kept apart; the screenshot is read back when the run says it
+// saved it. The caller chooses where the picture goes and whether it stays.
+inline WindowRun RunWindow(const std::string& arguments, const std::string& shot, const std::string& environment = "") {
+    UseSoftwareWindow();
+    TempFolder streams;
+    const std::string command = environment + " " + Quoted(GAME_EXECUTABLE) + " --content-dir " + Quoted(GAME_CONTENT_DIR) +
+                                " " + arguments + " --screenshot " + Quoted(shot) + " 2>" + Quoted(streams / "err");
+    WindowRun window;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return window;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) window.run.out.append(buffer, read);
+    const int status = pclose(pipe);
+    window.run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    window.run.err = ReadRawFile(streams / "err");
+    if (!Has(window.run.out, "desktop: saved")) return window;
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    if (loaded == nullptr) {
+        window.loadError = IMG_GetError();
+        return window;
+    }
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (picture == nullptr) {
+        window.loadError = SDL_GetError();
+        return window;
+    }
+    window.width = picture->w;
+    window.height = picture->h;
+    window.pixels.resize(size_t(picture->w) * size_t(picture->h));
+    for (int y = 0; y < picture->h; ++y) {
+        std::memcpy(window.pixels.data() + size_t(y) * size_t(picture->w),
+                    static_cast<const uint8_t*>(picture->pixels) + size_t(y) * size_t(picture->pitch),
+                    size_t(picture->w) * sizeof(uint32_t));
+    }
+    SDL_FreeSurface(picture);
+    window.saved = true;
+    return window;
+}
+#endif
 
 } // namespace gameprogram

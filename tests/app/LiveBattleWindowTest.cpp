@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #ifdef GAME_DESKTOP_BACKEND
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -65,34 +63,29 @@ std::vector<float> PlayRange(const std::string& text) {
 TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     auto& display = testsupport::VirtualDisplay::Shared();
     ASSERT_TRUE(display.Ready()) << display.Error();
-    gameprogram::UseSoftwareWindow();
     const std::string shot =
         (std::filesystem::temp_directory_path() / ("live-battle-" + std::to_string(getpid()) + ".png")).string();
 
-    const GameRun window = RunGame("--seed 5 --fixed-step --frames 600 --window 1280x720 --screenshot '" + shot + "'");
+    const gameprogram::WindowRun window = gameprogram::RunWindow("--seed 5 --fixed-step --frames 600 --window 1280x720", shot);
+    std::filesystem::remove(shot);
     const GameRun headless = RunGame("--seed 5 --headless --frames 600");
-    ASSERT_NE(window.out.find("desktop: 600 frames, 10.000 s of game time"), std::string::npos) << window.out;
-    ASSERT_NE(window.out.find("desktop: saved"), std::string::npos) << window.out;
+    ASSERT_NE(window.run.out.find("desktop: 600 frames, 10.000 s of game time"), std::string::npos) << window.run.out;
     // Unpaced: the software renderer without vsync.
-    EXPECT_NE(window.out.find("software renderer at 1280x720\n"), std::string::npos) << window.out;
+    EXPECT_NE(window.run.out.find("software renderer at 1280x720\n"), std::string::npos) << window.run.out;
     // The back end changes nothing in the game: the same lines, the same state at frame 600.
-    EXPECT_EQ(BattleLines(window.out), BattleLines(headless.out)) << window.out << "\n---\n" << headless.out;
+    EXPECT_EQ(BattleLines(window.run.out), BattleLines(headless.out)) << window.run.out << "\n---\n" << headless.out;
     // Both played the frames asked for.
-    EXPECT_EQ(window.code, 0);
+    EXPECT_EQ(window.run.code, 0);
     EXPECT_EQ(headless.code, 0);
     EXPECT_NE(headless.out.find("[  600] summary: "), std::string::npos) << headless.out;
     const std::vector<float> range = PlayRange(headless.out);
     ASSERT_EQ(range.size(), 4u) << headless.out;
 
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    std::filesystem::remove(shot);
-    ASSERT_EQ(picture->w, 1280);
-    ASSERT_EQ(picture->h, 720);
-    const auto* pixels = static_cast<const uint32_t*>(picture->pixels);
-    const int total = picture->w * picture->h;
+    ASSERT_TRUE(window.saved) << window.run.out << window.loadError;
+    ASSERT_EQ(window.width, 1280);
+    ASSERT_EQ(window.height, 720);
+    const std::vector<uint32_t>& pixels = window.pixels;
+    const int total = window.width * window.height;
     int differing = 0, ground = 0;
     // The fill of the planet's ground tiles in the generated art, both its variants.
     constexpr uint32_t kGround[] = {0xFF5E7D45, 0xFF597641};
@@ -100,7 +93,6 @@ TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
         differing += pixels[i] != pixels[0];
         ground += pixels[i] == kGround[0] || pixels[i] == kGround[1];
     }
-    SDL_FreeSurface(picture);
     EXPECT_GT(differing, total / 10);
     // The battle camera shows the scene's authored size (9) on 16:9, the stage being larger than the view,
     // with the whole play range in it: the range's share of the picture.

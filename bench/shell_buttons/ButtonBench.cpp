@@ -1,7 +1,9 @@
 // The pointer over a screen of 500 standard buttons: each frame the event system hit-tests the pointer
 // and sends the hover change, the press or the release with its click to the buttons (their sounds,
 // animations and hover count). Target: 0.2 ms a frame. The floor is the hit test alone at the same
-// points, the least any dispatch costs.
+// points, the least any dispatch costs. Allocations are counted for the measured frame (the buttons'
+// sounds and animations start there), for the hit test alone, and for a frame at rest after it (the
+// pointer still, nothing pressed or released): the last two allocate nothing once warm.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,6 +21,7 @@
 #include "platform/ui/events/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "shell/widgets/CommonButton.h"
+#include "support/AllocationCounter.h"
 #include "support/FloorTimer.h"
 
 namespace {
@@ -77,17 +80,28 @@ void BM_PointerOver500Buttons(benchmark::State& state) {
     platform::EventSystem* events = SetUpButtons(centres);
     std::vector<platform::Graphic*> hits;
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations frameAllocations;
+    allocationcounter::FrameAllocations raycastAllocations;
+    allocationcounter::FrameAllocations restAllocations;
     size_t frame = 0;
     for (auto _ : state) {
         Input(centres, frame);
-        timer.Measured("", [&] { events->Process(); });
-        timer.Floor("", [&] { platform::GraphicRaycast::RaycastAll(platform::Input::MousePosition(), hits); });
+        timer.Measured("", [&] { frameAllocations.Count([&] { events->Process(); }); });
+        timer.Floor("", [&] {
+            raycastAllocations.Count(
+                [&] { platform::GraphicRaycast::RaycastAll(platform::Input::MousePosition(), hits); });
+        });
         benchmark::DoNotOptimize(hits.data());
         platform::Engine::Instance().Step(1.0f / 60.0f);  // the animations move on
+        platform::Input::BeginFrame();
+        restAllocations.Count([&] { events->Process(); });
         timer.EndIteration(state);
         ++frame;
     }
     timer.Report(state);
+    frameAllocations.Report(state, "allocs_per_frame", 0.0);
+    raycastAllocations.Report(state, "raycast_allocs_per_frame", 0.0);
+    restAllocations.Report(state, "rest_allocs_per_frame", 0.0);
     state.counters["buttons"] = static_cast<double>(centres.size());
 }
 BENCHMARK(BM_PointerOver500Buttons)->UseManualTime()->Unit(benchmark::kMicrosecond);

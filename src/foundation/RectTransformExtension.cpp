@@ -38,9 +38,8 @@ platform::Vector2 CanvasExtension::ConvertTouchPosition(const platform::Canvas& 
 }
 
 void RectTransformExtension::SetSize(platform::RectTransform& rect, platform::Vector2 size) {
-    const platform::Vector2 now = rect.GetRect().Size();
-    const platform::Vector2 delta = rect.SizeDelta();
-    rect.SetSizeDelta({delta.x + size.x - now.x, delta.y + size.y - now.y});
+    rect.SetSizeWithCurrentAnchors(0, size.x);
+    rect.SetSizeWithCurrentAnchors(1, size.y);
 }
 
 } // namespace OrvAsset

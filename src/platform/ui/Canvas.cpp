@@ -7,9 +7,25 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SameBits.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
+
+// The elements keep whether they are a root canvas and what their canvas scales by.
+Canvas::Canvas() {
+    RectTransform::Restructured();
+}
+
+Canvas::~Canvas() {
+    RectTransform::Restructured();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    const bool changed = !SameBits(factor, scaleFactor_);
+    scaleFactor_ = factor;
+    if (changed) RectTransform::Restructured();
+}
 
 void Canvas::Awake() {
     RectTransform::Of(GetGameObject());
@@ -77,11 +93,19 @@ void Canvas::LateUpdate() {
 
 void Canvas::Refresh() {
     if (!IsRootCanvas()) return;
-    const float scale = ScaleFactor();
+    Place(ScaleFactor());
+}
+
+void Canvas::Place(float scale) {
     Transform& t = GetTransform();
-    t.SetLocalScale({scale, scale, 1.0f});
-    t.SetLocalRotationZ(0.0f);
-    t.SetPosition({Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0.0f});
+    const Vector3 localScale{scale, scale, 1.0f};
+    if (!SameBits(t.LocalScale(), localScale)) t.SetLocalScale(localScale);
+    if (!SameBits(t.LocalRotationZ(), 0.0f)) t.SetLocalRotationZ(0.0f);
+    // What SetPosition would store for the screen's centre.
+    const Vector3 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0.0f};
+    const Transform* parent = t.Parent();
+    const Vector3 local = parent != nullptr ? parent->InverseTransformPoint(centre) : centre;
+    if (!SameBits(t.LocalPosition(), local)) t.SetLocalPosition(local);
 }
 
 } // namespace platform

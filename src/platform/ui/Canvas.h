@@ -19,10 +19,13 @@ namespace platform {
 // on its own layer and order.
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     bool IsRootCanvas() const;
     Rect PixelRect() const;
     float ScaleFactor() const;
-    void SetScaleFactor(float factor) { scaleFactor_ = factor; }
+    void SetScaleFactor(float factor);
     // The closest root canvas at or above the element, or null.
     static Canvas* RootOf(GameObject& object);
     // The canvas whose layer and order the element draws with: the nearest enabled canvas at or above
@@ -60,6 +63,10 @@ protected:
     void LateUpdate() override;
 
 private:
+    friend class RectTransform;
+    // Scale, rotation and position of a root canvas, each written only when it differs.
+    void Place(float scale);
+
     float scaleFactor_ = 1.0f;
     std::string sortingLayerName_ = "Default";
     int sortingLayerId_ = 0;

@@ -2,7 +2,43 @@
 
 #include <cmath>
 
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SameBits.h"
+
 namespace platform {
+
+// The root canvases keep their scale factor: every change tells them to work it out again.
+CanvasScaler::CanvasScaler() {
+    RectTransform::Restructured();
+}
+
+CanvasScaler::~CanvasScaler() {
+    RectTransform::Restructured();
+}
+
+void CanvasScaler::SetMode(ScaleMode mode) {
+    const bool changed = mode != mode_;
+    mode_ = mode;
+    if (changed) RectTransform::Restructured();
+}
+
+void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
+    const bool changed = !SameBits(resolution, referenceResolution_);
+    referenceResolution_ = resolution;
+    if (changed) RectTransform::Restructured();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    const bool changed = !SameBits(match, match_);
+    match_ = match;
+    if (changed) RectTransform::Restructured();
+}
+
+void CanvasScaler::SetScaleFactor(float factor) {
+    const bool changed = !SameBits(factor, scaleFactor_);
+    scaleFactor_ = factor;
+    if (changed) RectTransform::Restructured();
+}
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (mode_ == ScaleMode::ConstantPixelSize) return scaleFactor_;

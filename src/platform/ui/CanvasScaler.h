@@ -11,14 +11,17 @@ class CanvasScaler : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
+    CanvasScaler();
+    ~CanvasScaler() override;
+
     ScaleMode Mode() const { return mode_; }
-    void SetMode(ScaleMode mode) { mode_ = mode; }
+    void SetMode(ScaleMode mode);
     Vector2 ReferenceResolution() const { return referenceResolution_; }
-    void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
+    void SetReferenceResolution(Vector2 resolution);
     float MatchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float match) { match_ = match; }
+    void SetMatchWidthOrHeight(float match);
     float ScaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float factor) { scaleFactor_ = factor; }
+    void SetScaleFactor(float factor);
 
     float ComputeScaleFactor(Vector2 screenSize) const;
 

@@ -19,11 +19,14 @@ const std::vector<Graphic*>& Graphic::Drawn() {
 }
 
 RectTransform& Graphic::GetRectTransform() {
-    return RectTransform::Of(GetGameObject());
+    if (RectTransform* rect = rect_.Get()) return *rect;
+    RectTransform& rect = RectTransform::Of(GetGameObject());
+    rect_ = &rect;
+    return rect;
 }
 
 void Graphic::Awake() {
-    RectTransform::Of(GetGameObject());
+    GetRectTransform();
 }
 
 void Graphic::OnEnable() {

@@ -5,6 +5,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 
@@ -34,6 +35,8 @@ protected:
 private:
     Color color_ = Color::White();
     MaterialPtr material_;
+    // Looked up once: the raycast asks for it for every graphic every frame.
+    Ref<RectTransform> rect_;
     bool raycastTarget_ = true;
 };
 

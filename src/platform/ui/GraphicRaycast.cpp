@@ -21,12 +21,29 @@ bool GraphicRaycast::BlocksRaycasts(const GameObject& object) {
     return true;
 }
 
+namespace {
+
+struct Hit {
+    CanvasOrder::Key key;
+    Graphic* graphic = nullptr;
+};
+
+// Kept between calls with their room (the keys' paths too), so a raycast allocates nothing once warm.
+struct Found {
+    std::vector<Hit> hits;
+    std::vector<size_t> order;
+};
+
+Found& Buffers() {
+    static Found found;
+    return found;
+}
+
+}  // namespace
+
 void GraphicRaycast::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) {
-    struct Hit {
-        CanvasOrder::Key key;
-        Graphic* graphic;
-    };
-    std::vector<Hit> found;
+    Found& found = Buffers();
+    size_t count = 0;
     for (Graphic* graphic : Graphic::Drawn()) {
         if (!graphic->RaycastTarget()) continue;
         // The rectangle first: most graphics are elsewhere, and the walks up the hierarchy cost more.
@@ -42,14 +59,24 @@ void GraphicRaycast::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits
         if (!BlocksRaycasts(object)) continue;
         if (auto* image = dynamic_cast<Image*>(graphic); image && !image->IsRaycastLocationValid(local))
             continue;
-        Hit hit{{}, graphic};
+        if (count == found.hits.size()) found.hits.emplace_back();
+        Hit& hit = found.hits[count];
         if (!CanvasOrder::Of(object, hit.key)) continue;
-        found.push_back(std::move(hit));
+        hit.graphic = graphic;
+        ++count;
     }
-    // Top-most first: the reverse of the drawing order, later-drawn of equal keys first.
-    std::stable_sort(found.begin(), found.end(), [](const Hit& a, const Hit& b) { return a.key < b.key; });
+    // Top-most first: the reverse of the drawing order, later-drawn of equal keys first. Equal keys keep
+    // the order they were found in, as a stable sort would (which would allocate).
+    found.order.resize(count);
+    for (size_t i = 0; i < count; ++i) found.order[i] = i;
+    const std::vector<Hit>& list = found.hits;
+    std::sort(found.order.begin(), found.order.end(), [&list](size_t a, size_t b) {
+        if (list[a].key < list[b].key) return true;
+        if (list[b].key < list[a].key) return false;
+        return a < b;
+    });
     hits.clear();
-    for (auto it = found.rbegin(); it != found.rend(); ++it) hits.push_back(it->graphic);
+    for (auto it = found.order.rbegin(); it != found.order.rend(); ++it) hits.push_back(list[*it].graphic);
 }
 
 }  // namespace platform

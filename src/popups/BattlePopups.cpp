@@ -21,24 +21,28 @@ void InterfaceResultPopups::OpenMedalCollecting(bool, std::int32_t, std::functio
     if (onClosed) onClosed();
 }
 
-void InterfaceResultPopups::OpenResult(GameResultType result, GameManager& manager, const GameResultData& data,
+void InterfaceResultPopups::OpenResult(GameResultType result, GameManager& manager,
+                                       const GameResultData& data,
                                        std::function<void(const GameSetting&)> onRegame,
                                        std::function<void()> onExit) {
     const platform::Ref<GameManager> battle = &manager;
     GlobalUIManager::Instance()->OpenPopup<GameResultPopup>(
-        [result, battle, data, onRegame = std::move(onRegame), onExit = std::move(onExit)](GameResultPopup* popup) {
+        [result, battle, data, onRegame = std::move(onRegame),
+         onExit = std::move(onExit)](GameResultPopup* popup) {
             GameManager* running = battle.Get();
             if (popup == nullptr || running == nullptr) {
-                GlobalLogger::LogError(LogCategory::UI, "The result popup could not be opened; the battle is left.");
+                GlobalLogger::LogError(LogCategory::UI,
+                                       "The result popup could not be opened; the battle is left.");
                 if (onExit) onExit();
                 return;
             }
             popup->Set(result, *running, data);
             // The answers hold for the popup's life: released when its hide has ended.
             auto answers = std::make_shared<std::vector<platform::Subscription>>();
-            answers->push_back(popup->OnRegame().Subscribe([onRegame](GameResultPopup&, const GameSetting& setting) {
-                if (onRegame) onRegame(setting);
-            }));
+            answers->push_back(
+                popup->OnRegame().Subscribe([onRegame](GameResultPopup&, const GameSetting& setting) {
+                    if (onRegame) onRegame(setting);
+                }));
             answers->push_back(popup->OnExit().Subscribe([onExit](GameResultPopup&) {
                 if (onExit) onExit();
             }));

@@ -8,7 +8,8 @@ class InterfaceResultPopups final : public IGameResultPopups {
 public:
     void OpenStarCollecting(const MasterStage& stage, const Counts& counts, const Counts& prevCounts,
                             std::function<void()> onClosed) override;
-    void OpenMedalCollecting(bool wildMedal, std::int32_t newChallengeMedals, std::function<void()> onClosed) override;
+    void OpenMedalCollecting(bool wildMedal, std::int32_t newChallengeMedals,
+                             std::function<void()> onClosed) override;
     // A result popup that cannot be opened leaves the battle at once, so a finished battle never waits
     // for a popup that is not there.
     void OpenResult(GameResultType result, GameManager& manager, const GameResultData& data,

@@ -20,9 +20,18 @@ void GameOptionPopup::ReadLayout(const nlohmann::ordered_json& params) {
     buttonRegame = LayoutRef<platform::Button>(*this, params, "buttonRegame");
     buttonExit = LayoutRef<platform::Button>(*this, params, "buttonExit");
     const platform::Ref<GameOptionPopup> self = this;
-    if (buttonClose) clickClose_ = buttonClose->OnClick().Subscribe([self] { if (self) self->OnClickClose(); });
-    if (buttonRegame) clickRegame_ = buttonRegame->OnClick().Subscribe([self] { if (self) self->OnClickRegame(); });
-    if (buttonExit) clickExit_ = buttonExit->OnClick().Subscribe([self] { if (self) self->OnClickExit(); });
+    if (buttonClose)
+        clickClose_ = buttonClose->OnClick().Subscribe([self] {
+            if (self) self->OnClickClose();
+        });
+    if (buttonRegame)
+        clickRegame_ = buttonRegame->OnClick().Subscribe([self] {
+            if (self) self->OnClickRegame();
+        });
+    if (buttonExit)
+        clickExit_ = buttonExit->OnClick().Subscribe([self] {
+            if (self) self->OnClickExit();
+        });
 }
 
 void GameOptionPopup::Set(GameManager& manager) {

@@ -61,7 +61,8 @@ void GameResultPopup::ReadLayout(const nlohmann::ordered_json& params) {
     toggleFailed = LayoutRef<ToggleUIComponent>(*this, params, "toggleFailed");
     toggleClear = LayoutRef<ToggleUIComponent>(*this, params, "toggleClear");
     toggleLandingMission = LayoutRef<ToggleUIComponent>(*this, params, "toggleLandingMission");
-    if (platform::GameObject* panel = LayoutObject(*this, params, "rewardPanel")) rewardPanel = &panel->GetTransform();
+    if (platform::GameObject* panel = LayoutObject(*this, params, "rewardPanel"))
+        rewardPanel = &panel->GetTransform();
     if (const auto node = params.find("rewardElement"); node != params.end()) {
         try {
             platform::ObjectLayout::Check(*node, "rewardElement");
@@ -81,13 +82,18 @@ void GameResultPopup::ReadLayout(const nlohmann::ordered_json& params) {
     toggleStar = LayoutRef<ToggleUIComponent>(*this, params, "toggleStar");
     if (const auto list = params.find("stars"); list != params.end() && list->is_array()) {
         for (const auto& path : *list) {
-            platform::Transform* at = path.is_string() ? GetTransform().Find(path.get<std::string>()) : nullptr;
-            stars.emplace_back(at != nullptr ? at->GetGameObject().GetComponent<ToggleUIComponent>() : nullptr);
+            platform::Transform* at =
+                path.is_string() ? GetTransform().Find(path.get<std::string>()) : nullptr;
+            stars.emplace_back(at != nullptr ? at->GetGameObject().GetComponent<ToggleUIComponent>()
+                                             : nullptr);
         }
     }
     buttonClose = LayoutRef<platform::Button>(*this, params, "buttonClose");
     const platform::Ref<GameResultPopup> self = this;
-    if (buttonClose) clickClose_ = buttonClose->OnClick().Subscribe([self] { if (self) self->OnClickClose(); });
+    if (buttonClose)
+        clickClose_ = buttonClose->OnClick().Subscribe([self] {
+            if (self) self->OnClickClose();
+        });
 }
 
 void GameResultPopup::Set(GameResultType type, GameManager& manager, const ResultData& data) {
@@ -126,8 +132,9 @@ void GameResultPopup::ShowRewards() {
     std::vector<ElementInfo>& rewards = resultData.rewards;
     std::erase_if(rewards, [](const ElementInfo& element) { return element.amount == 0; });
     experience_ = 0;
-    const auto exp = std::find_if(rewards.begin(), rewards.end(),
-                                  [](const ElementInfo& element) { return element.type == MasterElementType::Exp; });
+    const auto exp = std::find_if(rewards.begin(), rewards.end(), [](const ElementInfo& element) {
+        return element.type == MasterElementType::Exp;
+    });
     if (exp != rewards.end()) {
         experience_ = exp->amount;
         rewards.erase(exp);
@@ -148,7 +155,8 @@ void GameResultPopup::ShowRewards() {
         if (platform::Transform* at = row->GetTransform().Find("Icon")) {
             platform::Image* icon = at->GetGameObject().GetComponent<platform::Image>();
             platform::SpritePtr sprite =
-                stem != nullptr ? GlobalResourceManager::Instance()->LoadSprite(std::string("icon_") + stem) : nullptr;
+                stem != nullptr ? GlobalResourceManager::Instance()->LoadSprite(std::string("icon_") + stem)
+                                : nullptr;
             if (icon != nullptr && sprite) icon->SetSprite(sprite);
             at->GetGameObject().SetActive(sprite != nullptr);
         }
@@ -174,13 +182,15 @@ void GameResultPopup::ShowHighScore(const GameManager& manager) {
         SetText(textPrevHighScore, prev == 0 ? "-" : platform::Format("{0}", prev));
         SetText(textCurHighScore, platform::Format("{0}", cur));
         const auto* player = dynamic_cast<const GamePlayer*>(manager.Player.Get());
-        SetText(textRecycledResource, platform::Format("{0}", player != nullptr ? player->RecycledResource : 0));
+        SetText(textRecycledResource,
+                platform::Format("{0}", player != nullptr ? player->RecycledResource : 0));
         SetToggle(toggleRecycledResource, true);
     }
     if (OrvAsset::UITransitionComponent* panel = highScorePanel.Get()) panel->Show();
 
     const bool standard = manager.GameMode == MasterGameModeType::Standard;
-    const int count = standard ? MasterData::GetStarCount(manager.MasterStage, resultData.curRewardInfo.sc) : 0;
+    const int count =
+        standard ? MasterData::GetStarCount(manager.MasterStage, resultData.curRewardInfo.sc) : 0;
     for (size_t i = 0; i < stars.size(); ++i) SetToggle(stars[i], static_cast<int>(i) < count);
     SetToggle(toggleStar, standard);
 }

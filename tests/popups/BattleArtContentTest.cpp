@@ -7,10 +7,10 @@
 
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
-#include <nlohmann/json.hpp>
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "support/EngineTest.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -67,11 +67,12 @@ TEST(BattleTextKeysTest, TheBattleScreensKeysAreBundled) {
     const nlohmann::json tables = nlohmann::json::parse(file);
     std::set<std::string> ids;
     for (const nlohmann::json& row : tables.at("Text")) ids.insert(row.at("Id").get<std::string>());
-    for (const char* key : {"help_game_speed", "help_game_sketch", "help_game_mission", "tutorial_skip_question",
-                            "notice", "want_exit_game", "game_clear", "game_failed", "game_option_title",
-                            "game_option_challenge_mode", "game_option_resume", "game_option_regame", "game_option_exit",
-                            "game_result_exp", "game_result_high_score", "game_result_recycled_resource",
-                            "game_result_wild", "game_result_close"}) {
+    for (const char* key :
+         {"help_game_speed", "help_game_sketch", "help_game_mission", "tutorial_skip_question", "notice",
+          "want_exit_game", "game_clear", "game_failed", "game_option_title", "game_option_challenge_mode",
+          "game_option_resume", "game_option_regame", "game_option_exit", "game_result_exp",
+          "game_result_high_score", "game_result_recycled_resource", "game_result_wild",
+          "game_result_close"}) {
         EXPECT_TRUE(ids.count(key)) << key;
     }
 }

@@ -52,7 +52,9 @@ protected:
         ASSERT_TRUE(button);
         button->OnClick().Invoke();
     }
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
     bool Opened(const UIClass& type) const { return ui->GetOpenedPopup(type) != nullptr; }
 
     GameManager* manager = nullptr;
@@ -98,8 +100,10 @@ TEST_F(BattlePopupsTest, ReplayRestartsTheBattleOnceWithTheLastSettingLessItsBoo
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->toggleRegame->IsOn());
     std::vector<bool> boosters;
-    const platform::Subscription heard = popup->OnRegame().Subscribe(
-        [&boosters](GameOptionPopup&, const GameSetting& setting) { boosters.push_back(setting.boosters.has_value()); });
+    const platform::Subscription heard =
+        popup->OnRegame().Subscribe([&boosters](GameOptionPopup&, const GameSetting& setting) {
+            boosters.push_back(setting.boosters.has_value());
+        });
 
     Click(popup->buttonRegame);
     Click(popup->buttonRegame);
@@ -159,7 +163,8 @@ class ResultPopupTest : public BattlePopupsTest {
 protected:
     GameResultPopup* OpenResult(GameResultType result, const GameResultData& data) {
         InterfaceResultPopups popups;
-        popups.OpenResult(result, *manager, data, [this](const GameSetting&) { ++regames; }, [this] { ++exits; });
+        popups.OpenResult(
+            result, *manager, data, [this](const GameSetting&) { ++regames; }, [this] { ++exits; });
         Step(40);
         return ui->GetOpenedPopup<GameResultPopup>();
     }
@@ -176,12 +181,17 @@ protected:
     static std::vector<std::string> RowTexts(const GameResultPopup& popup) {
         std::vector<std::string> texts;
         for (const auto& row : popup.RewardElements()) {
-            texts.push_back(row->GetTransform().Find("Amount")->GetGameObject().GetComponent<platform::Text>()->GetText());
+            texts.push_back(row->GetTransform()
+                                .Find("Amount")
+                                ->GetGameObject()
+                                .GetComponent<platform::Text>()
+                                ->GetText());
         }
         return texts;
     }
     static int StarsOn(const GameResultPopup& popup) {
-        return static_cast<int>(std::count_if(popup.stars.begin(), popup.stars.end(), [](const auto& s) { return s->IsOn(); }));
+        return static_cast<int>(
+            std::count_if(popup.stars.begin(), popup.stars.end(), [](const auto& s) { return s->IsOn(); }));
     }
     int regames = 0;
     int exits = 0;

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Camera.h"
+#include "popups/BattlePopups.h"
 #include "shell/sound/GlobalSoundManager.h"
 #include "shell/Main.h"
 #include "shell/ShellClasses.h"
@@ -20,12 +21,15 @@ void LiveBattle::Start() {
     // The application's persistent object serves the battle as it would after the lobby, without a title.
     UiLayouts::Install();
     ShellClasses::Register();
+    RegisterPopupClasses();
     Main::Instance()->launch = false;
     Main::ApplySavedLanguage();
     InstallMainBattleShell();
     GlobalSoundManager::SetPlayListener(session_.SoundListener());
     session_.UseInstalledShell();
     failed_ = session_.Start();
+    // The player answers the end of the battle in the window; the session's own popups only print it.
+    if (!failed_) InstallBattlePopups();
 }
 
 LiveBattle::~LiveBattle() {

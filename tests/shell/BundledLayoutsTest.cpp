@@ -6,6 +6,7 @@
 #include "platform/device/Storage.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
+#include "popups/BattlePopups.h"
 #include "shell/ShellClasses.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/TitlePage.h"
@@ -26,6 +27,7 @@ protected:
         platform::Templates::Clear();
         UiLayouts::Install();
         ShellClasses::Register();
+        RegisterPopupClasses();
     }
     void TearDown() override {
         platform::Templates::Clear();

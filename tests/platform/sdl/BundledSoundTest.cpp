@@ -24,6 +24,10 @@ const char* const kCodeKeys[] = {
     "ui/sfx_dead_small", "ui/sfx_dead_large", "ui/sfx_build", "ui/sfx_build_complete", "ui/sfx_wall_destroy",
     "ui/sfx_destroy", "ui/sfx_drone_created", "ui/sfx_button", "bgm/bgm_title", "bgm/bgm_lobby",
     "bgm/bgm_ingame_n01", "bgm/bgm_ingame_n02", "bgm/bgm_ingame_n03",
+    // The battle page's and the battle popups'.
+    "ui/sfx_select_tile", "ui/sfx_select_skill_tile", "ui/sfx_focus", "ui/sfx_game_invalid", "ui/sfx_landing_select",
+    "ui/sfx_need_resource", "ui/sfx_need_time", "ui/sfx_create_drone", "ui/sfx_cmd_drone", "ui/sfx_cmd_building",
+    "ui/sfx_game_over", "ui/sfx_notice", "ui/sfx_clear", "ui/sfx_fail",
 };
 
 std::vector<float> ReadWav(const std::string& key) {

@@ -41,7 +41,9 @@ platform::Vector2 Normalised(platform::Vector2 v) {
 // to LogDebug is wrapped in a function, which allocates on every hit whether or not it is logged.
 template <class F> void LogIfOn(const GameEntity& entity, GameDebugFilterType kind, const F& line) {
     const GameManager* manager = entity.Manager();
-    if (manager != nullptr && manager->IsDebugLogOn(kind, &entity)) GlobalLogger::Log(LogCategory::Game, line());
+    if (manager != nullptr && manager->IsDebugLogOn(kind, &entity)) {
+        GlobalLogger::Log(LogCategory::Game, line());
+    }
 }
 
 void AddTo(std::int32_t& total, int amount) {

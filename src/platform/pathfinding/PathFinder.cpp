@@ -218,8 +218,9 @@ void PathFinder::AnswerRequests() {
 
 void PathFinder::Answer(Pending& pending) {
     const std::weak_ptr<Seeker*>& from = pending.request.seeker;
-    const bool fromSeeker = from.owner_before(std::weak_ptr<Seeker*>{}) || std::weak_ptr<Seeker*>{}.owner_before(from);
-    if (fromSeeker) {
+    const std::weak_ptr<Seeker*> none;
+    // A request a seeker made holds its control block even once the seeker is gone.
+    if (from.owner_before(none) || none.owner_before(from)) {
         const std::shared_ptr<Seeker*> seeker = from.lock();
         if (!seeker) return;  // its seeker is gone
         (*seeker)->OnAnswered(pending.path);

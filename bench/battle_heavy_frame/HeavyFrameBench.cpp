@@ -36,6 +36,9 @@ constexpr int kBuildings = 150;
 constexpr int kMonsters = 400;
 constexpr int kBullets = 300;
 constexpr int kTough = 2'000'000'000;
+// Frames before measuring, for the pools to grow to the crowd's need: after one second the bullet pool
+// still grew by about ten bullets a frame, so a measured frame counted making them.
+constexpr int kWarmUp = 600;
 
 // Towers with combat skills, aura buildings, mines with death skills, a launcher and walls, in turn.
 const std::vector<std::string>& BuildingIds() {
@@ -162,7 +165,7 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
     HeavyBattle battle;
     if (!battle.Start(state)) return;
     // The pools grow and the crowd meets the base before measuring.
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < kWarmUp; ++i) {
         battle.TopUpBullets();
         platform::Engine::Instance().Step(kFrame);
     }

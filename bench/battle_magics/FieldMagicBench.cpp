@@ -3,7 +3,8 @@
 // one over the monsters) among 400 monsters and 150 buildings, stepped by one frame of 0.5 s so the
 // battle tick runs in every frame; allocs_per_frame counts the heap allocations of the measured frame
 // once every effect exists (budget: none, allocs_per_frame_budget). BM_HellQuakeSpread: the bundled hell quake over a 60 x 40 ground,
-// from its first meteor until its last quake has ended, in frames of 0.1 s.
+// from its first meteor until its last quake has ended, in frames of 0.1 s; allocs_per_frame counts the
+// heap allocations of its frames.
 #include "BenchActors.h"
 #include "BenchBattle.h"
 
@@ -82,6 +83,7 @@ void BM_HellQuakeSpread(benchmark::State& state) {
     constexpr float kFrame = 0.1f;
     int frames = 0;
     size_t cells = 0;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         // The bundled field: its meteors, their quakes over the whole ground, its end.
         auto* quake = manager->CreateMagic<GameFieldMagic_HellQuake>(GameEntity::TeamType::None, {0.0f, 0.0f, 0.0f},
@@ -91,8 +93,11 @@ void BM_HellQuakeSpread(benchmark::State& state) {
             return;
         }
         cells = quake->GroundPoints().size();
-        for (frames = 0; quake->IsValid && frames < 10000; ++frames) platform::Engine::Instance().Step(kFrame);
+        for (frames = 0; quake->IsValid && frames < 10000; ++frames) {
+            allocations.Count([] { platform::Engine::Instance().Step(kFrame); });
+        }
     }
+    allocations.Report(state, "allocs_per_frame", 0.0);
     state.counters["frames"] = frames;
     state.counters["cells"] = static_cast<double>(cells);
 }

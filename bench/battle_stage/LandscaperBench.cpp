@@ -1,6 +1,7 @@
 // The landscaper's work: a fog update on a 60 x 40 stage while 150 viewers each step one cell, beside its
 // floor (one pass over the counts finding the changed cells); and the shoreline mesh and wall outline of
-// the largest bundled layout, beside a walk over its cells asking each whether it is water.
+// the largest bundled layout, beside a walk over its cells asking each whether it is water. The fog update
+// reports allocs_per_frame, the heap allocations of a measured update (budget: none).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/tilemap/Tile.h"
 #include "platform/tilemap/Tilemap.h"
+#include "support/AllocationCounter.h"
 #include "support/FloorTimer.h"
 
 namespace {
@@ -106,6 +108,7 @@ void BM_FogUpdateSixtyByForty(benchmark::State& state) {
     IGameLandscaper::FogOfWarCounts previous = counts;
 
     benchsupport::FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     int step = 1;
     for (auto _ : state) {
         for (OrvAsset::Point& viewer : viewers) {
@@ -122,11 +125,12 @@ void BM_FogUpdateSixtyByForty(benchmark::State& state) {
             }
             benchmark::DoNotOptimize(changed);
         });
-        timer.Measured("fog", [landscaper, &counts] { landscaper->UpdateFogOfWar(counts); });
+        timer.Measured("fog", [&] { allocations.Count([&] { landscaper->UpdateFogOfWar(counts); }); });
         previous = counts;
         timer.EndIteration(state);
     }
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
     Reset();
 }
 BENCHMARK(BM_FogUpdateSixtyByForty)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Path search on 60 x 40 and 240 x 160 grids, walled and open, each beside its floor: the textbook A*
 // (TextbookAStar) on the same grid. Measured: the search alone (GridSearch), a request from asking to
-// answer, a hundred requests in one frame, and a full scan.
+// answer, a hundred requests in one frame, and a full scan. The hundred requests' frame reports
+// allocs_per_frame, the heap allocations of the measured frame.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "platform/pathfinding/PathFinder.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
+#include "support/AllocationCounter.h"
 #include "support/FloorTimer.h"
 
 using namespace platform;
@@ -153,10 +155,13 @@ void BM_HundredPathRequestsPerFrame60x40(benchmark::State& state) {
     const Stage stage = BuildStage(60, true);
     int answered = 0;
     FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         timer.Measured("", [&] {
-            for (int i = 0; i < 100; ++i) stage.finder->StartPath(CornerToCorner(stage, answered));
-            Engine::Instance().Step(0.0f);
+            allocations.Count([&] {
+                for (int i = 0; i < 100; ++i) stage.finder->StartPath(CornerToCorner(stage, answered));
+                Engine::Instance().Step(0.0f);
+            });
         });
         timer.Floor("", [&] {
             for (int i = 0; i < 100; ++i) TextbookSearch(stage);
@@ -165,6 +170,7 @@ void BM_HundredPathRequestsPerFrame60x40(benchmark::State& state) {
     }
     if (answered != 100 * static_cast<int>(state.iterations())) state.SkipWithError("a request failed");
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
     state.SetItemsProcessed(100 * state.iterations());
     Engine::Reset();
 }

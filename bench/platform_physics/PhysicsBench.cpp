@@ -2,7 +2,8 @@
 // (each circles its own home point, so the crowd keeps moving and the frame stays the same over
 // the whole run), one fixed step, 200 circle overlaps and 50 circle casts. The floor is a raw
 // Box2D world with the same bodies and steering, its step, and for each query QueryAABB plus the
-// exact circle test, sorted nearest first.
+// exact circle test, sorted nearest first. allocs_per_frame counts the heap allocations of the measured
+// step, overlaps and casts (budget: none).
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -19,6 +20,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/AllocationCounter.h"
 #include "support/FloorTimer.h"
 
 using namespace platform;
@@ -203,30 +205,37 @@ void BM_BattleFrame(benchmark::State& state) {
     long rawCastHits = 0;
     float t = 0.0f;
     FloorTimer timer;
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         timer.Measured("step", [&] {
-            for (int i = 0; i < kBodies; ++i) {
-                Rigidbody2D* body = bodies[static_cast<size_t>(i)];
-                body->SetVelocity(steering.Velocity(i, body->Position(), t));
-            }
-            Engine::Instance().Step(kStep);
+            allocations.CountPart([&] {
+                for (int i = 0; i < kBodies; ++i) {
+                    Rigidbody2D* body = bodies[static_cast<size_t>(i)];
+                    body->SetVelocity(steering.Velocity(i, body->Position(), t));
+                }
+                Engine::Instance().Step(kStep);
+            });
         });
         timer.Floor("step", [&] { raw.Step(steering, t); });
         t += kStep;
 
         timer.Measured("overlap", [&] {
-            for (int k = 0; k < kOverlaps; ++k)
-                hits += Physics2D::OverlapCircle(steering.Target(k * 5, t), kOverlapRadius, overlaps);
+            allocations.CountPart([&] {
+                for (int k = 0; k < kOverlaps; ++k)
+                    hits += Physics2D::OverlapCircle(steering.Target(k * 5, t), kOverlapRadius, overlaps);
+            });
         });
         timer.Floor("overlap", [&] {
             for (int k = 0; k < kOverlaps; ++k)
                 rawHits += raw.OverlapCircle(steering.Target(k * 5, t), kOverlapRadius, rawOverlaps);
         });
         timer.Measured("cast", [&] {
-            for (int k = 0; k < kCasts; ++k) {
-                castHits += Physics2D::CircleCast(steering.Target(k * 20, t), kRadius,
-                                                  steering.Tangent(k * 20, t), casts, kCastDistance);
-            }
+            allocations.CountPart([&] {
+                for (int k = 0; k < kCasts; ++k) {
+                    castHits += Physics2D::CircleCast(steering.Target(k * 20, t), kRadius,
+                                                      steering.Tangent(k * 20, t), casts, kCastDistance);
+                }
+            });
         });
         timer.Floor("cast", [&] {
             for (int k = 0; k < kCasts; ++k) {
@@ -234,11 +243,13 @@ void BM_BattleFrame(benchmark::State& state) {
                                               steering.Tangent(k * 20, t), kCastDistance, rawCasts);
             }
         });
+        allocations.EndFrame();
         timer.EndIteration(state);
     }
     if (fixedSteps != static_cast<int>(state.iterations()))
         state.SkipWithError("not one fixed step per frame");
     timer.Report(state);
+    allocations.Report(state, "allocs_per_frame", 0.0);
     const auto perFrame = [](double v) { return benchmark::Counter(v, benchmark::Counter::kAvgIterations); };
     state.counters["hits/overlap"] = perFrame(static_cast<double>(hits) / kOverlaps);
     state.counters["floor_hits/overlap"] = perFrame(static_cast<double>(rawHits) / kOverlaps);

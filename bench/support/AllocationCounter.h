@@ -22,6 +22,13 @@ public:
         allocated_ += allocationcounter::Count() - before;
         ++frames_;
     }
+    // For a frame measured in parts between floors: each part's allocations, then EndFrame once.
+    template <class F> void CountPart(F&& part) {
+        const std::int64_t before = allocationcounter::Count();
+        part();
+        allocated_ += allocationcounter::Count() - before;
+    }
+    void EndFrame() { ++frames_; }
     void Report(benchmark::State& state, const char* name, double budget) const;
 
 private:

@@ -13,6 +13,7 @@
 #include "foundation/FromToCurve.h"
 #include "foundation/Point.h"
 #include "masterdata/MasterEnums.h"
+#include "platform/scene/FunctionRef.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/ReusedNameSet.h"
@@ -29,7 +30,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <cstdint>
 #include <vector>
@@ -526,7 +529,7 @@ private:
     void MoveSearch();
     // The search steps; each answer first checks that the entity still carries the id of its request.
     struct PathSearch;
-    bool StartSearch(GamePathGraphType graph, platform::Vector2 start, const std::vector<platform::Vector3>& points,
+    bool StartSearch(GamePathGraphType graph, platform::Vector2 start, std::span<const platform::Vector3> points,
                      bool limitDistance, std::function<void(const std::shared_ptr<platform::Path>&)> onAnswer);
     std::vector<platform::Vector3>* SearchPoints(const PathSearch& search, bool ideal);
     void OnPathSearched(const PathSearch& search, std::shared_ptr<platform::Path> found);
@@ -557,7 +560,7 @@ public:
     // Hp and shield regeneration and the damage-cancel window.
     virtual void ProcessProperties(float deltaTime);
     // Calls the action on every current skill, then every current effect; stale ones are dropped.
-    void InvokeSkillEvent(const std::function<void(IGameSkillEvent&)>& action);
+    void InvokeSkillEvent(platform::FunctionRef<void(IGameSkillEvent&)> action);
     // Queued for the next activation.
     void ConfigureSkill(const std::string& skillJson, const StatusBonusData& bonus);
     void ConfigureEffect(const std::string& effectId);
@@ -568,8 +571,8 @@ public:
     void AddEffect(GameEffect& effect);
     void RemoveEffect(const std::string& effectId);
     void RemoveEffect(GameEffect& effect);
-    template <class T> T* FindSkill(const std::string& id) const;
-    template <class T> T* FindEffect(const std::string& id) const;
+    template <class T> T* FindSkill(std::string_view id) const;
+    template <class T> T* FindEffect(std::string_view id) const;
     // True the first time an effect id asks during the current tick.
     bool CheckTickEffect(const std::string& effectId);
     void ClearSkillAndEffect();
@@ -719,7 +722,7 @@ private:
     std::vector<platform::Subscription> animationListeners;
 };
 
-template <class T> T* GameEntity::FindSkill(const std::string& id) const {
+template <class T> T* GameEntity::FindSkill(std::string_view id) const {
     for (const platform::Ref<IGameSkill>& skill : skills) {
         T* typed = dynamic_cast<T*>(skill.Get());
         if (typed != nullptr && typed->SkillId == id) return typed;
@@ -727,7 +730,7 @@ template <class T> T* GameEntity::FindSkill(const std::string& id) const {
     return nullptr;
 }
 
-template <class T> T* GameEntity::FindEffect(const std::string& id) const {
+template <class T> T* GameEntity::FindEffect(std::string_view id) const {
     for (const platform::Ref<GameEffect>& effect : effects) {
         T* typed = dynamic_cast<T*>(effect.Get());
         if (typed != nullptr && typed->EffectId == id) return typed;

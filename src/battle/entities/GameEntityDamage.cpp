@@ -9,6 +9,7 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/IGameEffector.h"
+#include "foundation/GlobalLogger.h"
 #include "foundation/MathUtil.h"
 #include "masterdata/MasterData.h"
 #include "platform/scene/GameObject.h"
@@ -36,6 +37,15 @@ platform::Vector2 Normalised(platform::Vector2 v) {
     return {v.x / length, v.y / length};
 }
 
+// The entity's debug line, made only when its kind is logged, as LogDebug does: a line's lambda handed
+// to LogDebug is wrapped in a function, which allocates on every hit whether or not it is logged.
+template <class F> void LogIfOn(const GameEntity& entity, GameDebugFilterType kind, const F& line) {
+    const GameManager* manager = entity.Manager();
+    if (manager != nullptr && manager->IsDebugLogOn(kind, &entity)) {
+        GlobalLogger::Log(LogCategory::Game, line());
+    }
+}
+
 void AddTo(std::int32_t& total, int amount) {
     total = platform::SaturateToInt(static_cast<std::int64_t>(total) + amount);
 }
@@ -47,7 +57,7 @@ void AddTo(std::int32_t& total, int amount) {
 void GameEntity::BeHit(WeaponType weaponType, const GameAttackInfo& attackInfo, bool noFeedback) {
     if (!IsValid || !CanBeHit() || baseProperty.hp <= 0 || property.isImmortal) return;
     GameManager* manager = Manager();
-    LogDebug(GameDebugFilterType::Hit, [&] {
+    LogIfOn(*this, GameDebugFilterType::Hit, [&] {
         return platform::Format("[Game] Entity({0}, {1}) hit. Attack info : {2}", Id, EntityId, attackInfo.ToString());
     });
 
@@ -97,7 +107,7 @@ void GameEntity::BeHit(WeaponType weaponType, const GameAttackInfo& attackInfo, 
     const int hpExtra = Sum(info.dmg, info.hpDmg);
     InvokeSkillEvent([&](IGameSkillEvent& e) { e.OnEntityBeforeHpDmg(weaponType, hpDmg, hpExtra, isAttackBlocked); });
     if (isAttackBlocked) return;
-    LogDebug(GameDebugFilterType::Hit, [&] {
+    LogIfOn(*this, GameDebugFilterType::Hit, [&] {
         return platform::Format("[Game] Entity({0}, {1}) hit. Shield damage : {2}, Hp damage : {3}", Id, EntityId,
                                 shieldDmg, hpDmg);
     });
@@ -261,7 +271,7 @@ GameAttackInfo GameEntity::ReadyToHit(const GameAttackInfo& attackInfo, GameEnti
 void GameEntity::Feedback(const GameAttackInfo& attackInfo, GameEntity* target, int dmg) {
     if (!IsValid || !attackInfo.IsAttackerValid() || target == nullptr || !target->IsValid || dmg == 0) return;
     InvokeSkillEvent([&](IGameSkillEvent& e) { e.OnEntityFeedback(attackInfo, *target, dmg); });
-    LogDebug(GameDebugFilterType::Feedback, [&] {
+    LogIfOn(*this, GameDebugFilterType::Feedback, [&] {
         return platform::Format("[Game] Entity({0}, {1}) got feedback. Damage: {2}", Id, EntityId, dmg);
     });
 }
@@ -270,7 +280,7 @@ void GameEntity::KillFeedback(const GameAttackInfo& attackInfo, GameEntity* targ
     // The target has just died; it is still valid until its death animation ends.
     if (!IsValid || !attackInfo.IsAttackerValid() || target == nullptr || !target->IsValid || dmg == 0) return;
     InvokeSkillEvent([&](IGameSkillEvent& e) { e.OnEntityKillFeedback(attackInfo, *target, dmg); });
-    LogDebug(GameDebugFilterType::Feedback, [&] {
+    LogIfOn(*this, GameDebugFilterType::Feedback, [&] {
         return platform::Format("[Game] Entity({0}, {1}) got kill feedback. Damage: {2}", Id, EntityId, dmg);
     });
 }
@@ -293,12 +303,12 @@ void GameEntity::PlayModifyMark(int amount, bool display) {
 int GameEntity::ModifyHp(int amount, bool display) {
     if (amount == 0 || !IsValid) return 0;
     if (amount >= 1 && property.isRecoverDisabled) {
-        LogDebug(GameDebugFilterType::Modify, [&] {
+        LogIfOn(*this, GameDebugFilterType::Modify, [&] {
             return platform::Format("[Game] Entity({0}, {1}) hp recover disabled. Amount: {2}", Id, EntityId, amount);
         });
         return 0;
     }
-    LogDebug(GameDebugFilterType::Modify, [&] {
+    LogIfOn(*this, GameDebugFilterType::Modify, [&] {
         return platform::Format("[Game] Entity({0}, {1}) hp modified. Amount: {2}", Id, EntityId, amount);
     });
     const int old = property.hp;
@@ -321,13 +331,13 @@ int GameEntity::ModifyHp(int amount, bool display) {
 int GameEntity::ModifyShield(int amount, bool display) {
     if (amount == 0 || !IsValid) return 0;
     if (amount >= 1 && property.isRecoverDisabled) {
-        LogDebug(GameDebugFilterType::Modify, [&] {
+        LogIfOn(*this, GameDebugFilterType::Modify, [&] {
             return platform::Format("[Game] Entity({0}, {1}) shield recover disabled. Amount: {2}", Id, EntityId,
                                     amount);
         });
         return 0;
     }
-    LogDebug(GameDebugFilterType::Modify, [&] {
+    LogIfOn(*this, GameDebugFilterType::Modify, [&] {
         return platform::Format("[Game] Entity({0}, {1}) shield modified. Amount: {2}", Id, EntityId, amount);
     });
     const int old = property.shield;
@@ -341,13 +351,13 @@ int GameEntity::ModifyShield(int amount, bool display) {
 std::pair<int, int> GameEntity::ModifyHpOrShield(int amount, bool display) {
     if (amount == 0 || !IsValid) return {0, 0};
     if (amount >= 1 && property.isRecoverDisabled) {
-        LogDebug(GameDebugFilterType::Modify, [&] {
+        LogIfOn(*this, GameDebugFilterType::Modify, [&] {
             return platform::Format("[Game] Entity({0}, {1}) hp/shield recover disabled. Amount: {2}", Id, EntityId,
                                     amount);
         });
         return {0, 0};
     }
-    LogDebug(GameDebugFilterType::Modify, [&] {
+    LogIfOn(*this, GameDebugFilterType::Modify, [&] {
         return platform::Format("[Game] Entity({0}, {1}) hp/shield modified. Amount: {2}", Id, EntityId, amount);
     });
     const int oldHp = property.hp;

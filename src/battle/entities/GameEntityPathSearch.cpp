@@ -113,7 +113,7 @@ void GameEntity::SearchAIPath(GameEntity* target, platform::Vector2 targetPositi
             entity->OnPathSearched(search, reached);
             return;
         }
-        const std::vector<platform::Vector3> end{reached->Points().back()};
+        const platform::Vector3 end[] = {reached->Points().back()};
         const bool walking = entity->StartSearch(GamePathGraphType::Real, entity->position, end, true,
                                                  [search](const std::shared_ptr<platform::Path>& walk) {
             if (GameEntity* asker = search.Asker()) asker->OnPathSearched(search, walk);
@@ -141,7 +141,7 @@ std::vector<platform::Vector3>* GameEntity::SearchPoints(const PathSearch& searc
 }
 
 bool GameEntity::StartSearch(GamePathGraphType graph, platform::Vector2 start,
-                             const std::vector<platform::Vector3>& points, bool limitDistance,
+                             std::span<const platform::Vector3> points, bool limitDistance,
                              std::function<void(const std::shared_ptr<platform::Path>&)> onAnswer) {
     IGamePathFinding* pathFinding = PathFinding();
     if (pathFinding == nullptr || points.empty()) return false;
@@ -287,7 +287,7 @@ void GameEntity::StartIdealSearch(const PathSearch& search, std::shared_ptr<plat
             noRoad(noRoad, *entity, search, true);
             return;
         }
-        const std::vector<platform::Vector3> end{reached->Points().back()};
+        const platform::Vector3 end[] = {reached->Points().back()};
         const bool walking = entity->StartSearch(GamePathGraphType::Ideal, start, end, false,
                                                  [search, real](const std::shared_ptr<platform::Path>& ideal) {
             if (GameEntity* asker = search.Asker()) asker->OnIdealPathSearched(search, real, ideal);
@@ -352,7 +352,7 @@ void GameEntity::OnIdealPathSearched(const PathSearch& search, std::shared_ptr<p
     const platform::Vector2 idealEnd = points.empty() ? position : LastPoint(*ideal);
     if (blocking == nullptr) {
         isTargetSearching = true;
-        const std::vector<platform::Vector3> end{{idealEnd.x, idealEnd.y, 0.0f}};
+        const platform::Vector3 end[] = {{idealEnd.x, idealEnd.y, 0.0f}};
         const bool walking = StartSearch(GamePathGraphType::Real, position, end, true,
                                          [search, real, ideal](const std::shared_ptr<platform::Path>& walk) {
             GameEntity* entity = search.Asker();

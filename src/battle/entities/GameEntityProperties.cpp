@@ -52,7 +52,7 @@ template <class T> bool Erase(std::vector<platform::Ref<T>>& list, const T* item
 
 } // namespace
 
-void GameEntity::InvokeSkillEvent(const std::function<void(IGameSkillEvent&)>& action) {
+void GameEntity::InvokeSkillEvent(platform::FunctionRef<void(IGameSkillEvent&)> action) {
     const bool skillRemoved = WalkHosted(skills, EntityId, action);
     const bool effectRemoved = WalkHosted(effects, EntityId, action);
     if (skillRemoved || effectRemoved) RecalculateProperty();

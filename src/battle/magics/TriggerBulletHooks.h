@@ -13,9 +13,12 @@
 // forgotten at the next join.
 class TriggerBulletHooks {
 public:
+    // The action runs within the fire call, while the trap is there, so it holds two pointers, which the
+    // function keeps without allocating a volley's every shot; the hook keeps the trap by its id.
     template <class Trap> GameManager::BulletConfigure Join(Trap& trap) {
-        return [this, kept = MagicRef<Trap>(&trap)](GameBullet& bullet) {
+        return [this, owner = &trap](GameBullet& bullet) {
             Forget();
+            const MagicRef<Trap> kept(owner);
             entries.push_back({&bullet, bullet.OnBulletHit().Subscribe([kept](GameBullet& hit, GameEntity& entity) {
                                    // A trap handed out again under another id no longer answers.
                                    if (Trap* owner = kept.Get()) owner->OnBulletHit(hit, entity);

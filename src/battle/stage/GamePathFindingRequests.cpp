@@ -70,13 +70,10 @@ bool GamePathFinding::StartPath(const GamePathRequest& request, GamePathCallback
     platform::NearestNodeConstraint constraint = request.constraint;
     constraint.maxDistance =
         request.limitDistance ? maxNearestNodeDistance : std::numeric_limits<float>::infinity();
-    platform::PathCallback answer = [callback = std::move(callback)](const std::shared_ptr<platform::Path>& path) {
-        if (callback) callback(path);
-    };
     const std::shared_ptr<platform::Path> path =
         request.targets.size() == 1
-            ? seeker->StartPath(request.start, request.targets.front(), std::move(answer), graphs, constraint)
-            : seeker->StartMultiTargetPath(request.start, request.targets, std::move(answer), graphs, constraint);
+            ? seeker->StartPath(request.start, request.targets.front(), std::move(callback), graphs, constraint)
+            : seeker->StartMultiTargetPath(request.start, request.targets, std::move(callback), graphs, constraint);
     return path != nullptr;
 }
 

@@ -21,8 +21,11 @@ Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
 }
 
 void Curve::SetKeys(std::vector<Keyframe> keys) {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    // Keys nearly always come in order; a stable sort would take a buffer from the heap even then.
+    const auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
+    if (!std::is_sorted(keys.begin(), keys.end(), earlier)) {
+        std::stable_sort(keys.begin(), keys.end(), earlier);
+    }
     keys_ = std::move(keys);
 }
 

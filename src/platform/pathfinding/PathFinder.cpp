@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/device/Log.h"
+#include "platform/pathfinding/Seeker.h"
 #include "platform/scene/Time.h"
 
 namespace platform {
@@ -137,9 +138,33 @@ PathFinder::NearestNode PathFinder::GetNearest(Vector2 point, const NearestNodeC
     return best;
 }
 
+std::shared_ptr<Path> PathFinder::NewPath() {
+    // A few paths from the cursor on are asked whether anyone still holds them; a crowd of held paths
+    // costs those few looks and then a new path.
+    constexpr size_t kLooks = 8;
+    constexpr size_t kMostKept = 4096;
+    for (size_t look = 0; look < kLooks && look < paths_.size(); ++look) {
+        pathCursor_ = (pathCursor_ + 1) % paths_.size();
+        std::shared_ptr<Path>& kept = paths_[pathCursor_];
+        if (kept.use_count() != 1) continue;
+        Path& path = *kept;
+        path.done_ = false;
+        path.failed_ = false;
+        path.error_.clear();
+        path.points_.clear();
+        path.targetIndex_ = -1;
+        path.graphIndex_ = -1;
+        path.nodeSize_ = 1.0f;
+        return kept;
+    }
+    auto path = std::make_shared<Path>();
+    if (paths_.size() < kMostKept) paths_.push_back(path);
+    return path;
+}
+
 std::shared_ptr<Path> PathFinder::StartPath(PathRequest request) {
     if (request.targets.empty()) return nullptr;
-    auto path = std::make_shared<Path>();
+    std::shared_ptr<Path> path = NewPath();
     path->id_ = NextPathId();
     path->startPoint_ = request.start;
     path->endPoint_ = request.targets.front();
@@ -152,7 +177,8 @@ std::shared_ptr<Path> PathFinder::StartPath(PathRequest request) {
 }
 
 void PathFinder::Cancel(const std::shared_ptr<Path>& path, std::string reason, bool silent) {
-    for (Pending& pending : requests_) {
+    for (size_t i = answered_; i < requests_.size(); ++i) {
+        Pending& pending = requests_[i];
         if (pending.path != path) continue;
         pending.cancelled = true;
         pending.silent = silent;
@@ -170,10 +196,11 @@ void PathFinder::Update() {
 
 void PathFinder::AnswerRequests() {
     const int64_t frame = Time::FrameCount();
-    // Requests made by the callbacks below wait for the next frame.
-    while (!requests_.empty() && requests_.front().frame < frame) {
-        Pending pending = std::move(requests_.front());
-        requests_.pop_front();
+    // Requests made by the callbacks below wait for the next frame. Each is moved out before it is answered,
+    // as a callback's new request may move the list.
+    while (answered_ < requests_.size() && requests_[answered_].frame < frame) {
+        Pending pending = std::move(requests_[answered_]);
+        ++answered_;
         Path& path = *pending.path;
         if (pending.cancelled) {
             path.failed_ = true;
@@ -182,9 +209,23 @@ void PathFinder::AnswerRequests() {
             Search(pending.request, path);
         }
         path.done_ = true;
-        if (!pending.silent && pending.request.callback) pending.request.callback(pending.path);
+        if (!pending.silent) Answer(pending);
         if (active_ != this) return;  // a callback tore the scene down
     }
+    requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(answered_));
+    answered_ = 0;
+}
+
+void PathFinder::Answer(Pending& pending) {
+    const std::weak_ptr<Seeker*>& from = pending.request.seeker;
+    const std::weak_ptr<Seeker*> none;
+    // A request a seeker made holds its control block even once the seeker is gone.
+    if (from.owner_before(none) || none.owner_before(from)) {
+        const std::shared_ptr<Seeker*> seeker = from.lock();
+        if (!seeker) return;  // its seeker is gone
+        (*seeker)->OnAnswered(pending.path);
+    }
+    if (pending.request.callback) pending.request.callback(pending.path);
 }
 
 void PathFinder::Search(const PathRequest& request, Path& path) {

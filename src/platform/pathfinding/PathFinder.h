@@ -21,6 +21,8 @@
 
 namespace platform {
 
+class Seeker;
+
 using PathCallback = std::function<void(const std::shared_ptr<Path>&)>;
 
 struct PathRequest {
@@ -33,6 +35,9 @@ struct PathRequest {
     // Which nodes may stand for the start and the targets.
     NearestNodeConstraint constraint;
     PathCallback callback;
+    // Set by a seeker: once it is gone the answer reaches no one, and while it lives it hears of the answer
+    // before the callback.
+    std::weak_ptr<Seeker*> seeker;
 };
 
 // Re-tests the nodes whose squares touch the area (min and max corners, world units) and, with a
@@ -102,7 +107,7 @@ public:
     // The path is answered as failed with the reason, without a search; nothing when it is
     // already answered. With silent, its callback is not called at all.
     void Cancel(const std::shared_ptr<Path>& path, std::string reason, bool silent = false);
-    size_t PendingPathCount() const { return requests_.size(); }
+    size_t PendingPathCount() const { return requests_.size() - answered_; }
 
 protected:
     void Awake() override;
@@ -124,13 +129,21 @@ private:
     void ApplyGraphUpdates();
     void AnswerRequests();
     void Search(const PathRequest& request, Path& path);
+    std::shared_ptr<Path> NewPath();
+    void Answer(Pending& pending);
 
     static PathFinder* active_;
 
     std::vector<std::unique_ptr<GridGraph>> graphs_;
     std::deque<std::shared_ptr<ScanOperation>> scans_;
     std::vector<GraphUpdate> updates_;
-    std::deque<Pending> requests_;
+    // In the order made; the first answered_ of them are answered and wait to be dropped. A list that keeps
+    // its room, as a queue of records this large would allocate a block per request.
+    std::vector<Pending> requests_;
+    size_t answered_ = 0;
+    // Paths handed out, each taken again once its holders have let it go, with its points' room.
+    std::vector<std::shared_ptr<Path>> paths_;
+    size_t pathCursor_ = 0;
     int scanNodesPerStep_ = kDefaultScanNodesPerStep;
     GridSearch search_;
     std::vector<int> goals_;

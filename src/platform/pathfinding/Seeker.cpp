@@ -52,15 +52,8 @@ std::shared_ptr<Path> Seeker::Submit(PathRequest request) {
     CancelPending("Canceled because a new path was requested");
     request.traversableTags = traversableTags_;
     request.tagPenalties = tagPenalties_;
-    std::weak_ptr<Seeker*> self = self_;
-    PathCallback callback = std::move(request.callback);
-    request.callback = [self, callback = std::move(callback)](const std::shared_ptr<Path>& path) {
-        const auto alive = self.lock();
-        if (!alive) return;
-        Seeker& seeker = **alive;
-        if (seeker.pending_ == path) seeker.pending_.reset();
-        if (callback) callback(path);
-    };
+    // The finder answers no one once this seeker is gone, and tells it of the answer first.
+    request.seeker = self_;
     pending_ = finder->StartPath(std::move(request));
     return pending_;
 }

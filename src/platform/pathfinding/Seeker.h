@@ -39,6 +39,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class PathFinder;
+    // Before the callback of a request of this seeker.
+    void OnAnswered(const std::shared_ptr<Path>& path) {
+        if (pending_ == path) pending_.reset();
+    }
+
     std::shared_ptr<Path> Submit(PathRequest request);
     void DropPending();
     void CancelPending(const char* reason);

@@ -14,13 +14,29 @@ void ParticleSystem::Stop(bool withChildren) {
     ForEach(withChildren, &ParticleSystem::StopSelf);
 }
 
+namespace {
+
+// The systems of GetComponentsInChildren(true) in its order (the object, then its children depth first),
+// without gathering them: an object of one component is asked for it alone, so a bullet's effects played
+// and stopped every frame allocate nothing. Playing and stopping change no hierarchy.
+void Visit(const GameObject& object, void (ParticleSystem::*action)()) {
+    if (object.ComponentCount() <= 1) {
+        if (ParticleSystem* system = object.GetComponent<ParticleSystem>()) (system->*action)();
+    } else {
+        for (ParticleSystem* system : object.GetComponents<ParticleSystem>()) (system->*action)();
+    }
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) Visit(transform.GetChild(i)->GetGameObject(), action);
+}
+
+}  // namespace
+
 void ParticleSystem::ForEach(bool withChildren, void (ParticleSystem::*action)()) {
     if (!withChildren) {
         (this->*action)();
         return;
     }
-    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
-        (system->*action)();
+    Visit(GetGameObject(), action);
 }
 
 void ParticleSystem::PlaySelf() {

@@ -118,4 +118,19 @@ TEST_F(FollowerTest, ASeekerHasOneRequestAtATimeAndNoAnswerOutlivesIt) {
     EXPECT_EQ(orphan->StartPath({1.0f, 1.0f}, {2.0f, 2.0f}, record), nullptr);
 }
 
+// A request the seeker itself cancelled is still answered as failed, but not once the seeker is gone.
+TEST_F(FollowerTest, ACancelledRequestOfASeekerGoneMeanwhileReachesNoOne) {
+    auto* seeker = GameObject::Create("seeker")->AddComponent<Seeker>();
+    int answers = 0;
+    auto count = [&answers](const std::shared_ptr<Path>&) { ++answers; };
+    auto cancelled = seeker->StartPath({1.0f, 1.0f}, {5.0f, 5.0f}, count);
+    auto last = seeker->StartPath({1.0f, 1.0f}, {6.0f, 6.0f}, count);
+    Object::DestroyImmediate(&seeker->GetGameObject());
+    Step();
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(cancelled->IsDone());
+    EXPECT_TRUE(cancelled->Failed());
+    EXPECT_EQ(finder->PendingPathCount(), 0u);
+}
+
 }  // namespace

@@ -135,6 +135,38 @@ TEST_F(PathFinderTest, FailuresAreReportedAsFailedPaths) {
     }
 }
 
+// A path no one holds any more is handed out again for a later request, as a fresh answer; one still held
+// keeps what it was answered.
+TEST_F(PathFinderTest, APathLetGoIsTakenAgainFreshAndAHeldOneIsLeftAlone) {
+    for (int x = 6; x <= 9; ++x) Wall(x, 6);
+    for (int y = 7; y <= 9; ++y) Wall(6, y);
+    finder->Scan();
+    const auto held = Request({1.0f, 1.0f}, {{4.0f, 1.0f}});
+    auto failed = Request({1.0f, 1.0f}, {{8.0f, 8.0f}});
+    Step();
+    ASSERT_TRUE(failed->Failed());
+    const std::vector<Vector3> heldPoints = held->Points();
+    const uint64_t heldId = held->Id();
+    const Path* letGo = failed.get();
+    failed.reset();
+    answers.clear();
+
+    const auto again = Request({1.0f, 1.0f}, {{1.0f, 4.0f}, {3.0f, 3.0f}});
+    EXPECT_EQ(again.get(), letGo);
+    EXPECT_FALSE(again->IsDone());
+    EXPECT_FALSE(again->Failed());
+    EXPECT_TRUE(again->Error().empty());
+    EXPECT_TRUE(again->Points().empty());
+    EXPECT_EQ(again->TargetIndex(), -1);
+    Step();
+    ASSERT_TRUE(again->IsDone());
+    EXPECT_FALSE(again->Failed()) << again->Error();
+    EXPECT_NE(again->Id(), heldId);
+    EXPECT_EQ(again->Points().back(), Vector3(3.0f, 3.0f, 0.0f));
+    EXPECT_EQ(held->Id(), heldId);
+    EXPECT_EQ(held->Points(), heldPoints);
+}
+
 TEST_F(PathFinderTest, NearestNodeHonoursWalkabilityTagsDistanceAndTies) {
     Wall(5, 5);
     finder->Scan();

@@ -13,6 +13,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Snapshots.h"
 #include "platform/scene/Routine.h"
 #include "shell/ui/UIPage.h"
 
@@ -254,8 +255,9 @@ protected:
 
 private:
     template <class F> void ForEachPanel(F&& hook) {
-        const std::vector<platform::Ref<GamePanel>> snapshot = gamePanels;
-        for (const platform::Ref<GamePanel>& panel : snapshot) {
+        // A panel's hook may change the list; the walk's copy is reused, so a frame allocates nothing.
+        const auto snapshot = panelSnapshots.Take(gamePanels);
+        for (const platform::Ref<GamePanel>& panel : snapshot.Items()) {
             if (GamePanel* target = panel.Get()) hook(*target);
         }
     }
@@ -296,4 +298,5 @@ private:
     CommandType command = CommandType::None;
     bool commandSignalLock = false;
     std::vector<platform::Subscription> buttonSubscriptions;
+    platform::Snapshots<platform::Ref<GamePanel>> panelSnapshots;
 };

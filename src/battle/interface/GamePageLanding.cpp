@@ -1,6 +1,7 @@
 #include "battle/interface/GamePage.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/interface/GameHudPanels.h"
@@ -15,6 +16,10 @@
 #include "platform/scene/GameObject.h"
 
 namespace {
+
+// The feedback sounds, made once: a touch every frame plays them.
+const std::string kGameInvalid = "ui/sfx_game_invalid";
+const std::string kLandingSelect = "ui/sfx_landing_select";
 
 platform::Vector3 At(OrvAsset::Point point) {
     const platform::Vector2 world = point.ToVector();
@@ -57,10 +62,10 @@ void GamePage::SelectGridForLand(const platform::PointerEventData* data, TouchTy
             LandPoint = point;
             if (GameUIManager* ui = UI()) ui->ShowLandButton(point);
             ForEachPanel([point](GamePanel& panel) { panel.OnSelectLandPoint(point); });
-            ShellServices::Play("ui/sfx_landing_select");
+            ShellServices::Play(kLandingSelect);
         } else {
             if (effector != nullptr) effector->PlayInvalidMark(At(point));
-            ShellServices::Play("ui/sfx_game_invalid");
+            ShellServices::Play(kGameInvalid);
             CancelLand();
         }
     }
@@ -81,7 +86,7 @@ void GamePage::SelectGridForSetLandmark(const platform::PointerEventData* data, 
     if (building != nullptr && building->BuildingType() == MasterBuildingType::Landmark &&
         landmarks.size() < size_t(LANDMARK_COUNT) && !chosen && data != nullptr) {
         landmarks.emplace_back(building);
-        ShellServices::Play("ui/sfx_landing_select");
+        ShellServices::Play(kLandingSelect);
         RefreshLandmarks();
     }
     lastTouchPoint = OrvAsset::Point::max;

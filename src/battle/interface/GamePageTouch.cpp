@@ -1,6 +1,7 @@
 #include "battle/interface/GamePage.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayer.h"
@@ -18,6 +19,12 @@
 #include "platform/ui/events/EventHandlers.h"
 
 namespace {
+
+// The feedback sounds, made once: a touch every frame plays them.
+const std::string kFocus = "ui/sfx_focus";
+const std::string kGameInvalid = "ui/sfx_game_invalid";
+const std::string kSelectSkillTile = "ui/sfx_select_skill_tile";
+const std::string kSelectTile = "ui/sfx_select_tile";
 
 platform::Vector3 At(OrvAsset::Point point) {
     const platform::Vector2 world = point.ToVector();
@@ -198,7 +205,7 @@ void GamePage::SelectGridForBuildOrSignal(const platform::PointerEventData* data
             }
             if (selected) {
                 Select(chosen, point);
-                ShellServices::Play("ui/sfx_select_tile");
+                ShellServices::Play(kSelectTile);
             } else {
                 if (effector != nullptr) effector->PlayNotBuildableMark(At(point));
                 CancelEntitySelection();
@@ -234,7 +241,7 @@ void GamePage::FocusMarks(OrvAsset::Point point) {
         effector->SetFocusInvalidMark(At(point));
     } else {
         effector->SetFocusValidMark(At(point));
-        ShellServices::Play("ui/sfx_focus");
+        ShellServices::Play(kFocus);
     }
 }
 
@@ -260,7 +267,7 @@ void GamePage::SelectGridForSelectWall(const platform::PointerEventData* data, T
                                      highlightedEntities.end();
         if (highlighted && target != selected && data != nullptr) {
             selected->SetMainTarget(GameEntity::BehaviourTargetInfo::Of(target));
-            ShellServices::Play("ui/sfx_select_tile");
+            ShellServices::Play(kSelectTile);
         } else {
             selected->CancelNeutralWallTarget();
         }
@@ -306,7 +313,7 @@ void GamePage::SelectGridForUseSkill(TouchType type, OrvAsset::Point point, plat
     if (type == TouchType::Down || type == TouchType::Move) {
         if (point == lastTouchPoint) return;
         lastTouchPoint = point;
-        ShellServices::Play("ui/sfx_select_skill_tile");
+        ShellServices::Play(kSelectSkillTile);
         const bool can = Player()->CanCastSkill(skill->slotIndex, point, {position.x, position.y});
         if (GameEffector* effector = Effector()) effector->ShowSkillIndicator(At(point), skill->sizeX, skill->sizeY, can);
         return;
@@ -336,7 +343,7 @@ void GamePage::SelectGridForUseSpecialProduct(TouchType type, OrvAsset::Point po
             effector->SetFocusEmptyMark(At(point));
         } else if (Player()->CanUseSpecialProduct(point)) {
             effector->SetFocusValidMark(At(point));
-            ShellServices::Play("ui/sfx_focus");
+            ShellServices::Play(kFocus);
         } else {
             effector->SetFocusInvalidMark(At(point));
         }
@@ -354,7 +361,7 @@ void GamePage::SelectGridForUseSpecialProduct(TouchType type, OrvAsset::Point po
             }
         } else {
             if (effector != nullptr) effector->PlayInvalidMark(At(point));
-            ShellServices::Play("ui/sfx_game_invalid");
+            ShellServices::Play(kGameInvalid);
         }
     }
     SetCommand(CommandType::BuildOrSignal);

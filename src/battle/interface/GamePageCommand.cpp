@@ -63,6 +63,11 @@ void GamePage::LeaveCommand(CommandType old) {
     case CommandType::UseCard:
         CancelCardSelection();
         break;
+    case CommandType::UseSpecialProduct:
+        // The product markers belong to the choice: leaving it releases them all, or each new choice
+        // would stack one more marker on the same entity.
+        ClearSpecialProductIndicators();
+        break;
     case CommandType::Sketch:
         LeaveSketch();
         break;
@@ -181,9 +186,6 @@ void GamePage::OnSelectSpecialProduct(GameSpecialProductComponent* button) {
     CancelEntitySelection();
     SetCommand(CommandType::UseSpecialProduct);
     if (gameManager == nullptr) return;
-    // A marker per entity already carrying a product, made afresh for this choice: the earlier ones go
-    // first, or every choice would stack one more on the same entity.
-    ClearSpecialProductIndicators();
     GameUIManager* ui = UI();
     GameEffector* effector = Effector();
     const GameEntity::TeamType team = GameEntity::TeamType::Player;

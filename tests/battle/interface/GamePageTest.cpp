@@ -4,6 +4,7 @@
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameStage.h"
 #include "battle/stage/GameCamera.h"
+#include "battle/stage/GameStage.h"
 #include "platform/input/KeyCode.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -152,7 +153,14 @@ TEST_F(GamePageBattleTest, ALostBattleShowsTheResult) {
     RegisterFakeOptionPopup();
     ASSERT_TRUE(StartBattle()) << Printed();
     ASSERT_TRUE(LandByTap()) << Printed();
+    // Lost with the time over: the panels hear the mission failed only when it is not done (a protection
+    // stage's mission counts done while the core stands).
+    manager->StageTime = float(manager->Stage->timeLimit);
+    ASSERT_TRUE(manager->IsTimeOver());
+    const bool done = manager->Stage->IsMissionCompleted();
+    journal.clear();
     manager->OnGameFinished(GameResultType::Failed);
+    EXPECT_EQ(Hooks("OnMissionFailed"), done ? std::vector<std::string>{} : kRelayOrder);
     for (int frame = 0; frame < 1800 && KeptResultPopups::results == 0; ++frame) Frame();
     EXPECT_EQ(KeptResultPopups::results, 1);
     EXPECT_EQ(KeptResultPopups::lastResult, GameResultType::Failed);
@@ -228,4 +236,28 @@ TEST_F(GamePageBattleTest, FocusLossOnTheWindowedDesktopOpensNoPopup) {
     Frames(10);
     GamePage::isExclusiveFullScreen = nullptr;
     EXPECT_NE(OpenOption(), nullptr);
+}
+
+// With the stage's automatic showing off, the end of landing shows no panel group.
+TEST_F(GamePageBattleTest, NoAutoShowKeepsThePanelsHidden) {
+    ASSERT_TRUE(StartBattle()) << Printed();
+    auto* stage = dynamic_cast<GameStage*>(manager->Stage.Get());
+    ASSERT_NE(stage, nullptr);
+    stage->SetDisablePanelAutoShow(true);
+    ASSERT_TRUE(LandByTap()) << Printed();
+    Frames(90);
+    EXPECT_EQ(Hooks("OnFinishLand"), kRelayOrder);
+    EXPECT_TRUE(Hooks("Show").empty());
+    EXPECT_TRUE(page->backgroundPanel->IsShown());
+}
+
+// The speed button while its guide is due clears the guide for good.
+TEST_F(GamePageBattleTest, TheSpeedButtonEndsItsGuide) {
+    ASSERT_TRUE(StartBattle()) << Printed();
+    manager->AutoGuide_GameSpeed = true;
+    manager->AutoGuideCount = 1;
+    page->OnClickTime(false);
+    EXPECT_FALSE(manager->AutoGuide_GameSpeed);
+    EXPECT_EQ(manager->AutoGuideCount, 0);
+    EXPECT_EQ(manager->TimeIndex, 1);
 }

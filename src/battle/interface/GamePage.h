@@ -245,6 +245,9 @@ public:
     // The option popup's replay and surrender.
     void OnOptionRegame(const GameSetting& setting);
     void OnOptionExit();
+    // A confirmed skip of the tutorial on "n01" stage 1 or 2 counts the stage as cleared on Easy and
+    // Normal, with its first-clear reward; on stage 2 a level-1 player reaches the next level.
+    void ApplyTutorialSkip();
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
 

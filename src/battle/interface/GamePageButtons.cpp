@@ -1,7 +1,9 @@
 #include "battle/interface/GamePage.h"
 
 #include "battle/interface/GameHudPanels.h"
+#include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
+#include "masterdata/MasterData.h"
 #include "battle/manager/GameUIManager.h"
 #include "foundation/ShellServices.h"
 #include "platform/records/TextFormat.h"
@@ -102,7 +104,10 @@ void GamePage::OnClickSkipTutorial() {
             Localization::Get("notice"), Localization::Get("tutorial_skip_question"),
             [self] {
                 GamePage* confirmed = self.Get();
-                if (confirmed != nullptr && confirmed->gameManager != nullptr) confirmed->gameManager->Exit();
+                if (confirmed == nullptr || confirmed->gameManager == nullptr) return;
+                confirmed->ApplyTutorialSkip();
+                BattleServices::Shell().TerminateTutorial();
+                confirmed->gameManager->Exit();
             },
             [self] {
                 if (GamePage* cancelled = self.Get()) SetActiveSkip(*cancelled, true);
@@ -130,4 +135,37 @@ void GamePage::OpenStageInfoPopup(std::function<void()> onClosed) {
             if (onClosed) onClosed();
         });
     });
+}
+
+void GamePage::ApplyTutorialSkip() {
+    UserData* data = UserData::Data();
+    if (gameManager == nullptr || data == nullptr) return;
+    const ::MasterStage& stage = gameManager->MasterStage;
+    const std::string& planet = gameManager->PlanetId;
+    const int number = stage.StageNumber();
+    const bool special = stage.IsSpecial();
+    // Only the first two stages count as played when their tutorial is skipped.
+    if (planet != "n01" || (number != 1 && number != 2)) return;
+    const UserData::PlanetInfo planetInfo = data->GetPlanetInfo(planet);
+    const UserData::StageInfo stageInfo = data->GetStageInfo(planet, special, number);
+    const bool clearedBefore = stageInfo.IsClearedAnyDifficulty();
+    data->SetPlanetSelectedStage(planet, special, number + 1);
+    if (!stageInfo.ec) {
+        data->SetStageCleared(planet, special, number, MasterDifficultyType::Easy);
+        data->SetPlanetClearStage(planet, MasterDifficultyType::Easy, planetInfo.ec + 1);
+    }
+    if (!stageInfo.nc) {
+        data->SetStageCleared(planet, special, number, MasterDifficultyType::Normal);
+        data->SetPlanetClearStage(planet, MasterDifficultyType::Normal, planetInfo.nc + 1);
+    }
+    if (number == 1) {
+        if (!clearedBefore) data->AddRewards(MasterData::GetStandardFirstClearReward(stage, true), "game");
+        return;
+    }
+    if (data->Level() <= 1) {
+        const ::MasterStage next = MasterData::NextStage(stage);
+        data->SetPlanetSelectedStage(planet, next.IsSpecial(), next.StageNumber());
+        data->AddExp(MasterData::GetLevel(1).NextExp() - data->Exp());
+    }
+    if (!clearedBefore) data->AddRewards(MasterData::GetStandardFirstClearReward(stage, false), "game");
 }

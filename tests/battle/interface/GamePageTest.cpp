@@ -5,7 +5,9 @@
 #include "battle/manager/IGameStage.h"
 #include "battle/stage/GameCamera.h"
 #include "battle/stage/GameStage.h"
+#include "masterdata/MasterData.h"
 #include "platform/input/KeyCode.h"
+#include "playerdata/UserData.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -260,4 +262,25 @@ TEST_F(GamePageBattleTest, TheSpeedButtonEndsItsGuide) {
     EXPECT_FALSE(manager->AutoGuide_GameSpeed);
     EXPECT_EQ(manager->AutoGuideCount, 0);
     EXPECT_EQ(manager->TimeIndex, 1);
+}
+
+// Skipping the tutorial on "n01" stage 2 at level 1: the stage counts cleared on Easy and Normal once,
+// the player reaches exactly the next level's experience, and a second skip changes no clear count.
+TEST_F(GamePageBattleTest, SkippingTheTutorialOnTheSecondStageCountsItCleared) {
+    ASSERT_TRUE(StartBattle()) << Printed();
+    UserData* data = UserData::Data();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->Level(), 1);
+    const UserData::PlanetInfo before = data->GetPlanetInfo("n01");
+    page->ApplyTutorialSkip();
+    const UserData::StageInfo stage = data->GetStageInfo("n01", false, 2);
+    EXPECT_TRUE(stage.ec);
+    EXPECT_TRUE(stage.nc);
+    const UserData::PlanetInfo after = data->GetPlanetInfo("n01");
+    EXPECT_EQ(after.ec, before.ec + 1);
+    EXPECT_EQ(after.nc, before.nc + 1);
+    EXPECT_EQ(data->Level(), 2) << data->Exp();
+    page->ApplyTutorialSkip();
+    EXPECT_EQ(data->GetPlanetInfo("n01").ec, after.ec);
+    EXPECT_EQ(data->GetPlanetInfo("n01").nc, after.nc);
 }

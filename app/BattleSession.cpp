@@ -1,5 +1,7 @@
 #include "BattleSession.h"
 
+#include "battle/manager/GameUIManager.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -245,7 +247,10 @@ void BattleSession::Step(float dt) {
               std::to_string(next.drone));
     }
     if (manager == nullptr || manager->IsFinished) return;
-    if (!scripted_.Step(*manager)) {
+    // Once the battle page is open the player plays; without one (headless) the scripted player does.
+    const GameUIManager* ui = manager->UIManager();
+    const bool pageOpen = ui != nullptr && ui->Page() != nullptr;
+    if (!pageOpen && !scripted_.Step(*manager)) {
         if (!scripted_.Refusal().empty()) {
             std::fprintf(stderr, "game: %s\n", scripted_.Refusal().c_str());
             ending_ = "landing refused";

@@ -2,8 +2,9 @@
 
 #include "BattleSession.h"
 #include "EntityMarks.h"
-#include "CameraControls.h"
+#include "battle/interface/GameInterfaceClasses.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameUIManager.h"
 #include "battle/manager/GameUISystem.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameStage.h"
@@ -28,6 +29,8 @@ void LiveBattle::Start() {
     GlobalSoundManager::SetPlayListener(session_.SoundListener());
     session_.UseInstalledShell();
     failed_ = session_.Start();
+    // The battle page and its panels, in place of the battle's empty scene panels.
+    GameInterfaceClasses::Register();
     // The player answers the end of the battle in the window; the session's own popups only print it.
     if (!failed_) InstallBattlePopups();
 }
@@ -38,9 +41,12 @@ LiveBattle::~LiveBattle() {
 }
 
 void LiveBattle::Step(float dt) {
-    if (platform::Input::BackKeyDown()) session_.Leave();
+    // The open battle page takes the back key (its option popup); without one it leaves the battle.
+    const GameManager* manager = BattleSession::Manager();
+    const GameUIManager* ui = manager != nullptr ? manager->UIManager() : nullptr;
+    if (platform::Input::BackKeyDown() && (ui == nullptr || ui->Page() == nullptr)) session_.Leave();
     session_.Step(dt);
-    if (!controls_) AttachControls();
+    if (!tagged_) TagCamera();
 }
 
 void LiveBattle::Decorate(platform::DrawList& list) {
@@ -55,7 +61,7 @@ bool LiveBattle::Finished() const { return failed_ || session_.Finished(); }
 
 int LiveBattle::Finish() { return failed_ ? *failed_ : session_.Finish(); }
 
-void LiveBattle::AttachControls() {
+void LiveBattle::TagCamera() {
     const GameManager* manager = BattleSession::Manager();
     if (manager == nullptr || !GameManager::IsActivate || manager->Stage.Get() == nullptr) return;
     IGameCamera* system = manager->GameCamera();
@@ -63,7 +69,5 @@ void LiveBattle::AttachControls() {
     if (camera == nullptr) return;
     // The draw list shows the main camera's view.
     camera->GetGameObject().SetTag("MainCamera");
-    platform::GameObject& object = system->GetGameObject();
-    controls_ = object.GetComponent<CameraControls>();
-    if (!controls_) controls_ = object.AddComponent<CameraControls>();
+    tagged_ = camera;
 }

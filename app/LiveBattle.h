@@ -6,12 +6,14 @@
 #include "platform/scene/Ref.h"
 
 class BattleSession;
-class CameraControls;
+namespace platform {
+class Camera;
+}
 
 // The window's battle: a started BattleSession stepped at the window's pace, shown through the battle
-// camera, which the window's drag, wheel and scroll keys move through the camera's own operations. Until
-// the battle page takes the input over, the scripted player plays; Esc (the back key) or closing the window leaves the battle
-// through its exit path, and the loop ends once the session has.
+// camera. The battle page takes the input over (touches, drags, the wheel, the scroll keys and the back
+// key), and the player plays; closing the window leaves the battle through its exit path, and the loop
+// ends once the session has.
 class LiveBattle : public DesktopContent {
 public:
     // The session is started by Start, once the window is open.
@@ -30,11 +32,12 @@ public:
     int Finish() override;
 
 private:
-    // Puts the controls on the battle camera of a battle that has started (again, after a next game).
-    void AttachControls();
+    // Makes the battle camera of a battle that has started the window's main camera (again, after a next
+    // game).
+    void TagCamera();
 
     BattleSession& session_;
     // The exit code of a session that could not start.
     std::optional<int> failed_;
-    platform::Ref<CameraControls> controls_;
+    platform::Ref<platform::Camera> tagged_;
 };

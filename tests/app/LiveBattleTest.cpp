@@ -12,6 +12,8 @@
 #include "platform/draw/DrawList.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/stage/GameCamera.h"
+#include "battle/manager/GameUIManager.h"
+#include "battle/manager/IGameStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
@@ -59,6 +61,17 @@ protected:
     std::FILE* out = nullptr;
 };
 
+// Lands as the player would once the battle page is open: a chosen landing tile, then the land button.
+void LandThroughThePage() {
+    GameManager* manager = BattleSession::Manager();
+    if (manager == nullptr || !GameManager::IsActivate || manager->IsLand || manager->IsPaused) return;
+    GameUIManager* ui = manager->UIManager();
+    if (ui == nullptr || ui->Page() == nullptr || manager->Stage.Get() == nullptr) return;
+    const std::vector<OrvAsset::Point> points = manager->Stage->LandingPoints();
+    if (points.empty()) return;
+    manager->Land(points.front());
+}
+
 enum class Leave { CloseAtOnce, CloseAfterLanding, BackKeyAfterLanding };
 
 class LiveBattleLeaveTest : public LiveBattleTest, public ::testing::WithParamInterface<Leave> {};
@@ -74,6 +87,7 @@ TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
     if (leave != Leave::CloseAtOnce) {
         for (int frame = 0; frame < 1200; ++frame) {
             battle.Step(1.0f / 60.0f);
+            LandThroughThePage();
             const GameManager* manager = BattleSession::Manager();
             if (manager != nullptr && manager->IsLand) break;
         }
@@ -86,7 +100,8 @@ TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
         const auto* system = dynamic_cast<const GameCamera*>(manager->GameCamera());
         ASSERT_NE(system, nullptr);
         EXPECT_TRUE(manager->CameraOuterLimitRange.Contains(view->GetTransform().Position().XY()));
-        EXPECT_NE(system->GetGameObject().GetComponent<CameraControls>(), nullptr);
+        // The battle page has the camera's input.
+        EXPECT_EQ(system->GetGameObject().GetComponent<CameraControls>(), nullptr);
         // The core and the buildings have nothing to draw yet: each gets a mark under its own name.
         platform::DrawList list;
         AddEntityMarks(*manager, list);
@@ -102,11 +117,16 @@ TEST_P(LiveBattleLeaveTest, LeavingTakesTheBattlesExitPath) {
         EXPECT_TRUE(core);
     }
     if (leave == Leave::BackKeyAfterLanding) {
+        // The back key is the battle page's (its option popup): the battle goes on until the window closes.
         Input::BeginFrame();
         Input::SetKey(KeyCode::Escape, true);
-    } else {
-        battle.RequestClose();
+        for (int frame = 0; frame < 30; ++frame) {
+            battle.Step(1.0f / 60.0f);
+            Input::BeginFrame();
+        }
+        EXPECT_FALSE(battle.Finished());
     }
+    battle.RequestClose();
     for (int frame = 0; frame < 600 && !battle.Finished(); ++frame) {
         battle.Step(1.0f / 60.0f);
         Input::BeginFrame();
@@ -141,6 +161,7 @@ TEST_F(LiveBattleTest, TheWindowsBattleRunsOnTheApplicationsMain) {
         EXPECT_NE(dynamic_cast<MainBattleShell*>(&BattleServices::Shell()), nullptr);
         for (int frame = 0; frame < 1200; ++frame) {
             battle.Step(1.0f / 60.0f);
+            LandThroughThePage();
             const GameManager* manager = BattleSession::Manager();
             if (manager != nullptr && manager->IsLand) break;
         }

@@ -72,8 +72,22 @@ TEST(LiveBattleWindowTest, TheWindowPlaysTheHeadlessBattleAndShowsItsStage) {
     ASSERT_NE(window.run.out.find("desktop: 600 frames, 10.000 s of game time"), std::string::npos) << window.run.out;
     // Unpaced: the software renderer without vsync.
     EXPECT_NE(window.run.out.find("software renderer at 1280x720\n"), std::string::npos) << window.run.out;
-    // The back end changes nothing in the game: the same lines, the same state at frame 600.
-    EXPECT_EQ(BattleLines(window.run.out), BattleLines(headless.out)) << window.run.out << "\n---\n" << headless.out;
+    // The back end changes nothing in the game: until the scripted player lands (in the window the battle
+    // page waits for the player instead), the same lines, a few frames later for the page's loading.
+    const auto text = [](std::vector<std::string> lines) {
+        for (std::string& line : lines) line = line.substr(std::min(line.find("] "), line.size()));
+        return lines;
+    };
+    const std::vector<std::string> windowLines = text(BattleLines(window.run.out));
+    const std::vector<std::string> headlessLines = text(BattleLines(headless.out));
+    const auto lands = std::find_if(headlessLines.begin(), headlessLines.end(),
+                                    [](const std::string& line) { return line.find("land") != std::string::npos; });
+    ASSERT_NE(lands, headlessLines.end()) << headless.out;
+    const std::vector<std::string> beforeLanding(headlessLines.begin(), lands);
+    ASSERT_GE(windowLines.size(), beforeLanding.size()) << window.run.out;
+    EXPECT_EQ(std::vector<std::string>(windowLines.begin(), windowLines.begin() + long(beforeLanding.size())),
+              beforeLanding)
+        << window.run.out << "\n---\n" << headless.out;
     // Both played the frames asked for.
     EXPECT_EQ(window.run.code, 0);
     EXPECT_EQ(headless.code, 0);

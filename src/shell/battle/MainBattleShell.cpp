@@ -4,7 +4,9 @@
 #include "shell/battle/BattleTemplateSource.h"
 #include "shell/Main.h"
 #include "shell/sound/GlobalSoundManager.h"
+#include "battle/manager/IGamePage.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/UIPage.h"
 #include "shell/text/Localization.h"
 
 IBattleShell::Template MainBattleShell::LoadUnitPrefab(int team, const std::string& id) {
@@ -79,6 +81,30 @@ std::string MainBattleShell::LoadStagePrefab(const std::string& planetId, int st
     // The path is the battle's own, so both layers name one template.
     const std::string path = BattleServices::StagePrefabPath(planetId, stageNumber, isSpecial);
     return GlobalResourceManager::Instance()->Load<GlobalResourceManager::Template>(path) ? path : std::string();
+}
+
+void MainGameUIShell::LoadPage(std::function<void(IGamePage*)> onLoaded) {
+    GlobalUIManager::Instance()->LoadPage(UIClass::Named(PAGE_CLASS), [onLoaded = std::move(onLoaded)](UIPage* page) {
+        if (onLoaded) onLoaded(dynamic_cast<IGamePage*>(page));
+    });
+}
+
+void MainGameUIShell::OpenPage(IGamePage& page, std::function<void()> onStart, std::function<void()> onEnd) {
+    (void)page;
+    GlobalUIManager::Instance()->OpenPage(
+        UIClass::Named(PAGE_CLASS),
+        [onStart = std::move(onStart)](UIPage*) {
+            if (onStart) onStart();
+        },
+        [onEnd = std::move(onEnd)](UIPage*) {
+            if (onEnd) onEnd();
+        });
+}
+
+void MainBattleShell::OpenGamePage() { GlobalUIManager::Instance()->OpenPage(UIClass::Named(MainGameUIShell::PAGE_CLASS)); }
+
+void MainBattleShell::UnloadGamePage() {
+    if (GlobalUIManager* stack = GlobalUIManager::Existing()) stack->UnloadPage(UIClass::Named(MainGameUIShell::PAGE_CLASS));
 }
 
 platform::SpritePtr MainGameUIShell::LoadPlanetSprite(const std::string& planetId) {

@@ -26,8 +26,9 @@ public:
     void SetInteractable(bool interactable) override;
     void SetCamera(platform::Camera* camera) override;
     bool ConsumeApplicationPaused() override;
-    void OpenGamePage() override {}
-    void UnloadGamePage() override {}
+    // The battle page ("GamePage") opens again on a restart and is unloaded when the battle is left.
+    void OpenGamePage() override;
+    void UnloadGamePage() override;
     void StopBGM() override;
     void PlayBGM(const std::string& key) override;
     void ClearLaunchCaches() override;
@@ -44,17 +45,13 @@ private:
     bool multiTouchEnabled_ = false;
 };
 
-// The battle interface's planet picture and beginner guide from the resource manager; no battle page
-// yet.
+// The battle interface's page ("GamePage", through the page stack: none when its class or layout is
+// missing), its planet picture and beginner guide from the resource manager.
 class MainGameUIShell final : public IGameUIShell {
 public:
-    void LoadPage(std::function<void(IGamePage*)> onLoaded) override {
-        if (onLoaded) onLoaded(nullptr);
-    }
-    void OpenPage(IGamePage&, std::function<void()> onStart, std::function<void()> onEnd) override {
-        if (onStart) onStart();
-        if (onEnd) onEnd();
-    }
+    static constexpr const char* PAGE_CLASS = "GamePage";
+    void LoadPage(std::function<void(IGamePage*)> onLoaded) override;
+    void OpenPage(IGamePage& page, std::function<void()> onStart, std::function<void()> onEnd) override;
     platform::SpritePtr LoadPlanetSprite(const std::string& planetId) override;
     IBattleShell::Template LoadBeginnerGuidePrefab(const std::string& planetId, int stageNumber,
                                                    bool isSpecial) override;

@@ -685,3 +685,5 @@ void GlobalUIManager::ShowDebugPanel() const {
     }
     log("Tutorial: none");
 }
+
+bool GlobalUIManager::GetButton(int actionId) { return platform::InputMapping::GetButton(actionId); }

@@ -129,6 +129,8 @@ public:
     void SetApplicationPaused() { isApplicationPaused_ = true; }
     bool CheckApplicationPaused() const { return isApplicationPaused_; }
     bool ConsumeApplicationPaused() { return std::exchange(isApplicationPaused_, false); }
+    // Whether the input mapping's action is held.
+    static bool GetButton(int actionId);
 
     // Writes the cameras, the scene cover, the open elements and the tutorial to the log.
     void ShowDebugPanel() const;

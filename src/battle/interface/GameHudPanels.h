@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+
+#include "battle/interface/GamePanel.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class GameObject;
+}
+
+// The HUD's buttons as the page chooses them: a selected flag and whether the choice can be used now.
+// Their panels fill and draw them.
+class GameChoiceButton : public platform::Component {
+public:
+    bool isSelected = false;
+    // A disabled choice cannot be used (no uses left, cooling down).
+    bool usable = true;
+    virtual bool IsValid() const { return usable; }
+    void SetSelected(bool selected) { isSelected = selected; }
+};
+class GameSkillComponent : public GameChoiceButton {
+public:
+    // The player's skill slot, and the target rectangle the skill covers.
+    int slotIndex = 0;
+    int sizeX = 1;
+    int sizeY = 1;
+};
+class GameSpecialProductComponent : public GameChoiceButton {
+public:
+    std::string specialProductId;
+    int count = 0;
+};
+class GameCardComponent : public GameChoiceButton {};
+class GameItemComponent : public GameChoiceButton {
+public:
+    std::string itemId;
+    int slotIndex = 0;
+    platform::Ref<platform::GameObject> selectedImage;
+};
+
+// The HUD panels of the page. Each is a GamePanel with the base hooks and the operations the page calls;
+// their own behaviour comes with their panels.
+class GameStagePreInformationPanel : public GamePanel {};
+class GameStageInformationPanel : public GamePanel {};
+class GameResourcePanel : public GamePanel {};
+class GameBonusRewardPanel : public GamePanel {};
+class GameTimelinePanel : public GamePanel {};
+class GameDamagePanel : public GamePanel {};
+class GameLandingMissionPanel : public GamePanel {};
+class GameMissionPanel : public GamePanel {};
+class GameStatisticsPanel : public GamePanel {};
+class GameHintPanel : public GamePanel {};
+class GameStatusPanel : public GamePanel {};
+class GameStagePanel : public GamePanel {};
+
+class GameCardPanel : public GamePanel {
+public:
+    bool hasBuildingCard = false;
+    bool IsBuildingCardValid() const { return hasBuildingCard; }
+    void Clear() { hasBuildingCard = false; }
+};
+
+class GameDronePanel : public GamePanel {
+public:
+    // Flashes the drone price; counted so the page's refusal can be seen.
+    void PlayPriceAlert() { ++priceAlerts; }
+    int priceAlerts = 0;
+};
+
+class GameSkillPanel : public GamePanel {
+public:
+    // Chooses a skill button, or none.
+    void OnClickSkill(GameSkillComponent* skill) { chosen = skill; }
+    platform::Ref<GameSkillComponent> chosen;
+};
+
+class GameItemPanel : public GamePanel {
+public:
+    void UseItem(int slotIndex) { (void)slotIndex; }
+    void SetLandmarkCount(int count, int max) {
+        landmarkCount = count;
+        landmarkMax = max;
+    }
+    void SetLandmarkButton(bool on) { landmarkButton = on; }
+    void SetLandingButton(bool on) { landingButton = on; }
+    int landmarkCount = 0;
+    int landmarkMax = 0;
+    bool landmarkButton = false;
+    bool landingButton = false;
+};
+
+class GameSketchToolPanel : public GamePanel {
+public:
+    int selectedTool = 0;
+};
+
+// The countdown of the last seconds of a stage.
+class GameCountdown : public platform::Component {
+public:
+    float countdownTime = 10.0f;
+    void Refresh(float time) { shownTime = time; }
+    float shownTime = 0.0f;
+};

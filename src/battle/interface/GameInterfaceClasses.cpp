@@ -1,0 +1,68 @@
+#include "battle/interface/GameInterfaceClasses.h"
+
+#include "battle/interface/GameHudPanels.h"
+#include "battle/interface/GamePage.h"
+#include "battle/interface/GameScreenAnimator.h"
+#include "battle/interface/GameTouchPanel.h"
+#include "battle/manager/GameScene.h"
+#include "foundation/UITransitionComponent.h"
+#include "platform/layout/ObjectLayout.h"
+#include "shell/ui/LayoutRefs.h"
+#include "shell/ui/UiLayouts.h"
+
+namespace {
+
+using Json = platform::ObjectLayout::Json;
+
+// The scene's world-anchored panels; their rings come with their own issues.
+class GameBuildPanel : public GamePanel {};
+class GameManagementPanel : public GamePanel {};
+class GameSketchPanel : public GamePanel {};
+
+template <class T> void AddPanel(const char* name) { GameInterfaceClasses::RegisterPanel<T>(name); }
+
+template <class T> void AddScenePanel(const char* name) {
+    GameScene::RegisterComponentAfterChildren(name, &GameInterfaceClasses::ReadPanel<T>);
+}
+
+} // namespace
+
+void GameInterfaceClasses::Register() {
+    UiLayouts::RegisterElement<GamePage>();
+    AddPanel<GameStagePreInformationPanel>("GameStagePreInformationPanel");
+    AddPanel<GameStageInformationPanel>("GameStageInformationPanel");
+    AddPanel<GameResourcePanel>("GameResourcePanel");
+    AddPanel<GameBonusRewardPanel>("GameBonusRewardPanel");
+    AddPanel<GameCardPanel>("GameCardPanel");
+    AddPanel<GameDronePanel>("GameDronePanel");
+    AddPanel<GameSkillPanel>("GameSkillPanel");
+    AddPanel<GameItemPanel>("GameItemPanel");
+    AddPanel<GameStatusPanel>("GameStatusPanel");
+    AddPanel<GameTimelinePanel>("GameTimelinePanel");
+    AddPanel<GameDamagePanel>("GameDamagePanel");
+    AddPanel<GameLandingMissionPanel>("GameLandingMissionPanel");
+    AddPanel<GameStatisticsPanel>("GameStatisticsPanel");
+    AddPanel<GameSketchToolPanel>("GameSketchToolPanel");
+    AddPanel<GameHintPanel>("GameHintPanel");
+    AddPanel<GameMissionPanel>("GameMissionPanel");
+    AddPanel<GameStagePanel>("GameStagePanel");
+    platform::ObjectLayout::RegisterClass("GameTouchPanel", [](platform::GameObject& object, const Json& params) {
+        if (GameTouchPanel* panel = object.AddComponent<GameTouchPanel>()) {
+            panel->zoomUnitTouch = params.value("zoomUnitTouch", panel->zoomUnitTouch);
+        }
+    });
+    platform::ObjectLayout::RegisterClass("GameCountdown", [](platform::GameObject& object, const Json& params) {
+        if (GameCountdown* shown = object.AddComponent<GameCountdown>()) {
+            shown->countdownTime = params.value("countdownTime", shown->countdownTime);
+        }
+    });
+    platform::ObjectLayout::RegisterClass("GameScreenAnimator", [](platform::GameObject& object, const Json& params) {
+        if (GameScreenAnimator* animator = object.AddComponent<GameScreenAnimator>()) {
+            animator->coverTime = params.value("coverTime", animator->coverTime);
+            animator->endTime = params.value("endTime", animator->endTime);
+        }
+    });
+    AddScenePanel<GameBuildPanel>("GameBuildPanel");
+    AddScenePanel<GameManagementPanel>("GameManagementPanel");
+    AddScenePanel<GameSketchPanel>("GameSketchPanel");
+}

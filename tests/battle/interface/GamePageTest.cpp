@@ -144,8 +144,9 @@ TEST_F(GamePageBattleTest, APlayerLandsPausesSurrendersAndSeesTheResult) {
     FakeOptionPopup::openedBy->OnOptionExit();
     (void)GlobalUIManager::Instance()->ClosePopup(OpenOption());
     for (int frame = 0; frame < 1800 && !session->Finished(); ++frame) Frame();
-    // A surrender leaves for the lobby without a result (the battle's finish skips it).
-    EXPECT_EQ(manager->ResultType(), GameResultType::Surrendered);
+    // A surrender leaves for the lobby without a result (the battle's finish skips it); the battle is gone.
+    manager = nullptr;
+    EXPECT_NE(Printed().find("finished: Surrendered"), std::string::npos) << Printed();
     EXPECT_NE(Printed().find("lobby opens"), std::string::npos) << Printed();
     EXPECT_EQ(KeptResultPopups::results, 0);
 }

@@ -1,5 +1,5 @@
 // A person plays the window's battle with the mouse and the keyboard: a landing tile and the land button,
-// Esc for the option popup, surrender, and the result. The moves are rehearsed first in this process on the
+// Esc for the option popup, and surrender, which leaves the battle (a surrender has no result to show). The moves are rehearsed first in this process on the
 // null back end, where the tile and the buttons can be found; the rehearsal writes them down as the window's
 // input script, and the window then plays that script through SDL's own events.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 
@@ -29,7 +30,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "popups/GameOptionPopup.h"
-#include "popups/GameResultPopup.h"
 #include "shell/Main.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -97,8 +97,8 @@ protected:
         Frame(battle, [] { platform::Input::SetKey(platform::KeyCode::Escape, true); });
         Frame(battle, [] { platform::Input::SetKey(platform::KeyCode::Escape, false); });
     }
-    static platform::Vector2 CentreOf(const platform::Component& part) {
-        const auto* rect = part.GetGameObject().GetComponent<platform::RectTransform>();
+    static platform::Vector2 CentreOf(platform::Component& part) {
+        auto* rect = part.GetGameObject().GetComponent<platform::RectTransform>();
         if (rect == nullptr) return {};
         const auto corners = rect->GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
@@ -109,12 +109,13 @@ protected:
     std::string script;
 };
 
-TEST_F(BattlePageWindowTest, APlayerLandsPausesSurrendersAndSeesTheResult) {
+TEST_F(BattlePageWindowTest, APlayerLandsPausesWithEscAndSurrenders) {
     auto& display = testsupport::VirtualDisplay::Shared();
     ASSERT_TRUE(display.Ready()) << display.Error();
 
     // The rehearsal.
-    int resultFrame = 0;
+    int pausedFrame = 0;
+    int leftFrame = 0;
     {
         HeadlessOptions options;
         options.seed = 5;
@@ -149,6 +150,7 @@ TEST_F(BattlePageWindowTest, APlayerLandsPausesSurrendersAndSeesTheResult) {
             option = stack->GetOpenedPopup<GameOptionPopup>();
             return option != nullptr && option->buttonExit.Get() != nullptr && manager->IsPaused;
         })) << "Esc did not open the option popup";
+        pausedFrame = frame;
         Click(battle, CentreOf(*option->buttonExit.Get()));
         Common2Popup* question = nullptr;
         ASSERT_TRUE(StepUntil(battle, [&] {
@@ -156,35 +158,62 @@ TEST_F(BattlePageWindowTest, APlayerLandsPausesSurrendersAndSeesTheResult) {
             return question != nullptr && question->buttonConfirm.Get() != nullptr;
         })) << "surrender asked nothing";
         Click(battle, CentreOf(*question->buttonConfirm.Get()));
-        ASSERT_TRUE(StepUntil(battle, [&] { return stack->GetOpenedPopup<GameResultPopup>() != nullptr; }, 1800))
-            << "no result after surrendering";
-        EXPECT_TRUE(manager->IsFinished);
-        resultFrame = frame;
-        battle.RequestClose();
+        for (int i = 0; i < 1800 && !battle.Finished(); ++i) Frame(battle);
+        ASSERT_TRUE(battle.Finished()) << "surrendering did not leave the battle";
+        leftFrame = frame;
     }
 
-    // The window, on the same seed, plays the rehearsed script.
+    // The window, on the same seed, plays the rehearsed script: shown while paused, then to its end.
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const std::string id = std::to_string(getpid());
     const std::string scriptFile = (folder / ("battle-page-" + id + ".txt")).string();
     std::ofstream(scriptFile) << script;
-    const std::string shot = (folder / ("battle-page-" + id + ".png")).string();
-    const gameprogram::WindowRun window = gameprogram::RunWindow(
-        "--seed 5 --fixed-step --frames " + std::to_string(resultFrame) + " --window 1280x720 --input-script " +
-            gameprogram::Quoted(scriptFile),
-        shot);
-    std::filesystem::remove(scriptFile);
-    ASSERT_TRUE(window.saved) << window.run.out << window.run.err << window.loadError << "\nscript:\n" << script;
+    const auto play = [&](int frames, bool upToPause) {
+        std::string lines;
+        if (upToPause) {
+            // The lines before the pause only: the rest would be left unplayed.
+            std::istringstream all(script);
+            for (std::string line; std::getline(all, line);) {
+                if (std::stoi(line) <= frames) lines += line + "\n";
+            }
+            std::ofstream(scriptFile) << lines;
+        } else {
+            std::ofstream(scriptFile) << script;
+        }
+        const std::string shot = (folder / ("battle-page-" + id + ".png")).string();
+        gameprogram::WindowRun window = gameprogram::RunWindow(
+            "--seed 5 --fixed-step --frames " + std::to_string(frames) + " --window 1280x720 --input-script " +
+                gameprogram::Quoted(scriptFile),
+            shot);
 #ifdef GAME_SCREENSHOT_DIR
-    std::filesystem::create_directories(GAME_SCREENSHOT_DIR);
-    std::filesystem::copy_file(shot, std::filesystem::path(GAME_SCREENSHOT_DIR) / "battle_page_result.png",
-                               std::filesystem::copy_options::overwrite_existing);
+        if (window.saved) {
+            std::filesystem::create_directories(GAME_SCREENSHOT_DIR);
+            std::filesystem::copy_file(shot,
+                                       std::filesystem::path(GAME_SCREENSHOT_DIR) /
+                                           (upToPause ? "battle_page_paused.png" : "battle_page_left.png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
 #endif
-    std::filesystem::remove(shot);
-    EXPECT_EQ(window.run.code, 0) << window.run.err;
-    // The window's player landed where the rehearsal did and surrendered.
-    EXPECT_TRUE(gameprogram::Has(window.run.out, "land")) << window.run.out;
-    EXPECT_TRUE(gameprogram::Has(window.run.out, "Surrendered")) << window.run.out;
+        std::filesystem::remove(shot);
+        return window;
+    };
+
+    const gameprogram::WindowRun paused = play(pausedFrame, true);
+    ASSERT_TRUE(paused.saved) << paused.run.out << paused.run.err << paused.loadError << "\nscript:\n" << script;
+    EXPECT_EQ(paused.run.code, 0) << paused.run.err;
+    // Landed, and paused under the option popup: nothing has finished.
+    EXPECT_TRUE(gameprogram::Has(paused.run.out, "] landed\n")) << paused.run.out;
+    EXPECT_TRUE(gameprogram::Has(paused.run.out, "] paused\n")) << paused.run.out;
+    EXPECT_FALSE(gameprogram::Has(paused.run.out, "finished:")) << paused.run.out;
+
+    // Given frames to spare, the window closes by itself once the surrender has left the battle.
+    const gameprogram::WindowRun left = play(leftFrame + 600, false);
+    std::filesystem::remove(scriptFile);
+    EXPECT_EQ(left.run.code, 0) << left.run.err;
+    EXPECT_TRUE(gameprogram::Has(left.run.out, "] finished: Surrendered\n")) << left.run.out;
+    EXPECT_TRUE(gameprogram::Has(left.run.out, "] lobby opens\n")) << left.run.out;
+    EXPECT_FALSE(gameprogram::Has(left.run.out, "desktop: " + std::to_string(leftFrame + 600) + " frames"))
+        << left.run.out;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "battle/interface/GameInterfaceClasses.h"
 #include "platform/device/Log.h"
 #include "platform/device/Storage.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +29,7 @@ protected:
         UiLayouts::Install();
         ShellClasses::Register();
         RegisterPopupClasses();
+        GameInterfaceClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

@@ -63,23 +63,10 @@ Shot PlayAndShoot(const std::string& name, const std::string& battle, int frames
 TEST(BattleArtWindowTest, AMainStageShowsEveryEntityAsAPicture) {
     const Shot shot = PlayAndShoot("n01_stage_2", "--seed 5 --planet n01 --stage 2");
     ASSERT_NE(shot.out.find("desktop: 600 frames"), std::string::npos) << shot.out;
-    // The core, the towers the scripted player built and the monsters on the road.
+    // The stage's objects and the monsters on the road (in the window the player lands: the lander's flight
+    // is BattlePageWindowTest's).
     EXPECT_GT(shot.pictures, 10) << shot.out;
     EXPECT_EQ(shot.shapes, 0) << shot.shapeIds;
-}
-
-TEST(BattleArtWindowTest, TheLanderFliesInAsAPictureBeforeItsCoreStands) {
-    // The window's battle page waits for the player to land; without an input script for the window no one
-    // lands there.
-    GTEST_SKIP() << "the window's battle lands only through the battle page's input";
-    // The launch's cover opens until the landing starts at frame 89, which touches down at about frame 180:
-    // before it nothing has the core's blue, during it the flying lander has.
-    const Shot before = PlayAndShoot("n01_stage_2_before_landing", "--seed 5 --planet n01 --stage 2", 88, true);
-    const Shot flying = PlayAndShoot("n01_stage_2_landing", "--seed 5 --planet n01 --stage 2", 147);
-    ASSERT_NE(flying.out.find("desktop: 147 frames"), std::string::npos) << flying.out;
-    EXPECT_LT(before.coreBlue, 5);
-    EXPECT_GT(flying.coreBlue, 40);
-    EXPECT_EQ(flying.shapes, 0) << flying.shapeIds;
 }
 
 TEST(BattleArtWindowTest, AnExpeditionShowsEveryEntityAsAPicture) {

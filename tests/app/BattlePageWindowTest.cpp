@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,7 @@ TEST_F(BattlePageWindowTest, APlayerLandsPausesWithEscAndSurrenders) {
     ASSERT_TRUE(display.Ready()) << display.Error();
 
     // The rehearsal.
+    int landFrame = 0;
     int pausedFrame = 0;
     int leftFrame = 0;
     {
@@ -141,6 +143,7 @@ TEST_F(BattlePageWindowTest, APlayerLandsPausesWithEscAndSurrenders) {
         ASSERT_EQ(page->LandPoint, tile);
         for (int i = 0; i < 30; ++i) Frame(battle);
         Click(battle, tileOnScreen);
+        landFrame = frame;
         ASSERT_TRUE(StepUntil(battle, [&] { return manager->IsLand; })) << "the land button did not land";
 
         Escape(battle);
@@ -168,10 +171,10 @@ TEST_F(BattlePageWindowTest, APlayerLandsPausesWithEscAndSurrenders) {
     const std::string id = std::to_string(getpid());
     const std::string scriptFile = (folder / ("battle-page-" + id + ".txt")).string();
     std::ofstream(scriptFile) << script;
-    const auto play = [&](int frames, bool upToPause) {
+    const auto play = [&](int frames, const std::string& name, bool wholeScript) {
         std::string lines;
-        if (upToPause) {
-            // The lines before the pause only: the rest would be left unplayed.
+        if (!wholeScript) {
+            // The lines up to the last frame only: the rest would be left unplayed.
             std::istringstream all(script);
             for (std::string line; std::getline(all, line);) {
                 if (std::stoi(line) <= frames) lines += line + "\n";
@@ -189,8 +192,7 @@ TEST_F(BattlePageWindowTest, APlayerLandsPausesWithEscAndSurrenders) {
         if (window.saved) {
             std::filesystem::create_directories(GAME_SCREENSHOT_DIR);
             std::filesystem::copy_file(shot,
-                                       std::filesystem::path(GAME_SCREENSHOT_DIR) /
-                                           (upToPause ? "battle_page_paused.png" : "battle_page_left.png"),
+                                       std::filesystem::path(GAME_SCREENSHOT_DIR) / (name + ".png"),
                                        std::filesystem::copy_options::overwrite_existing);
         }
 #endif
@@ -198,7 +200,21 @@ TEST_F(BattlePageWindowTest, APlayerLandsPausesWithEscAndSurrenders) {
         return window;
     };
 
-    const gameprogram::WindowRun paused = play(pausedFrame, true);
+    // The lander flies in once the land button is pressed: its core's blue is on screen before the core stands.
+    const gameprogram::WindowRun flying = play(landFrame + 58, "battle_page_landing", false);
+    ASSERT_TRUE(flying.saved) << flying.run.out << flying.run.err << flying.loadError;
+    EXPECT_TRUE(gameprogram::Has(flying.run.out, "] landing\n")) << flying.run.out;
+    EXPECT_FALSE(gameprogram::Has(flying.run.out, "] landed\n")) << flying.run.out;
+    int coreBlue = 0;
+    for (const uint32_t p : flying.pixels) {
+        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+        coreBlue += std::abs(r - 0x3F) < 8 && std::abs(g - 0xA7) < 8 && std::abs(b - 0xF0) < 8;
+    }
+    EXPECT_GT(coreBlue, 40) << "at frame " << landFrame + 58 << "\n" << flying.run.out;
+    EXPECT_TRUE(gameprogram::Has(flying.run.out, "drew ") && gameprogram::Has(flying.run.out, " and 0 flat shapes"))
+        << flying.run.out;
+
+    const gameprogram::WindowRun paused = play(pausedFrame, "battle_page_paused", false);
     ASSERT_TRUE(paused.saved) << paused.run.out << paused.run.err << paused.loadError << "\nscript:\n" << script;
     EXPECT_EQ(paused.run.code, 0) << paused.run.err;
     // Landed, and paused under the option popup: nothing has finished.
@@ -207,7 +223,7 @@ TEST_F(BattlePageWindowTest, APlayerLandsPausesWithEscAndSurrenders) {
     EXPECT_FALSE(gameprogram::Has(paused.run.out, "finished:")) << paused.run.out;
 
     // Given frames to spare, the window closes by itself once the surrender has left the battle.
-    const gameprogram::WindowRun left = play(leftFrame + 600, false);
+    const gameprogram::WindowRun left = play(leftFrame + 600, "battle_page_left", true);
     std::filesystem::remove(scriptFile);
     EXPECT_EQ(left.run.code, 0) << left.run.err;
     EXPECT_TRUE(gameprogram::Has(left.run.out, "] finished: Surrendered\n")) << left.run.out;

@@ -617,8 +617,9 @@ std::optional<ArtFill> ArtPlan::PlanTile(const std::string& name) const {
     int variant = 0;
     std::string kind = top ? rest.substr(0, rest.size() - 4) : rest;
     if (std::regex_match(kind, match, numbered)) {
-        kind = match[1];
+        // The matches point into kind: read the number before kind is replaced.
         variant = std::stoi(match[2]);
+        kind = std::string(match[1]);
     }
     ArtFill fill{"", {{"width", "100"}, {"height", "100"}}};
     fill.values["top"] = "";

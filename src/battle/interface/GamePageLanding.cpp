@@ -21,11 +21,6 @@ namespace {
 const std::string kGameInvalid = "ui/sfx_game_invalid";
 const std::string kLandingSelect = "ui/sfx_landing_select";
 
-platform::Vector3 At(OrvAsset::Point point) {
-    const platform::Vector2 world = point.ToVector();
-    return {world.x, world.y, 0.0f};
-}
-
 } // namespace
 
 bool GamePage::IsLandingPoint(OrvAsset::Point point) const {
@@ -47,10 +42,10 @@ void GamePage::SelectGridForLand(const platform::PointerEventData* data, TouchTy
             lastTouchPoint = OrvAsset::Point::max;
         } else if (IsLandingPoint(point)) {
             effector->ClearGridInvalidMark();
-            effector->SetGridValidMark(At(point));
+            effector->SetGridValidMark(point.ToVector());
         } else {
             effector->ClearGridValidMark();
-            effector->SetGridInvalidMark(At(point));
+            effector->SetGridInvalidMark(point.ToVector());
         }
         return;
     }
@@ -64,7 +59,7 @@ void GamePage::SelectGridForLand(const platform::PointerEventData* data, TouchTy
             ForEachPanel([point](GamePanel& panel) { panel.OnSelectLandPoint(point); });
             ShellServices::Play(kLandingSelect);
         } else {
-            if (effector != nullptr) effector->PlayInvalidMark(At(point));
+            if (effector != nullptr) effector->PlayInvalidMark(point.ToVector());
             ShellServices::Play(kGameInvalid);
             CancelLand();
         }

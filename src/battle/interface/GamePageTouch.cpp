@@ -26,11 +26,6 @@ const std::string kGameInvalid = "ui/sfx_game_invalid";
 const std::string kSelectSkillTile = "ui/sfx_select_skill_tile";
 const std::string kSelectTile = "ui/sfx_select_tile";
 
-platform::Vector3 At(OrvAsset::Point point) {
-    const platform::Vector2 world = point.ToVector();
-    return {world.x, world.y, 0.0f};
-}
-
 } // namespace
 
 // From pointer to grid ----------------------------------------------------------------------------------------
@@ -136,8 +131,8 @@ void GamePage::Select(GameEntity* entity, OrvAsset::Point point) {
     SelectedEntity = entity;
     SelectedPoint = point;
     IsSelected = true;
-    if (GameUIManager* ui = UI()) ui->ShowIndicator(entity, At(point));
-    if (GameEffector* effector = Effector()) effector->SetSelectionMark(At(point));
+    if (GameUIManager* ui = UI()) ui->ShowIndicator(entity, point.ToVector());
+    if (GameEffector* effector = Effector()) effector->SetSelectionMark(point.ToVector());
 }
 
 void GamePage::SelectGridForBuildOrSignal(const platform::PointerEventData* data, TouchType type,
@@ -170,10 +165,10 @@ void GamePage::SelectGridForBuildOrSignal(const platform::PointerEventData* data
         }
         if (selectable) {
             effector->ClearGridInvalidMark();
-            effector->SetGridValidMark(At(point));
+            effector->SetGridValidMark(point.ToVector());
         } else {
             effector->ClearGridValidMark();
-            effector->SetGridInvalidMark(At(point));
+            effector->SetGridInvalidMark(point.ToVector());
         }
         return;
     }
@@ -207,7 +202,7 @@ void GamePage::SelectGridForBuildOrSignal(const platform::PointerEventData* data
                 Select(chosen, point);
                 ShellServices::Play(kSelectTile);
             } else {
-                if (effector != nullptr) effector->PlayNotBuildableMark(At(point));
+                if (effector != nullptr) effector->PlayNotBuildableMark(point.ToVector());
                 CancelEntitySelection();
             }
         } else {
@@ -236,11 +231,11 @@ void GamePage::FocusMarks(OrvAsset::Point point) {
                                    return e.Get() == building;
                                }) != highlightedEntities.end();
     if (!highlighted) {
-        effector->SetFocusEmptyMark(At(point));
+        effector->SetFocusEmptyMark(point.ToVector());
     } else if (building == SelectedEntity.Get()) {
-        effector->SetFocusInvalidMark(At(point));
+        effector->SetFocusInvalidMark(point.ToVector());
     } else {
-        effector->SetFocusValidMark(At(point));
+        effector->SetFocusValidMark(point.ToVector());
         ShellServices::Play(kFocus);
     }
 }
@@ -315,7 +310,7 @@ void GamePage::SelectGridForUseSkill(TouchType type, OrvAsset::Point point, plat
         lastTouchPoint = point;
         ShellServices::Play(kSelectSkillTile);
         const bool can = Player()->CanCastSkill(skill->slotIndex, point, {position.x, position.y});
-        if (GameEffector* effector = Effector()) effector->ShowSkillIndicator(At(point), skill->sizeX, skill->sizeY, can);
+        if (GameEffector* effector = Effector()) effector->ShowSkillIndicator(point.ToVector(), skill->sizeX, skill->sizeY, can);
         return;
     }
     if (type == TouchType::Up && Player()->CastSkill(skill->slotIndex, point, {position.x, position.y})) {
@@ -340,12 +335,12 @@ void GamePage::SelectGridForUseSpecialProduct(TouchType type, OrvAsset::Point po
         effector->ClearFocusValidMark();
         effector->ClearFocusInvalidMark();
         if (gameManager->FindBuilding(point, true) == nullptr) {
-            effector->SetFocusEmptyMark(At(point));
+            effector->SetFocusEmptyMark(point.ToVector());
         } else if (Player()->CanUseSpecialProduct(point)) {
-            effector->SetFocusValidMark(At(point));
+            effector->SetFocusValidMark(point.ToVector());
             ShellServices::Play(kFocus);
         } else {
-            effector->SetFocusInvalidMark(At(point));
+            effector->SetFocusInvalidMark(point.ToVector());
         }
         return;
     }
@@ -360,7 +355,7 @@ void GamePage::SelectGridForUseSpecialProduct(TouchType type, OrvAsset::Point po
                 OnSelectSpecialProduct(nullptr);
             }
         } else {
-            if (effector != nullptr) effector->PlayInvalidMark(At(point));
+            if (effector != nullptr) effector->PlayInvalidMark(point.ToVector());
             ShellServices::Play(kGameInvalid);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -74,6 +75,31 @@ TEST(BattleTextKeysTest, TheBattleScreensKeysAreBundled) {
           "game_result_high_score", "game_result_recycled_resource", "game_result_wild",
           "game_result_close"}) {
         EXPECT_TRUE(ids.count(key)) << key;
+    }
+}
+
+// Every text key the battle page's and its popups' layouts name is bundled, so no label stands empty.
+TEST(BattleTextKeysTest, EveryKeyTheLayoutsNameIsBundled) {
+    std::ifstream file("content/master/texts.json");
+    const nlohmann::json tables = nlohmann::json::parse(file);
+    std::set<std::string> ids;
+    for (const nlohmann::json& row : tables.at("Text")) ids.insert(row.at("Id").get<std::string>());
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                           const std::string& layout) {
+        if (node.is_object()) {
+            if (node.value("class", "") == "LocalizationText" && node.contains("key")) {
+                EXPECT_TRUE(ids.count(node.at("key").get<std::string>())) << layout << ": " << node.at("key");
+            }
+            for (const auto& [name, child] : node.items()) walk(child, layout);
+        } else if (node.is_array()) {
+            for (const nlohmann::json& child : node) walk(child, layout);
+        }
+    };
+    for (const char* layout : {"content/ui/Page/GamePage.json", "content/ui/Popup/GameOptionPopup.json",
+                               "content/ui/Popup/GameResultPopup.json"}) {
+        std::ifstream in(layout);
+        ASSERT_TRUE(in) << layout;
+        walk(nlohmann::json::parse(in), layout);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class Text;
 class Toggle;
 struct PointerEventData;
 } // namespace platform
+class GameBuildComponent;
 class GameBuilding;
 class GameCamera;
 class GameCardComponent;
@@ -40,6 +42,8 @@ class GameItemComponent;
 class GameItemPanel;
 class GamePanel;
 class GamePlayer;
+struct GamePlayerBuildingInfo;
+struct StatusBonusData;
 class GameSkillComponent;
 class GameSkillPanel;
 class GameSketchToolPanel;
@@ -150,6 +154,9 @@ public:
     bool isBuildingHighlighted = false;
     bool isRegionHighlighted = false;
     std::vector<platform::Ref<platform::GameObject>> specialProductIndicators;
+    // One blueprint per building id, made once and reused; the one shown now.
+    std::map<std::string, platform::Ref<GameBuilding>> buildingPreviewMap;
+    platform::Ref<GameBuilding> buildingPreview;
     platform::Ref<UIPopup> tutorialSkipPopup;
 
     // The battle's hooks (IGamePage) ---------------------------------------------------------------------
@@ -228,6 +235,14 @@ public:
     // The box around a battle boss that a tap selects it in.
     bool IsInBossBox(OrvAsset::Point point) const;
     static bool IsCameraDragMode(CommandType mode) { return ((0x14F >> static_cast<int>(mode)) & 1) != 0; }
+
+    // Building previews -----------------------------------------------------------------------------------
+    GameBuilding* LoadBuildingPreview(const GamePlayerBuildingInfo& info);
+    void ShowBuildingPreview(const std::string& buildingId, int level, const StatusBonusData& bonus);
+    void HideBuildingPreview();
+    // A build button pressed and released.
+    void OnPointerEnter(GameBuildComponent& button);
+    void OnPointerExit(GameBuildComponent& button);
 
     // Landing --------------------------------------------------------------------------------------------
     bool IsLandingPoint(OrvAsset::Point point) const;

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "battle/interface/GameDronePanel.h"
+#include "battle/interface/GameItemComponent.h"
 #include "battle/interface/GamePanel.h"
+#include "battle/interface/GameSkillComponent.h"
+#include "battle/interface/GameSkillPanel.h"
+#include "battle/interface/GameSpecialProductComponent.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -20,25 +25,7 @@ public:
     virtual bool IsValid() const { return usable; }
     void SetSelected(bool selected) { isSelected = selected; }
 };
-class GameSkillComponent : public GameChoiceButton {
-public:
-    // The player's skill slot, and the target rectangle the skill covers.
-    int slotIndex = 0;
-    int sizeX = 1;
-    int sizeY = 1;
-};
-class GameSpecialProductComponent : public GameChoiceButton {
-public:
-    std::string specialProductId;
-    int count = 0;
-};
 class GameCardComponent : public GameChoiceButton {};
-class GameItemComponent : public GameChoiceButton {
-public:
-    std::string itemId;
-    int slotIndex = 0;
-    platform::Ref<platform::GameObject> selectedImage;
-};
 
 // The HUD panels of the page. Each is a GamePanel with the base hooks and the operations the page calls;
 // their own behaviour comes with their panels.
@@ -60,20 +47,6 @@ public:
     bool hasBuildingCard = false;
     bool IsBuildingCardValid() const { return hasBuildingCard; }
     void Clear() { hasBuildingCard = false; }
-};
-
-class GameDronePanel : public GamePanel {
-public:
-    // Flashes the drone price; counted so the page's refusal can be seen.
-    void PlayPriceAlert() { ++priceAlerts; }
-    int priceAlerts = 0;
-};
-
-class GameSkillPanel : public GamePanel {
-public:
-    // Chooses a skill button, or none.
-    void OnClickSkill(GameSkillComponent* skill) { chosen = skill; }
-    platform::Ref<GameSkillComponent> chosen;
 };
 
 class GameItemPanel : public GamePanel {

@@ -1,5 +1,6 @@
 #include "battle/interface/GameInterfaceClasses.h"
 
+#include "battle/interface/GameHudButtonClasses.h"
 #include "battle/interface/GameHudPanels.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameScreenAnimator.h"
@@ -34,8 +35,6 @@ void GameInterfaceClasses::Register() {
     AddPanel<GameResourcePanel>("GameResourcePanel");
     AddPanel<GameBonusRewardPanel>("GameBonusRewardPanel");
     AddPanel<GameCardPanel>("GameCardPanel");
-    AddPanel<GameDronePanel>("GameDronePanel");
-    AddPanel<GameSkillPanel>("GameSkillPanel");
     AddPanel<GameItemPanel>("GameItemPanel");
     AddPanel<GameStatusPanel>("GameStatusPanel");
     AddPanel<GameTimelinePanel>("GameTimelinePanel");
@@ -65,4 +64,5 @@ void GameInterfaceClasses::Register() {
     AddScenePanel<GameBuildPanel>("GameBuildPanel");
     AddScenePanel<GameManagementPanel>("GameManagementPanel");
     AddScenePanel<GameSketchPanel>("GameSketchPanel");
+    GameHudButtonClasses::Register();
 }

@@ -477,9 +477,10 @@ void GamePage::LateUpdate() {
 // End of the game and the back key ------------------------------------------------------------------------------
 
 void GamePage::OnGameFinished(GameResultType result) {
+    // Clearing the skill choice falls back to BuildOrSignal, so it comes before the end's Land.
+    if (GameSkillPanel* skills = skillPanel.Get()) skills->OnClickSkill(nullptr);
     SetCommand(CommandType::Land);
     CancelEntitySelection();
-    if (GameSkillPanel* skills = skillPanel.Get()) skills->OnClickSkill(nullptr);
     if (GameEffector* effector = Effector()) effector->HideSkillIndicator();
     if (UIPopup* question = tutorialSkipPopup.Get()) {
         if (GlobalUIManager* stack = GlobalUIManager::Existing()) stack->ClosePopup(question);

@@ -140,20 +140,17 @@ void GamePage::CancelCardSelection() {
 }
 
 void GamePage::CancelSkillSelection() {
-    if (GameSkillComponent* skill = SelectedSkill.Get()) skill->SetSelected(false);
+    if (GameSkillComponent* skill = SelectedSkill.Get()) skill->IsSelected(false);
     SelectedSkill = nullptr;
 }
 
 void GamePage::CancelItemSelection() {
-    if (GameItemComponent* item = SelectedItem.Get()) {
-        item->SetSelected(false);
-        if (platform::GameObject* image = item->selectedImage.Get()) image->SetActive(false);
-    }
+    if (GameItemComponent* item = SelectedItem.Get()) item->IsSelected(false);
     SelectedItem = nullptr;
 }
 
 void GamePage::CancelSpecialProductSelection() {
-    if (GameSpecialProductComponent* product = SelectedSpecialProduct.Get()) product->SetSelected(false);
+    if (GameSpecialProductComponent* product = SelectedSpecialProduct.Get()) product->IsSelected(false);
     SelectedSpecialProduct = nullptr;
 }
 
@@ -167,7 +164,7 @@ void GamePage::OnSelectSkill(GameSkillComponent* button) {
         SetCommand(CommandType::BuildOrSignal);
         return;
     }
-    button->SetSelected(true);
+    button->IsSelected(true);
     SelectedSkill = button;
     CancelEntitySelection();
     SetCommand(CommandType::UseSkill);
@@ -181,7 +178,7 @@ void GamePage::OnSelectSpecialProduct(GameSpecialProductComponent* button) {
         SetCommand(CommandType::BuildOrSignal);
         return;
     }
-    button->SetSelected(true);
+    button->IsSelected(true);
     SelectedSpecialProduct = button;
     CancelEntitySelection();
     SetCommand(CommandType::UseSpecialProduct);
@@ -230,11 +227,10 @@ void GamePage::OnSelectCard(GameCardComponent* button) {
 void GamePage::OnSelectItem(GameItemComponent* button) {
     CancelItemSelection();
     const bool landmarkStage = gameManager != nullptr && MasterData::IsLandmarkStage(gameManager->StageType);
-    if (button == nullptr || button->itemId.empty()) {
+    if (button == nullptr || !button->IsValid()) {
         SetCommand(landmarkStage ? CommandType::SetLandmark : CommandType::UseItem);
     } else {
-        button->SetSelected(true);
-        if (platform::GameObject* image = button->selectedImage.Get()) image->SetActive(true);
+        button->IsSelected(true);
         SelectedItem = button;
         if (GameItemPanel* items = itemPanel.Get()) {
             items->SetLandingButton(landmarkStage && landmarks.size() > 2);

@@ -309,11 +309,14 @@ void GamePage::SelectGridForUseSkill(TouchType type, OrvAsset::Point point, plat
         if (point == lastTouchPoint) return;
         lastTouchPoint = point;
         ShellServices::Play(kSelectSkillTile);
-        const bool can = Player()->CanCastSkill(skill->slotIndex, point, {position.x, position.y});
-        if (GameEffector* effector = Effector()) effector->ShowSkillIndicator(point.ToVector(), skill->sizeX, skill->sizeY, can);
+        const bool can = Player()->CanCastSkill(skill->SlotIndex, point, {position.x, position.y});
+        const SkillFunctionData& target = skill->Info->functionData;
+        if (GameEffector* effector = Effector()) {
+            effector->ShowSkillIndicator(point.ToVector(), target.sizeX, target.sizeY, can);
+        }
         return;
     }
-    if (type == TouchType::Up && Player()->CastSkill(skill->slotIndex, point, {position.x, position.y})) {
+    if (type == TouchType::Up && Player()->CastSkill(skill->SlotIndex, point, {position.x, position.y})) {
         if (GameSkillPanel* skills = skillPanel.Get()) skills->OnClickSkill(nullptr);
         if (GameStatusPanel* status = statusPanel.Get()) status->Process(0.0f);
     }
@@ -347,10 +350,11 @@ void GamePage::SelectGridForUseSpecialProduct(TouchType type, OrvAsset::Point po
     if (type == TouchType::Up) {
         if (Player()->CanUseSpecialProduct(point)) {
             if (GameBuilding* building = gameManager->FindBuilding(point, false)) {
-                building->SetSpecialProduct(product->specialProductId);
+                building->SetSpecialProduct(product->Info->id);
             }
-            Player()->UseSpecialProduct(product->specialProductId);
-            if (--product->count < 1) {
+            Player()->UseSpecialProduct(product->Info->id);
+            product->Count(product->Count() - 1);
+            if (product->Count() < 1) {
                 SetCommand(CommandType::BuildOrSignal);
                 OnSelectSpecialProduct(nullptr);
             }

@@ -97,23 +97,29 @@ TEST_F(GamePageCommandTest, SketchingReturnsToTheRememberedMode) {
 TEST_F(GamePageCommandTest, AChoiceMadeTwiceIsUndone) {
     ASSERT_TRUE(StartBattle()) << Printed();
     auto* skill = platform::GameObject::Create("skill")->AddComponent<GameSkillComponent>();
+    GamePlayerSkillInfo record;
+    record.id = "skill";
+    skill->Info = &record;
     page->OnSelectSkill(skill);
     EXPECT_EQ(page->Command(), Command::UseSkill);
-    EXPECT_TRUE(skill->isSelected);
+    EXPECT_TRUE(skill->IsSelected());
     page->OnSelectSkill(skill);
     EXPECT_EQ(page->Command(), Command::BuildOrSignal);
-    EXPECT_FALSE(skill->isSelected);
+    EXPECT_FALSE(skill->IsSelected());
 
     auto* product = platform::GameObject::Create("product")->AddComponent<GameSpecialProductComponent>();
+    GamePlayer::SpecialProductInfo stock;
+    stock.id = "product";
+    product->Info = &stock;
     page->OnSelectSpecialProduct(product);
     EXPECT_EQ(page->Command(), Command::UseSpecialProduct);
     page->OnSelectSpecialProduct(product);
     EXPECT_EQ(page->Command(), Command::BuildOrSignal);
 
-    skill->usable = false;
+    skill->Info = nullptr;
     page->OnSelectSkill(skill);
     EXPECT_EQ(page->Command(), Command::BuildOrSignal);
-    EXPECT_FALSE(skill->isSelected);
+    EXPECT_FALSE(skill->IsSelected());
 }
 
 // OnClickAttackWall needs an own selection: with nothing selected it does nothing.

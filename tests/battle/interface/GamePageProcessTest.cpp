@@ -81,6 +81,9 @@ TEST_F(GamePageProcessTest, PausedTouchesAndACancelledSkill) {
     EXPECT_EQ(page->LandPoint, LandingTile());
 
     auto* skill = platform::GameObject::Create("skill")->AddComponent<GameSkillComponent>();
+    GamePlayerSkillInfo record;
+    record.id = "skill";
+    skill->Info = &record;
     page->OnSelectSkill(skill);
     ASSERT_EQ(page->Command(), Command::UseSkill);
     page->OnTouchCancel();

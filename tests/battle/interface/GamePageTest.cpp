@@ -216,10 +216,10 @@ TEST_F(GamePageBattleTest, LandingShowsItsPanelGroupsInRealTime) {
     manager->Pause();
     Frames(12); // 0.2 s
     EXPECT_EQ(Hooks("Show").size(), 2u);
-    Frames(20); // 0.53 s
-    EXPECT_EQ(Hooks("Show"), (std::vector<std::string>{"ResourcePanel", "StatusPanel", "DronePanel", "SkillPanel"}));
+    Frames(20); // 0.53 s: the drone and skill panels show themselves on landing, so this group shows none
+    EXPECT_EQ(Hooks("Show").size(), 2u);
     Frames(30); // 1.03 s
-    EXPECT_EQ(Hooks("Show").back(), "MissionPanel");
+    EXPECT_EQ(Hooks("Show"), (std::vector<std::string>{"ResourcePanel", "StatusPanel", "MissionPanel"}));
     EXPECT_EQ(page->Command(), GamePage::CommandType::BuildOrSignal);
 }
 

@@ -1,5 +1,6 @@
 #include "PageFixture.h"
 
+#include "battle/interface/GameHudButtonClasses.h"
 #include "battle/interface/GameInterfaceClasses.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
@@ -52,8 +53,8 @@ bool PageBattleTest::StartBattle(HeadlessOptions options) {
     Record<GameResourcePanel>("GameResourcePanel");
     Record<GameBonusRewardPanel>("GameBonusRewardPanel");
     Record<GameCardPanel>("GameCardPanel");
-    Record<GameDronePanel>("GameDronePanel");
-    Record<GameSkillPanel>("GameSkillPanel");
+    GameHudButtonClasses::RegisterDronePanel<RecordingPanel<GameDronePanel>>("GameDronePanel");
+    GameHudButtonClasses::RegisterSkillPanel<RecordingPanel<GameSkillPanel>>("GameSkillPanel");
     Record<GameItemPanel>("GameItemPanel");
     Record<GameStatusPanel>("GameStatusPanel");
     Record<GameTimelinePanel>("GameTimelinePanel");

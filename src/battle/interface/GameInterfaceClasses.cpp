@@ -1,6 +1,7 @@
 #include "battle/interface/GameInterfaceClasses.h"
 
 #include "battle/interface/GameHudPanels.h"
+#include "battle/interface/GameManagementPanel.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameScreenAnimator.h"
 #include "battle/interface/GameTouchPanel.h"
@@ -16,7 +17,6 @@ using Json = platform::ObjectLayout::Json;
 
 // The scene's world-anchored panels; their rings come with their own issues.
 class GameBuildPanel : public GamePanel {};
-class GameManagementPanel : public GamePanel {};
 class GameSketchPanel : public GamePanel {};
 
 template <class T> void AddPanel(const char* name) { GameInterfaceClasses::RegisterPanel<T>(name); }
@@ -63,6 +63,9 @@ void GameInterfaceClasses::Register() {
         }
     });
     AddScenePanel<GameBuildPanel>("GameBuildPanel");
-    AddScenePanel<GameManagementPanel>("GameManagementPanel");
+    GameScene::RegisterComponentAfterChildren("GameManagementPanel", [](platform::GameObject& object, const Json& params) {
+        GameInterfaceClasses::ReadPanel<GameManagementPanel>(object, params);
+        if (auto* panel = object.GetComponent<GameManagementPanel>()) panel->ReadLayout(params);
+    });
     AddScenePanel<GameSketchPanel>("GameSketchPanel");
 }

@@ -13,6 +13,7 @@
 #include "battle/magics/MonsterCaveMagic.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameCamera.h"
+#include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "masterdata/MasterData.h"
 #include "platform/math/Rounding.h"
@@ -569,9 +570,31 @@ void GameManagementPanel::AskDestroy(GameBuilding& building) {
 
 // Layout -------------------------------------------------------------------------------------------------------
 
+// The upgrade button is the build rings' button template, made first on the ring.
+GameBuildComponent* GameManagementPanel::MakeUpgradeButton(const nlohmann::ordered_json& params) {
+    const std::string path = params.value("upgradeButtonTemplate", std::string());
+    if (path.empty()) return nullptr;
+    platform::GameObject* parentObject = LayoutObject(*this, params, "upgradeButtonParent");
+    platform::Transform* parent = parentObject != nullptr ? &parentObject->GetTransform() : &GetTransform();
+    const GlobalResourceManager::Template made =
+        GlobalResourceManager::Instance()->Load<GlobalResourceManager::Template>(path);
+    platform::GameObject* copy = made ? made.Instantiate(parent) : nullptr;
+    GameBuildComponent* button = copy != nullptr ? copy->GetComponent<GameBuildComponent>() : nullptr;
+    if (button == nullptr) {
+        if (copy != nullptr) platform::Object::Destroy(copy);
+        GlobalLogger::LogError(LogCategory::UI, "GameManagementPanel: \"" + path + "\" makes no build button.");
+        return nullptr;
+    }
+    copy->SetName("Upgrade");
+    copy->GetTransform().SetAsFirstSibling();
+    copy->SetActive(false);
+    return button;
+}
+
 void GameManagementPanel::ReadLayout(const nlohmann::ordered_json& params) {
     controlPanel = LayoutRef<GameControlPanel>(*this, params, "controlPanel");
     upgradeButton = LayoutRef<GameBuildComponent>(*this, params, "upgradeButton");
+    if (!upgradeButton) upgradeButton = MakeUpgradeButton(params);
     targetModeToggle = LayoutRef<ToggleUIComponent>(*this, params, "targetModeToggle");
     targetModeImage = LayoutRef<platform::Image>(*this, params, "targetModeImage");
     targetModeText = LayoutRef<LocalizationText>(*this, params, "targetModeText");

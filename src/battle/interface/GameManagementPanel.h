@@ -87,7 +87,8 @@ public:
     // price x collect % (nothing below 1 %), rounded half to even.
     static int DestroyRefund(int price, bool isUnderConstruction, int collect, float returnRatio);
 
-    // The objects of the layout by path below the panel, and the ring's buttons bound to their handlers.
+    // The objects of the layout by path below the panel (the upgrade button made from its template when no
+    // path names one), and the ring's buttons bound to their handlers.
     void ReadLayout(const nlohmann::ordered_json& params);
 
 private:
@@ -101,6 +102,7 @@ private:
     void CancelAim(GameEntity& target);
     void AskDestroy(GameBuilding& building);
     void CancelSelection();
+    GameBuildComponent* MakeUpgradeButton(const nlohmann::ordered_json& params);
 
     std::vector<platform::Subscription> subscriptions;
     platform::Subscription upgradeClick;

@@ -63,9 +63,6 @@ void GameInterfaceClasses::Register() {
         }
     });
     AddScenePanel<GameBuildPanel>("GameBuildPanel");
-    GameScene::RegisterComponentAfterChildren("GameManagementPanel", [](platform::GameObject& object, const Json& params) {
-        GameInterfaceClasses::ReadPanel<GameManagementPanel>(object, params);
-        if (auto* panel = object.GetComponent<GameManagementPanel>()) panel->ReadLayout(params);
-    });
+    GameScene::RegisterComponentAfterChildren("GameManagementPanel", &GameManagementPanel::ReadLayout);
     AddScenePanel<GameSketchPanel>("GameSketchPanel");
 }

@@ -15,6 +15,7 @@
 #include "battle/manager/IGameCamera.h"
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
+#include "foundation/UITransitionComponent.h"
 #include "masterdata/MasterData.h"
 #include "platform/math/Rounding.h"
 #include "platform/records/TextFormat.h"
@@ -591,7 +592,23 @@ GameBuildComponent* GameManagementPanel::MakeUpgradeButton(const nlohmann::order
     return button;
 }
 
-void GameManagementPanel::ReadLayout(const nlohmann::ordered_json& params) {
+void GameManagementPanel::ReadLayout(platform::GameObject& object, const nlohmann::ordered_json& params) {
+    auto* panel = object.AddComponent<GameManagementPanel>();
+    if (panel == nullptr) return;
+    // The ring is an interface template of its own, so the battle scene names no interface class.
+    if (const std::string ring = params.value("ring", std::string()); !ring.empty()) {
+        const GlobalResourceManager::Template made = GlobalResourceManager::Instance()->Load<GlobalResourceManager::Template>(ring);
+        if (platform::GameObject* copy = made ? made.Instantiate(&panel->GetTransform()) : nullptr) {
+            copy->SetName("Ring");
+        } else {
+            GlobalLogger::LogError(LogCategory::UI, "GameManagementPanel: \"" + ring + "\" makes no ring.");
+        }
+    }
+    panel->ReadFields(params);
+}
+
+void GameManagementPanel::ReadFields(const nlohmann::ordered_json& params) {
+    mainPanel = LayoutRef<OrvAsset::UITransitionComponent>(*this, params, "mainPanel");
     controlPanel = LayoutRef<GameControlPanel>(*this, params, "controlPanel");
     upgradeButton = LayoutRef<GameBuildComponent>(*this, params, "upgradeButton");
     if (!upgradeButton) upgradeButton = MakeUpgradeButton(params);

@@ -87,9 +87,10 @@ public:
     // price x collect % (nothing below 1 %), rounded half to even.
     static int DestroyRefund(int price, bool isUnderConstruction, int collect, float returnRatio);
 
-    // The objects of the layout by path below the panel (the upgrade button made from its template when no
-    // path names one), and the ring's buttons bound to their handlers.
-    void ReadLayout(const nlohmann::ordered_json& params);
+    // The scene's maker: the panel, its ring made from the "ring" template below it, and the objects by path
+    // below the panel (the upgrade button made from its template when no path names one), the ring's
+    // buttons bound to their handlers.
+    static void ReadLayout(platform::GameObject& object, const nlohmann::ordered_json& params);
 
 private:
     GameEntity* Selected() const;
@@ -102,6 +103,7 @@ private:
     void CancelAim(GameEntity& target);
     void AskDestroy(GameBuilding& building);
     void CancelSelection();
+    void ReadFields(const nlohmann::ordered_json& params);
     GameBuildComponent* MakeUpgradeButton(const nlohmann::ordered_json& params);
 
     std::vector<platform::Subscription> subscriptions;

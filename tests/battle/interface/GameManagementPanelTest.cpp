@@ -14,6 +14,7 @@
 #include "battle/interface/GameManagementPanel.h"
 #include "battle/magics/GameMagic.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameUIManager.h"
 #include "masterdata/MasterData.h"
 #include "platform/physics/Physics2D.h"
@@ -455,7 +456,10 @@ TEST_F(ManagementRingTest, DestroyConfirmActsOnTheBuildingAskedAbout) {
         return stack->GetOpenedPopup<Common2Popup>();
     };
     const auto closeAll = [&] {
-        for (int frame = 0; frame < 120 && stack->GetOpenedPopup<Common2Popup>() != nullptr; ++frame) Frame();
+        for (int frame = 0; frame < 120 && (stack->GetOpenedPopup<Common2Popup>() != nullptr || manager->IsPaused);
+             ++frame) {
+            Frame();
+        }
     };
 
     // The selection cancelled while the question is open: the asked building still goes.

@@ -91,6 +91,9 @@ bool GameManagementPanel::IsTransitioning() const {
 
 // Per frame ----------------------------------------------------------------------------------------------------
 
+// The page's player: the one the panel kept at set-up may not have landed yet.
+GamePlayer* GameManagementPanel::Me() const { return page != nullptr ? page->Player() : player; }
+
 GameEntity* GameManagementPanel::Selected() const {
     if (page == nullptr || page->Command() != GamePage::CommandType::BuildOrSignal) return nullptr;
     GameEntity* entity = page->SelectedEntity.Get();
@@ -147,7 +150,7 @@ void GameManagementPanel::ChooseButtons(GameEntity& entity) {
     isFusionExist = false;
     const bool seen = gameManager != nullptr && gameManager->CheckFogOfWarView(entity);
     auto* building = dynamic_cast<GameBuilding*>(&entity);
-    const GamePlayer* me = page != nullptr ? page->Player() : player;
+    const GamePlayer* me = Me();
     if (building != nullptr && entity.Team == GameEntity::TeamType::Player) {
         if (me != nullptr && building == me->CoreEntity()) {
             Offer(repairToggle.Get(), true);
@@ -232,7 +235,7 @@ void GameManagementPanel::SetUpUpgrade(GameBuilding& building) {
 
 void GameManagementPanel::RefreshUpgrade(GameEntity& entity) {
     GameBuildComponent* button = upgradeButton.Get();
-    const GamePlayer* me = page != nullptr ? page->Player() : player;
+    const GamePlayer* me = Me();
     if (button == nullptr || me == nullptr || gameManager == nullptr) return;
     const float ratio = entity.BuildRatio;
     if (isUpgradable) {
@@ -274,7 +277,7 @@ void GameManagementPanel::CancelSelection() {
 }
 
 void GameManagementPanel::OnClickUpgrade(GameBuildComponent* button) {
-    GamePlayer* me = page != nullptr ? page->Player() : player;
+    GamePlayer* me = page != nullptr ? page->Player() : nullptr;
     if (button == nullptr || me == nullptr) return;
     auto* building = dynamic_cast<GameBuilding*>(page->SelectedEntity.Get());
     const bool completed = building == nullptr || building->IsBuildCompleted();
@@ -313,7 +316,7 @@ void GameManagementPanel::OnClickTargetMode(bool reverse) {
 }
 
 void GameManagementPanel::OnClickRepair() {
-    GamePlayer* me = page != nullptr ? page->Player() : player;
+    GamePlayer* me = Me();
     auto* building = page != nullptr ? dynamic_cast<GameBuilding*>(page->SelectedEntity.Get()) : nullptr;
     if (building != nullptr && me != nullptr) {
         me->RepairBuilding(building);
@@ -393,7 +396,7 @@ void GameManagementPanel::OnClickSignal() {
 }
 
 void GameManagementPanel::OnClickMagicRepair() {
-    GamePlayer* me = page != nullptr ? page->Player() : player;
+    GamePlayer* me = Me();
     auto* magic = page != nullptr ? dynamic_cast<GameMagic*>(page->SelectedEntity.Get()) : nullptr;
     if (me == nullptr || magic == nullptr || !magic->HasInteraction(Mode::Repair)) return;
     if (!magic->IsRepairResourcePaid) {
@@ -410,7 +413,7 @@ void GameManagementPanel::OnClickMagicRepair() {
 }
 
 void GameManagementPanel::OnClickCharge() {
-    GamePlayer* me = page != nullptr ? page->Player() : player;
+    GamePlayer* me = Me();
     auto* magic = page != nullptr ? dynamic_cast<GameMagic*>(page->SelectedEntity.Get()) : nullptr;
     if (me != nullptr && me->Interaction(magic, static_cast<int>(Mode::Charge))) {
         CancelSelection();
@@ -419,7 +422,7 @@ void GameManagementPanel::OnClickCharge() {
 }
 
 void GameManagementPanel::OnClickSearch() {
-    GamePlayer* me = page != nullptr ? page->Player() : player;
+    GamePlayer* me = Me();
     auto* magic = page != nullptr ? dynamic_cast<GameMagic*>(page->SelectedEntity.Get()) : nullptr;
     if (me != nullptr && me->Interaction(magic, static_cast<int>(Mode::Search))) {
         CancelSelection();
@@ -456,7 +459,7 @@ void GameManagementPanel::OnClickCreateDrone() {
 }
 
 void GameManagementPanel::OnClickInfo(GameBuildComponent* button) {
-    GamePlayer* me = page != nullptr ? page->Player() : player;
+    GamePlayer* me = Me();
     if (gameManager == nullptr || gameManager->IsPaused || gameManager->IsFinished || button == nullptr ||
         me == nullptr) {
         return;

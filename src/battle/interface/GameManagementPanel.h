@@ -93,6 +93,7 @@ public:
     static void ReadLayout(platform::GameObject& object, const nlohmann::ordered_json& params);
 
 private:
+    GamePlayer* Me() const;
     GameEntity* Selected() const;
     void ChooseButtons(GameEntity& entity);
     void ChooseMagicButtons(GameMagic& magic);

@@ -13,10 +13,12 @@
 #include "battle/interface/GameInfoPopups.h"
 #include "battle/interface/GameManagementPanel.h"
 #include "battle/magics/GameMagic.h"
+#include "battle/magics/MonsterCaveMagic.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/manager/GameUIManager.h"
 #include "masterdata/MasterData.h"
+#include "platform/math/Rounding.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "shell/TargetModeResourceAsset.h"
@@ -462,20 +464,21 @@ TEST_F(ManagementRingTest, DestroyConfirmActsOnTheBuildingAskedAbout) {
         }
     };
 
-    // The selection cancelled while the question is open: the asked building still goes.
+    // A building under construction, asked about, pays back its price x the return share; the selection
+    // cancelled while the question is open, the asked building still goes.
     GameBuilding* first = Tower();
     ASSERT_NE(first, nullptr);
+    first->IsBuilding = true;
     Common2Popup* question = ask(first);
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(manager->IsPaused);
-    const std::string refund = std::to_string(GameManagementPanel::DestroyRefund(
-        first->Price, false, first->Collect(), MasterData::GamePlaySetting().BuildingReturnPrice()));
-    const std::string name = Localization::GetName(first->Id);
-    const std::string expected = std::stoi(refund) < 1
-                                     ? Localization::Format("building_destroy_question_p1", {name})
-                                     : Localization::Format("building_destroy_recycle_question_p2", {name, std::stoi(refund)});
+    const int refund = platform::RoundHalfToEven(float(first->Price) *
+                                                 MasterData::GamePlaySetting().BuildingReturnPrice());
+    ASSERT_GE(refund, 1);
     ASSERT_NE(question->textMessage.Get(), nullptr);
-    EXPECT_EQ(question->textMessage->GetText(), expected);
+    EXPECT_EQ(question->textMessage->GetText(),
+              Localization::Format("building_destroy_recycle_question_p2", {Localization::GetName(first->Id), refund}));
+    EXPECT_NE(question->textMessage->GetText().find(std::to_string(refund)), std::string::npos);
     page->CancelEntitySelection();
     question->Confirm();
     closeAll();
@@ -521,6 +524,29 @@ TEST_F(ManagementRingTest, BuildingInformationPausesUntilItsPopupCloses) {
     // A second request while paused opens nothing.
     panel->OnClickInfo(button);
     EXPECT_EQ(RecordingPopups::opened.size(), 1u);
+    RecordingPopups::closers[0]();
+    EXPECT_FALSE(manager->IsPaused);
+}
+
+TEST_F(ManagementRingTest, ACaveShowsTheMonstersItStillHolds) {
+    const platform::Vector2 at = FreeCell().ToVector();
+    auto* cave = dynamic_cast<MonsterCaveMagic*>(manager->CreateMagic(Team::None, {at.x, at.y, 0.0f}, "mg_monster_cave"));
+    ASSERT_NE(cave, nullptr);
+    cave->interactionMode = int(Mode::Info);
+    cave->DataList = {std::make_shared<MonsterCaveMagic::RawData>(MonsterCaveMagic::RawData{"mon_a", 3, true, 0.0}),
+                      std::make_shared<MonsterCaveMagic::RawData>(MonsterCaveMagic::RawData{"mon_b", 1, false, 0.0})};
+    Select(cave);
+    panel->OnClickInfo();
+    ASSERT_EQ(RecordingPopups::opened.size(), 1u);
+    const RecordingPopups::Opened& shown = RecordingPopups::opened[0];
+    EXPECT_EQ(shown.what, "cave");
+    EXPECT_EQ(shown.id, Localization::Get("game_remain_monster"));
+    ASSERT_EQ(shown.monsters.size(), 2u);
+    EXPECT_EQ(shown.monsters[0].id, "mon_a");
+    EXPECT_EQ(shown.monsters[0].amount, 3);
+    EXPECT_TRUE(shown.monsters[0].isShield);
+    EXPECT_FALSE(shown.monsters[1].isShield);
+    EXPECT_TRUE(manager->IsPaused);
     RecordingPopups::closers[0]();
     EXPECT_FALSE(manager->IsPaused);
 }

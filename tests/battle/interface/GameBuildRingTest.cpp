@@ -8,6 +8,7 @@
 #include "battle/interface/GameBuildComponent.h"
 #include "battle/interface/GameBuildPanel.h"
 #include "battle/interface/GameControlPanel.h"
+#include "battle/interface/GameInfoPopups.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
 #include "masterdata/MasterData.h"
@@ -37,6 +38,25 @@ bool Pressable(GameBuildComponent& button) {
 
 std::string PriceText(const GameBuildComponent& button) { return button.textPrice->GetText(); }
 std::string CountText(const GameBuildComponent& button) { return button.textCount->GetText(); }
+
+// Keeps what the ring asked to show and the close of the popup.
+class RecordingInfoPopups final : public IGameInfoPopups {
+public:
+    struct Shown {
+        std::string id;
+        int level = 0;
+        std::function<void()> onClosed;
+    };
+    static inline std::vector<Shown> shown;
+    void OpenBuildingInformation(IGameStatusProvider*, const UserDataRecords::BuildingInfo& building, int level,
+                                 std::function<void()> onClosed) override {
+        shown.push_back({building.id, level, std::move(onClosed)});
+    }
+    void OpenItemInformation(IGameStatusProvider*, const UserDataRecords::ItemInfo&, std::function<void()>) override {}
+    void OpenSkillInformation(IGameStatusProvider*, const UserDataRecords::SkillInfo&, std::function<void()>) override {}
+    void OpenFusionRecipe(IGameStatusProvider*, const std::string&, std::function<void()>) override {}
+    void OpenMonsterCave(const std::string&, const std::vector<MonsterElement>&, std::function<void()>) override {}
+};
 
 class GameBuildRingTest : public PageBattleTest {
 protected:
@@ -312,4 +332,27 @@ TEST_F(GameBuildRingTest, RefusalsAndTheSamePoint) {
         EXPECT_EQ(panel->selectedPoint, c.point);
         Frames(30);
     }
+}
+
+// The information gesture pauses the battle and opens the card of the button's building at its level; while
+// paused, or on an empty slot, it does nothing; closing the card resumes the battle.
+TEST_F(GameBuildRingTest, TheInformationGestureOpensTheCardPaused) {
+    ASSERT_TRUE(StartBattle()) << Printed();
+    ASSERT_TRUE(LandByTap());
+    RecordingInfoPopups::shown.clear();
+    GameInfoPopups::Set(std::make_unique<RecordingInfoPopups>());
+    GameBuildPanel* panel = Panel();
+
+    panel->OnClickInfo(&Button(11));
+    EXPECT_TRUE(RecordingInfoPopups::shown.empty());
+    Button(0).OnRightClickButton();
+    ASSERT_EQ(RecordingInfoPopups::shown.size(), 1u);
+    EXPECT_EQ(RecordingInfoPopups::shown[0].id, Player()->GetBuildingInfo(kFirstSlot, 1).id);
+    EXPECT_EQ(RecordingInfoPopups::shown[0].level, 1);
+    EXPECT_TRUE(manager->IsPaused);
+    panel->OnClickInfo(&Button(0));
+    EXPECT_EQ(RecordingInfoPopups::shown.size(), 1u);
+    RecordingInfoPopups::shown[0].onClosed();
+    EXPECT_FALSE(manager->IsPaused);
+    GameInfoPopups::Reset();
 }

@@ -227,6 +227,12 @@ TEST_F(GameBuildRingTest, RefreshAndAlerts) {
     button.Refresh(true, 75, 0);
     EXPECT_EQ(PriceText(button), "kept");
 
+    // A refill is what the next frame compares with: the price from before it is written again.
+    button.Set(page, player->GetBuildingInfo(kFirstSlot, 1), {}, 0);
+    ASSERT_NE(PriceText(button), "75");
+    button.Refresh(true, 75, 0);
+    EXPECT_EQ(PriceText(button), "75");
+
     button.Refresh(false, 75, 0);
     EXPECT_EQ(button.image->GetColor(), button.dimmedColor);
     button.Refresh(true, 75, 0);

@@ -18,7 +18,7 @@ bool& Failed() {
     return failed;
 }
 
-} // namespace
+}  // namespace
 
 const TargetModeResource& TargetModeResourceAsset::Empty() {
     static const TargetModeResource empty;

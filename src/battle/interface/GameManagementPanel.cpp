@@ -58,9 +58,10 @@ bool AllowsWallAttack(const std::string& id) {
     return master.ByteBuffer() != nullptr && master.WallAttack();
 }
 
-} // namespace
+}  // namespace
 
-// Set-up -------------------------------------------------------------------------------------------------------
+// Set-up
+// -------------------------------------------------------------------------------------------------------
 
 void GameManagementPanel::Initialize(GameManager& manager, IGamePage* owner) {
     GamePanel::Initialize(manager, owner);
@@ -89,7 +90,8 @@ bool GameManagementPanel::IsTransitioning() const {
     return ring != nullptr && ring->IsTransitioning();
 }
 
-// Per frame ----------------------------------------------------------------------------------------------------
+// Per frame
+// ----------------------------------------------------------------------------------------------------
 
 // The page's player: the one the panel kept at set-up may not have landed yet.
 GamePlayer* GameManagementPanel::Me() const { return page != nullptr ? page->Player() : player; }
@@ -133,9 +135,9 @@ void GameManagementPanel::Process(float deltaTime) {
 
 void GameManagementPanel::HideAllButtons() {
     for (ToggleUIComponent* toggle :
-         {targetModeToggle.Get(), repairToggle.Get(), attackWallToggle.Get(), destroyToggle.Get(), aimToggle.Get(),
-          cancelAimToggle.Get(), signalToggle.Get(), magicRepairToggle.Get(), chargeToggle.Get(), searchToggle.Get(),
-          infoToggle.Get(), cancelInteractionToggle.Get()}) {
+         {targetModeToggle.Get(), repairToggle.Get(), attackWallToggle.Get(), destroyToggle.Get(),
+          aimToggle.Get(), cancelAimToggle.Get(), signalToggle.Get(), magicRepairToggle.Get(),
+          chargeToggle.Get(), searchToggle.Get(), infoToggle.Get(), cancelInteractionToggle.Get()}) {
         Offer(toggle, false);
     }
     Offer(upgradeButton.Get(), false);
@@ -157,7 +159,8 @@ void GameManagementPanel::ChooseButtons(GameEntity& entity) {
             if (landmarkProgressFunc) {
                 Offer(signalToggle.Get(), true);
                 SetOn(signalGaugeToggle.Get(), true);
-                if (platform::Image* gauge = signalGauge.Get()) gauge->SetFillAmount(1.0f - landmarkProgressFunc());
+                if (platform::Image* gauge = signalGauge.Get())
+                    gauge->SetFillAmount(1.0f - landmarkProgressFunc());
             }
         } else if (building->NeutralBuildingType() != MasterNeutralBuildingType::None) {
             Offer(aimToggle.Get(), seen);
@@ -182,8 +185,7 @@ void GameManagementPanel::ChooseButtons(GameEntity& entity) {
         Offer(cancelAimToggle.Get(), entity.CanBeTarget());
         if (auto* magic = dynamic_cast<GameMagic*>(&entity)) ChooseMagicButtons(*magic);
         return;
-    default:
-        break;
+    default: break;
     }
     if (building != nullptr) {
         Offer(aimToggle.Get(), seen);
@@ -207,8 +209,8 @@ void GameManagementPanel::ChooseMagicButtons(GameMagic& magic) {
     Offer(chargeToggle.Get(), interactable && magic.HasInteraction(Mode::Charge) && free);
     Offer(searchToggle.Get(), interactable && magic.HasInteraction(Mode::Search) && free);
     Offer(infoToggle.Get(), interactable && magic.HasInteraction(Mode::Info));
-    Offer(cancelInteractionToggle.Get(), interactable &&
-                                             (magic.HasInteraction(Mode::Charge) || repair) && !free);
+    Offer(cancelInteractionToggle.Get(),
+          interactable && (magic.HasInteraction(Mode::Charge) || repair) && !free);
 }
 
 void GameManagementPanel::SetUpUpgrade(GameBuilding& building) {
@@ -229,8 +231,8 @@ void GameManagementPanel::SetUpUpgrade(GameBuilding& building) {
     }
     isFusionExist = button != nullptr && button->IsFusionExist();
     RefreshTargetMode();
-    SetOn(attackWallToggle.Get(),
-          building.IsAttackableEntity() && (!HasMasterBuilding(building.Id) || AllowsWallAttack(building.Id)));
+    SetOn(attackWallToggle.Get(), building.IsAttackableEntity() &&
+                                      (!HasMasterBuilding(building.Id) || AllowsWallAttack(building.Id)));
 }
 
 void GameManagementPanel::RefreshUpgrade(GameEntity& entity) {
@@ -242,7 +244,8 @@ void GameManagementPanel::RefreshUpgrade(GameEntity& entity) {
         const int price = gameManager->GetBuildingPrice(entity.Id, entity.Level + 1, upgradePrice);
         const int count = gameManager->GetBuildingCount(entity.Id, entity.Level + 1);
         button->SetBuildInfo(ratio);
-        button->Refresh(ratio >= 1.0f && button->IsValid() && me->Resource >= static_cast<float>(price), price, count);
+        button->Refresh(ratio >= 1.0f && button->IsValid() && me->Resource >= static_cast<float>(price),
+                        price, count);
     } else if (isFusionExist) {
         button->SetBuildInfo(ratio);
         button->Refresh(ratio >= 1.0f, me->GetFusionPrice(), 0);
@@ -270,7 +273,8 @@ void GameManagementPanel::RefreshTargetMode() {
     if (LocalizationText* text = targetModeText.Get()) text->SetKey(entry.text);
 }
 
-// Handlers -----------------------------------------------------------------------------------------------------
+// Handlers
+// -----------------------------------------------------------------------------------------------------
 
 void GameManagementPanel::CancelSelection() {
     if (page != nullptr) page->CancelEntitySelection();
@@ -309,7 +313,8 @@ void GameManagementPanel::OnClickUpgrade(GameBuildComponent* button) {
 
 void GameManagementPanel::OnClickTargetMode(bool reverse) {
     GameEntity* entity = page != nullptr ? page->SelectedEntity.Get() : nullptr;
-    if (dynamic_cast<GameBuilding*>(entity) == nullptr || entity->Team != GameEntity::TeamType::Player) return;
+    if (dynamic_cast<GameBuilding*>(entity) == nullptr || entity->Team != GameEntity::TeamType::Player)
+        return;
     entity->ChangeTargetMode(reverse);
     RefreshTargetMode();
     ShellServices::Play(SFX_CMD_BUILDING);
@@ -446,7 +451,8 @@ void GameManagementPanel::OnClickInfo() {
 
 void GameManagementPanel::OnClickCancelInteraction() {
     auto* magic = page != nullptr ? dynamic_cast<GameMagic*>(page->SelectedEntity.Get()) : nullptr;
-    if (magic == nullptr || !(magic->HasInteraction(Mode::Charge) || magic->HasInteraction(Mode::Repair))) return;
+    if (magic == nullptr || !(magic->HasInteraction(Mode::Charge) || magic->HasInteraction(Mode::Repair)))
+        return;
     auto* drone = dynamic_cast<GameDrone*>(magic->interactingDrone.Get());
     if (drone == nullptr) return;
     drone->SetMode(GameDrone::ModeType::None, false, nullptr);
@@ -490,7 +496,8 @@ void GameManagementPanel::OnClickInfo(GameBuildComponent* button) {
     const std::string id = !button->Info.id.empty() ? button->Info.id : button->EntityId;
     const MasterBuilding master = MasterData::GetBuilding(id);
     const bool fusion = master.ByteBuffer() != nullptr && master.Type() == MasterBuildingType::Fusion;
-    const GamePlayerBuildingInfo record = fusion ? me->GetFusionBuildingInfo(id) : me->GetBuildingInfo(id, button->Level);
+    const GamePlayerBuildingInfo record =
+        fusion ? me->GetFusionBuildingInfo(id) : me->GetBuildingInfo(id, button->Level);
     UserDataRecords::BuildingInfo saved;
     saved.id = id;
     saved.eh = record.enhance;
@@ -508,7 +515,8 @@ void GameManagementPanel::OnClickInfo(GameBuildComponent* button) {
     });
 }
 
-// Destroy ------------------------------------------------------------------------------------------------------
+// Destroy
+// ------------------------------------------------------------------------------------------------------
 
 int GameManagementPanel::DestroyRefund(int price, bool isUnderConstruction, int collect, float returnRatio) {
     if (isUnderConstruction) return platform::RoundHalfToEven(static_cast<float>(price) * returnRatio);
@@ -542,9 +550,9 @@ void GameManagementPanel::AskDestroy(GameBuilding& building) {
     const int refund = DestroyRefund(building.Price, building.IsBuilding, building.Collect(),
                                      MasterData::GamePlaySetting().BuildingReturnPrice());
     const std::string name = Localization::GetName(building.Id);
-    const std::string message = refund < 1
-                                    ? Localization::Format("building_destroy_question_p1", {name})
-                                    : Localization::Format("building_destroy_recycle_question_p2", {name, refund});
+    const std::string message =
+        refund < 1 ? Localization::Format("building_destroy_question_p1", {name})
+                   : Localization::Format("building_destroy_recycle_question_p2", {name, refund});
     // The answer acts on the building asked about, and only while it is still that building: its slot
     // may have been reused, or it may have died, while the question was open.
     const platform::Ref<GameManagementPanel> self(this);
@@ -572,7 +580,8 @@ void GameManagementPanel::AskDestroy(GameBuilding& building) {
     });
 }
 
-// Layout -------------------------------------------------------------------------------------------------------
+// Layout
+// -------------------------------------------------------------------------------------------------------
 
 // The upgrade button is the build rings' button template, made first on the ring.
 GameBuildComponent* GameManagementPanel::MakeUpgradeButton(const nlohmann::ordered_json& params) {
@@ -586,7 +595,8 @@ GameBuildComponent* GameManagementPanel::MakeUpgradeButton(const nlohmann::order
     GameBuildComponent* button = copy != nullptr ? copy->GetComponent<GameBuildComponent>() : nullptr;
     if (button == nullptr) {
         if (copy != nullptr) platform::Object::Destroy(copy);
-        GlobalLogger::LogError(LogCategory::UI, "GameManagementPanel: \"" + path + "\" makes no build button.");
+        GlobalLogger::LogError(LogCategory::UI,
+                               "GameManagementPanel: \"" + path + "\" makes no build button.");
         return nullptr;
     }
     copy->SetName("Upgrade");
@@ -600,7 +610,8 @@ void GameManagementPanel::ReadLayout(platform::GameObject& object, const nlohman
     if (panel == nullptr) return;
     // The ring is an interface template of its own, so the battle scene names no interface class.
     if (const std::string ring = params.value("ring", std::string()); !ring.empty()) {
-        const GlobalResourceManager::Template made = GlobalResourceManager::Instance()->Load<GlobalResourceManager::Template>(ring);
+        const GlobalResourceManager::Template made =
+            GlobalResourceManager::Instance()->Load<GlobalResourceManager::Template>(ring);
         if (platform::GameObject* copy = made ? made.Instantiate(&panel->GetTransform()) : nullptr) {
             copy->SetName("Ring");
         } else {

@@ -15,7 +15,7 @@ namespace platform {
 class GameObject;
 class Image;
 class Text;
-} // namespace platform
+}  // namespace platform
 class GameBuildComponent;
 class GameBuilding;
 class GameControlPanel;

@@ -19,13 +19,13 @@
 #include "battle/manager/GameUIManager.h"
 #include "masterdata/MasterData.h"
 #include "platform/math/Rounding.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "shell/TargetModeResourceAsset.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "playerdata/Parameter.h"
+#include "shell/TargetModeResourceAsset.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -49,8 +49,8 @@ public:
     static inline std::vector<Opened> opened;
     static inline std::vector<std::function<void()>> closers;
 
-    void OpenBuildingInformation(IGameStatusProvider*, const UserDataRecords::BuildingInfo& building, int level,
-                                 std::function<void()> onClosed) override {
+    void OpenBuildingInformation(IGameStatusProvider*, const UserDataRecords::BuildingInfo& building,
+                                 int level, std::function<void()> onClosed) override {
         Keep({"building", building.id, level, {}}, std::move(onClosed));
     }
     void OpenItemInformation(IGameStatusProvider*, const UserDataRecords::ItemInfo& item,
@@ -61,7 +61,8 @@ public:
                               std::function<void()> onClosed) override {
         Keep({"skill", skill.id, 0, {}}, std::move(onClosed));
     }
-    void OpenFusionRecipe(IGameStatusProvider*, const std::string& id, std::function<void()> onClosed) override {
+    void OpenFusionRecipe(IGameStatusProvider*, const std::string& id,
+                          std::function<void()> onClosed) override {
         Keep({"fusion", id, 0, {}}, std::move(onClosed));
     }
     void OpenMonsterCave(const std::string& message, const std::vector<MonsterElement>& monsters,
@@ -76,7 +77,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 // The landed window battle with the scene's management ring; entities are made on the field and
 // selected through the page's selection, as a tap would.
@@ -89,7 +90,8 @@ protected:
         GameInfoPopups::Set(std::make_unique<RecordingPopups>());
         ASSERT_TRUE(StartBattle());
         ASSERT_TRUE(LandByTap());
-        for (int frame = 0; frame < 600 && page->Command() != GamePage::CommandType::BuildOrSignal; ++frame) Frame();
+        for (int frame = 0; frame < 600 && page->Command() != GamePage::CommandType::BuildOrSignal; ++frame)
+            Frame();
         ASSERT_EQ(page->Command(), GamePage::CommandType::BuildOrSignal);
         panel = dynamic_cast<GameManagementPanel*>(manager->UIManager()->managementPanel.Get());
         ASSERT_NE(panel, nullptr);
@@ -221,7 +223,8 @@ protected:
             if (button == nullptr || !button->GetGameObject().ActiveSelf()) continue;
             shown += shown.empty() ? name : std::string(" ") + name;
         }
-        if (const platform::GameObject* badge = panel->magicRepairPrice.Get(); badge != nullptr && badge->ActiveSelf()) {
+        if (const platform::GameObject* badge = panel->magicRepairPrice.Get();
+            badge != nullptr && badge->ActiveSelf()) {
             shown += shown.empty() ? "badge" : " badge";
         }
         return shown;
@@ -235,13 +238,23 @@ protected:
 TEST_F(ManagementRingTest, TheLayoutNamesEveryButtonOfTheRing) {
     EXPECT_NE(panel->controlPanel.Get(), nullptr);
     EXPECT_NE(panel->upgradeButton.Get(), nullptr);
-    const std::vector<const void*> parts = {
-         panel->targetModeToggle.Get(), panel->targetModeImage.Get(),
-          panel->targetModeText.Get(), panel->repairToggle.Get(), panel->attackWallToggle.Get(),
-          panel->destroyToggle.Get(), panel->aimToggle.Get(), panel->cancelAimToggle.Get(), panel->signalToggle.Get(),
-          panel->signalGaugeToggle.Get(), panel->signalGauge.Get(), panel->magicRepairToggle.Get(),
-          panel->textMagicRepairPrice.Get(), panel->chargeToggle.Get(), panel->searchToggle.Get(),
-          panel->infoToggle.Get(), panel->cancelInteractionToggle.Get()};
+    const std::vector<const void*> parts = {panel->targetModeToggle.Get(),
+                                            panel->targetModeImage.Get(),
+                                            panel->targetModeText.Get(),
+                                            panel->repairToggle.Get(),
+                                            panel->attackWallToggle.Get(),
+                                            panel->destroyToggle.Get(),
+                                            panel->aimToggle.Get(),
+                                            panel->cancelAimToggle.Get(),
+                                            panel->signalToggle.Get(),
+                                            panel->signalGaugeToggle.Get(),
+                                            panel->signalGauge.Get(),
+                                            panel->magicRepairToggle.Get(),
+                                            panel->textMagicRepairPrice.Get(),
+                                            panel->chargeToggle.Get(),
+                                            panel->searchToggle.Get(),
+                                            panel->infoToggle.Get(),
+                                            panel->cancelInteractionToggle.Get()};
     for (const void* part : parts) EXPECT_NE(part, nullptr);
     EXPECT_NE(panel->magicRepairPrice.Get(), nullptr);
     ASSERT_NE(panel->targetModeResourceAsset, nullptr);
@@ -256,7 +269,8 @@ TEST_F(ManagementRingTest, ButtonsFollowTheKindAndTeamOfTheSelectedEntity) {
         const char* shown;
     };
     const std::vector<Case> cases = {
-        {"lander without a landmark signal", [&] { return static_cast<GameEntity*>(me->CoreEntity()); }, "repair"},
+        {"lander without a landmark signal", [&] { return static_cast<GameEntity*>(me->CoreEntity()); },
+         "repair"},
         {"lander with a landmark signal",
          [&] {
              panel->SetLandmarkSignal([] { return 0.25f; }, [] {});
@@ -265,9 +279,13 @@ TEST_F(ManagementRingTest, ButtonsFollowTheKindAndTeamOfTheSelectedEntity) {
          "repair signal"},
         {"own tower", [&] { return static_cast<GameEntity*>(Tower()); },
          "upgrade targetMode repair attackWall destroy"},
-        {"own neutral wall", [&] { return static_cast<GameEntity*>(Structure(Team::Player, MasterNeutralBuildingType::NormalWall)); },
+        {"own neutral wall",
+         [&] {
+             return static_cast<GameEntity*>(Structure(Team::Player, MasterNeutralBuildingType::NormalWall));
+         },
          "aim cancelAim"},
-        {"other team's building", [&] { return static_cast<GameEntity*>(Structure(Team::Monster, MasterNeutralBuildingType::None)); },
+        {"other team's building",
+         [&] { return static_cast<GameEntity*>(Structure(Team::Monster, MasterNeutralBuildingType::None)); },
          "aim cancelAim"},
         {"targetable unit", [&] { return static_cast<GameEntity*>(Unit(true)); }, "aim cancelAim"},
         {"unit excepted from targeting", [&] { return static_cast<GameEntity*>(Unit(false)); }, ""},
@@ -398,12 +416,12 @@ TEST(ManagementRingRefund, RoundsHalfToEvenAndPaysNothingBelowOnePercent) {
         {113, true, 0, 0.5f, 56},  // 56.5
         {100, true, 0, 0.3f, 30},  // the collect share does not count while building
         {100, false, 0, 0.5f, 0},  // complete without a collect share
-        {100, false, 1, 0.5f, 1},
-        {111, false, 50, 0.5f, 56}, // 55.5
-        {113, false, 50, 0.5f, 56}, // 56.5
+        {100, false, 1, 0.5f, 1},   {111, false, 50, 0.5f, 56},  // 55.5
+        {113, false, 50, 0.5f, 56},                              // 56.5
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GameManagementPanel::DestroyRefund(c.price, c.underConstruction, c.collect, c.returnRatio), c.refund)
+        EXPECT_EQ(GameManagementPanel::DestroyRefund(c.price, c.underConstruction, c.collect, c.returnRatio),
+                  c.refund)
             << c.price << " " << c.underConstruction << " " << c.collect;
     }
 }
@@ -458,7 +476,8 @@ TEST_F(ManagementRingTest, DestroyConfirmActsOnTheBuildingAskedAbout) {
         return stack->GetOpenedPopup<Common2Popup>();
     };
     const auto closeAll = [&] {
-        for (int frame = 0; frame < 120 && (stack->GetOpenedPopup<Common2Popup>() != nullptr || manager->IsPaused);
+        for (int frame = 0;
+             frame < 120 && (stack->GetOpenedPopup<Common2Popup>() != nullptr || manager->IsPaused);
              ++frame) {
             Frame();
         }
@@ -472,12 +491,13 @@ TEST_F(ManagementRingTest, DestroyConfirmActsOnTheBuildingAskedAbout) {
     Common2Popup* question = ask(first);
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(manager->IsPaused);
-    const int refund = platform::RoundHalfToEven(float(first->Price) *
-                                                 MasterData::GamePlaySetting().BuildingReturnPrice());
+    const int refund =
+        platform::RoundHalfToEven(float(first->Price) * MasterData::GamePlaySetting().BuildingReturnPrice());
     ASSERT_GE(refund, 1);
     ASSERT_NE(question->textMessage.Get(), nullptr);
     EXPECT_EQ(question->textMessage->GetText(),
-              Localization::Format("building_destroy_recycle_question_p2", {Localization::GetName(first->Id), refund}));
+              Localization::Format("building_destroy_recycle_question_p2",
+                                   {Localization::GetName(first->Id), refund}));
     EXPECT_NE(question->textMessage->GetText().find(std::to_string(refund)), std::string::npos);
     page->CancelEntitySelection();
     question->Confirm();
@@ -530,11 +550,13 @@ TEST_F(ManagementRingTest, BuildingInformationPausesUntilItsPopupCloses) {
 
 TEST_F(ManagementRingTest, ACaveShowsTheMonstersItStillHolds) {
     const platform::Vector2 at = FreeCell().ToVector();
-    auto* cave = dynamic_cast<MonsterCaveMagic*>(manager->CreateMagic(Team::None, {at.x, at.y, 0.0f}, "mg_monster_cave"));
+    auto* cave = dynamic_cast<MonsterCaveMagic*>(
+        manager->CreateMagic(Team::None, {at.x, at.y, 0.0f}, "mg_monster_cave"));
     ASSERT_NE(cave, nullptr);
     cave->interactionMode = int(Mode::Info);
-    cave->DataList = {std::make_shared<MonsterCaveMagic::RawData>(MonsterCaveMagic::RawData{"mon_a", 3, true, 0.0}),
-                      std::make_shared<MonsterCaveMagic::RawData>(MonsterCaveMagic::RawData{"mon_b", 1, false, 0.0})};
+    cave->DataList = {
+        std::make_shared<MonsterCaveMagic::RawData>(MonsterCaveMagic::RawData{"mon_a", 3, true, 0.0}),
+        std::make_shared<MonsterCaveMagic::RawData>(MonsterCaveMagic::RawData{"mon_b", 1, false, 0.0})};
     Select(cave);
     panel->OnClickInfo();
     ASSERT_EQ(RecordingPopups::opened.size(), 1u);

@@ -44,7 +44,10 @@ TEST_F(BundledLayoutsTest, EveryLayoutBuildsAndItsReferencesResolve) {
     int layouts = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string relative = std::filesystem::relative(entry.path(), folder).replace_extension().string();
-        if (entry.path().extension() != ".json" || relative.starts_with("Global") || relative == "Layers") continue;  // the data assets
+        if (entry.path().extension() != ".json" || relative.starts_with("Global") || relative == "Layers" ||
+            relative == "TargetModeResourceAsset") {
+            continue;  // the data assets
+        }
         SCOPED_TRACE(relative);
         const bool global = relative.find('/') == std::string::npos;
         const std::string path = global ? relative : "UI/" + relative;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/entities/GamePlayerBuildingInfo.h"
 #include "battle/interface/ColorAlert.h"
 #include "foundation/FromToCurve.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/events/EventHandlers.h"
 
 namespace platform {
+class GameObject;
 class Image;
 class Selectable;
 class Text;
@@ -28,7 +31,8 @@ class GameBuildComponent : public OrvAsset::UIComponent,
                            public platform::IPointerDownHandler,
                            public platform::IPointerUpHandler,
                            public platform::IPointerEnterHandler,
-                           public platform::IPointerExitHandler {
+                           public platform::IPointerExitHandler,
+                           public platform::IPointerClickHandler {
 public:
     using OnClickEvent = platform::Event<GameBuildComponent*>;
     using OnInfoEvent = platform::Event<GameBuildComponent*>;
@@ -92,6 +96,11 @@ public:
     void OnPointerUp(platform::PointerEventData& data) override;
     void OnPointerEnter(platform::PointerEventData& data) override;
     void OnPointerExit(platform::PointerEventData& data) override;
+    // The secondary button is the information gesture.
+    void OnPointerClick(platform::PointerEventData& data) override;
+
+    // The layout class "GameBuildComponent": its fields by path below the button.
+    static void ReadLayout(platform::GameObject& object, const nlohmann::ordered_json& params);
 
     // Written by the last Refresh (tests and the bench read them).
     int PrevPrice() const { return prevPrice; }
@@ -115,4 +124,7 @@ private:
     int prevCount = 0;
     OnClickEvent onClick;
     OnInfoEvent onInfo;
+    // The do-nothing handlers the events start with, and the control's click.
+    std::vector<platform::Subscription> silentListeners;
+    platform::Subscription controlClick;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/MinMaxFloat.h"
 #include "foundation/UITransitionComponent.h"
 #include "platform/scene/Ref.h"
 
 class CircleLayoutPanel;
+namespace platform {
+class GameObject;
+}
 
 // The ring of buttons around a selected map point (build ring, management ring): a show/hide transition
 // that spirals its buttons out onto their circle while turning one full angleMove, and back in.
@@ -18,6 +23,11 @@ public:
 
     // Lays the buttons out again.
     void Refresh();
+
+    // The layout class "GameControlPanel": layoutPanel (a path; a CircleLayoutPanel is added there when the
+    // object has none), distanceRange [min, max], angleStart,
+    // angleMove, duration (seconds of each transition), ignoreTimeScale (default on).
+    static void ReadLayout(platform::GameObject& object, const nlohmann::ordered_json& params);
 
 protected:
     void OnShow(float ratio) override;

@@ -1,7 +1,12 @@
 #include "battle/interface/GameInterfaceClasses.h"
 
 #include "battle/interface/GameHudButtonClasses.h"
+#include "battle/interface/GameBuildComponent.h"
+#include "battle/interface/GameBuildPanel.h"
+#include "battle/interface/GameCommandComponent.h"
+#include "battle/interface/GameControlPanel.h"
 #include "battle/interface/GameHudPanels.h"
+#include "battle/interface/GameManagementPanel.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameScreenAnimator.h"
 #include "battle/interface/GameTouchPanel.h"
@@ -16,8 +21,6 @@ namespace {
 using Json = platform::ObjectLayout::Json;
 
 // The scene's world-anchored panels; their rings come with their own issues.
-class GameBuildPanel : public GamePanel {};
-class GameManagementPanel : public GamePanel {};
 class GameSketchPanel : public GamePanel {};
 
 template <class T> void AddPanel(const char* name) { GameInterfaceClasses::RegisterPanel<T>(name); }
@@ -61,8 +64,11 @@ void GameInterfaceClasses::Register() {
             animator->endTime = params.value("endTime", animator->endTime);
         }
     });
-    AddScenePanel<GameBuildPanel>("GameBuildPanel");
-    AddScenePanel<GameManagementPanel>("GameManagementPanel");
+    GameScene::RegisterComponentAfterChildren("GameBuildPanel", &GameBuildPanel::ReadLayout);
+    GameScene::RegisterComponentAfterChildren("GameManagementPanel", &GameManagementPanel::ReadLayout);
     AddScenePanel<GameSketchPanel>("GameSketchPanel");
     GameHudButtonClasses::Register();
+    platform::ObjectLayout::RegisterClassAfterChildren("GameBuildComponent", &GameBuildComponent::ReadLayout);
+    platform::ObjectLayout::RegisterClassAfterChildren("GameControlPanel", &GameControlPanel::ReadLayout);
+    platform::ObjectLayout::RegisterClassAfterChildren("GameCommandComponent", &GameCommandComponent::ReadLayout);
 }

@@ -137,6 +137,7 @@ void GamePage::Ready(GameManager& manager) {
     ClearHighlight();
     ClearGuideHighlight();
     ClearSpecialProductIndicators();
+    LoadDeckPreviews();
 
     landmarks.clear();
     const bool sameStage = prevStage && MasterData::IsSame(*prevStage, manager.MasterStage);
@@ -336,6 +337,7 @@ void GamePage::Process(float deltaTime) {
         status->Process(deltaTime);
     }
     ProcessSelection();
+    ProcessBuildingPreview();
     ProcessMissionAlerts();
     ProcessAutoGuides();
     ProcessRepairToggle();

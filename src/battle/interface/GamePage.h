@@ -243,6 +243,10 @@ public:
     // A build button pressed and released.
     void OnPointerEnter(GameBuildComponent& button);
     void OnPointerExit(GameBuildComponent& button);
+    // The set-up's blueprints of the deck's level-1 buildings, and the frame's step that puts a shown
+    // blueprint away once nothing is selected.
+    void LoadDeckPreviews();
+    void ProcessBuildingPreview();
 
     // Landing --------------------------------------------------------------------------------------------
     bool IsLandingPoint(OrvAsset::Point point) const;

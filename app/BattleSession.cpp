@@ -181,7 +181,7 @@ std::optional<int> BattleSession::Start() {
                      platform::Storage::PersistentDataPath().c_str());
         return 1;
     }
-    if (!UseDeck(options_.deck, error)) {
+    if (!UseDeck(options_.deck, error) || (preparePlayer_ && !preparePlayer_(*UserData::Data(), error))) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         return 2;
     }

@@ -13,6 +13,7 @@
 #include "battle/manager/GameManager.h"
 
 class HeadlessShell;
+class UserData;
 class ScratchFolder;
 
 // One battle as the lobby would launch it, played by the scripted player one frame at a time, by
@@ -55,6 +56,10 @@ public:
     // up there); false, with the reason, refuses the run with exit code 2.
     using Prepare = std::function<bool(std::string& error)>;
     void SetPrepare(Prepare prepare) { prepare_ = std::move(prepare); }
+    // Runs on the player's record once it is read and its deck set, before the launch (a test gives the
+    // player what a battle needs); false, with the reason, refuses the run with exit code 2.
+    using PreparePlayer = std::function<bool(UserData& player, std::string& error)>;
+    void SetPreparePlayer(PreparePlayer prepare) { preparePlayer_ = std::move(prepare); }
     // The application's shell services are installed (the window's): the session makes no headless ones.
     void UseInstalledShell() { useInstalledShell_ = true; }
     // What hears the battle's sounds: printed when traced, else nothing.
@@ -78,5 +83,6 @@ private:
     bool started_ = false;
     bool leaving_ = false;
     Prepare prepare_;
+    PreparePlayer preparePlayer_;
     bool useInstalledShell_ = false;
 };

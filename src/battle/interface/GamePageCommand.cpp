@@ -277,7 +277,7 @@ void GamePage::OnClickFusionBuilding() {
     gameManager->ForEachEntity([&](GameEntity& entity) {
         auto* building = dynamic_cast<GameBuilding*>(&entity);
         if (building == nullptr || building->Team != GameEntity::TeamType::Player || !building->CanBeTarget()) return;
-        if (building->levelTag != 3 || !building->IsBuildCompleted()) return;
+        if (building->Level != 3 || !building->IsBuildCompleted()) return;
         if (std::find(fusionList.begin(), fusionList.end(), building->idTag) == fusionList.end()) return;
         highlightedEntities.emplace_back(building);
         if (effector != nullptr) effector->SetTargetMark(*building);

@@ -1,6 +1,7 @@
 #include "battle/interface/GameInterfaceClasses.h"
 
 #include "battle/interface/GameHudPanels.h"
+#include "battle/interface/GameInterfaceHelpBubble.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameScreenAnimator.h"
 #include "battle/interface/GameTouchPanel.h"
@@ -65,4 +66,5 @@ void GameInterfaceClasses::Register() {
     AddScenePanel<GameBuildPanel>("GameBuildPanel");
     AddScenePanel<GameManagementPanel>("GameManagementPanel");
     AddScenePanel<GameSketchPanel>("GameSketchPanel");
+    GameInterfaceHelpBubble::RegisterComponent();
 }

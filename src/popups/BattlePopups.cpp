@@ -1,14 +1,19 @@
 #include "popups/BattlePopups.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/layout/ObjectLayout.h"
+#include "popups/FusionRecipePopup.h"
+#include "popups/GameMonsterCavePopup.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
+#include "popups/InformationPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
 
@@ -52,16 +57,71 @@ void InterfaceResultPopups::OpenResult(GameResultType result, GameManager& manag
 
 namespace {
 
+// Opens a popup of class T filled by fill; onClosed runs once, when it has closed or when it cannot open.
+template <class T, class Fill> void OpenInformation(Fill fill, std::function<void()> onClosed) {
+    auto once = std::make_shared<std::function<void()>>(std::move(onClosed));
+    const auto close = [once] {
+        if (std::function<void()> run = std::exchange(*once, {})) run();
+    };
+    GlobalUIManager::Instance()->OpenPopup<T>([fill = std::move(fill), close](T* popup) {
+        if (popup == nullptr) {
+            GlobalLogger::LogError(LogCategory::UI, std::string(T::kClassName) + " could not be opened.");
+            close();
+            return;
+        }
+        fill(*popup);
+        popup->SubscribeClosed(close);
+    });
+}
+
 void AddClasses() {
     UiLayouts::RegisterElement<GameOptionPopup>();
     UiLayouts::RegisterElement<GameResultPopup>();
+    UiLayouts::RegisterElement<InformationPopup>();
+    UiLayouts::RegisterElement<FusionRecipePopup>();
+    UiLayouts::RegisterElement<GameMonsterCavePopup>();
 }
 
 }  // namespace
+
+void InterfaceInfoPopups::OpenBuildingInformation(IGameStatusProvider* status,
+                                                  const UserDataRecords::BuildingInfo& building, int level,
+                                                  std::function<void()> onClosed) {
+    OpenInformation<InformationPopup>(
+        [status, building, level](InformationPopup& popup) { popup.Set(status, building, level); },
+        std::move(onClosed));
+}
+
+void InterfaceInfoPopups::OpenItemInformation(IGameStatusProvider* status, const UserDataRecords::ItemInfo& item,
+                                              std::function<void()> onClosed) {
+    OpenInformation<InformationPopup>([status, item](InformationPopup& popup) { popup.Set(status, item); },
+                                      std::move(onClosed));
+}
+
+void InterfaceInfoPopups::OpenSkillInformation(IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
+                                               std::function<void()> onClosed) {
+    OpenInformation<InformationPopup>([status, skill](InformationPopup& popup) { popup.Set(status, skill); },
+                                      std::move(onClosed));
+}
+
+void InterfaceInfoPopups::OpenFusionRecipe(IGameStatusProvider* status, const std::string& buildingId,
+                                           std::function<void()> onClosed) {
+    OpenInformation<FusionRecipePopup>([status, buildingId](FusionRecipePopup& popup) { popup.Set(status, buildingId); },
+                                       std::move(onClosed));
+}
+
+void InterfaceInfoPopups::OpenMonsterCave(const std::string& message, const std::vector<MonsterElement>& monsters,
+                                          std::function<void()> onClosed) {
+    OpenInformation<GameMonsterCavePopup>(
+        [message, monsters](GameMonsterCavePopup& popup) { popup.Set(message, monsters); }, std::move(onClosed));
+}
 
 void RegisterPopupClasses() {
     static const bool added = (platform::ObjectLayout::AddDefaults(&AddClasses), true);
     (void)added;
 }
 
-void InstallBattlePopups() { BattleServices::SetResultPopups(std::make_unique<InterfaceResultPopups>()); }
+void InstallBattlePopups() {
+    BattleServices::SetResultPopups(std::make_unique<InterfaceResultPopups>());
+    GameInfoPopups::Set(std::make_unique<InterfaceInfoPopups>());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/interface/GameInfoPopups.h"
 #include "battle/manager/IGameResultPopups.h"
 
 // The popups a finished battle opens in the window: the result popup, over which the player leaves or
@@ -16,9 +17,26 @@ public:
                     std::function<void(const GameSetting&)> onRegame, std::function<void()> onExit) override;
 };
 
+// The information popups the battle's HUD opens. Each Open calls onClosed once, when its popup has
+// closed, or at once (logged) when the popup cannot be opened.
+class InterfaceInfoPopups final : public IGameInfoPopups {
+public:
+    void OpenBuildingInformation(IGameStatusProvider* status, const UserDataRecords::BuildingInfo& building,
+                                 int level, std::function<void()> onClosed) override;
+    void OpenItemInformation(IGameStatusProvider* status, const UserDataRecords::ItemInfo& item,
+                             std::function<void()> onClosed) override;
+    void OpenSkillInformation(IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
+                              std::function<void()> onClosed) override;
+    void OpenFusionRecipe(IGameStatusProvider* status, const std::string& buildingId,
+                          std::function<void()> onClosed) override;
+    void OpenMonsterCave(const std::string& message, const std::vector<MonsterElement>& monsters,
+                         std::function<void()> onClosed) override;
+};
+
 // The popups' classes in object layouts ("GameOptionPopup", "GameResultPopup"), registered once and again
 // after a reset of the classes.
 void RegisterPopupClasses();
 
-// The window's battles: the result popups above through BattleServices. Headless runs keep their own.
+// The window's battles: the result popups above through BattleServices and the information popups
+// through GameInfoPopups. Headless runs keep their own.
 void InstallBattlePopups();

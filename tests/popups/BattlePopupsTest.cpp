@@ -8,8 +8,12 @@
 
 #include "battle/manager/GameResultData.h"
 #include "masterdata/MasterData.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Templates.h"
 #include "popups/BattlePopups.h"
+#include "popups/FusionRecipePopup.h"
+#include "popups/GameMonsterCavePopup.h"
+#include "popups/InformationPopup.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
 #include "shell/ShellClasses.h"
@@ -300,6 +304,116 @@ TEST_F(ResultPopupTest, AFinishedBattleWaitsOnTheResultAndItsCloseLeavesForTheLo
     EXPECT_EQ(Count("lobby.OpenLobbyPage"), 0);
     popup->OnClickClose();
     EXPECT_TRUE(StepUntil([&] { return Count("lobby.OpenLobbyPage") == 1; }));
+}
+
+// The information popups the HUD opens, through the window's opener: each shows its record and calls
+// onClosed once, on its close or at once when it cannot open.
+class InfoPopupsTest : public BattlePopupsTest {
+protected:
+    void TearDown() override {
+        GameInfoPopups::Reset();
+        BattlePopupsTest::TearDown();
+    }
+    template <class T> T* Opened() {
+        T* popup = nullptr;
+        StepUntil([&] { return (popup = ui->GetOpenedPopup<T>()) != nullptr; });
+        Step(40);
+        return popup;
+    }
+    static std::string Label(const platform::Ref<platform::Text>& text) { return text ? text->GetText() : "<none>"; }
+    static std::string RowText(const platform::Transform& panel, int row, const char* part) {
+        const platform::Transform* at = panel.GetChild(row)->Find(part);
+        return at != nullptr ? at->GetGameObject().GetComponent<platform::Text>()->GetText() : "<none>";
+    }
+    int closed = 0;
+    std::function<void()> OnClosed() {
+        return [this] { ++closed; };
+    }
+};
+
+TEST_F(InfoPopupsTest, EachInformationPopupShowsItsRecordAndReportsItsCloseOnce) {
+    InstallBattlePopups();
+    IGameInfoPopups& popups = GameInfoPopups::Get();
+    UserDataRecords::BuildingInfo building;
+    building.id = "bd_basic_cannon";
+    UserDataRecords::ItemInfo item;
+    item.id = "it_bomb";
+    UserDataRecords::SkillInfo skill;
+    skill.id = "sk_meteor";
+    const struct {
+        std::function<void()> open;
+        InformationPopup::KindType kind;
+        const char* id;
+        int level;
+        const char* name;
+        const char* levelText;
+    } cases[] = {
+        {[&] { popups.OpenBuildingInformation(nullptr, building, 3, OnClosed()); }, InformationPopup::KindType::Building,
+         "bd_basic_cannon", 3, "name_bd_basic_cannon", "level_p1"},
+        {[&] { popups.OpenItemInformation(nullptr, item, OnClosed()); }, InformationPopup::KindType::Item, "it_bomb", 0,
+         "name_it_bomb", ""},
+        {[&] { popups.OpenSkillInformation(nullptr, skill, OnClosed()); }, InformationPopup::KindType::Skill,
+         "sk_meteor", 0, "name_sk_meteor", ""},
+    };
+    for (const auto& c : cases) {
+        closed = 0;
+        c.open();
+        InformationPopup* popup = Opened<InformationPopup>();
+        ASSERT_NE(popup, nullptr) << c.id;
+        EXPECT_EQ(popup->Kind(), c.kind);
+        EXPECT_EQ(popup->ElementId(), c.id);
+        EXPECT_EQ(popup->Level(), c.level);
+        EXPECT_EQ(Label(popup->textName), c.name) << "texts show their keys here";
+        EXPECT_EQ(popup->textLevel->GetGameObject().ActiveSelf(), c.level >= 1) << c.id;
+        EXPECT_EQ(closed, 0);
+        Click(popup->buttonClose);
+        Click(popup->buttonClose);
+        Step(40);
+        EXPECT_FALSE(BattlePopupsTest::Opened(UIClass::Of<InformationPopup>()));
+        EXPECT_EQ(closed, 1) << c.id;
+    }
+}
+
+TEST_F(InfoPopupsTest, TheRecipeAndCavePopupsListTheirRowsAndTheBackKeyCloses) {
+    InstallBattlePopups();
+    GameInfoPopups::Get().OpenFusionRecipe(nullptr, "bd_laser_tower", OnClosed());
+    FusionRecipePopup* recipes = Opened<FusionRecipePopup>();
+    ASSERT_NE(recipes, nullptr);
+    EXPECT_EQ(recipes->Recipes(), (std::vector<FusionRecipePopup::Recipe>{{"bd_basic_cannon", "bd_plasma_cannon"}}));
+    ASSERT_TRUE(recipes->recipePanel);
+    ASSERT_EQ(recipes->recipePanel->ChildCount(), 1);
+    EXPECT_EQ(RowText(*recipes->recipePanel, 0, "Partner"), "name_bd_basic_cannon");
+    EXPECT_EQ(RowText(*recipes->recipePanel, 0, "Fusion"), "name_bd_plasma_cannon");
+    recipes->OnClickClose();
+    Step(40);
+    EXPECT_EQ(closed, 1);
+
+    GameInfoPopups::Get().OpenMonsterCave("cave_message", {{"mo_crawler", 12, false}, {"mo_brute", 1, true}}, OnClosed());
+    GameMonsterCavePopup* cave = Opened<GameMonsterCavePopup>();
+    ASSERT_NE(cave, nullptr);
+    EXPECT_EQ(Label(cave->textMessage), "cave_message");
+    ASSERT_EQ(cave->RowCount(), 2);
+    EXPECT_EQ(RowText(*cave->monsterPanel, 0, "Name"), "name_mo_crawler");
+    EXPECT_EQ(RowText(*cave->monsterPanel, 0, "Amount"), "x12");
+    EXPECT_EQ(RowText(*cave->monsterPanel, 1, "Amount"), "x1");
+    platform::Input::BeginFrame();
+    platform::Input::SetKey(platform::KeyCode::Escape, true);
+    Step();
+    platform::Input::BeginFrame();
+    platform::Input::SetKey(platform::KeyCode::Escape, false);
+    Step(40);
+    EXPECT_FALSE(BattlePopupsTest::Opened(UIClass::Of<GameMonsterCavePopup>()));
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(InfoPopupsTest, APopupThatCannotOpenReportsItsCloseAtOnce) {
+    InstallBattlePopups();
+    platform::Templates::SetSource(nullptr);
+    GameInfoPopups::Get().OpenFusionRecipe(nullptr, "bd_laser_tower", OnClosed());
+    GameInfoPopups::Get().OpenMonsterCave("cave_message", {}, OnClosed());
+    Step(5);
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(ui->IsPopupOpened());
 }
 
 }  // namespace

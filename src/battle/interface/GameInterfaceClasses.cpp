@@ -7,6 +7,7 @@
 #include "battle/interface/GameControlPanel.h"
 #include "battle/interface/GameHudPanels.h"
 #include "battle/interface/GameManagementPanel.h"
+#include "battle/interface/GameInterfaceHelpBubble.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameScreenAnimator.h"
 #include "battle/interface/GameTouchPanel.h"
@@ -71,4 +72,5 @@ void GameInterfaceClasses::Register() {
     platform::ObjectLayout::RegisterClassAfterChildren("GameBuildComponent", &GameBuildComponent::ReadLayout);
     platform::ObjectLayout::RegisterClassAfterChildren("GameControlPanel", &GameControlPanel::ReadLayout);
     platform::ObjectLayout::RegisterClassAfterChildren("GameCommandComponent", &GameCommandComponent::ReadLayout);
+    GameInterfaceHelpBubble::RegisterComponent();
 }

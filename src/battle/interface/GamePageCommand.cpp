@@ -351,7 +351,10 @@ void GamePage::RefreshCardTargetPoints() {
 
 void GamePage::ClearSpecialProductIndicators() {
     for (const auto& marker : specialProductIndicators) {
-        if (platform::GameObject* shown = marker.Get()) shown->SetActive(false);
+        platform::GameObject* shown = marker.Get();
+        if (auto* indicator = shown != nullptr ? shown->GetComponent<GameSpecialProductIndicator>() : nullptr) {
+            indicator->Deactivate();
+        }
     }
     specialProductIndicators.clear();
 }

@@ -38,7 +38,8 @@ IGameTimeGauge* GameUIManager::CreateDangerTimeGauge(platform::Vector3 position)
 GameSpecialProductIndicator* GameUIManager::CreateSpecialProductIndicator(GameEntity& entity) {
     GameSpecialProductIndicator* shown = specialProductIndicatorPool ? specialProductIndicatorPool->GetNext() : nullptr;
     if (shown != nullptr) shown->Activate(entity);
-    return shown;
+    // An entity without a product is not marked.
+    return shown != nullptr && shown->IsUsing() ? shown : nullptr;
 }
 
 void GameUIManager::ShowIndicator(GameEntity* entity, platform::Vector3 position) {

@@ -86,12 +86,13 @@ void GameUISystem::AddSceneClasses(const std::function<void(const char*, Maker)>
     });
     add("GameIndicator", [](platform::GameObject& object, const Json& params) {
         if (auto* indicator = object.AddComponent<GameIndicator>()) {
-            indicator->selectionPath = Text(params, "selection");
-            indicator->rangePath = Text(params, "range");
+            indicator->rangeIndicatorPath = Text(params, "rangeIndicator");
+            indicator->effectRangeIndicatorPath = Text(params, "effectRangeIndicator");
         }
     });
-    add("GameSpecialProductIndicator",
-        [](platform::GameObject& object, const Json&) { object.AddComponent<GameSpecialProductIndicator>(); });
+    add("GameSpecialProductIndicator", [](platform::GameObject& object, const Json& params) {
+        if (auto* marker = object.AddComponent<GameSpecialProductIndicator>()) marker->imagePath = Text(params, "image");
+    });
     // The battle interface registers its own panels under these names.
     for (const char* panel : {"GameBuildPanel", "GameManagementPanel", "GameSketchPanel"}) {
         add(panel, [](platform::GameObject& object, const Json&) { object.AddComponent<IGamePanel>(); });

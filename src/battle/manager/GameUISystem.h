@@ -49,6 +49,8 @@ public:
     virtual void OpenPage(IGamePage& page, std::function<void()> onStart, std::function<void()> onEnd) = 0;
     // The picture of a planet ("planet_" + id); null when there is none.
     virtual platform::SpritePtr LoadPlanetSprite(const std::string& planetId) = 0;
+    // The picture of a special product; null when there is none (the battle alone has no pictures).
+    virtual platform::SpritePtr LoadSpecialProductSprite(const std::string&) { return nullptr; }
     // The beginner guide of a stage ("ingame_guide_" + planet + "_" + two-digit number, "_s" before the
     // number for special stages); empty when the stage has none.
     virtual IBattleShell::Template LoadBeginnerGuidePrefab(const std::string& planetId, int stageNumber,

@@ -1,12 +1,19 @@
 #include "battle/manager/GameUISystemParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/entities/GameEntity.h"
+#include "battle/manager/BattleServices.h"
+#include "battle/manager/GameUISystem.h"
+#include "masterdata/MasterData.h"
 #include "masterdata/MasterEntityTables.h"
+#include "platform/records/TextFormat.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "playerdata/Parameter.h"
 #include "playerdata/StatusBonusData.h"
 
 namespace {
@@ -48,27 +55,43 @@ void GameTimeGauge::Deactivate() {
     GetGameObject().SetActive(false);
 }
 
-void GameSpecialProductIndicator::Activate(GameEntity& entity) {
-    target = &entity;
-    targetId = entity.EntityId;
-    GetTransform().SetPosition(entity.GetTransform().Position());
+void GameSpecialProductIndicator::Awake() {
+    if (!image) image = ComponentBelow<platform::SpriteRenderer>(*this, imagePath);
+}
+
+void GameSpecialProductIndicator::Activate(GameEntity& target) {
+    if (!target.IsValid || !target.IsSpecialProductAdded()) return;
+    // A pooled copy may be handed out before it ever woke.
+    if (!image) Awake();
+    invalidated.Release();
+    entity = &target;
+    entityId = target.EntityId;
+    if (platform::SpriteRenderer* picture = image.Get()) {
+        picture->SetSprite(GameUISystem::Shell().LoadSpecialProductSprite(target.SpecialProduct));
+    }
+    invalidated = target.OnInvalidateEntity().Subscribe([this](GameEntity&) { Deactivate(); });
+    const platform::Vector3 at = target.GetTransform().Position();
+    GetTransform().SetPosition({at.x, at.y, 0.0f});
     GetGameObject().SetActive(true);
+    isUsing = true;
+}
+
+void GameSpecialProductIndicator::Deactivate() {
+    if (!isUsing) return;
+    invalidated.Release();
+    entity = nullptr;
+    entityId = -1;
+    GetGameObject().SetActive(false);
+    isUsing = false;
 }
 
 GameEntity* GameSpecialProductIndicator::Target() const {
-    GameEntity* entity = target.Get();
-    return entity != nullptr && entity->IsValid && entity->EntityId == targetId ? entity : nullptr;
+    GameEntity* shown = entity.Get();
+    return shown != nullptr && shown->IsValid && shown->EntityId == entityId ? shown : nullptr;
 }
 
-void GameSpecialProductIndicator::LateUpdate() {
-    // A target that left the battle (or came back as another entity) frees the indicator.
-    GameEntity* entity = Target();
-    if (entity == nullptr) {
-        target = nullptr;
-        GetGameObject().SetActive(false);
-        return;
-    }
-    GetTransform().SetPosition(entity->GetTransform().Position());
+void GameSpecialProductIndicator::OnDestroy() {
+    invalidated.Release();
 }
 
 void GameLandmarkIndicator::Awake() {
@@ -87,34 +110,134 @@ void GameLandmarkIndicator::Set(int number_, bool waiting_) {
 }
 
 void GameIndicator::Awake() {
-    if (!selection) selection = Below(*this, selectionPath);
-    if (!range) range = Below(*this, rangePath);
+    if (!rangeIndicator) rangeIndicator = Below(*this, rangeIndicatorPath);
+    if (!effectRangeIndicator) effectRangeIndicator = ComponentBelow<platform::SpriteRenderer>(*this, effectRangeIndicatorPath);
 }
 
-void GameIndicator::Show(GameEntity* entity, platform::Vector3 position) {
-    (void)entity;
-    GetTransform().SetPosition(position);
-    if (platform::GameObject* mark = selection.Get()) mark->SetActive(true);
+bool GameIndicator::IsRingShown() const {
+    const platform::GameObject* ring = rangeIndicator.Get();
+    return ring != nullptr && ring->ActiveSelf();
+}
+
+bool GameIndicator::IsSquareShown() const {
+    const platform::SpriteRenderer* square = effectRangeIndicator.Get();
+    return square != nullptr && square->GetGameObject().ActiveSelf();
+}
+
+void GameIndicator::ShowRing(float scale) {
+    ringScale = scale;
+    squareSize = 0.0f;
+    if (platform::GameObject* ring = rangeIndicator.Get()) {
+        ring->GetTransform().SetLocalScale({scale, scale, 1.0f});
+        ring->SetActive(true);
+    }
+    if (platform::SpriteRenderer* square = effectRangeIndicator.Get()) square->GetGameObject().SetActive(false);
+}
+
+void GameIndicator::ShowSquare(float size) {
+    squareSize = size;
+    ringScale = 0.0f;
+    if (platform::SpriteRenderer* square = effectRangeIndicator.Get()) {
+        square->GetTransform().SetLocalScale({size, size, 1.0f});
+        square->GetGameObject().SetActive(true);
+    }
+    if (platform::GameObject* ring = rangeIndicator.Get()) ring->SetActive(false);
+}
+
+void GameIndicator::Place(platform::Vector3 position) {
+    GetTransform().SetPosition({position.x, position.y, 0.0f});
     GetGameObject().SetActive(true);
 }
 
-void GameIndicator::Hide() {
-    if (platform::GameObject* mark = selection.Get()) mark->SetActive(false);
+void GameIndicator::Show(GameEntity* entity, platform::Vector3 position) {
+    if (!rangeIndicator && !effectRangeIndicator) Awake();
+    targetEntity = entity;
+    targetPosition = position;
+    if (entity == nullptr) {
+        HideRange();
+    } else if (entity->EntityType() == MasterEntityType::Magic) {
+        ShowRange(MasterData::GetFieldObject(entity->Id), position);
+        return;
+    } else if (entity->EntityType() == MasterEntityType::Building) {
+        if (entity->IsAttackableEntity()) {
+            ShowRing((entity->RealRange + entity->radius) * 2.0f + 0.1f);
+        } else if (entity->IsFunctionEntity()) {
+            ShowSquare(static_cast<float>(entity->EffectRange()));
+        } else {
+            HideRange();
+        }
+    }
+    Place(position);
+}
+
+void GameIndicator::ShowRange(const MasterFieldObject& fieldObject, platform::Vector3 position) {
+    if (!rangeIndicator && !effectRangeIndicator) Awake();
+    if (fieldObject.ByteBuffer() == nullptr) {
+        HideRange();
+        return;
+    }
+    const std::string param = fieldObject.RangeParam().value_or("");
+    const int range = param.empty() ? fieldObject.Range() : Parameter(param).IntValue();
+    if (range < 1) {
+        HideRange();
+    } else if (fieldObject.IsRect()) {
+        ShowSquare(static_cast<float>(range) * 0.01f);
+    } else {
+        ShowRing(static_cast<float>(range) * 0.01f * 2.0f + 0.1f);
+    }
+    Place(position);
 }
 
 void GameIndicator::ShowRange(const MasterBuildingStatus& status, const StatusBonusData& bonus,
                               platform::Vector3 position) {
-    const long long cells = status.FixedRange() ? status.Range() : static_cast<long long>(status.Range()) + bonus.range;
-    rangeShown = static_cast<float>(cells) * 0.01f;
-    GetGameObject().SetActive(true);
-    platform::GameObject* circle = range.Get();
-    if (circle == nullptr) return;
-    circle->GetTransform().SetPosition(position);
-    circle->GetTransform().SetLocalScale({rangeShown * 2.0f, rangeShown * 2.0f, 1.0f});
-    circle->SetActive(true);
+    if (!rangeIndicator && !effectRangeIndicator) Awake();
+    if (status.ByteBuffer() == nullptr) {
+        HideRange();
+        return;
+    }
+    const bool attacks = status.Att() >= 1;
+    long long range = status.FixedRange() ? status.Range() : static_cast<long long>(status.Range()) + bonus.range;
+    if (attacks) range = std::max<long long>(range, MasterData::GameStatSetting().MinRange());
+    const int effectRange = std::max(status.EffectRange(), 0);
+    if (effectRange > 0 || range > 0) {
+        const std::string id = status.Id().value_or("");
+        const bool plain = status.Type() == MasterBuildingType::Fusion;
+        const float radius = TemplateRadius(plain ? id : platform::Format("{0}_{1:00}", id, status.Level()));
+        if (!attacks) {
+            ShowSquare(static_cast<float>(effectRange));
+        } else {
+            ShowRing((static_cast<float>(range) * 0.01f + radius) * 2.0f + 0.1f);
+        }
+    } else {
+        HideRange();
+    }
+    Place(position);
+}
+
+float GameIndicator::TemplateRadius(const std::string& templateId) {
+    if (const auto found = templateRadius.find(templateId); found != templateRadius.end()) return found->second;
+    float radius = 0.0f;
+    const IBattleShell::Template maker =
+        BattleServices::Shell().LoadBuildingPrefab(static_cast<int>(GameEntity::TeamType::Player), templateId);
+    // Built under the indicator, which is hidden meanwhile, and gone before anything runs on it.
+    const bool wasActive = GetGameObject().ActiveSelf();
+    GetGameObject().SetActive(false);
+    if (platform::GameObject* made = maker.Instantiate(&GetTransform())) {
+        if (const GameEntity* building = made->GetComponent<GameEntity>()) radius = building->radius;
+        platform::Object::DestroyImmediate(made);
+    }
+    GetGameObject().SetActive(wasActive);
+    templateRadius.emplace(templateId, radius);
+    return radius;
 }
 
 void GameIndicator::HideRange() {
-    rangeShown = 0.0f;
-    if (platform::GameObject* circle = range.Get()) circle->SetActive(false);
+    ringScale = 0.0f;
+    squareSize = 0.0f;
+    if (platform::GameObject* ring = rangeIndicator.Get()) ring->SetActive(false);
+    if (platform::SpriteRenderer* square = effectRangeIndicator.Get()) square->GetGameObject().SetActive(false);
+}
+
+void GameIndicator::Hide() {
+    GetGameObject().SetActive(false);
 }

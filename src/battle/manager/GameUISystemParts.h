@@ -1,19 +1,23 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "battle/manager/IGameTimeGauge.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/math/Vector3.h"
 
 namespace platform {
 class Image;
+class SpriteRenderer;
 class Text;
 } // namespace platform
 class GameEntity;
 class MasterBuildingStatus;
+class MasterFieldObject;
 struct StatusBonusData;
 
 // The world objects the battle UI system hands out and shows, on the platform interface toolkit. Each
@@ -45,19 +49,31 @@ private:
     std::string shownText;
 };
 
-// Follows an entity and shows its special product while the entity takes part in the battle.
+// The marker of a building that carries a special product, shown while the player picks where to use
+// one. It stays where its building stood when it was activated, and frees itself when the building
+// leaves the battle.
 class GameSpecialProductIndicator : public platform::Component {
 public:
-    bool IsUsing() const { return GetGameObject().ActiveSelf(); }
+    // Authored: the picture of the product (below the marker's object).
+    platform::Ref<platform::SpriteRenderer> image;
+    std::string imagePath;
+
+    bool IsUsing() const { return isUsing; }
+    // Ignores an entity that is gone or carries no product.
     void Activate(GameEntity& entity);
+    // Only while in use.
+    void Deactivate();
     GameEntity* Target() const;
 
 protected:
-    void LateUpdate() override;
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    platform::Ref<GameEntity> target;
-    int targetId = -1;
+    platform::Ref<GameEntity> entity;
+    int entityId = -1;
+    bool isUsing = false;
+    platform::Subscription invalidated;
 };
 
 // A landmark's number (shown from 1) and its waiting mark.
@@ -79,23 +95,46 @@ private:
     bool waiting = false;
 };
 
-// The selection mark over an entity and the range preview of a building about to be built.
+// The battle's one range indicator: a ring for the attack range of a building or a round field magic
+// (authored as a ring of diameter 1, scaled uniformly) and a square for the effect range of a function
+// building or a square field magic (a unit square drawn at the range's size).
 class GameIndicator : public platform::Component {
 public:
-    platform::Ref<platform::GameObject> selection;
-    platform::Ref<platform::GameObject> range;
-    std::string selectionPath, rangePath;
+    platform::Ref<platform::GameObject> rangeIndicator;
+    platform::Ref<platform::SpriteRenderer> effectRangeIndicator;
+    // Authored: the paths of the two below the indicator.
+    std::string rangeIndicatorPath, effectRangeIndicatorPath;
+    // Kept for reference only.
+    platform::Ref<GameEntity> targetEntity;
+    platform::Vector3 targetPosition;
 
+    // An attacking building shows its ring, a function building its square, a magic its field object's
+    // range; no entity hides both, any other entity keeps what was shown.
     void Show(GameEntity* entity, platform::Vector3 position);
-    void Hide();
-    // A circle of the building's range with the bonus (its own range when fixed), in cells.
+    void ShowRange(const MasterFieldObject& fieldObject, platform::Vector3 position);
+    // A building that does not stand yet: its range with the bonus (none when the range is fixed), at
+    // least the stat setting's minimum for an attacking one, and the radius of its player template.
     void ShowRange(const MasterBuildingStatus& status, const StatusBonusData& bonus, platform::Vector3 position);
     void HideRange();
-    float RangeShown() const { return rangeShown; }
+    void Hide();
+
+    bool IsRingShown() const;
+    bool IsSquareShown() const;
+    // The ring's uniform scale and the square's side as last set.
+    float RingScale() const { return ringScale; }
+    float SquareSize() const { return squareSize; }
 
 protected:
     void Awake() override;
 
 private:
-    float rangeShown = 0.0f;
+    void ShowRing(float scale);
+    void ShowSquare(float size);
+    void Place(platform::Vector3 position);
+    float TemplateRadius(const std::string& templateId);
+
+    float ringScale = 0.0f;
+    float squareSize = 0.0f;
+    // Each player template is built once to read its radius.
+    std::map<std::string, float> templateRadius;
 };

@@ -16,11 +16,15 @@ public:
     float cameraTargetZoom = 1.0f;
     std::function<void()> onFinish;
 
+    const OrvAsset::FromToCurve& CameraCurve() const { return cameraCurve; }
+    platform::Vector2 CameraTargetPosition() const { return cameraTargetPosition; }
+    float CameraTargetZoom() const { return cameraTargetZoom; }
+
     // "GameBossAlert" for templates: "controller", "cameraCurve", "cameraTargetPosition",
     // "cameraTargetZoom". Also registers the clip event.
     static void RegisterComponent();
 
     void Play(std::function<void()> finish) { onFinish = std::move(finish); }
-    // Clip event.
+    // Clip event: the alert's object goes, then the stored callback is called once and forgotten.
     void OnFinish();
 };

@@ -1,6 +1,9 @@
 #include "battle/stage/GameIndicators.h"
 
+#include "battle/manager/GameScene.h"
+#include "foundation/UITransitionComponent.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/Time.h"
 
 void GameItemIndicator::Set(platform::SpritePtr sprite, OrvAsset::Point point, int size_) {
@@ -15,6 +18,31 @@ void GameRegionIndicator::Set(platform::Rect rect) {
     GetTransform().SetPosition({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0.0f});
     GetTransform().SetLocalScale({rect.width, rect.height, 1.0f});
     GetGameObject().SetActive(true);
+}
+
+void GameHelpBubble::RegisterComponent() {
+    GameScene::RegisterComponentAfterChildren(
+        "GameHelpBubble", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
+            if (GameHelpBubble* made = object.AddComponent<GameHelpBubble>()) ReadParameters(*made, params);
+        });
+}
+
+void GameHelpBubble::ReadParameters(GameHelpBubble& made, const nlohmann::ordered_json& params) {
+    made.bubblePath = params.value("bubble", std::string());
+    made.indicatorPath = params.value("indicator", std::string());
+    made.duration = params.value("duration", made.duration);
+    made.Awake();
+}
+
+void GameHelpBubble::Awake() {
+    if (!bubble && !bubblePath.empty()) {
+        if (platform::Transform* found = GetTransform().Find(bubblePath)) {
+            bubble = found->GetGameObject().GetComponent<OrvAsset::UITransitionComponent>();
+        }
+    }
+    if (!indicator && !indicatorPath.empty()) {
+        if (platform::Transform* found = GetTransform().Find(indicatorPath)) indicator = &found->GetGameObject();
+    }
 }
 
 void GameHelpBubble::Set(platform::Transform& target, DirectionType direction_, bool isShowIndicator_, const std::string& key) {
@@ -33,13 +61,39 @@ void GameHelpBubble::Set(platform::Transform& target, DirectionType direction_, 
 void GameHelpBubble::Attach(platform::Transform& target, DirectionType direction_, bool isShowIndicator_) {
     direction = direction_;
     isShowIndicator = isShowIndicator_;
-    time = 0.0f;
     GetTransform().SetParent(&target, false);
     GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (!bubble && !indicator) Awake();
+    SetBubble(direction, textKey, textFunction);
+    if (platform::GameObject* pointer = indicator.Get()) pointer->SetActive(isShowIndicator);
+    time = 0.0f;
+    isCounting = true;
+    isActivated = true;
     GetGameObject().SetActive(true);
 }
 
 void GameHelpBubble::Update() {
+    if (!isCounting) return;
     time += platform::Time::UnscaledDeltaTime();
-    if (time >= duration) platform::Object::Destroy(&GetGameObject());
+    if (time < duration) return;
+    isCounting = false;
+    OrvAsset::UITransitionComponent* shown = bubble.Get();
+    if (shown == nullptr || !shown->GetGameObject().ActiveInHierarchy()) {
+        End();
+        return;
+    }
+    const platform::Ref<GameHelpBubble> self(this);
+    shown->Hide([self] {
+        if (GameHelpBubble* ended = self.Get()) ended->End();
+    });
+}
+
+void GameHelpBubble::OnDisable() {
+    if (isActivated) End();
+}
+
+void GameHelpBubble::End() {
+    isActivated = false;
+    isCounting = false;
+    platform::Object::Destroy(&GetGameObject());
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/Point.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -10,9 +12,13 @@
 #include "platform/ui/Rect.h"
 #include "playerdata/PlayerDataEnums.h"
 
-namespace platform {
-class Transform;
+namespace OrvAsset {
+class UITransitionComponent;
 }
+namespace platform {
+class GameObject;
+class Transform;
+} // namespace platform
 
 // An item's icon and the square of cells it reaches, on the map; the caller owns and destroys it.
 class GameItemIndicator : public platform::Component {
@@ -33,28 +39,51 @@ public:
     void Set(platform::Rect rect);
 };
 
-// A hint bubble attached to an object for `duration` seconds of real time, then destroyed.
+// A hint bubble attached to an object for `duration` seconds of real time (so also while the battle is
+// paused): then its bubble hides and, when the hide has ended, the whole object goes. Hidden before that
+// (its target hidden), it goes at once. The battle has no text widget of its own: the interface
+// registers a bubble under the same class name that fills its HelpBubble (SetBubble).
 class GameHelpBubble : public platform::Component {
 public:
+    platform::Ref<OrvAsset::UITransitionComponent> bubble;
+    // An extra pointer, optional.
+    platform::Ref<platform::GameObject> indicator;
+    // Authored: the paths of the two below the bubble's object.
+    std::string bubblePath, indicatorPath;
     float duration = 5.0f;
+
+    // "GameHelpBubble" for templates ("bubble", "indicator", "duration"); the interface's bubble reads
+    // the same parameters.
+    static void RegisterComponent();
+    static void ReadParameters(GameHelpBubble& made, const nlohmann::ordered_json& params);
 
     void Set(platform::Transform& target, DirectionType direction, bool isShowIndicator, const std::string& textKey);
     void Set(platform::Transform& target, DirectionType direction, bool isShowIndicator, std::function<std::string()> text);
 
     DirectionType Direction() const { return direction; }
     bool IsShowIndicator() const { return isShowIndicator; }
+    bool IsActivated() const { return isActivated; }
+    float Time() const { return time; }
     // The text key, or the text function's text.
     std::string Text() const { return textFunction ? textFunction() : textKey; }
 
 protected:
+    void Awake() override;
     void Update() override;
+    void OnDisable() override;
+    // Puts the direction and the text (the function when there is one, else the key) on the bubble.
+    virtual void SetBubble(DirectionType, const std::string&, const std::function<std::string()>&) {}
 
 private:
     void Attach(platform::Transform& target, DirectionType direction, bool isShowIndicator);
+    void End();
 
     DirectionType direction = DirectionType::None;
     bool isShowIndicator = false;
     std::string textKey;
     std::function<std::string()> textFunction;
+    bool isActivated = true;
+    // Counting stops at the duration; the bubble is hiding from then on.
+    bool isCounting = false;
     float time = 0.0f;
 };

@@ -61,8 +61,8 @@ platform::Routine GameStage::FinalMonsterRoutine(std::function<void()> onEnd) {
     auto alertEnded = std::make_shared<bool>(alert.Get() == nullptr);
     if (GameBossAlert* shown = alert.Get()) {
         shown->Play([alertEnded] { *alertEnded = true; });
-        ShellServices::Main(CameraCutIn(manager->GameCamera(), shown->cameraCurve, shown->cameraTargetPosition,
-                                        shown->cameraTargetZoom));
+        ShellServices::Main(CameraCutIn(manager->GameCamera(), shown->CameraCurve(), shown->CameraTargetPosition(),
+                                        shown->CameraTargetZoom()));
     }
     if (IGameEffector* effector = manager->Effector()) effector->ClosePortals();
     co_await WaitForEnd(self, alertEnded, alert);

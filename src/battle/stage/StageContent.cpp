@@ -8,6 +8,7 @@
 #include "battle/stage/GameEffector.h"
 #include "battle/stage/GameFinalMonster.h"
 #include "battle/stage/GameFlowMark.h"
+#include "battle/stage/GameIndicators.h"
 #include "battle/stage/GameLandscaper.h"
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/GamePathFinding.h"
@@ -44,6 +45,7 @@ void StageContent::RegisterComponents() {
     // The landing, boss and finish animations.
     GamePlayerAnimator::RegisterComponent();
     GameBossAlert::RegisterComponent();
+    GameHelpBubble::RegisterComponent();
     GameFinalMonster::RegisterComponent();
     // The battle's path graphs, and the mission objects the magics do not have yet.
     GamePathFinding::RegisterComponent();

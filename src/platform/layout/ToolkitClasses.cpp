@@ -387,7 +387,13 @@ void ToolkitClasses::Register() {
     });
     ObjectLayout::RegisterClassAfterChildren("Slider", &MakeSlider);
     ObjectLayout::RegisterClass("EventSystem", [](GameObject& object, const Json&) { object.AddComponent<EventSystem>(); });
-    ObjectLayout::RegisterClass("SpriteRenderer", [](GameObject& object, const Json&) { object.AddComponent<SpriteRenderer>(); });
+    ObjectLayout::RegisterClass("SpriteRenderer", [](GameObject& object, const Json& params) {
+        auto* renderer = object.AddComponent<SpriteRenderer>();
+        // A picture by its name, drawn at its own size (100 pixels a world unit).
+        if (const std::string sprite = TextOf(params, "sprite"); renderer != nullptr && !sprite.empty()) {
+            renderer->SetSprite(MakeSprite(sprite));
+        }
+    });
     ObjectLayout::RegisterClass("HorizontalLayoutGroup", &MakeLine<HorizontalLayoutGroup>);
     ObjectLayout::RegisterClass("VerticalLayoutGroup", &MakeLine<VerticalLayoutGroup>);
     ObjectLayout::RegisterClass("GridLayoutGroup", &MakeGrid);

@@ -111,6 +111,10 @@ platform::SpritePtr MainGameUIShell::LoadPlanetSprite(const std::string& planetI
     return GlobalResourceManager::Instance()->LoadPlanetSprite(planetId);
 }
 
+platform::SpritePtr MainGameUIShell::LoadSpecialProductSprite(const std::string& id) {
+    return GlobalResourceManager::Instance()->LoadSpecialProductSprite(id);
+}
+
 IBattleShell::Template MainGameUIShell::LoadBeginnerGuidePrefab(const std::string& planetId, int stageNumber,
                                                                 bool isSpecial) {
     return GlobalResourceManager::Instance()->LoadBeginnerGuidePrefab(planetId, stageNumber, isSpecial);

@@ -53,6 +53,7 @@ public:
     void LoadPage(std::function<void(IGamePage*)> onLoaded) override;
     void OpenPage(IGamePage& page, std::function<void()> onStart, std::function<void()> onEnd) override;
     platform::SpritePtr LoadPlanetSprite(const std::string& planetId) override;
+    platform::SpritePtr LoadSpecialProductSprite(const std::string& id) override;
     IBattleShell::Template LoadBeginnerGuidePrefab(const std::string& planetId, int stageNumber,
                                                    bool isSpecial) override;
 };

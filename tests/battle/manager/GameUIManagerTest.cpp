@@ -217,16 +217,35 @@ TEST_F(UISystemTest, GaugesComeFromPoolsThatGrowByOneAndTakeBackHiddenCopies) {
     EXPECT_EQ(gauge->Text(), "4");
 }
 
-TEST_F(UISystemTest, ASpecialProductIndicatorFollowsItsEntityUntilTheEntityLeaves) {
-    auto* building = platform::GameObject::Create("producer")->AddComponent<TestBuilding>();
-    building->IsValid = true;
-    building->EntityId = 7;
-    GameSpecialProductIndicator* shown = ui->CreateSpecialProductIndicator(*building);
+TEST_F(UISystemTest, ASpecialProductMarkerStandsOnItsBuildingUntilTheBuildingLeaves) {
+    const auto make = [](const char* name, const std::string& product) {
+        auto* building = platform::GameObject::Create(name)->AddComponent<TestBuilding>();
+        building->IsValid = true;
+        building->SpecialProduct = product;
+        building->GetTransform().SetPosition({4.0f, 1.0f, 0.5f});
+        return building;
+    };
+    TestBuilding* plain = make("plain", "");
+    EXPECT_EQ(ui->CreateSpecialProductIndicator(*plain), nullptr) << "no product, no marker";
+
+    TestBuilding* producer = make("producer", "sp_crystal");
+    const size_t listeners = producer->OnInvalidateEntity().Count();
+    GameSpecialProductIndicator* shown = ui->CreateSpecialProductIndicator(*producer);
     ASSERT_NE(shown, nullptr);
-    building->GetTransform().SetPosition({4.0f, 1.0f, 0.0f});
-    Step(1);
+    EXPECT_TRUE(shown->IsUsing());
+    EXPECT_EQ(shown->Target(), producer);
     EXPECT_EQ(shown->GetTransform().Position(), platform::Vector3(4.0f, 1.0f, 0.0f));
-    building->IsValid = false;
+    producer->GetTransform().SetPosition({9.0f, 9.0f, 0.0f});
     Step(1);
-    EXPECT_FALSE(shown->IsUsing()) << "back in its pool";
+    EXPECT_EQ(shown->GetTransform().Position(), platform::Vector3(4.0f, 1.0f, 0.0f)) << "placed once";
+    EXPECT_NE(ui->CreateSpecialProductIndicator(*make("second", "sp_crystal")), shown) << "busy: the pool grew";
+
+    producer->OnInvalidateEntity().Invoke(*producer);
+    EXPECT_FALSE(shown->IsUsing()) << "freed when its building leaves the battle";
+    EXPECT_FALSE(shown->GetGameObject().ActiveSelf());
+    EXPECT_EQ(shown->Target(), nullptr);
+    shown->Deactivate();
+    EXPECT_FALSE(shown->IsUsing());
+    producer->OnInvalidateEntity().Invoke(*producer);
+    EXPECT_EQ(producer->OnInvalidateEntity().Count(), listeners) << "the marker no longer listens";
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/Text.h"
+#include "popups/ClosablePopup.h"
+
+class IGameStatusProvider;
+
+// The fusion recipes that use a building as one of their two sources: a row per recipe with the
+// partner building's name and the fusion's name.
+class FusionRecipePopup : public ClosablePopup {
+public:
+    static constexpr const char* kClassName = "FusionRecipePopup";
+    const char* ClassName() const override { return kClassName; }
+
+    struct Recipe {
+        std::string partnerId;
+        std::string fusionId;
+        bool operator==(const Recipe&) const = default;
+    };
+
+    platform::Ref<platform::Text> textName;
+    platform::Ref<platform::Transform> recipePanel;
+    // A row: "Partner" and "Fusion" texts.
+    nlohmann::ordered_json recipeElement;
+
+    void ReadLayout(const nlohmann::ordered_json& params) override;
+    void Set(IGameStatusProvider* status, const std::string& idTag);
+
+    const std::vector<Recipe>& Recipes() const { return recipes_; }
+
+private:
+    std::vector<Recipe> recipes_;
+    std::vector<platform::Ref<platform::GameObject>> rows_;
+};

@@ -1,0 +1,33 @@
+#include "popups/InformationPopup.h"
+
+#include "shell/text/Localization.h"
+#include "shell/ui/LayoutRefs.h"
+
+void InformationPopup::ReadLayout(const nlohmann::ordered_json& params) {
+    ClosablePopup::ReadLayout(params);
+    textName = LayoutRef<platform::Text>(*this, params, "textName");
+    textLevel = LayoutRef<platform::Text>(*this, params, "textLevel");
+}
+
+void InformationPopup::Set(IGameStatusProvider*, const UserDataRecords::BuildingInfo& data, int level) {
+    Show(KindType::Building, data.id, level);
+}
+
+void InformationPopup::Set(IGameStatusProvider*, const UserDataRecords::ItemInfo& data) {
+    Show(KindType::Item, data.id, 0);
+}
+
+void InformationPopup::Set(IGameStatusProvider*, const UserDataRecords::SkillInfo& data) {
+    Show(KindType::Skill, data.id, 0);
+}
+
+void InformationPopup::Show(KindType kind, const std::string& id, int level) {
+    kind_ = kind;
+    elementId_ = id;
+    level_ = level;
+    if (platform::Text* name = textName.Get()) name->SetText(Localization::GetName(id));
+    if (platform::Text* shown = textLevel.Get()) {
+        shown->SetText(level >= 1 ? Localization::Format("level_p1", {level}) : std::string());
+        shown->GetGameObject().SetActive(level >= 1);
+    }
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/interface/GamePanel.h"
+#include "battle/interface/GameResourcePanel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -44,7 +45,6 @@ public:
 // their own behaviour comes with their panels.
 class GameStagePreInformationPanel : public GamePanel {};
 class GameStageInformationPanel : public GamePanel {};
-class GameResourcePanel : public GamePanel {};
 class GameBonusRewardPanel : public GamePanel {};
 class GameTimelinePanel : public GamePanel {};
 class GameDamagePanel : public GamePanel {};

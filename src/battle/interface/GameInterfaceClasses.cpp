@@ -31,7 +31,7 @@ void GameInterfaceClasses::Register() {
     UiLayouts::RegisterElement<GamePage>();
     AddPanel<GameStagePreInformationPanel>("GameStagePreInformationPanel");
     AddPanel<GameStageInformationPanel>("GameStageInformationPanel");
-    AddPanel<GameResourcePanel>("GameResourcePanel");
+    platform::ObjectLayout::RegisterClassAfterChildren("GameResourcePanel", &GameResourcePanel::Read);
     AddPanel<GameBonusRewardPanel>("GameBonusRewardPanel");
     AddPanel<GameCardPanel>("GameCardPanel");
     AddPanel<GameDronePanel>("GameDronePanel");

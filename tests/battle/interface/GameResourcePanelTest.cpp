@@ -364,7 +364,9 @@ TEST(PlayerSkinDataAssetTest, EveryBundledSkinHasAnAsset) {
         ASSERT_NE(asset, nullptr) << id;
         EXPECT_TRUE(asset->uiResourceSprite) << id;
         EXPECT_TRUE(asset->hpIconPrefab.is_object()) << id;
-        if (asset->uiResourceSpriteSliced) EXPECT_GT(asset->uiResourceSpriteHeight, 0) << id;
+        if (asset->uiResourceSpriteSliced) {
+            EXPECT_GT(asset->uiResourceSpriteHeight, 0) << id;
+        }
     }
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
     PlayerSkinDataAsset::ClearCache();

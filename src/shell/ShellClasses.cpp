@@ -19,6 +19,7 @@
 #include "shell/widgets/LayoutWidgetClasses.h"
 #include "shell/widgets/MotionClasses.h"
 #include "shell/widgets/ButtonClasses.h"
+#include "shell/widgets/NumberWidgetClasses.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void AddClasses() {
     MotionClasses::Add();
     ToggleClasses::Add();
     ButtonClasses::Add();
+    NumberWidgetClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

@@ -5,6 +5,7 @@
 #include "battle/interface/GameDronePanel.h"
 #include "battle/interface/GameItemComponent.h"
 #include "battle/interface/GamePanel.h"
+#include "battle/interface/GameResourcePanel.h"
 #include "battle/interface/GameSkillComponent.h"
 #include "battle/interface/GameSkillPanel.h"
 #include "battle/interface/GameSpecialProductComponent.h"
@@ -31,7 +32,6 @@ class GameCardComponent : public GameChoiceButton {};
 // their own behaviour comes with their panels.
 class GameStagePreInformationPanel : public GamePanel {};
 class GameStageInformationPanel : public GamePanel {};
-class GameResourcePanel : public GamePanel {};
 class GameBonusRewardPanel : public GamePanel {};
 class GameTimelinePanel : public GamePanel {};
 class GameDamagePanel : public GamePanel {};

@@ -36,7 +36,7 @@ void GameInterfaceClasses::Register() {
     UiLayouts::RegisterElement<GamePage>();
     AddPanel<GameStagePreInformationPanel>("GameStagePreInformationPanel");
     AddPanel<GameStageInformationPanel>("GameStageInformationPanel");
-    AddPanel<GameResourcePanel>("GameResourcePanel");
+    platform::ObjectLayout::RegisterClassAfterChildren("GameResourcePanel", &GameResourcePanel::Read);
     AddPanel<GameBonusRewardPanel>("GameBonusRewardPanel");
     AddPanel<GameCardPanel>("GameCardPanel");
     AddPanel<GameItemPanel>("GameItemPanel");

@@ -64,6 +64,7 @@ bool PageBattleTest::StartBattle(HeadlessOptions options) {
     Record<GameSketchToolPanel>("GameSketchToolPanel");
     Record<GameHintPanel>("GameHintPanel");
     Record<GameMissionPanel>("GameMissionPanel");
+    RegisterPanels();
     recordingJournal = &journal;
     BattleServices::SetResultPopups(std::make_unique<KeptResultPopups>());
     for (int frame = 0; frame < 1200; ++frame) {

@@ -95,6 +95,8 @@ protected:
     bool LandByTap();
     std::vector<std::string> Hooks(const std::string& hook) const;
     std::string Printed() const;
+    // A suite's own panel classes, registered after the recording ones so that they take their place.
+    virtual void RegisterPanels() {}
 
     Journal journal;
     std::FILE* out = nullptr;

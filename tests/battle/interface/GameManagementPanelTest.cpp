@@ -87,8 +87,9 @@ protected:
         PageBattleTest::SetUp();
         RecordingPopups::opened.clear();
         RecordingPopups::closers.clear();
-        GameInfoPopups::Set(std::make_unique<RecordingPopups>());
         ASSERT_TRUE(StartBattle());
+        // After the start: the window's battle installs the real popups.
+        GameInfoPopups::Set(std::make_unique<RecordingPopups>());
         ASSERT_TRUE(LandByTap());
         for (int frame = 0; frame < 600 && page->Command() != GamePage::CommandType::BuildOrSignal; ++frame)
             Frame();

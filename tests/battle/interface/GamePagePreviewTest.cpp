@@ -26,10 +26,7 @@ protected:
         }
         return false;
     }
-    float RingScale() const {
-        const platform::GameObject* ring = manager->UIManager()->Indicator()->range.Get();
-        return ring != nullptr ? ring->GetTransform().LocalScale().x : 0.0f;
-    }
+    float RingScale() const { return manager->UIManager()->Indicator()->RingScale(); }
 };
 
 GamePlayerBuildingInfo Record(const std::string& id, int level) {

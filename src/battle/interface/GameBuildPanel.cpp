@@ -67,20 +67,7 @@ void GameBuildPanel::Process(float) {
             button->Refresh(active, price, count);
         }
     }
-    // The ring lives on the interface canvas: the point goes through the battle camera to the screen, and the
-    // panel moves by where that screen point falls in its own rectangle (unscaled, so local units are pixels).
-    const IGameCamera* camera = gameManager->GameCamera();
-    const platform::Camera* view = camera != nullptr ? camera->BattleCamera() : nullptr;
-    if (view == nullptr) return;
-    const platform::Vector2 world = selectedPoint.ToVector();
-    const platform::Vector3 screen = view->WorldToScreenPoint({world.x, world.y, 0.0f});
-    platform::RectTransform& rect = platform::RectTransform::Of(GetGameObject());
-    platform::Vector2 offset;
-    if (platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {screen.x, screen.y}, nullptr,
-                                                                            offset)) {
-        const platform::Vector2 anchored = rect.AnchoredPosition();
-        rect.SetAnchoredPosition({anchored.x + offset.x, anchored.y + offset.y});
-    }
+    MoveToGridPoint(selectedPoint);
 }
 
 void GameBuildPanel::OnClickBuild(GameBuildComponent* button) {

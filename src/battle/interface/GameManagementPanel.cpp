@@ -122,15 +122,7 @@ void GameManagementPanel::Process(float deltaTime) {
         ring->Refresh();
         ring->Show();
     }
-    // The ring's canvas is in screen pixels: the point's world position goes through the battle camera.
-    const platform::Vector2 at = page->SelectedPoint.ToVector();
-    platform::Vector3 position{at.x, at.y, 0.0f};
-    const IGameCamera* camera = gameManager != nullptr ? gameManager->GameCamera() : nullptr;
-    if (const platform::Camera* view = camera != nullptr ? camera->BattleCamera() : nullptr) {
-        position = view->WorldToScreenPoint(position);
-        position.z = 0.0f;
-    }
-    GetTransform().SetPosition(position);
+    MoveToGridPoint(page->SelectedPoint);
 }
 
 void GameManagementPanel::HideAllButtons() {

@@ -41,6 +41,10 @@ public:
     bool IsShown() const;
 
 protected:
+    // Moves the panel over a map point: the interface canvas is in screen pixels, so the point goes through
+    // the battle camera to the screen, and the panel moves by where that falls in its own rectangle.
+    void MoveToGridPoint(OrvAsset::Point point);
+
     GameManager* gameManager = nullptr;
     GamePlayer* player = nullptr;
     GamePage* page = nullptr;

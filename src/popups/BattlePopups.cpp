@@ -84,7 +84,7 @@ void AddClasses() {
 
 }  // namespace
 
-void InterfaceInfoPopups::OpenBuildingInformation(IGameStatusProvider* status,
+void InterfaceInfoPopups::OpenBuildingInformation(const IGameStatusProvider* status,
                                                   const UserDataRecords::BuildingInfo& building, int level,
                                                   std::function<void()> onClosed) {
     OpenInformation<InformationPopup>(
@@ -92,19 +92,19 @@ void InterfaceInfoPopups::OpenBuildingInformation(IGameStatusProvider* status,
         std::move(onClosed));
 }
 
-void InterfaceInfoPopups::OpenItemInformation(IGameStatusProvider* status, const UserDataRecords::ItemInfo& item,
+void InterfaceInfoPopups::OpenItemInformation(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& item,
                                               std::function<void()> onClosed) {
     OpenInformation<InformationPopup>([status, item](InformationPopup& popup) { popup.Set(status, item); },
                                       std::move(onClosed));
 }
 
-void InterfaceInfoPopups::OpenSkillInformation(IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
+void InterfaceInfoPopups::OpenSkillInformation(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
                                                std::function<void()> onClosed) {
     OpenInformation<InformationPopup>([status, skill](InformationPopup& popup) { popup.Set(status, skill); },
                                       std::move(onClosed));
 }
 
-void InterfaceInfoPopups::OpenFusionRecipe(IGameStatusProvider* status, const std::string& buildingId,
+void InterfaceInfoPopups::OpenFusionRecipe(const IGameStatusProvider* status, const std::string& buildingId,
                                            std::function<void()> onClosed) {
     OpenInformation<FusionRecipePopup>([status, buildingId](FusionRecipePopup& popup) { popup.Set(status, buildingId); },
                                        std::move(onClosed));

@@ -21,13 +21,13 @@ public:
 // closed, or at once (logged) when the popup cannot be opened.
 class InterfaceInfoPopups final : public IGameInfoPopups {
 public:
-    void OpenBuildingInformation(IGameStatusProvider* status, const UserDataRecords::BuildingInfo& building,
+    void OpenBuildingInformation(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& building,
                                  int level, std::function<void()> onClosed) override;
-    void OpenItemInformation(IGameStatusProvider* status, const UserDataRecords::ItemInfo& item,
+    void OpenItemInformation(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& item,
                              std::function<void()> onClosed) override;
-    void OpenSkillInformation(IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
+    void OpenSkillInformation(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
                               std::function<void()> onClosed) override;
-    void OpenFusionRecipe(IGameStatusProvider* status, const std::string& buildingId,
+    void OpenFusionRecipe(const IGameStatusProvider* status, const std::string& buildingId,
                           std::function<void()> onClosed) override;
     void OpenMonsterCave(const std::string& message, const std::vector<MonsterElement>& monsters,
                          std::function<void()> onClosed) override;

@@ -12,7 +12,7 @@ void FusionRecipePopup::ReadLayout(const nlohmann::ordered_json& params) {
     recipeElement = ReadRowElement(params, "recipeElement");
 }
 
-void FusionRecipePopup::Set(IGameStatusProvider*, const std::string& idTag) {
+void FusionRecipePopup::Set(const IGameStatusProvider* , const std::string& idTag) {
     recipes_.clear();
     if (const auto& buildings = MasterData::BuildingList()) {
         for (const MasterBuilding& building : *buildings) {

@@ -29,7 +29,7 @@ public:
     nlohmann::ordered_json recipeElement;
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
-    void Set(IGameStatusProvider* status, const std::string& idTag);
+    void Set(const IGameStatusProvider* status, const std::string& idTag);
 
     const std::vector<Recipe>& Recipes() const { return recipes_; }
 

@@ -9,15 +9,15 @@ void InformationPopup::ReadLayout(const nlohmann::ordered_json& params) {
     textLevel = LayoutRef<platform::Text>(*this, params, "textLevel");
 }
 
-void InformationPopup::Set(IGameStatusProvider*, const UserDataRecords::BuildingInfo& data, int level) {
+void InformationPopup::Set(const IGameStatusProvider* , const UserDataRecords::BuildingInfo& data, int level) {
     Show(KindType::Building, data.id, level);
 }
 
-void InformationPopup::Set(IGameStatusProvider*, const UserDataRecords::ItemInfo& data) {
+void InformationPopup::Set(const IGameStatusProvider* , const UserDataRecords::ItemInfo& data) {
     Show(KindType::Item, data.id, 0);
 }
 
-void InformationPopup::Set(IGameStatusProvider*, const UserDataRecords::SkillInfo& data) {
+void InformationPopup::Set(const IGameStatusProvider* , const UserDataRecords::SkillInfo& data) {
     Show(KindType::Skill, data.id, 0);
 }
 

@@ -22,9 +22,9 @@ public:
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
 
-    void Set(IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int level);
-    void Set(IGameStatusProvider* status, const UserDataRecords::ItemInfo& data);
-    void Set(IGameStatusProvider* status, const UserDataRecords::SkillInfo& data);
+    void Set(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int level);
+    void Set(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& data);
+    void Set(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& data);
 
     KindType Kind() const { return kind_; }
     const std::string& ElementId() const { return elementId_; }

@@ -96,7 +96,7 @@ void GameBuildPanel::OnClickInfo(GameBuildComponent* button) {
     const IGameStatusProvider* status = &player->StatusProvider();
     const int level = record.level;
     GameInfoPopups::OpenPaused(*gameManager, [status, saved, level](std::function<void()> onClosed) {
-        GameInfoPopups::Get().OpenBuildingInformation(const_cast<IGameStatusProvider*>(status), saved, level,
+        GameInfoPopups::Get().OpenBuildingInformation(status, saved, level,
                                                       std::move(onClosed));
     });
 }

@@ -7,19 +7,19 @@ namespace {
 
 class ClosedAtOnce final : public IGameInfoPopups {
 public:
-    void OpenBuildingInformation(IGameStatusProvider*, const UserDataRecords::BuildingInfo&, int,
+    void OpenBuildingInformation(const IGameStatusProvider* , const UserDataRecords::BuildingInfo&, int,
                                  std::function<void()> onClosed) override {
         Close(onClosed);
     }
-    void OpenItemInformation(IGameStatusProvider*, const UserDataRecords::ItemInfo&,
+    void OpenItemInformation(const IGameStatusProvider* , const UserDataRecords::ItemInfo&,
                              std::function<void()> onClosed) override {
         Close(onClosed);
     }
-    void OpenSkillInformation(IGameStatusProvider*, const UserDataRecords::SkillInfo&,
+    void OpenSkillInformation(const IGameStatusProvider* , const UserDataRecords::SkillInfo&,
                               std::function<void()> onClosed) override {
         Close(onClosed);
     }
-    void OpenFusionRecipe(IGameStatusProvider*, const std::string&, std::function<void()> onClosed) override {
+    void OpenFusionRecipe(const IGameStatusProvider* , const std::string&, std::function<void()> onClosed) override {
         Close(onClosed);
     }
     void OpenMonsterCave(const std::string&, const std::vector<MonsterElement>&,

@@ -23,13 +23,13 @@ public:
 
     virtual ~IGameInfoPopups() = default;
     // A building as a saved record, shown at the level given.
-    virtual void OpenBuildingInformation(IGameStatusProvider* status, const UserDataRecords::BuildingInfo& building,
+    virtual void OpenBuildingInformation(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& building,
                                          int level, std::function<void()> onClosed) = 0;
-    virtual void OpenItemInformation(IGameStatusProvider* status, const UserDataRecords::ItemInfo& item,
+    virtual void OpenItemInformation(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& item,
                                      std::function<void()> onClosed) = 0;
-    virtual void OpenSkillInformation(IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
+    virtual void OpenSkillInformation(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
                                       std::function<void()> onClosed) = 0;
-    virtual void OpenFusionRecipe(IGameStatusProvider* status, const std::string& buildingId,
+    virtual void OpenFusionRecipe(const IGameStatusProvider* status, const std::string& buildingId,
                                   std::function<void()> onClosed) = 0;
     // A reward-style list of the monsters a cave still holds, under a localized message.
     virtual void OpenMonsterCave(const std::string& message, const std::vector<MonsterElement>& monsters,

@@ -464,7 +464,7 @@ void GameManagementPanel::OnClickInfo(GameBuildComponent* button) {
     }
     if (button->Level <= 2 && !button->IsValid()) return;
     // The popups only read the player's status.
-    auto* status = const_cast<IGameStatusProvider*>(&me->StatusProvider());
+    const IGameStatusProvider* status = &me->StatusProvider();
     if (button->IsFusionExist()) {
         const std::string id = !button->Info.id.empty() ? button->Info.id : button->EntityId;
         GameInfoPopups::OpenPaused(*gameManager, [&](std::function<void()> onClosed) {

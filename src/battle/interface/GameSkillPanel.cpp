@@ -78,7 +78,7 @@ void GameSkillPanel::OnInfoComponent(GameSkillComponent* button) {
     saved.id = button->Info->id;
     if (const GamePlayerSkillInfo* record = player->GetSkillInfo(saved.id)) saved.eh = record->enhance;
     saved.nt = true;
-    IGameStatusProvider* status = const_cast<IGameStatusProvider*>(&player->StatusProvider());
+    const IGameStatusProvider* status = &player->StatusProvider();
     GameInfoPopups::OpenPaused(*gameManager, [status, saved](std::function<void()> onClosed) {
         GameInfoPopups::Get().OpenSkillInformation(status, saved, std::move(onClosed));
     });

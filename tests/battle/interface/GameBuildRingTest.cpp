@@ -48,13 +48,13 @@ public:
         std::function<void()> onClosed;
     };
     static inline std::vector<Shown> shown;
-    void OpenBuildingInformation(IGameStatusProvider*, const UserDataRecords::BuildingInfo& building, int level,
+    void OpenBuildingInformation(const IGameStatusProvider* , const UserDataRecords::BuildingInfo& building, int level,
                                  std::function<void()> onClosed) override {
         shown.push_back({building.id, level, std::move(onClosed)});
     }
-    void OpenItemInformation(IGameStatusProvider*, const UserDataRecords::ItemInfo&, std::function<void()>) override {}
-    void OpenSkillInformation(IGameStatusProvider*, const UserDataRecords::SkillInfo&, std::function<void()>) override {}
-    void OpenFusionRecipe(IGameStatusProvider*, const std::string&, std::function<void()>) override {}
+    void OpenItemInformation(const IGameStatusProvider* , const UserDataRecords::ItemInfo&, std::function<void()>) override {}
+    void OpenSkillInformation(const IGameStatusProvider* , const UserDataRecords::SkillInfo&, std::function<void()>) override {}
+    void OpenFusionRecipe(const IGameStatusProvider* , const std::string&, std::function<void()>) override {}
     void OpenMonsterCave(const std::string&, const std::vector<MonsterElement>&, std::function<void()>) override {}
 };
 

@@ -26,28 +26,28 @@ using Command = GamePage::CommandType;
 // The skill information asked for, kept; the popup closes when the test says so.
 class KeptInfoPopups final : public IGameInfoPopups {
 public:
-    void OpenBuildingInformation(IGameStatusProvider*, const UserDataRecords::BuildingInfo&, int,
+    void OpenBuildingInformation(const IGameStatusProvider* , const UserDataRecords::BuildingInfo&, int,
                                  std::function<void()> onClosed) override {
         onClosed();
     }
-    void OpenItemInformation(IGameStatusProvider*, const UserDataRecords::ItemInfo&,
+    void OpenItemInformation(const IGameStatusProvider* , const UserDataRecords::ItemInfo&,
                              std::function<void()> onClosed) override {
         onClosed();
     }
-    void OpenSkillInformation(IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
+    void OpenSkillInformation(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& skill,
                               std::function<void()> onClosed) override {
         statuses.push_back(status);
         skills.push_back(skill);
         close = std::move(onClosed);
     }
-    void OpenFusionRecipe(IGameStatusProvider*, const std::string&, std::function<void()> onClosed) override {
+    void OpenFusionRecipe(const IGameStatusProvider* , const std::string&, std::function<void()> onClosed) override {
         onClosed();
     }
     void OpenMonsterCave(const std::string&, const std::vector<MonsterElement>&,
                          std::function<void()> onClosed) override {
         onClosed();
     }
-    static inline std::vector<IGameStatusProvider*> statuses;
+    static inline std::vector<const IGameStatusProvider*> statuses;
     static inline std::vector<UserDataRecords::SkillInfo> skills;
     static inline std::function<void()> close;
 };

@@ -49,19 +49,19 @@ public:
     static inline std::vector<Opened> opened;
     static inline std::vector<std::function<void()>> closers;
 
-    void OpenBuildingInformation(IGameStatusProvider*, const UserDataRecords::BuildingInfo& building,
+    void OpenBuildingInformation(const IGameStatusProvider* , const UserDataRecords::BuildingInfo& building,
                                  int level, std::function<void()> onClosed) override {
         Keep({"building", building.id, level, {}}, std::move(onClosed));
     }
-    void OpenItemInformation(IGameStatusProvider*, const UserDataRecords::ItemInfo& item,
+    void OpenItemInformation(const IGameStatusProvider* , const UserDataRecords::ItemInfo& item,
                              std::function<void()> onClosed) override {
         Keep({"item", item.id, 0, {}}, std::move(onClosed));
     }
-    void OpenSkillInformation(IGameStatusProvider*, const UserDataRecords::SkillInfo& skill,
+    void OpenSkillInformation(const IGameStatusProvider* , const UserDataRecords::SkillInfo& skill,
                               std::function<void()> onClosed) override {
         Keep({"skill", skill.id, 0, {}}, std::move(onClosed));
     }
-    void OpenFusionRecipe(IGameStatusProvider*, const std::string& id,
+    void OpenFusionRecipe(const IGameStatusProvider* , const std::string& id,
                           std::function<void()> onClosed) override {
         Keep({"fusion", id, 0, {}}, std::move(onClosed));
     }

@@ -22,27 +22,28 @@ bool BattleInputPlayer::StepUntil(const std::function<bool()>& ready, int limit,
     return true;
 }
 
-void BattleInputPlayer::Click(platform::Vector2 at) {
+void BattleInputPlayer::Click(platform::Vector2 at, int button) {
     const int x = int(at.x + 0.5f);
     const int y = height_ - int(at.y + 0.5f);
+    const std::string name = button == 1 ? "right" : "left";
     script_ += std::to_string(frame_ + 1) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    script_ += std::to_string(frame_ + 1) + " down left\n";
-    script_ += std::to_string(frame_ + 2) + " up left\n";
+    script_ += std::to_string(frame_ + 1) + " down " + name + "\n";
+    script_ += std::to_string(frame_ + 2) + " up " + name + "\n";
     // What the window will see: the pixel the script names.
     const platform::Vector2 pixel{float(x), float(height_ - y)};
-    Frame([pixel] {
+    Frame([pixel, button] {
         platform::Input::SetMousePosition(pixel);
-        platform::Input::SetMouseButton(0, true);
+        platform::Input::SetMouseButton(button, true);
     });
-    Frame([pixel] {
+    Frame([pixel, button] {
         platform::Input::SetMousePosition(pixel);
-        platform::Input::SetMouseButton(0, false);
+        platform::Input::SetMouseButton(button, false);
     });
 }
 
 void BattleInputPlayer::ClickTile(OrvAsset::Point point) { Click(ScreenOfTile(point)); }
 
-void BattleInputPlayer::ClickElement(platform::Component& part) { Click(CentreOf(part)); }
+void BattleInputPlayer::ClickElement(platform::Component& part, int button) { Click(CentreOf(part), button); }
 
 void BattleInputPlayer::Key(platform::KeyCode key, const std::string& name) {
     script_ += std::to_string(frame_ + 1) + " key " + name + "\n";

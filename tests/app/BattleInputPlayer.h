@@ -25,11 +25,11 @@ public:
     void Frame(const std::function<void()>& input = {});
     // Steps until ready answers true, then slack frames more; false when it never did within limit.
     bool StepUntil(const std::function<bool()>& ready, int limit = 1200, int slack = 20);
-    // A left press and release at a screen point (the y axis up).
-    void Click(platform::Vector2 at);
+    // A press and release of the left (0) or right (1) button at a screen point (the y axis up).
+    void Click(platform::Vector2 at, int button = 0);
     void ClickTile(OrvAsset::Point point);
     // The centre of an interface element's rectangle, on an overlay canvas.
-    void ClickElement(platform::Component& part);
+    void ClickElement(platform::Component& part, int button = 0);
     void Key(platform::KeyCode key, const std::string& name);
 
     static platform::Vector2 ScreenOfTile(OrvAsset::Point point);

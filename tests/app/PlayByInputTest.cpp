@@ -1,6 +1,7 @@
 // A person plays the window's battle with the mouse and the keyboard alone, on the null back end: lands,
 // builds from the deck through the build ring, upgrades a tower twice and a second one twice through the
-// management ring, fuses the level-3 pair, orders a drone, casts a skill, pauses with Esc and surrenders.
+// management ring, fuses the level-3 pair, orders a drone, reads a skill's information with the right button,
+// casts it, pauses with Esc and surrenders.
 // The moves are written down as the window's input script; played back in a fresh battle of the same
 // seed, the script gives the same printed course and the same end.
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@
 #include "platform/ui/events/Button.h"
 #include "playerdata/UserData.h"
 #include "popups/GameOptionPopup.h"
+#include "popups/InformationPopup.h"
 #include "shell/Main.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -245,6 +247,18 @@ TEST_F(PlayByInputTest, APlayerBuildsUpgradesFusesOrdersCastsAndSurrendersAndThe
         GameSkillComponent* skill = skills->components.front().Get();
         ASSERT_TRUE(play.StepUntil([&] { return skill->IsActivated() && skill->RemainTime() <= 0.0f; }, 3600))
             << "the skill never became ready";
+        // The right button on it is the information gesture: its popup pauses the battle until it closes.
+        play.ClickElement(*skill, 1);
+        GlobalUIManager* popups = GlobalUIManager::Instance();
+        InformationPopup* information = nullptr;
+        ASSERT_TRUE(play.StepUntil([&] {
+            information = popups->GetOpenedPopup<InformationPopup>();
+            return information != nullptr && information->buttonClose.Get() != nullptr && information->IsShown();
+        }, 600)) << "the right button opened no information";
+        EXPECT_TRUE(manager->IsPaused);
+        play.ClickElement(*information->buttonClose.Get());
+        ASSERT_TRUE(play.StepUntil([&] { return popups->GetOpenedPopup<InformationPopup>() == nullptr; }, 600));
+        EXPECT_FALSE(manager->IsPaused);
         play.ClickElement(*skill);
         ASSERT_EQ(page->Command(), GamePage::CommandType::UseSkill);
         play.ClickTile(cannon);

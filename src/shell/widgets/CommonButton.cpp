@@ -73,7 +73,9 @@ void CommonButton::OnPointerUp(platform::PointerEventData&) {
     Animate(Animation::TouchUp);
 }
 
-void CommonButton::OnPointerClick(platform::PointerEventData&) {
+void CommonButton::OnPointerClick(platform::PointerEventData& data) {
+    // The right button is the information gesture of the element, not a press of the button.
+    if (data.button != 0) return;
     isValidInteraction_ = IsInteractable();
     if (!isValidInteraction_) return;
     if (!disableSound) ShellServices::Play(soundKey.empty() ? DEFAULT_SOUND : soundKey);

@@ -1,6 +1,7 @@
 #include "platform/ui/events/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
@@ -53,6 +54,8 @@ void EventSystem::Process() {
     if (Input::GetMouseButtonDown(0)) Press(over);
     Drag();
     if (Input::GetMouseButtonUp(0)) Release(over);
+    if (Input::GetMouseButtonDown(1)) rightClickTarget_ = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    if (Input::GetMouseButtonUp(1)) RightClick(over);
     const Vector2 wheel = Input::MouseScrollDelta();
     if (wheel.x != 0.0f || wheel.y != 0.0f) {
         data_.scrollDelta = wheel;
@@ -122,6 +125,15 @@ void EventSystem::Release(GameObject* over) {
     data_.pointerDrag = nullptr;
     data_.dragging = false;
     clickTarget_ = nullptr;
+}
+
+void EventSystem::RightClick(GameObject* over) {
+    GameObject* clicked = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    GameObject* pressed = std::exchange(rightClickTarget_, nullptr).Get();
+    if (!Input::Clicked(1) || clicked == nullptr || clicked != pressed) return;
+    data_.button = 1;
+    ExecuteEvents::Execute<IPointerClickHandler>(clicked, [this](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+    data_.button = 0;
 }
 
 void EventSystem::Select(GameObject* over) {

@@ -43,6 +43,8 @@ private:
     void Press(GameObject* over);
     void Drag();
     void Release(GameObject* over);
+    // The right button only clicks: released on the click handler it was pressed on, without a drag.
+    void RightClick(GameObject* over);
     void Select(GameObject* over);
 
     PointerEventData data_;
@@ -50,6 +52,7 @@ private:
     std::vector<Ref<GameObject>> chain_;
     std::vector<Graphic*> hits_;
     Ref<GameObject> clickTarget_;
+    Ref<GameObject> rightClickTarget_;
     Ref<GameObject> selected_;
 };
 

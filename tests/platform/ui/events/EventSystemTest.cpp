@@ -32,7 +32,7 @@ public:
     explicit Recorder(std::vector<std::string>* log) : log_(log) {}
     void OnPointerDown(PointerEventData&) override { Note("down"); }
     void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnPointerClick(PointerEventData& data) override { Note(data.button == 1 ? "right click" : "click"); }
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
     void OnPointerExit(PointerEventData&) override { Note("exit"); }
     void OnBeginDrag(PointerEventData&) override { Note("begin drag"); }
@@ -136,6 +136,33 @@ TEST_F(EventSystemTest, AClickNeedsDownAndUpOnOneElementWithinTheDragThreshold) 
     Frame(200, 300, true);
     Frame(500, 300, false);  // released over another element
     EXPECT_EQ(log, (std::vector<std::string>{"a down", "a exit", "b enter", "a begin drag", "a up", "a end drag"}));
+}
+
+// The right button only clicks (the information gesture): on the element it was pressed on, never a press,
+// drag or release; a button hears it and does not press.
+TEST_F(EventSystemTest, TheRightButtonClicksOnlyTheElementItWasPressedOn) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    GameObject* a = MakeTarget("a", canvas->GetTransform(), 200, 300);
+    MakeTarget("b", canvas->GetTransform(), 500, 300);
+    Record(*a);
+    int presses = 0;
+    Button* button = a->AddComponent<Button>();
+    platform::Subscription pressed = button->OnClick().Subscribe([&presses] { ++presses; });
+    const auto right = [this](float x, float y, bool held) {
+        Input::BeginFrame();
+        Input::SetMousePosition({x, y});
+        Input::SetMouseButton(1, held);
+        Step();
+    };
+    right(200, 300, true);
+    right(200, 300, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a right click"}));
+    right(200, 300, true);
+    right(500, 300, false);  // released elsewhere: nothing
+    EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a right click", "a exit"}));
+    EXPECT_EQ(presses, 0);
+    ClickAt(200, 300);
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(EventSystemTest, EnterAndExitFollowThePointerUpTheHierarchyAndTheWheelGoesToTheFirstScrollHandler) {

@@ -69,7 +69,8 @@ public:
     const std::vector<platform::Ref<T>>& Elements() const { return elements_; }
 
     void Refresh() {
-        LateInitialize();
+        // Until its object is first active the elements cannot be collected; Start draws the number then.
+        if (!LateInitialize()) return;
         T* templ = template_.Get();
         if (!asset_ || templ == nullptr) return;
         const NumberTextAsset& a = *asset_;
@@ -142,18 +143,20 @@ public:
         }
     }
 
-    void LateInitialize() {
-        if (isInitialized_) return;
+    // Collects the elements once the object is active (the active ones below it); false before.
+    bool LateInitialize() {
+        if (isInitialized_) return true;
+        if (!GetGameObject().ActiveInHierarchy()) return false;
         isInitialized_ = true;
         elements_.clear();
         for (T* element : GetGameObject().template GetComponentsInChildren<T>())
             elements_.emplace_back(element);
         useDot_ = asset_ && asset_->dot;
         useComma_ = asset_ && asset_->comma;
+        return true;
     }
 
     void CheckSprite(int index) {
-        LateInitialize();
         if (index < static_cast<int>(elements_.size())) return;
         T* templ = template_.Get();
         platform::Transform* parent = templ ? templ->GetTransform().Parent() : nullptr;

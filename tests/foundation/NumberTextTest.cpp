@@ -143,3 +143,25 @@ TEST_F(NumberTextTest, SpriteFontCentresAndSeparates) {
 }
 
 } // namespace
+
+namespace {
+
+// A number made under a hidden parent (a page built hidden) takes its authored digit as its first
+// element once shown, so no stray copy of the template stands beside the number.
+TEST_F(NumberTextTest, ANumberMadeWhileHiddenUsesItsAuthoredDigitOnceShown) {
+    auto* root = GameObject::Create("page");
+    root->SetActive(false);
+    auto* object = GameObject::Create("number", &root->GetTransform());
+    auto* digit = GameObject::Create("digit", &object->GetTransform())->AddComponent<SpriteRenderer>();
+    auto* text = object->AddComponent<SpriteNumberText>();
+    text->SetTemplate(digit);
+    text->SetAsset(Font(false));
+    text->SetValue(151);
+    root->SetActive(true);
+    text->Refresh();
+    ASSERT_EQ(text->Elements().size(), 3u);
+    EXPECT_EQ(text->Elements()[0].Get(), digit);
+    EXPECT_EQ(Read(*text), "151");
+}
+
+} // namespace

@@ -9,6 +9,11 @@ target_include_directories(game_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 if(GAME_DEV_BUILD)
     target_compile_definitions(game_options INTERFACE GAME_DEV_BUILD=1)
 endif()
+if(NOT GAME_SANITIZE AND NOT GAME_BUILD_FUZZ)
+    # Linked statically, every test and bench executable would carry its own copy of the debug info,
+    # some 450 MB apiece; split out, it is written once beside each object.
+    target_compile_options(game_options INTERFACE $<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf>)
+endif()
 if(GAME_SANITIZE)
     # Line tables are all a sanitizer report needs; full debug info would triple the tree on disk.
     target_compile_options(game_options INTERFACE

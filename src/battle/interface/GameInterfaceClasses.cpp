@@ -10,6 +10,7 @@
 #include "battle/interface/GameInterfaceHelpBubble.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameScreenAnimator.h"
+#include "battle/interface/GameTargetIndicator.h"
 #include "battle/interface/GameTouchPanel.h"
 #include "battle/manager/GameScene.h"
 #include "foundation/UITransitionComponent.h"
@@ -73,4 +74,5 @@ void GameInterfaceClasses::Register() {
     platform::ObjectLayout::RegisterClassAfterChildren("GameControlPanel", &GameControlPanel::ReadLayout);
     platform::ObjectLayout::RegisterClassAfterChildren("GameCommandComponent", &GameCommandComponent::ReadLayout);
     GameInterfaceHelpBubble::RegisterComponent();
+    platform::ObjectLayout::RegisterClassAfterChildren("GameTargetIndicator", &GameTargetIndicator::Read);
 }

@@ -8,10 +8,13 @@
 #include "battle/interface/GameHudPanels.h"
 #include "battle/interface/GameManagementPanel.h"
 #include "battle/interface/GameInterfaceHelpBubble.h"
+#include "battle/interface/GameLandmarkStagePanel.h"
 #include "battle/interface/GamePage.h"
+#include "battle/interface/GamePhaseStagePanels.h"
 #include "battle/interface/GameScreenAnimator.h"
+#include "battle/interface/GameSpaceBossStagePanel.h"
+#include "battle/interface/GameSpaceshipStagePanel.h"
 #include "battle/interface/GameStagePanelClasses.h"
-#include "battle/interface/GameTargetIndicator.h"
 #include "battle/interface/GameTouchPanel.h"
 #include "battle/manager/GameScene.h"
 #include "foundation/UITransitionComponent.h"
@@ -27,6 +30,10 @@ using Json = platform::ObjectLayout::Json;
 class GameSketchPanel : public GamePanel {};
 
 template <class T> void AddPanel(const char* name) { GameInterfaceClasses::RegisterPanel<T>(name); }
+
+template <class T> void AddStagePanel(const char* name) {
+    platform::ObjectLayout::RegisterClassAfterChildren(name, &GameStagePanel::Read<T>);
+}
 
 template <class T> void AddScenePanel(const char* name) {
     GameScene::RegisterComponentAfterChildren(name, &GameInterfaceClasses::ReadPanel<T>);
@@ -75,4 +82,10 @@ void GameInterfaceClasses::Register() {
     platform::ObjectLayout::RegisterClassAfterChildren("GameControlPanel", &GameControlPanel::ReadLayout);
     platform::ObjectLayout::RegisterClassAfterChildren("GameCommandComponent", &GameCommandComponent::ReadLayout);
     GameInterfaceHelpBubble::RegisterComponent();
+    AddStagePanel<GameEndlessStagePanel>("GameEndlessStagePanel");
+    AddStagePanel<GameStrongholdDefenseStagePanel>("GameStrongholdDefenseStagePanel");
+    AddStagePanel<GameLandmarkStagePanel>("GameLandmarkStagePanel");
+    AddStagePanel<GameLandmarkBossStagePanel>("GameLandmarkBossStagePanel");
+    AddStagePanel<GameSpaceBossStagePanel>("GameSpaceBossStagePanel");
+    AddStagePanel<GameSpaceshipStagePanel>("GameSpaceshipStagePanel");
 }

@@ -418,8 +418,10 @@ TEST_F(SpaceBossPanelTest, AGoneOrDeadBossTakesNoGaugeAndAGonePanelLeavesNoHandl
     stage->Boss = boss;
     panel->Process(0.1f);
     ASSERT_NE(panel->CurrentGauge(), nullptr);
+    const size_t handlers = boss->OnDieEntity().Count();
     platform::Object::DestroyImmediate(&panel->GetGameObject());
     // The panel is gone: its death handler went with it.
+    EXPECT_EQ(boss->OnDieEntity().Count(), handlers - 1);
     boss->IsDead = true;
     boss->OnDieEntity().Invoke(*boss);
 }
@@ -520,8 +522,13 @@ TEST_F(PhasePanelTest, PirateShipsAreMarkedOnTheirSideWhileThere) {
     EXPECT_EQ(panel->pirateShipIndicators[0]->Target(), nullptr);
     EXPECT_EQ(panel->pirateShipIndicators[1]->Target(), &lower->GetGameObject());
 
-    // A panel that is gone leaves no handler on the stage's events.
+    // A second landing does not listen twice, and a panel that is gone leaves no handler on the stage's events.
+    panel->OnFinishLand();
+    EXPECT_EQ(stage->onPirateShipAppear.Count(), 1u);
+    EXPECT_EQ(stage->onPirateShipDestroy.Count(), 1u);
     platform::Object::DestroyImmediate(&panel->GetGameObject());
+    EXPECT_EQ(stage->onPirateShipAppear.Count(), 0u);
+    EXPECT_EQ(stage->onPirateShipDestroy.Count(), 0u);
     stage->onPirateShipAppear.Invoke(up);
     stage->onPirateShipDestroy.Invoke(down);
 }

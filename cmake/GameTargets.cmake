@@ -17,10 +17,11 @@ if(NOT GAME_SANITIZE AND NOT GAME_BUILD_FUZZ)
     target_link_options(game_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 endif()
 if(GAME_SANITIZE)
-    # Line tables are all a sanitizer report needs; full debug info would triple the tree on disk.
+    # Line tables are all a sanitizer report needs; full debug info would triple the tree on disk, and
+    # compressed they take a fifth of the room.
     target_compile_options(game_options INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
-    target_link_options(game_options INTERFACE -fsanitize=address,undefined)
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1 -gz)
+    target_link_options(game_options INTERFACE -fsanitize=address,undefined -Wl,--compress-debug-sections=zlib)
 endif()
 
 # game_library(<name> [DIRS <folders>...] [DEPS <targets>...] [EXCLUDE <files>...])

@@ -33,9 +33,6 @@ void GameStagePanelClasses::Register() {
     Add<GameTrojanHorseStagePanel>("GameTrojanHorseStagePanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameStageTimeGauge", &GameStageTimeGauge::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("GameStageMissionPanel", &GameStageMissionPanel::Read);
-    platform::ObjectLayout::RegisterClass(
-        "GameTargetIndicator", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
-            object.AddComponent<GameTargetIndicator>();
-        });
+    platform::ObjectLayout::RegisterClassAfterChildren("GameTargetIndicator", &GameTargetIndicator::Read);
     GameStagePanelAssets::Register();
 }

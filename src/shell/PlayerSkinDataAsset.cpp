@@ -33,6 +33,27 @@ template <size_t N> bool Numbers(const Json& node, const char* key, float (&out)
     return true;
 }
 
+// A named picture under the key, with its optional key + "Size" and key + "Border"; none for no name.
+bool Picture(const Json& node, const std::string& key, platform::SpritePtr& out, std::string& error) {
+    const auto sprite = node.find(key);
+    if (sprite != node.end() && !sprite->is_string()) {
+        error = key + ": a picture name is expected";
+        return false;
+    }
+    float size[2] = {0.0f, 0.0f};
+    float border[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (!Numbers(node, (key + "Size").c_str(), size, error) || !Numbers(node, (key + "Border").c_str(), border, error))
+        return false;
+    if (sprite != node.end() && !sprite->get<std::string>().empty()) {
+        const std::string name = sprite->get<std::string>();
+        auto texture = std::make_shared<platform::Texture>(name, static_cast<int>(size[0]), static_cast<int>(size[1]));
+        auto made = std::make_shared<platform::Sprite>(name, std::move(texture));
+        made->SetBorder({border[0], border[1], border[2], border[3]});
+        out = std::move(made);
+    }
+    return true;
+}
+
 } // namespace
 
 bool PlayerSkinDataAsset::Parse(std::string_view text, PlayerSkinDataAsset& asset, std::string& error) {
@@ -42,22 +63,9 @@ bool PlayerSkinDataAsset::Parse(std::string_view text, PlayerSkinDataAsset& asse
         return false;
     }
     PlayerSkinDataAsset read;
-    const auto sprite = node.find("uiResourceSprite");
-    if (sprite != node.end() && !sprite->is_string()) {
-        error = "uiResourceSprite: a picture name is expected";
+    if (!Picture(node, "uiResourceSprite", read.uiResourceSprite, error) ||
+        !Picture(node, "uiLanderSprite", read.uiLanderSprite, error))
         return false;
-    }
-    float size[2] = {0.0f, 0.0f};
-    float border[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    if (!Numbers(node, "uiResourceSpriteSize", size, error) || !Numbers(node, "uiResourceSpriteBorder", border, error))
-        return false;
-    if (sprite != node.end() && !sprite->get<std::string>().empty()) {
-        const std::string name = sprite->get<std::string>();
-        auto texture = std::make_shared<platform::Texture>(name, static_cast<int>(size[0]), static_cast<int>(size[1]));
-        auto made = std::make_shared<platform::Sprite>(name, std::move(texture));
-        made->SetBorder({border[0], border[1], border[2], border[3]});
-        read.uiResourceSprite = std::move(made);
-    }
     const auto sliced = node.find("uiResourceSpriteSliced");
     if (sliced != node.end()) {
         if (!sliced->is_boolean()) {

@@ -10,11 +10,13 @@
 
 // What the interface shows of a player skin, authored per skin at "PlayerSkin/<id>/<id>" in the content
 // folder: the resource display's background (a named picture with its size; shown sliced with its own
-// height, or at its size) and the template of the lander's health icon. The skin's lander and drone
+// height, or at its size), the lander's picture and the template of the lander's health icon. The skin's lander and drone
 // templates are the battle's (IBattleShell::LoadPlayerSkinDataAsset).
 class PlayerSkinDataAsset {
 public:
     platform::SpritePtr uiResourceSprite;
+    // The lander's picture for the interface (a named picture with its size), none when not authored.
+    platform::SpritePtr uiLanderSprite;
     bool uiResourceSpriteSliced = false;
     int uiResourceSpriteHeight = 0;
     // An object node; null when the skin has no icon.

@@ -9,6 +9,7 @@
 #include "battle/interface/GameSkillComponent.h"
 #include "battle/interface/GameSkillPanel.h"
 #include "battle/interface/GameSpecialProductComponent.h"
+#include "battle/interface/GameStagePanel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -40,7 +41,6 @@ class GameMissionPanel : public GamePanel {};
 class GameStatisticsPanel : public GamePanel {};
 class GameHintPanel : public GamePanel {};
 class GameStatusPanel : public GamePanel {};
-class GameStagePanel : public GamePanel {};
 
 class GameCardPanel : public GamePanel {
 public:

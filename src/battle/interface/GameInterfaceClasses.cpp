@@ -10,6 +10,7 @@
 #include "battle/interface/GameInterfaceHelpBubble.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameScreenAnimator.h"
+#include "battle/interface/GameStagePanelClasses.h"
 #include "battle/interface/GameTouchPanel.h"
 #include "battle/manager/GameScene.h"
 #include "foundation/UITransitionComponent.h"
@@ -48,7 +49,7 @@ void GameInterfaceClasses::Register() {
     AddPanel<GameSketchToolPanel>("GameSketchToolPanel");
     AddPanel<GameHintPanel>("GameHintPanel");
     AddPanel<GameMissionPanel>("GameMissionPanel");
-    AddPanel<GameStagePanel>("GameStagePanel");
+    GameStagePanelClasses::Register();
     platform::ObjectLayout::RegisterClass("GameTouchPanel", [](platform::GameObject& object, const Json& params) {
         if (GameTouchPanel* panel = object.AddComponent<GameTouchPanel>()) {
             panel->zoomUnitTouch = params.value("zoomUnitTouch", panel->zoomUnitTouch);

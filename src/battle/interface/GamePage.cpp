@@ -6,6 +6,7 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayer.h"
 #include "battle/interface/GameHudPanels.h"
+#include "battle/interface/GameStagePanelAssets.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameLandscaper.h"
@@ -30,11 +31,6 @@
 #include "shell/ui/GlobalUIManager.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 void Activate(const platform::Ref<platform::GameObject>& object, bool active) {
     if (platform::GameObject* found = object.Get()) found->SetActive(active);
@@ -204,12 +200,8 @@ void GamePage::Ready(GameManager& manager) {
 
 void GamePage::LoadStagePanel() {
     const GameManager& manager = *gameManager;
-    const MasterGameModeType mode = manager.GameMode;
-    const bool byMode = mode == MasterGameModeType::Endless || mode == MasterGameModeType::StrongholdDefense ||
-                        mode == MasterGameModeType::TrojanHorse;
     const std::string typeName = MasterSchema::EnumNameMasterStageType(manager.StageType);
-    const std::string name =
-        "ingame_stage_panel_" + Lower(byMode ? MasterSchema::EnumNameMasterGameModeType(mode) : typeName);
+    const std::string name = GameStagePanelAssets::Name(manager.GameMode, manager.StageType);
     GlobalResourceManager::Template made = GlobalResourceManager::Instance()->LoadGameSystemPrefab(name);
     platform::GameObject* copy = made ? made.Instantiate(stagePanelRoot ? &stagePanelRoot->GetTransform() : nullptr)
                                       : nullptr;

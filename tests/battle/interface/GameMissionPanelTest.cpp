@@ -262,6 +262,17 @@ TEST_F(MissionPanelTest, TargetIdsByStageType) {
         {MasterStageType::Landmark, ""},                      {MasterStageType::None, ""},
     };
     for (const auto& [type, id] : cases) EXPECT_EQ(GameMissionPanel::MissionTargetId(type), id) << int(type);
+
+    // A battle's stage naming no landmark, or no master stage at all, goes by the stage type.
+    ASSERT_TRUE(Start(Stage(3))) << Printed();
+    EXPECT_EQ(GameMissionPanel::MissionTargetId(*manager), "mg_search_debris");
+    const MasterStage kept = manager->MasterStage;
+    const MasterStageType keptType = manager->StageType;
+    manager->MasterStage = {};
+    manager->StageType = MasterStageType::Repair;
+    EXPECT_EQ(GameMissionPanel::MissionTargetId(*manager), "mg_defense_turret");
+    manager->MasterStage = kept;
+    manager->StageType = keptType;
 }
 
 // The landing-mission reward: the stage's reward on Normal, the disabled panel elsewhere; it opens over a

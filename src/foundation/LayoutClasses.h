@@ -3,7 +3,10 @@
 namespace OrvAsset {
 
 // The foundation's classes in object layouts: "UITransition" (inactiveAfterHide, default true;
-// blockWhileTransitioning, default false). Registered once, and again after a reset of the classes.
+// blockWhileTransitioning, default false) and "SpriteNumberText" (world sprite digits: "template", the
+// path of the digit renderer below, the model of the others; "numberSprites", the pictures of 0 to 9;
+// "numberGap"; "alignment" "Center", "Left" or "Right"; "color", red, green, blue and alpha of the
+// digits). Registered once, and again after a reset of the classes.
 class LayoutClasses {
 public:
     static void Register();

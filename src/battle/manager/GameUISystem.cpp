@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "battle/manager/GameLandmarkIndicator.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/GameUISystemParts.h"
@@ -79,10 +80,7 @@ void GameUISystem::AddSceneClasses(const std::function<void(const char*, Maker)>
         }
     });
     add("GameLandmarkIndicator", [](platform::GameObject& object, const Json& params) {
-        if (auto* indicator = object.AddComponent<GameLandmarkIndicator>()) {
-            indicator->numberTextPath = Text(params, "number");
-            indicator->waitingMarkPath = Text(params, "waiting");
-        }
+        if (auto* indicator = object.AddComponent<GameLandmarkIndicator>()) GameLandmarkIndicator::Read(*indicator, params);
     });
     add("GameIndicator", [](platform::GameObject& object, const Json& params) {
         if (auto* indicator = object.AddComponent<GameIndicator>()) {

@@ -94,21 +94,6 @@ void GameSpecialProductIndicator::OnDestroy() {
     invalidated.Release();
 }
 
-void GameLandmarkIndicator::Awake() {
-    if (!numberText) numberText = ComponentBelow<platform::Text>(*this, numberTextPath);
-    if (!waitingMark) waitingMark = Below(*this, waitingMarkPath);
-}
-
-void GameLandmarkIndicator::Set(int number_, bool waiting_) {
-    number = number_;
-    waiting = waiting_;
-    if (platform::Text* label = numberText.Get()) {
-        label->SetText(number >= 1 ? std::to_string(number) : std::string());
-        label->GetGameObject().SetActive(number >= 1);
-    }
-    if (platform::GameObject* mark = waitingMark.Get()) mark->SetActive(waiting);
-}
-
 void GameIndicator::Awake() {
     if (!rangeIndicator) rangeIndicator = Below(*this, rangeIndicatorPath);
     if (!effectRangeIndicator) effectRangeIndicator = ComponentBelow<platform::SpriteRenderer>(*this, effectRangeIndicatorPath);

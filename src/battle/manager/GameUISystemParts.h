@@ -76,25 +76,6 @@ private:
     platform::Subscription invalidated;
 };
 
-// A landmark's number (shown from 1) and its waiting mark.
-class GameLandmarkIndicator : public platform::Component {
-public:
-    platform::Ref<platform::Text> numberText;
-    platform::Ref<platform::GameObject> waitingMark;
-    std::string numberTextPath, waitingMarkPath;
-
-    void Set(int number, bool waiting);
-    int Number() const { return number; }
-    bool IsWaiting() const { return waiting; }
-
-protected:
-    void Awake() override;
-
-private:
-    int number = 0;
-    bool waiting = false;
-};
-
 // The battle's one range indicator: a ring for the attack range of a building or a round field magic
 // (authored as a ring of diameter 1, scaled uniformly) and a square for the effect range of a function
 // building or a square field magic (a unit square drawn at the range's size).

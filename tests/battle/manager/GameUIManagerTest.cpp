@@ -127,6 +127,38 @@ TEST_F(UISystemTest, LandmarkIndicatorsNumberTheLandmarksAndMarkThoseStillToCome
     EXPECT_TRUE(ui->LandmarkIndicator(*landmarks[2])->IsWaiting());
 }
 
+TEST_F(UISystemTest, TheLandmarkBadgeShowsItsNumberOnlyOnceSetAndItsWaitingLook) {
+    manager->StageType = MasterStageType::Landmark;
+    const auto landmarks = MakeLandmarks({{0, 0}});
+    ui->MakeLandmarkIndicators();
+    GameLandmarkIndicator* badge = ui->LandmarkIndicator(*landmarks[0]);
+    ASSERT_NE(badge, nullptr);
+    const auto active = [badge](const char* path) {
+        const platform::Transform* found = badge->GetTransform().Find(path);
+        return found != nullptr && found->GetGameObject().ActiveSelf();
+    };
+    ASSERT_EQ(badge->textNumbers.size(), 1u);
+    struct Case {
+        int number;
+        bool waiting;
+        bool set;
+        int digits;  // the value the label last showed
+    };
+    // 0 turns the set look off and leaves the label as it was.
+    const Case cases[] = {{2, true, true, 2}, {3, false, true, 3}, {0, false, false, 3}, {-1, true, false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        badge->Set(c.number, c.waiting);
+        EXPECT_EQ(badge->Number(), c.number);
+        EXPECT_EQ(badge->IsWaiting(), c.waiting);
+        EXPECT_EQ(active("Badge"), c.set);
+        EXPECT_EQ(active("Number"), c.set);
+        EXPECT_EQ(active("Unset"), !c.set);
+        EXPECT_EQ(active("Waiting"), c.waiting);
+        EXPECT_EQ(badge->textNumbers[0]->Value(), c.digits);
+    }
+}
+
 TEST_F(UISystemTest, ACastFiresAtOnceAndACleanUpDuringAPendingCastResumesWithoutIt) {
     int starts = 0;
     const auto makeCast = [&starts] {

@@ -6,9 +6,7 @@
 #include "shell/GlobalResourceManager.h"
 #include "shell/text/Localization.h"
 
-namespace {
-
-const char* CurrencyStem(MasterElementType type) {
+const char* ElementComponent::CurrencyStem(MasterElementType type) {
     switch (type) {
     case MasterElementType::Gold: return "gold";
     case MasterElementType::Exp: return "exp";
@@ -28,8 +26,6 @@ const char* CurrencyStem(MasterElementType type) {
     default: return nullptr;
     }
 }
-
-} // namespace
 
 platform::SpritePtr ElementComponent::LoadIcon(const ElementInfo& element) {
     GlobalResourceManager* resources = GlobalResourceManager::Instance();

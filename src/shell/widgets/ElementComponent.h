@@ -20,6 +20,9 @@ public:
     // The element's picture: currencies by their master resource id ("icon_" + kind), goods by their
     // folder; null for a kind without one.
     static platform::SpritePtr LoadIcon(const ElementInfo& element);
+    // The master resource id of a currency-like kind ("gold", "core" ...); null for a kind that carries
+    // an id of its own, whose name is shown instead.
+    static const char* CurrencyStem(MasterElementType type);
 
 private:
     ElementInfo info_;

@@ -75,8 +75,12 @@ void GameUISystem::AddSceneClasses(const std::function<void(const char*, Maker)>
     });
     add("GameTimeGauge", [](platform::GameObject& object, const Json& params) {
         if (auto* gauge = object.AddComponent<GameTimeGauge>()) {
-            gauge->fillPath = Text(params, "fill");
+            gauge->gaugePath = Text(params, "gauge");
             gauge->textPath = Text(params, "text");
+            const auto width = params.find("gaugeWidth");
+            if (width != params.end() && width->is_number() && width->get<float>() >= 0.0f) {
+                gauge->gaugeWidth = width->get<float>();
+            }
         }
     });
     add("GameLandmarkIndicator", [](platform::GameObject& object, const Json& params) {

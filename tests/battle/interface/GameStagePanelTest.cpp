@@ -8,6 +8,7 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayer.h"
+#include "battle/entities/GamePlayerTestData.h"
 #include "battle/interface/GameInterfaceClasses.h"
 #include "battle/interface/GameMissionStagePanels.h"
 #include "battle/interface/GamePage.h"
@@ -26,7 +27,6 @@
 #include "platform/device/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "playerdata/UserData.h"
 #include "shell/GlobalResourceManager.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/BattleTemplateSource.h"
@@ -37,10 +37,12 @@ namespace {
 constexpr platform::Color kMission{1.0f, 0.92f, 0.45f, 1.0f};
 constexpr platform::Color kCompleted{0.45f, 1.0f, 0.6f, 1.0f};
 
-// A player whose core the target marker can follow.
+// A player whose core the target marker can follow; its made-up build names the skin the marker shows.
 class CorePlayer final : public GamePlayer {
 public:
-    const IGameStatusProvider& StatusProvider() const override { return *UserData::Data(); }
+    CorePlayer() { build.skinId = "ps_default"; }
+    const IGameStatusProvider& StatusProvider() const override { return build; }
+    GamePlayerTestData build;
     bool IsLive() const override { return true; }
 };
 

@@ -29,16 +29,28 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
+# On a short disk a tested tree makes room for the next one; it is rebuilt from ccache next time.
+make_room_after() {
+    local dir=$1 free_kb
+    free_kb=$(df -Pk . | awk 'NR == 2 {print $4}')
+    if [ "${free_kb:-0}" -lt 20000000 ]; then
+        echo "-- only $((free_kb / 1024)) MB free: removing the tested tree $dir to make room"
+        rm -rf "$dir"
+    fi
+}
+
 echo "== tests"
 build_and_test build
 
 if [ -n "${CI:-}" ]; then
+    make_room_after build
     # The sanitizer tree is a development build, so the developer-only commands and the battle test
     # harness are tested too; the plain tree tests the build players get.
     echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer (development build)"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
         build_and_test build-asan -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DGAME_DEV_BUILD=ON
 
+    make_room_after build-asan
     echo "== fuzz targets"
     CXX=clang++ build_and_test build-fuzz -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
 fi

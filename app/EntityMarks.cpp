@@ -5,6 +5,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/IGameHpBar.h"
 #include "platform/scene/GameObject.h"
 #include "platform/draw/DrawList.h"
 #include "platform/render/SpriteRenderer.h"
@@ -14,13 +15,24 @@ namespace {
 // The battle scene's roots of what the battle makes, under its manager, which holds the core itself.
 constexpr const char* kRoots[] = {"UnitRoot", "BuildingRoot", "BulletRoot", "MagicRoot"};
 
+// Whether a shown sprite of the object's own stands for it; its hit-point bar is drawn beside its picture.
+bool DrawsItself(const platform::GameObject& object) {
+    if (!object.ActiveInHierarchy() || object.GetComponent<IGameHpBar>() != nullptr) return false;
+    if (object.GetComponent<platform::SpriteRenderer>() != nullptr) return true;
+    const platform::Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        if (DrawsItself(transform.GetChild(i)->GetGameObject())) return true;
+    }
+    return false;
+}
+
 void Mark(const platform::Transform& root, std::vector<platform::WorldDraw>& marks) {
     for (int i = 0; i < root.ChildCount(); ++i) {
         const platform::Transform* child = root.GetChild(i);
         const platform::GameObject& object = child->GetGameObject();
         if (!object.ActiveInHierarchy()) continue;
         if (object.GetComponent<GameEntity>() == nullptr && object.GetComponent<GameBullet>() == nullptr) continue;
-        if (object.GetComponentInChildren<platform::SpriteRenderer>() != nullptr) continue;
+        if (DrawsItself(object)) continue;
         platform::SpriteDraw mark;
         mark.object = object.Name();
         mark.owner = object.Name();

@@ -10,15 +10,18 @@ if(GAME_DEV_BUILD)
     target_compile_definitions(game_options INTERFACE GAME_DEV_BUILD=1)
 endif()
 if(NOT GAME_SANITIZE AND NOT GAME_BUILD_FUZZ)
-    # Linked statically, every test and bench executable would carry its own copy of the debug info,
-    # some 450 MB apiece; split out, it is written once beside each object.
-    target_compile_options(game_options INTERFACE $<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf>)
+    # Linked statically, every test and bench executable carries its own copy of the debug info: full
+    # info made them some 450 MB apiece and the trees outgrew the disk. The default build keeps line
+    # tables (backtraces and breakpoints by line), compressed; a Debug build has the full info.
+    target_compile_options(game_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1 -gz>)
+    target_link_options(game_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 endif()
 if(GAME_SANITIZE)
-    # Line tables are all a sanitizer report needs; full debug info would triple the tree on disk.
+    # Line tables are all a sanitizer report needs; full debug info would triple the tree on disk, and
+    # compressed they take a fifth of the room.
     target_compile_options(game_options INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
-    target_link_options(game_options INTERFACE -fsanitize=address,undefined)
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1 -gz)
+    target_link_options(game_options INTERFACE -fsanitize=address,undefined -Wl,--compress-debug-sections=zlib)
 endif()
 
 # game_library(<name> [DIRS <folders>...] [DEPS <targets>...] [EXCLUDE <files>...])

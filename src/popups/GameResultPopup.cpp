@@ -19,31 +19,9 @@
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
+#include "shell/widgets/ElementComponent.h"
 
 namespace {
-
-// The picture of a currency-like reward ("icon_" + its stem, a master resource id); none for the kinds
-// that carry an id of their own, whose name is shown instead.
-const char* CurrencyStem(MasterElementType type) {
-    switch (type) {
-    case MasterElementType::Gold: return "gold";
-    case MasterElementType::Exp: return "exp";
-    case MasterElementType::Parts: return "parts";
-    case MasterElementType::Core: return "core";
-    case MasterElementType::DStone: return "dstone";
-    case MasterElementType::SkillPoint: return "skill_point";
-    case MasterElementType::TVMileage: return "tv_mileage";
-    case MasterElementType::HyperCell: return "hyper_cell";
-    case MasterElementType::ModuleCard: return "module_card";
-    case MasterElementType::ItemCard: return "item_card";
-    case MasterElementType::Life: return "life";
-    case MasterElementType::BoosterResource: return "booster_resource";
-    case MasterElementType::BoosterPower: return "booster_power";
-    case MasterElementType::BoosterDrone: return "booster_drone";
-    case MasterElementType::ManufacturingPoint: return "manufacturing_point";
-    default: return nullptr;
-    }
-}
 
 void SetText(const platform::Ref<platform::Text>& label, const std::string& text) {
     if (platform::Text* shown = label.Get()) shown->SetText(text);
@@ -151,7 +129,7 @@ void GameResultPopup::ShowRewards() {
         platform::GameObject* row = platform::ObjectLayout::Build(rewardElement, parent);
         if (row == nullptr) continue;
         rewardElements_.emplace_back(row);
-        const char* stem = CurrencyStem(element.type);
+        const char* stem = ElementComponent::CurrencyStem(element.type);
         if (platform::Transform* at = row->GetTransform().Find("Icon")) {
             platform::Image* icon = at->GetGameObject().GetComponent<platform::Image>();
             platform::SpritePtr sprite =

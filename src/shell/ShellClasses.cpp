@@ -20,6 +20,7 @@
 #include "shell/widgets/MotionClasses.h"
 #include "shell/widgets/ButtonClasses.h"
 #include "shell/widgets/NumberWidgetClasses.h"
+#include "shell/widgets/InformationWidgetClasses.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void AddClasses() {
     ToggleClasses::Add();
     ButtonClasses::Add();
     NumberWidgetClasses::Add();
+    InformationWidgetClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
 }

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "FakeShell.h"
+#include "foundation/LayoutClasses.h"
 #include "foundation/UITransitionComponent.h"
+#include "platform/layout/ObjectLayout.h"
 #include "platform/scene/Time.h"
 
 using namespace OrvAsset;
@@ -191,6 +193,43 @@ TEST_F(TransitionTest, WithoutCurvesTheEndFollowsWhenTheSequenceResumes) {
     EXPECT_FALSE(panel->IsHiding());
     EXPECT_TRUE(panel->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panel->IsInteractable());
+}
+
+// An authored transition moves only the channels it names, eased in and out; a curve that does not read
+// leaves that transition without one.
+TEST_F(TransitionTest, AnAuthoredTransitionMovesTheChannelsItNames) {
+    LayoutClasses::Register();
+    const auto node = ObjectLayout::Json::parse(R"({"name": "Banner", "components": [
+        {"class": "RectTransform"}, {"class": "CanvasGroup"},
+        {"class": "UITransition", "ignoreTimeScale": true,
+         "showCurve": {"duration": 1, "alpha": {"from": 0, "to": 1}, "yPosition": {"from": 30, "to": 0}},
+         "hideCurve": {"duration": 0.5, "alpha": {"keys": "not a list"}}}]})");
+    GameObject* banner = ObjectLayout::Build(node, nullptr);
+    ASSERT_NE(banner, nullptr);
+    auto* transition = banner->GetComponent<UITransitionComponent>();
+    auto* bannerGroup = banner->GetComponent<CanvasGroup>();
+    auto* bannerRect = banner->GetComponent<RectTransform>();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_TRUE(transition->ignoreTimeScale);
+    bannerRect->SetLocalScale({2, 2, 1});
+
+    transition->Show();
+    EXPECT_FLOAT_EQ(bannerGroup->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(bannerRect->AnchoredPosition().y, 30.0f);
+    Step(5, 0.1f);
+    EXPECT_NEAR(bannerGroup->Alpha(), 0.5f, 1e-4f);
+    EXPECT_NEAR(bannerRect->AnchoredPosition().y, 15.0f, 1e-3f);
+    Step(10, 0.1f);
+    EXPECT_FALSE(transition->IsShowing());
+    EXPECT_FLOAT_EQ(bannerGroup->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(bannerRect->AnchoredPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(bannerRect->LocalScale().x, 2.0f); // scale is not named, so left alone
+
+    // The hide has no curve: it ends as soon as the sequence resumes, the banner switched off.
+    transition->Hide();
+    Step(2, 0.1f);
+    EXPECT_FALSE(transition->IsShown());
+    EXPECT_FALSE(banner->ActiveSelf());
 }
 
 } // namespace

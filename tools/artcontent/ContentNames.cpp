@@ -25,8 +25,16 @@ bool NamesSprites(std::string key) {
     return key.find("sprite") != std::string::npos || key.find("preview") != std::string::npos;
 }
 
-// An object that draws on its own: its template needs no picture by id.
+// The hit-point bar's parameters name its parts (object paths, under keys holding "sprite"), not pictures.
+bool IsHpBar(const Json& component) {
+    return component.is_object() && component.value("class", "") == "GameHpBar";
+}
+
+// An object that draws on its own: its template needs no picture by id. A hit-point bar above it does not
+// count: it draws beside the entity's picture.
 bool HasSprites(const Json& object) {
+    for (const Json& component : object.value("components", Json::array()))
+        if (IsHpBar(component)) return false;
     for (const Json& component : object.value("components", Json::array()))
         if (component.value("class", "") == "SpriteAnimation" || component.value("class", "") == "SpriteRenderer")
             return true;
@@ -65,6 +73,7 @@ public:
     }
 
     void Walk(const Json& value, const std::string& key) {
+        if (IsHpBar(value)) return;
         if (value.is_object()) {
             for (const auto& [k, v] : value.items()) Walk(v, k);
         } else if (value.is_array()) {

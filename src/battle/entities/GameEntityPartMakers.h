@@ -13,9 +13,9 @@
 #include "platform/records/JsonRecord.h"
 
 // Makers of the scene classes a unit template adds beside its entity: the path seeker and follower,
-// the rigid body, the sprite animations and the attack animator, one file each. A part on a child
-// object finds its entity up the tree, so the part's record lands in the entity's look data before the
-// manager initialises it.
+// the rigid body, the sprite animations, the attack animator and the hit-point bar, one file each. A part
+// on a child object finds its entity up the tree, so the part's record lands in the entity's look data
+// before the manager initialises it.
 namespace GameEntityPartMakers {
 
 using Makers = std::map<std::string, GameScene::ComponentMaker>;
@@ -25,6 +25,8 @@ void AddPathFollower(Makers& makers);
 void AddRigidbody(Makers& makers);
 void AddSpriteAnimation(Makers& makers);
 void AddAttackAnimator(Makers& makers);
+// The hit-point bar, bound to its entity's hpBar.
+void AddHpBar(Makers& makers);
 
 inline void AddAll(Makers& makers) {
     AddSeeker(makers);
@@ -32,6 +34,7 @@ inline void AddAll(Makers& makers) {
     AddRigidbody(makers);
     AddSpriteAnimation(makers);
     AddAttackAnimator(makers);
+    AddHpBar(makers);
 }
 
 // Reads a part's parameters into its record, then checks them with check (an error text, empty when

@@ -347,7 +347,8 @@ void GameEntity::ProcessHpBar(float deltaTime) {
                                                    : manager->IsDisplayHpAlways);
     if (always) {
         bar->ClearTime();
-        if (!bar->GetGameObject().ActiveSelf()) bar->GetGameObject().SetActive(true);
+        // A switched-off bar (a turret powered off) stays hidden.
+        if (bar->IsEnable() && !bar->GetGameObject().ActiveSelf()) bar->GetGameObject().SetActive(true);
     } else {
         bar->Process(deltaTime);
     }

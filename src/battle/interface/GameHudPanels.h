@@ -4,6 +4,8 @@
 
 #include "battle/interface/GameDronePanel.h"
 #include "battle/interface/GameItemComponent.h"
+#include "battle/interface/GameLandingMissionPanel.h"
+#include "battle/interface/GameMissionPanel.h"
 #include "battle/interface/GamePanel.h"
 #include "battle/interface/GameResourcePanel.h"
 #include "battle/interface/GameSkillComponent.h"
@@ -36,8 +38,6 @@ class GameStageInformationPanel : public GamePanel {};
 class GameBonusRewardPanel : public GamePanel {};
 class GameTimelinePanel : public GamePanel {};
 class GameDamagePanel : public GamePanel {};
-class GameLandingMissionPanel : public GamePanel {};
-class GameMissionPanel : public GamePanel {};
 class GameStatisticsPanel : public GamePanel {};
 class GameHintPanel : public GamePanel {};
 class GameStatusPanel : public GamePanel {};

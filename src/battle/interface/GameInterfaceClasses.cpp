@@ -52,11 +52,11 @@ void GameInterfaceClasses::Register() {
     AddPanel<GameStatusPanel>("GameStatusPanel");
     AddPanel<GameTimelinePanel>("GameTimelinePanel");
     AddPanel<GameDamagePanel>("GameDamagePanel");
-    AddPanel<GameLandingMissionPanel>("GameLandingMissionPanel");
+    platform::ObjectLayout::RegisterClassAfterChildren("GameLandingMissionPanel", &GameLandingMissionPanel::Read);
     AddPanel<GameStatisticsPanel>("GameStatisticsPanel");
     AddPanel<GameSketchToolPanel>("GameSketchToolPanel");
     AddPanel<GameHintPanel>("GameHintPanel");
-    AddPanel<GameMissionPanel>("GameMissionPanel");
+    platform::ObjectLayout::RegisterClassAfterChildren("GameMissionPanel", &GameMissionPanel::Read);
     GameStagePanelClasses::Register();
     platform::ObjectLayout::RegisterClass("GameTouchPanel", [](platform::GameObject& object, const Json& params) {
         if (GameTouchPanel* panel = object.AddComponent<GameTouchPanel>()) {

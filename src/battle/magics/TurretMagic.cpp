@@ -51,7 +51,7 @@ void TurretMagic::SetUsed(bool value) {
 }
 
 void TurretMagic::SetHpBarShown(bool shown) {
-    if (IGameHpBar* bar = hpBar.Get()) bar->Set(shown, property.hp, property.hpMax, property.shield, property.shieldMax);
+    if (IGameHpBar* bar = hpBar.Get()) bar->Set(shown);
 }
 
 void TurretMagic::SetLabel(const platform::Ref<platform::Text>& label, std::string text) {

@@ -266,6 +266,11 @@ void GameUIManager::Process(float deltaTime) {
 
 void GameUIManager::CleanUp() {
     if (page != nullptr) page->CleanUp();
+    // Gauges whose owners go without a word return to their pools for the next battle.
+    for (const std::unique_ptr<GaugePool>* pool : {&monsterTimeGaugePool, &buildTimeGaugePool, &debrisTimeGaugePool,
+                                                   &chargeTimeGaugePool, &dangerTimeGaugePool}) {
+        if (*pool) (*pool)->ForEachUsing([](GameTimeGauge& gauge) { gauge.Deactivate(); });
+    }
     if (IGamePanel* panel = managementPanel.Get()) panel->SetLandmarkSignal(nullptr, nullptr);
     if (pendingCast) {
         // A cast interrupted by the clean-up never starts, but the battle is given back.

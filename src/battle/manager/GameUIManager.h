@@ -11,6 +11,7 @@
 #include "battle/manager/GameSkillCast.h"
 #include "battle/manager/GameSystem.h"
 #include "battle/manager/GameUISystem.h"
+#include "battle/manager/GameLandmarkIndicator.h"
 #include "battle/manager/GameUISystemParts.h"
 #include "foundation/Pool.h"
 #include "platform/scene/Ref.h"

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "battle/manager/GameLandmarkIndicator.h"
 #include "battle/manager/GameScene.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/GameUISystemParts.h"
@@ -74,15 +75,16 @@ void GameUISystem::AddSceneClasses(const std::function<void(const char*, Maker)>
     });
     add("GameTimeGauge", [](platform::GameObject& object, const Json& params) {
         if (auto* gauge = object.AddComponent<GameTimeGauge>()) {
-            gauge->fillPath = Text(params, "fill");
+            gauge->gaugePath = Text(params, "gauge");
             gauge->textPath = Text(params, "text");
+            const auto width = params.find("gaugeWidth");
+            if (width != params.end() && width->is_number() && width->get<float>() >= 0.0f) {
+                gauge->gaugeWidth = width->get<float>();
+            }
         }
     });
     add("GameLandmarkIndicator", [](platform::GameObject& object, const Json& params) {
-        if (auto* indicator = object.AddComponent<GameLandmarkIndicator>()) {
-            indicator->numberTextPath = Text(params, "number");
-            indicator->waitingMarkPath = Text(params, "waiting");
-        }
+        if (auto* indicator = object.AddComponent<GameLandmarkIndicator>()) GameLandmarkIndicator::Read(*indicator, params);
     });
     add("GameIndicator", [](platform::GameObject& object, const Json& params) {
         if (auto* indicator = object.AddComponent<GameIndicator>()) {

@@ -32,29 +32,6 @@ template <class T> T* ComponentBelow(platform::Component& owner, const std::stri
 
 } // namespace
 
-void GameTimeGauge::Awake() {
-    if (!fill) fill = ComponentBelow<platform::Image>(*this, fillPath);
-    if (!text) text = ComponentBelow<platform::Text>(*this, textPath);
-}
-
-void GameTimeGauge::Activate(platform::Vector3 position) {
-    GetTransform().SetPosition(position);
-    GetGameObject().SetActive(true);
-}
-
-void GameTimeGauge::Refresh(float value, float max) {
-    fillAmount = max == 0.0f ? 1.0f : value / max;
-    if (platform::Image* image = fill.Get()) image->SetFillAmount(fillAmount);
-    const std::string seconds = std::to_string(static_cast<long long>(std::ceil(value)));
-    if (seconds == shownText) return;
-    shownText = seconds;
-    if (platform::Text* label = text.Get()) label->SetText(shownText);
-}
-
-void GameTimeGauge::Deactivate() {
-    GetGameObject().SetActive(false);
-}
-
 void GameSpecialProductIndicator::Awake() {
     if (!image) image = ComponentBelow<platform::SpriteRenderer>(*this, imagePath);
 }
@@ -92,21 +69,6 @@ GameEntity* GameSpecialProductIndicator::Target() const {
 
 void GameSpecialProductIndicator::OnDestroy() {
     invalidated.Release();
-}
-
-void GameLandmarkIndicator::Awake() {
-    if (!numberText) numberText = ComponentBelow<platform::Text>(*this, numberTextPath);
-    if (!waitingMark) waitingMark = Below(*this, waitingMarkPath);
-}
-
-void GameLandmarkIndicator::Set(int number_, bool waiting_) {
-    number = number_;
-    waiting = waiting_;
-    if (platform::Text* label = numberText.Get()) {
-        label->SetText(number >= 1 ? std::to_string(number) : std::string());
-        label->GetGameObject().SetActive(number >= 1);
-    }
-    if (platform::GameObject* mark = waitingMark.Get()) mark->SetActive(waiting);
 }
 
 void GameIndicator::Awake() {

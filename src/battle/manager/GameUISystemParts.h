@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "battle/manager/IGameTimeGauge.h"
+#include "battle/manager/GameTimeGauge.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/GameObject.h"
@@ -21,33 +21,8 @@ class MasterFieldObject;
 struct StatusBonusData;
 
 // The world objects the battle UI system hands out and shows, on the platform interface toolkit. Each
-// pooled one is in use while its object is active: hiding it returns it to its pool.
-
-// A world gauge of remaining time: a filled image and the whole seconds left.
-class GameTimeGauge : public IGameTimeGauge {
-public:
-    platform::Ref<platform::Image> fill;
-    platform::Ref<platform::Text> text;
-    // Authored: the paths of the two below the gauge's object.
-    std::string fillPath, textPath;
-
-    bool IsUsing() const { return GetGameObject().ActiveSelf(); }
-    // Placed at the position and shown.
-    void Activate(platform::Vector3 position);
-    // Fill value / max (1 when max is 0); the text shows the value rounded up, written when it changes.
-    void Refresh(float value, float max) override;
-    void Deactivate() override;
-
-    float Fill() const { return fillAmount; }
-    const std::string& Text() const { return shownText; }
-
-protected:
-    void Awake() override;
-
-private:
-    float fillAmount = 1.0f;
-    std::string shownText;
-};
+// pooled one is in use while its object is active: hiding it returns it to its pool (the time gauges,
+// GameTimeGauge.h, keep their own flag).
 
 // The marker of a building that carries a special product, shown while the player picks where to use
 // one. It stays where its building stood when it was activated, and frees itself when the building
@@ -74,25 +49,6 @@ private:
     int entityId = -1;
     bool isUsing = false;
     platform::Subscription invalidated;
-};
-
-// A landmark's number (shown from 1) and its waiting mark.
-class GameLandmarkIndicator : public platform::Component {
-public:
-    platform::Ref<platform::Text> numberText;
-    platform::Ref<platform::GameObject> waitingMark;
-    std::string numberTextPath, waitingMarkPath;
-
-    void Set(int number, bool waiting);
-    int Number() const { return number; }
-    bool IsWaiting() const { return waiting; }
-
-protected:
-    void Awake() override;
-
-private:
-    int number = 0;
-    bool waiting = false;
 };
 
 // The battle's one range indicator: a ring for the attack range of a building or a round field magic

@@ -28,6 +28,11 @@ void GameEffector::RegisterComponent() {
         auto* made = object.AddComponent<GameEffector>();
         made->largeUnitShieldScale = params.value("largeUnitShieldScale", made->largeUnitShieldScale);
         made->resourceMarkTime = params.value("resourceMarkTime", made->resourceMarkTime);
+        if (const auto found = params.find("templates"); found != params.end() && found->is_object()) {
+            for (const auto& [field, id] : found->items()) {
+                if (id.is_string()) made->templateIds[field] = id.get<std::string>();
+            }
+        }
     });
 }
 
@@ -37,6 +42,7 @@ platform::Routine GameEffector::LoadRoutine() {
     for (std::string_view id : kResourceMarks) Cache(std::string(id), strongholdDefense ? 1 : 10);
     for (std::string_view id : {GOLD_MARK_SMALL, GOLD_MARK_LARGE}) Cache(std::string(id), strongholdDefense ? 10 : 1);
     Cache("ingame_destroy_building", 1);
+    ResolveTemplates();
     MakeMarkPools();
     MakeFlowPools();
     MakeInterfacePools();
@@ -253,6 +259,23 @@ void GameEffector::ClearPool(const std::string& id) {
 void GameEffector::ForEachEffect(const std::string& id, const std::function<void(OrvAsset::PoolableParticle&)>& action) {
     const auto found = poolMap.find(id);
     if (found != poolMap.end() && found->second) found->second->ForEach(action);
+}
+
+void GameEffector::ResolveTemplates() {
+    const auto resolve = [this]<class T>(const char* field, OrvAsset::ObjectTemplate<T>& maker) {
+        const auto found = templateIds.find(field);
+        if (maker || found == templateIds.end()) return;
+        maker = TypedTemplate<T>(BattleServices::Shell().LoadGameSystemPrefab(found->second));
+    };
+    resolve("gridValidMark", gridValidMark);
+    resolve("gridInvalidMark", gridInvalidMark);
+    resolve("targetMark", targetMark);
+    resolve("selectionMark", selectionMark);
+    resolve("focusEmptyMark", focusEmptyMark);
+    resolve("focusValidMark", focusValidMark);
+    resolve("focusInvalidMark", focusInvalidMark);
+    resolve("itemIndicatorPrefab", itemIndicatorPrefab);
+    resolve("regionIndicatorPrefab", regionIndicatorPrefab);
 }
 
 void GameEffector::MakeMarkPools() {

@@ -12,7 +12,9 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/IGameEffector.h"
 #include "foundation/Pool.h"
+#include "foundation/PoolableAlphaSprite.h"
 #include "foundation/PoolableParticle.h"
+#include "foundation/PoolableSceneObject.h"
 #include "battle/stage/GameFlowMark.h"
 #include "battle/stage/GameIndicators.h"
 #include "foundation/FlexibleList.h"
@@ -73,6 +75,10 @@ public:
     OrvAsset::ObjectTemplate<platform::GameObject> fxInteractableTarget, fxMissionTarget;
     OrvAsset::ObjectTemplate<GameItemIndicator> itemIndicatorPrefab;
     OrvAsset::ObjectTemplate<GameRegionIndicator> regionIndicatorPrefab;
+    // Authored ("templates" of the scene node): the system template of each mark pool and indicator by
+    // its field's name ("gridValidMark" ... "focusInvalidMark", "itemIndicatorPrefab",
+    // "regionIndicatorPrefab"), for the fields not set in code; read when the pools are made.
+    std::map<std::string, std::string, std::less<>> templateIds;
     platform::Ref<platform::SpriteRenderer> skillIndicator, skillIndicatorInvalid;
     platform::Ref<platform::Transform> cancelUX;
     // Materials whose texture scrolls by itself.
@@ -244,6 +250,7 @@ private:
     };
 
     void MakeMarkPools();
+    void ResolveTemplates();
     GameMark* NextMark(MarkSlot& slot);
     void SetCurrent(MarkSlot& slot, platform::Vector3 position);
     void ClearCurrent(MarkSlot& slot);

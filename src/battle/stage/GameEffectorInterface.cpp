@@ -140,7 +140,7 @@ GameItemIndicator* GameEffector::ShowItemIndicator(platform::SpritePtr sprite, O
 }
 
 GameRegionIndicator* GameEffector::ShowBuildingIndicator(OrvAsset::Point point) {
-    return ShowRegionIndicator({static_cast<float>(point.x) - 0.5f, static_cast<float>(point.y) - 0.5f, 1.0f, 1.0f});
+    return ShowRegionIndicator({static_cast<float>(point.x), static_cast<float>(point.y), 1.0f, 1.0f});
 }
 
 GameRegionIndicator* GameEffector::ShowRegionIndicator(platform::Rect rect) {

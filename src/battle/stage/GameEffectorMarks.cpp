@@ -52,12 +52,12 @@ bool GameEffector::IsLanded() const {
 }
 
 void GameEffector::ShowFlow(const PoolOf<GameFlowMark>& pool, platform::Vector3 position) {
-    if (GameFlowMark* mark = pool ? pool->GetNext() : nullptr) mark->Show(position);
+    if (GameFlowMark* mark = pool ? pool->GetNext() : nullptr) mark->Show(position.x, position.y);
 }
 
 void GameEffector::ShowNumber(const PoolOf<GameDamageMark>& pool, int value, platform::Vector3 position) {
     if (value <= 0) return;
-    if (GameDamageMark* mark = pool ? pool->GetNext() : nullptr) mark->Show(value, position);
+    if (GameDamageMark* mark = pool ? pool->GetNext() : nullptr) mark->Show(value, position.x, position.y);
 }
 
 void GameEffector::PlayHealMark(int value, platform::Vector3 position) { ShowNumber(healMarks, value, position); }
@@ -82,7 +82,7 @@ void GameEffector::PlayRewardMark(MasterElementType type, int value, platform::V
     auto found = rewardMarks.find(type);
     // A missing template is remembered as none and not looked up again.
     if (found == rewardMarks.end()) found = rewardMarks.emplace(type, MakePool<GameRewardMark>(RewardMarkId(type), 1)).first;
-    if (GameRewardMark* mark = found->second ? found->second->GetNext() : nullptr) mark->Show(value, position);
+    if (GameRewardMark* mark = found->second ? found->second->GetNext() : nullptr) mark->Show(value, position.x, position.y);
 }
 
 platform::GameObject* GameEffector::Attach(const PoolOf<PoolableSceneObject>& pool, GameEntity* entity, float scale) {

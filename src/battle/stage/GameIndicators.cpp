@@ -2,21 +2,32 @@
 
 #include "battle/manager/GameScene.h"
 #include "foundation/UITransitionComponent.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/Time.h"
 
 void GameItemIndicator::Set(platform::SpritePtr sprite, OrvAsset::Point point, int size_) {
-    icon = std::move(sprite);
+    shownIcon = std::move(sprite);
     size = size_;
-    GetTransform().SetPosition({static_cast<float>(point.x), static_cast<float>(point.y), 0.0f});
-    GetTransform().SetLocalScale({static_cast<float>(size), static_cast<float>(size), 1.0f});
+    if (platform::SpriteRenderer* shown = icon.Get()) shown->SetSprite(shownIcon);
+    const float half = static_cast<float>(size - 1) * 0.5f;
+    GetTransform().SetPosition({static_cast<float>(point.x) + half, static_cast<float>(point.y) + half, 0.0f});
+    if (platform::SpriteRenderer* square = range.Get()) {
+        square->GetTransform().SetLocalScale({static_cast<float>(size), static_cast<float>(size), 1.0f});
+    }
+    if (platform::Transform* root = iconRoot.Get()) {
+        root->SetPosition({static_cast<float>(point.x), static_cast<float>(point.y + size - 1), 0.0f});
+    }
     GetGameObject().SetActive(true);
 }
 
 void GameRegionIndicator::Set(platform::Rect rect) {
-    GetTransform().SetPosition({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0.0f});
-    GetTransform().SetLocalScale({rect.width, rect.height, 1.0f});
+    shownRect = rect;
+    if (platform::SpriteRenderer* shown = sprite.Get()) {
+        shown->GetTransform().SetLocalScale({rect.width, rect.height, 1.0f});
+    }
+    GetTransform().SetPosition({rect.x + rect.width * 0.5f - 0.5f, rect.y + rect.height * 0.5f - 0.5f, 0.0f});
     GetGameObject().SetActive(true);
 }
 

@@ -17,26 +17,40 @@ class UITransitionComponent;
 }
 namespace platform {
 class GameObject;
+class SpriteRenderer;
 class Transform;
 } // namespace platform
 
-// An item's icon and the square of cells it reaches, on the map; the caller owns and destroys it.
+// An item's footprint while it is placed before landing: its icon above the upper-left cell of a
+// size x size block whose lower-left cell is the point, and the range square (a unit square scaled
+// to the block) centred on the block. The caller owns and destroys it.
 class GameItemIndicator : public platform::Component {
 public:
+    platform::Ref<platform::Transform> iconRoot;
+    platform::Ref<platform::SpriteRenderer> icon;
+    platform::Ref<platform::SpriteRenderer> range;
+
     void Set(platform::SpritePtr sprite, OrvAsset::Point point, int size);
 
-    const platform::SpritePtr& Icon() const { return icon; }
+    const platform::SpritePtr& Icon() const { return shownIcon; }
     int Size() const { return size; }
 
 private:
-    platform::SpritePtr icon;
+    platform::SpritePtr shownIcon;
     int size = 0;
 };
 
-// A highlighted rectangle of the map (tutorial steps); its sprite is sized and centred on the rectangle.
+// A highlighted rectangle of grid cells (tutorial steps): a unit sprite stretched over it. Cells are
+// centred on whole coordinates, so a rectangle from (x, y) of w x h stands at its centre less half a cell.
 class GameRegionIndicator : public platform::Component {
 public:
+    platform::Ref<platform::SpriteRenderer> sprite;
+
     void Set(platform::Rect rect);
+    const platform::Rect& Rect() const { return shownRect; }
+
+private:
+    platform::Rect shownRect;
 };
 
 // A hint bubble attached to an object for `duration` seconds of real time (so also while the battle is

@@ -47,7 +47,7 @@ void GameStage::ProcessWaves(float deltaTime) {
 void GameStage::StartNextPhaseGauges() {
     for (const MonsterOutLocationInfoPtr& out : monsterOutLocationList) {
         // The last phase's gauge goes back to its pool, so a long run does not pile them up.
-        if (IGameTimeGauge* last = out->timeGauge.Get()) last->GetGameObject().SetActive(false);
+        if (IGameTimeGauge* last = out->timeGauge.Get()) last->Deactivate();
         out->timeGauge = CreatePortalGauge(*out->locationInfo, FirstMonsterTime);
         out->remainTime = FirstMonsterTime;
     }

@@ -7,7 +7,7 @@
 #include "battle/stage/GameCamera.h"
 #include "battle/stage/GameEffector.h"
 #include "battle/stage/GameFinalMonster.h"
-#include "battle/stage/GameFlowMark.h"
+#include "battle/stage/GameMarkContent.h"
 #include "battle/stage/GameIndicators.h"
 #include "battle/stage/GameLandscaper.h"
 #include "battle/stage/GameMonsterPortal.h"
@@ -30,15 +30,7 @@ void StageContent::RegisterComponents() {
         system->SetDuration(params.value("duration", 1.0f));
         object.AddComponent<OrvAsset::PoolableParticle>()->SetParticleSystem(system);
     });
-    const auto marks = [](const char* name, auto make) {
-        GameScene::RegisterComponent(name, [make](platform::GameObject& object, const nlohmann::ordered_json& params) {
-            GameFlowMark* mark = make(object);
-            mark->duration = params.value("duration", mark->duration);
-        });
-    };
-    marks("GameFlowMark", [](platform::GameObject& object) -> GameFlowMark* { return object.AddComponent<GameFlowMark>(); });
-    marks("GameDamageMark", [](platform::GameObject& object) -> GameFlowMark* { return object.AddComponent<GameDamageMark>(); });
-    marks("GameRewardMark", [](platform::GameObject& object) -> GameFlowMark* { return object.AddComponent<GameRewardMark>(); });
+    GameMarkContent::RegisterComponents();
     GameScene::RegisterComponent("PoolableSceneObject", [](platform::GameObject& object, const nlohmann::ordered_json&) {
         object.AddComponent<PoolableSceneObject>();
     });

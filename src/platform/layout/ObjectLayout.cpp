@@ -86,6 +86,11 @@ void ObjectLayout::Check(const Json& node, const std::string& path,
                              std::all_of(position->begin(), position->end(), [](const Json& v) { return v.is_number(); });
         if (!numbers) Fail(path + ".position", "expected [x, y] or [x, y, z]");
     }
+    if (const auto scale = node.find("scale"); scale != node.end()) {
+        const bool numbers = scale->is_array() && (scale->size() == 2 || scale->size() == 3) &&
+                             std::all_of(scale->begin(), scale->end(), [](const Json& v) { return v.is_number(); });
+        if (!numbers) Fail(path + ".scale", "expected [x, y] or [x, y, z]");
+    }
     if (const auto components = node.find("components"); components != node.end()) {
         if (!components->is_array()) Fail(path + ".components", "expected array");
         for (size_t i = 0; i < components->size(); ++i) {
@@ -113,6 +118,10 @@ void ObjectLayout::Fill(const Json& node, GameObject& object) {
     if (const auto position = node.find("position"); position != node.end()) {
         const float z = position->size() == 3 ? (*position)[2].get<float>() : 0.0f;
         object.GetTransform().SetLocalPosition({(*position)[0].get<float>(), (*position)[1].get<float>(), z});
+    }
+    if (const auto scale = node.find("scale"); scale != node.end()) {
+        const float z = scale->size() == 3 ? (*scale)[2].get<float>() : 1.0f;
+        object.GetTransform().SetLocalScale({(*scale)[0].get<float>(), (*scale)[1].get<float>(), z});
     }
     const auto components = node.find("components");
     const auto make = [&](bool afterChildren) {

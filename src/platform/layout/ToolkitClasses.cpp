@@ -393,6 +393,10 @@ void ToolkitClasses::Register() {
         if (const std::string sprite = TextOf(params, "sprite"); renderer != nullptr && !sprite.empty()) {
             renderer->SetSprite(MakeSprite(sprite));
         }
+        if (const auto order = params.find("sortingOrder"); renderer != nullptr && order != params.end() &&
+                                                            order->is_number_integer()) {
+            renderer->SetSortingOrder(order->get<int>());
+        }
     });
     ObjectLayout::RegisterClass("HorizontalLayoutGroup", &MakeLine<HorizontalLayoutGroup>);
     ObjectLayout::RegisterClass("VerticalLayoutGroup", &MakeLine<VerticalLayoutGroup>);

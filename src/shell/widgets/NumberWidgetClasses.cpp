@@ -57,6 +57,8 @@ void AddImageNumberText(platform::GameObject& object, const Json& params) {
     asset->dot = Picture(params, "dotSprite");
     asset->dotGap = Number(params, "dotGap");
     text->SetValue(params.value("value", 0));
+    // Digits after the dot, when the asset has one.
+    text->SetFloatingPoint(params.value("floatingPoint", 0));
     text->SetAsset(std::move(asset));
 }
 

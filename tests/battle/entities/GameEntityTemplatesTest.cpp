@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/entities/GameHpBar.h"
 #include "battle/manager/GameTemplates.h"
 #include "masterdata/MasterData.h"
 #include "platform/scene/GameObject.h"
@@ -48,6 +49,67 @@ TEST_F(EntityTemplatesTest, EveryBundledBuildingLevelAndMonsterHasATemplateOfIts
         EXPECT_GT(unit->radius, 0.0f);
         unit->Deactivate();
     }
+}
+
+TEST_F(EntityTemplatesTest, EveryBundledBuildingWallAndMonsterCarriesAHiddenBarThatItsHitPointsEnable) {
+    const auto check = [](GameEntity* entity, const std::string& what) {
+        ASSERT_NE(entity, nullptr) << what;
+        auto* bar = dynamic_cast<GameHpBar*>(entity->hpBar.Get());
+        ASSERT_NE(bar, nullptr) << what;
+        EXPECT_TRUE(bar->GetTransform().IsChildOf(entity->GetTransform())) << what;
+        EXPECT_TRUE(bar->HpFill().IsBound() && bar->ShieldFill().IsBound()) << what;
+        EXPECT_EQ(bar->IsEnable(), entity->HpMax() > 0) << what;
+        EXPECT_FALSE(bar->IsShown()) << what << ": hidden until its values change";
+        entity->Deactivate();
+    };
+    for (const MasterBuildingStatus& status : *MasterData::BuildingStatusList()) {
+        check(manager->CreateBuilding(status, StatusBonusData(), 0, {}, false, false, {0.0f, 0.0f, 0.0f}, false, 0, 0),
+              status.Id().value_or("") + " " + std::to_string(status.Level()));
+    }
+    for (const MasterNeutralBuilding& wall : *MasterData::NeutralBuildingList()) {
+        check(manager->CreateBuilding(wall, MasterWallExtraType::None, {0.0f, 0.0f, 0.0f}), "a wall");
+    }
+    for (const MasterMonster& monster : *MasterData::MonsterList()) {
+        check(manager->CreateUnit(monster, false, {0.0f, 0.0f, 0.0f}, true), monster.Id().value_or(""));
+    }
+}
+
+// Walls follow the wall option and every other entity the hit-point option; a switched-off bar (a turret
+// powered off) stays hidden under either.
+TEST_F(EntityTemplatesTest, WhereHitPointsAreAlwaysShownAnEnabledBarStaysUpWithoutAChange) {
+    const MasterNeutralBuilding& master = *MasterData::NeutralBuildingList()->begin();
+    GameBuilding* wall = manager->CreateBuilding(master, MasterWallExtraType::None, {0.0f, 0.0f, 0.0f});
+    const MasterBuildingStatus& status = *MasterData::BuildingStatusList()->begin();
+    GameBuilding* tower =
+        manager->CreateBuilding(status, StatusBonusData(), 0, {}, false, false, {2.0f, 0.0f, 0.0f}, false, 0, 0);
+    ASSERT_TRUE(wall != nullptr && tower != nullptr);
+    auto* wallBar = dynamic_cast<GameHpBar*>(wall->hpBar.Get());
+    auto* towerBar = dynamic_cast<GameHpBar*>(tower->hpBar.Get());
+    ASSERT_TRUE(wallBar != nullptr && towerBar != nullptr);
+    const auto run = [&](float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.1f) {
+            wall->Process(0.1f);
+            tower->Process(0.1f);
+        }
+    };
+    run(3.0f);
+    ASSERT_FALSE(wall->IsCreating || tower->IsCreating);
+    EXPECT_FALSE(wallBar->IsShown() || towerBar->IsShown()) << "no change, no bar";
+
+    manager->IsDisplayWallHpAlways = true;
+    run(5.0f);
+    EXPECT_TRUE(wallBar->IsShown());
+    EXPECT_FALSE(towerBar->IsShown()) << "the wall option is the walls' only";
+
+    manager->IsDisplayHpAlways = true;
+    run(0.2f);
+    EXPECT_TRUE(towerBar->IsShown());
+    towerBar->Set(false);
+    run(1.0f);
+    EXPECT_FALSE(towerBar->IsShown()) << "switched off";
+    towerBar->Set(true);
+    run(0.2f);
+    EXPECT_TRUE(towerBar->IsShown());
 }
 
 TEST_F(EntityTemplatesTest, TheLandmarkPlaysItsExitState) {

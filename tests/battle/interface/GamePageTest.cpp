@@ -62,14 +62,16 @@ protected:
 
 } // namespace
 
-// The page is set up for the battle: the sixteen HUD panels in relay order (no stage panel asset, so
-// no seventeenth, and the miss is logged), each initialised once; before landing only the status panel
-// is processed, afterwards all of them in the same order; the landing hooks reach every panel in order.
+// The page is set up for the battle: the sixteen HUD panels in relay order, each initialised once, and
+// the stage's panel seventeenth; before landing only the status panel is processed, afterwards all of
+// them in the same order; the landing hooks reach every panel in order.
 TEST_F(GamePageBattleTest, PanelsHearTheBattleInRelayOrder) {
     ASSERT_TRUE(StartBattle()) << Printed();
     EXPECT_EQ(Hooks("Initialize"), kRelayOrder);
-    ASSERT_EQ(page->gamePanels.size(), 16u);
-    EXPECT_FALSE(page->stagePanel);
+    ASSERT_EQ(page->gamePanels.size(), 17u);
+    ASSERT_TRUE(page->stagePanel);
+    EXPECT_EQ(page->gamePanels.back(), page->stagePanel);
+    EXPECT_EQ(page->stagePanel->GetGameObject().Name(), "ingame_stage_panel_protection");
     const std::vector<std::string> beforeLanding = Hooks("Process");
     ASSERT_FALSE(beforeLanding.empty());
     for (const std::string& panel : beforeLanding) EXPECT_EQ(panel, "StatusPanel");

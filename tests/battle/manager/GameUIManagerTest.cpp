@@ -1,5 +1,8 @@
 #include "battle/manager/UISystemFixture.h"
 
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 using ::testing::ElementsAre;
 
@@ -127,6 +131,38 @@ TEST_F(UISystemTest, LandmarkIndicatorsNumberTheLandmarksAndMarkThoseStillToCome
     EXPECT_TRUE(ui->LandmarkIndicator(*landmarks[2])->IsWaiting());
 }
 
+TEST_F(UISystemTest, TheLandmarkBadgeShowsItsNumberOnlyOnceSetAndItsWaitingLook) {
+    manager->StageType = MasterStageType::Landmark;
+    const auto landmarks = MakeLandmarks({{0, 0}});
+    ui->MakeLandmarkIndicators();
+    GameLandmarkIndicator* badge = ui->LandmarkIndicator(*landmarks[0]);
+    ASSERT_NE(badge, nullptr);
+    const auto active = [badge](const char* path) {
+        const platform::Transform* found = badge->GetTransform().Find(path);
+        return found != nullptr && found->GetGameObject().ActiveSelf();
+    };
+    ASSERT_EQ(badge->textNumbers.size(), 1u);
+    struct Case {
+        int number;
+        bool waiting;
+        bool set;
+        int digits;  // the value the label last showed
+    };
+    // 0 turns the set look off and leaves the label as it was.
+    const Case cases[] = {{2, true, true, 2}, {3, false, true, 3}, {0, false, false, 3}, {-1, true, false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        badge->Set(c.number, c.waiting);
+        EXPECT_EQ(badge->Number(), c.number);
+        EXPECT_EQ(badge->IsWaiting(), c.waiting);
+        EXPECT_EQ(active("Badge"), c.set);
+        EXPECT_EQ(active("Number"), c.set);
+        EXPECT_EQ(active("Unset"), !c.set);
+        EXPECT_EQ(active("Waiting"), c.waiting);
+        EXPECT_EQ(badge->textNumbers[0]->Value(), c.digits);
+    }
+}
+
 TEST_F(UISystemTest, ACastFiresAtOnceAndACleanUpDuringAPendingCastResumesWithoutIt) {
     int starts = 0;
     const auto makeCast = [&starts] {
@@ -205,16 +241,49 @@ TEST_F(UISystemTest, GaugesComeFromPoolsThatGrowByOneAndTakeBackHiddenCopies) {
     EXPECT_NE(ui->CreateInteractionTimeGauge({0.0f, 0.0f, 0.0f}), nullptr);
     EXPECT_NE(ui->CreateMonsterTimeGauge({0.0f, 0.0f, 0.0f}), nullptr);
     EXPECT_NE(ui->CreateDangerTimeGauge({0.0f, 0.0f, 0.0f}), nullptr);
+}
 
+TEST_F(UISystemTest, AGaugeFillsItsShareAndWritesItsWholeSecondsOnlyWhenTheyChange) {
     auto* gauge = dynamic_cast<GameTimeGauge*>(ui->CreateBuildTimeGauge({0.0f, 0.0f, 0.0f}));
     ASSERT_NE(gauge, nullptr);
-    gauge->Refresh(2.25f, 9.0f);
-    EXPECT_FLOAT_EQ(gauge->Fill(), 0.25f);
-    EXPECT_EQ(gauge->Text(), "3") << "the seconds left, rounded up";
-    ASSERT_NE(gauge->fill.Get(), nullptr);
-    gauge->Refresh(4.0f, 0.0f);
-    EXPECT_FLOAT_EQ(gauge->Fill(), 1.0f) << "no maximum fills the gauge";
-    EXPECT_EQ(gauge->Text(), "4");
+    ASSERT_TRUE(gauge->Gauge().IsBound());
+    ASSERT_NE(gauge->text.Get(), nullptr);
+    const float width = gauge->Gauge().Width();
+    struct Case {
+        float value, max, fill;
+        std::string label;
+    };
+    const Case cases[] = {
+        {2.25f, 9.0f, 0.25f, "3"}, {2.1f, 10.0f, 0.21f, "3"}, {4.0f, 0.0f, 1.0f, "4"}, {0.0f, 5.0f, 0.0f, "0"},
+        {6.0f, 3.0f, 2.0f, "6"},
+    };
+    for (const Case& c : cases) {
+        gauge->Refresh(c.value, c.max);
+        EXPECT_FLOAT_EQ(gauge->Fill(), c.fill) << c.value << " of " << c.max;
+        EXPECT_FLOAT_EQ(gauge->Gauge().DrawnWidth(), std::clamp(c.fill, 0.0f, 1.0f) * width) << c.value;
+        EXPECT_EQ(gauge->text->GetText(), c.label) << c.value << ": rounded up";
+        EXPECT_EQ(gauge->displayValue, std::stoi(c.label));
+    }
+    // The fill stands on its left end and shrinks towards it.
+    gauge->Refresh(1.0f, 4.0f);
+    EXPECT_FLOAT_EQ(gauge->Gauge().Placement()->LocalPosition().x, 0.25f * width * 0.5f - width * 0.5f);
+    gauge->text->SetText("kept");
+    gauge->Refresh(0.5f, 4.0f);
+    EXPECT_EQ(gauge->text->GetText(), "kept") << "the same whole second writes nothing";
+}
+
+TEST_F(UISystemTest, AGaugeItsOwnerHidesStaysItsOwnersUntilDeactivatedOrCleanedUp) {
+    IGameTimeGauge* held = ui->CreateMonsterTimeGauge({1.0f, 1.0f, 0.0f});
+    ASSERT_NE(held, nullptr);
+    held->GetGameObject().SetActive(false);
+    IGameTimeGauge* other = ui->CreateMonsterTimeGauge({2.0f, 1.0f, 0.0f});
+    EXPECT_NE(other, held) << "a portal hides its gauge until play starts: it is not handed out again";
+    EXPECT_TRUE(dynamic_cast<GameTimeGauge*>(held)->IsUsing());
+    ui->CleanUp();
+    EXPECT_FALSE(dynamic_cast<GameTimeGauge*>(held)->IsUsing());
+    EXPECT_FALSE(other->GetGameObject().ActiveSelf()) << "the clean-up gives every gauge back";
+    IGameTimeGauge* again = ui->CreateMonsterTimeGauge({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(again == held || again == other);
 }
 
 TEST_F(UISystemTest, ASpecialProductMarkerStandsOnItsBuildingUntilTheBuildingLeaves) {

@@ -290,10 +290,11 @@ protected:
         const platform::Transform& root = effector->GetTransform();
         for (int i = 0; i < root.ChildCount(); ++i) {
             platform::GameObject& object = root.GetChild(i)->GetGameObject();
-            const auto* mark = object.GetComponent<GameFlowMark>();
+            const auto* mark = object.GetComponent<GameFloatingMark>();
             if (mark == nullptr || !mark->IsUsing()) continue;
             std::string text;
-            if (const auto* shown = object.GetComponent<GameTextMark>()) text = shown->Text();
+            if (const auto* number = object.GetComponent<GameDamageMark>()) text = number->Text();
+            if (const auto* reward = object.GetComponent<GameRewardMark>()) text = reward->Text();
             std::string name = object.Name();
             name = name.substr(0, name.find("(Clone)"));
             shown.emplace_back(name, text);
@@ -452,7 +453,7 @@ TEST_F(GameEffectorInterfaceTest, SkillRectangleIndicatorsAndCellEffects) {
     EXPECT_EQ(building->GetTransform().Position(), (platform::Vector3{3, 4, 0}));
     GameRegionIndicator* region = effector->ShowRegionIndicator({0, 0, 4, 2});
     ASSERT_NE(region, nullptr);
-    EXPECT_EQ(region->GetTransform().Position(), (platform::Vector3{2, 1, 0}));
+    EXPECT_EQ(region->GetTransform().Position(), (platform::Vector3{1.5f, 0.5f, 0})) << "cells centred on whole coordinates";
     EXPECT_NE(building, region) << "a new indicator each time";
     EXPECT_EQ(effector->ShowItemIndicator(nullptr, {1, 1}, 3), nullptr) << "no template authored";
     effector->ShowMissionTarget({5, 2});

@@ -14,7 +14,7 @@
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameEffector.h"
 #include "battle/stage/GameBossAlert.h"
-#include "battle/stage/GameFlowMark.h"
+#include "foundation/PoolableSceneObject.h"
 #include "battle/stage/GameFinalMonster.h"
 #include "battle/stage/GamePlayerAnimator.h"
 #include "battle/stage/GameStage.h"

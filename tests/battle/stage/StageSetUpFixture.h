@@ -24,7 +24,10 @@ public:
     int deactivations = 0;
 
     void Refresh(float value, float max) override { refreshes.emplace_back(value, max); }
-    void Deactivate() override { ++deactivations; }
+    void Deactivate() override {
+        ++deactivations;
+        GetGameObject().SetActive(false);
+    }
     bool Shown() const { return GetGameObject().ActiveSelf(); }
 };
 

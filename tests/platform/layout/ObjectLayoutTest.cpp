@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/layout/ObjectLayout.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -59,11 +60,21 @@ TEST_F(ObjectLayoutTest, TheToolkitClassesBuildATreeFromTheirParameters) {
     EXPECT_EQ(label->VerticalOverflow(), VerticalWrapMode::Overflow);
 }
 
+TEST_F(ObjectLayoutTest, AWorldSpriteTakesItsScaleAndDrawOrder) {
+    const Json node = Json::parse(R"({"name": "Bar", "position": [0, 0.6], "scale": [0.8, 1],
+        "components": [{"class": "SpriteRenderer", "sprite": "bar", "sortingOrder": 40}]})");
+    ObjectLayout::Check(node, "bar");
+    GameObject* bar = ObjectLayout::Build(node, nullptr);
+    EXPECT_EQ(bar->GetTransform().LocalScale(), Vector3(0.8f, 1.0f, 1.0f)) << "z stays 1 when left out";
+    EXPECT_EQ(bar->GetComponent<SpriteRenderer>()->SortingOrder(), 40);
+}
+
 TEST_F(ObjectLayoutTest, ABadNodeIsRefusedWholeWithItsKeyPath) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"components": []})", "root: needs a name"},
         {R"({"name": "a", "active": 1})", "root.active: expected bool"},
         {R"({"name": "a", "position": [1]})", "root.position: expected [x, y] or [x, y, z]"},
+        {R"({"name": "a", "scale": [1, "2"]})", "root.scale: expected [x, y] or [x, y, z]"},
         {R"({"name": "a", "children": [{"name": "b", "components": [{"class": "Nothing"}]}]})",
          "root.children[0].components[0]: unknown class Nothing"},
         {R"({"name": "a", "components": [{"sortingOrder": 1}]})", "root.components[0]: needs a class"},

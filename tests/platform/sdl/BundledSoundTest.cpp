@@ -27,7 +27,7 @@ const char* const kCodeKeys[] = {
     // The battle page's and the battle popups'.
     "ui/sfx_select_tile", "ui/sfx_select_skill_tile", "ui/sfx_focus", "ui/sfx_game_invalid", "ui/sfx_landing_select",
     "ui/sfx_need_resource", "ui/sfx_need_time", "ui/sfx_create_drone", "ui/sfx_cmd_drone", "ui/sfx_cmd_building",
-    "ui/sfx_game_over", "ui/sfx_notice", "ui/sfx_clear", "ui/sfx_fail",
+    "ui/sfx_game_over", "ui/sfx_notice", "ui/sfx_clear", "ui/sfx_fail", "ui/sfx_game_time_alert",
 };
 
 std::vector<float> ReadWav(const std::string& key) {

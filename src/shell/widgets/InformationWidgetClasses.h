@@ -1,0 +1,10 @@
+#pragma once
+
+// The reward and cost elements in object layouts.
+// "ElementComponent": icon (a path to an image), textAmount (a path to a text).
+// "ElementPanel": element (the object node of one element, carrying an ElementComponent); the copies are
+// made under the panel's object.
+class InformationWidgetClasses {
+public:
+    static void Add();
+};

@@ -67,8 +67,5 @@ void GameProtectionStagePanel::SetTargetIndicator() {
     const GameManager* manager = Manager();
     GameTargetIndicator* marker = indicator.Get();
     if (manager == nullptr || !manager->IsLive || marker == nullptr) return;
-    marker->SetPlayerIcon(*manager);
-    const GamePlayer* owner = Player();
-    GameBuilding* core = owner != nullptr ? owner->CoreEntity() : nullptr;
-    marker->SetTarget(core != nullptr ? &core->GetGameObject() : nullptr);
+    marker->FollowCore(*manager);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "battle/entities/GameBuilding.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGamePlayer.h"
@@ -61,6 +62,13 @@ std::string GameTargetIndicator::PlayerIconSkinId(const GameManager& manager) {
     const IGamePlayer* player = manager.Player.Get();
     const IGameStatusProvider* provider = player != nullptr ? player->PlayerStatusProvider() : nullptr;
     return provider != nullptr ? provider->SkinId() : std::string();
+}
+
+void GameTargetIndicator::FollowCore(const GameManager& manager) {
+    SetPlayerIcon(manager);
+    const IGamePlayer* owner = manager.Player.Get();
+    GameBuilding* core = owner != nullptr ? owner->CoreEntity() : nullptr;
+    SetTarget(core != nullptr ? &core->GetGameObject() : nullptr);
 }
 
 void GameTargetIndicator::SetPlayerIcon(const GameManager& manager) {

@@ -41,6 +41,8 @@ public:
     // The lander of the battle: the master stage's landmark skin when it names one, else the player's
     // skin. It also takes the battle's camera.
     void SetPlayerIcon(const GameManager& manager);
+    // The lander's picture over the battle player's core (none when it has no core).
+    void FollowCore(const GameManager& manager);
     void SetNumber(int value);
     // The camera through which map positions reach the screen (the interface canvas is in screen pixels).
     void SetCamera(platform::Camera* view);

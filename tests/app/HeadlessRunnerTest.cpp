@@ -2,24 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HeadlessBattleTest.h"
 #include "HeadlessRunner.h"
+#include "support/PrintedFile.h"
 
 namespace {
 
 class HeadlessRunnerTest : public testsupport::HeadlessBattleTest {
 protected:
-    std::string Printed() const {
-        std::fflush(out);
-        std::rewind(out);
-        std::string text;
-        char buffer[4096];
-        while (const size_t read = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, read);
-        return text;
-    }
+    std::string Printed() const { return testsupport::PrintedSoFar(out); }
     // The run's lines, less those of one kind.
     static std::string Without(const std::string& text, const std::string& kind) {
         std::istringstream in(text);

@@ -77,4 +77,32 @@ TEST_F(HeadlessRunnerTest, AReserveIsNeverSpent) {
     EXPECT_NE(text.find("reserve 400"), std::string::npos) << text;
 }
 
+// The carried resource is read as a whole number from 0 and goes into the launch record.
+TEST_F(HeadlessRunnerTest, ACarriedResourceIsReadIntoTheLaunch) {
+    struct Case {
+        std::vector<std::string> args;
+        HeadlessOptions::Parse result;
+        int resource;
+    };
+    const Case cases[] = {
+        {{"--resource", "750"}, HeadlessOptions::Parse::Read, 750},
+        {{"--resource", "0"}, HeadlessOptions::Parse::Read, 0},
+        {{"--resource", "-1"}, HeadlessOptions::Parse::Bad, 0},
+        {{"--resource", "many"}, HeadlessOptions::Parse::Bad, 0},
+        {{"--resource"}, HeadlessOptions::Parse::Bad, 0},
+    };
+    for (Case c : cases) {
+        std::vector<char*> argv{const_cast<char*>("game")};
+        for (std::string& arg : c.args) argv.push_back(arg.data());
+        HeadlessOptions options;
+        int i = 1;
+        EXPECT_EQ(options.Read(int(argv.size()), argv.data(), i), c.result) << c.args.back();
+        if (c.result != HeadlessOptions::Parse::Read) continue;
+        std::string error;
+        const std::optional<GameSetting> setting = options.BuildSetting(error);
+        ASSERT_TRUE(setting.has_value()) << error;
+        EXPECT_EQ(setting->resource, c.resource);
+    }
+}
+
 } // namespace

@@ -83,6 +83,8 @@ HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
         (arg == "--challenge" ? challenges : boosters) = SplitList(text);
     } else if (arg == "--game-index") {
         ok = number(0, 2, gameIndex);
+    } else if (arg == "--resource") {
+        ok = number(0, 1000000, resource);
     } else if (arg == "--time-limit") {
         ok = number(1, 86400, timeLimit);
     } else if (arg == "--landing") {
@@ -153,6 +155,7 @@ std::optional<GameSetting> HeadlessOptions::BuildSetting(std::string& error) con
     setting.difficulty = *difficultyType;
     setting.seed = seed;
     setting.gameIndex = gameIndex;
+    setting.resource = resource;
 
     switch (setting.playContents) {
     case MasterPlayContentsType::Main:

@@ -27,6 +27,8 @@ struct HeadlessOptions {
         "  --challenge LIST    challenge modes by name, comma separated (Speed,Revival)\n"
         "  --booster LIST      boosters by name, comma separated (Resource,Power,Drone)\n"
         "  --game-index N      the place in an expedition chain (default 0)\n"
+        "  --resource N        resource carried into the battle beside its start, as a chained\n"
+        "                      expedition stage carries it (default 0)\n"
         "  --time-limit S      seconds of battle time to run at most (default 600)\n"
         "  --landing X,Y       the grid point the scripted player lands on (default: the stage's first\n"
         "                      landing point)\n"
@@ -52,6 +54,7 @@ struct HeadlessOptions {
     std::vector<std::string> challenges;
     std::vector<std::string> boosters;
     int gameIndex = 0;
+    int resource = 0;
     int timeLimit = 600;
     std::optional<OrvAsset::Point> landing;
     bool build = true;

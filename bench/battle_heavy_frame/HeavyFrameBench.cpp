@@ -12,18 +12,11 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "BattleSession.h"
-#include "HeadlessOptions.h"
-#include "battle/entities/GameAttackInfo.h"
-#include "battle/entities/GameBuilding.h"
-#include "battle/entities/GameBullet.h"
-#include "battle/entities/GameUnit.h"
+#include "battle_heavy_frame/HeavyCrowd.h"
 #include "battle/manager/GameManager.h"
-#include "battle/manager/IGamePlayer.h"
 #include "masterdata/MasterData.h"
 #include "platform/scene/Engine.h"
 #include "support/AllocationCounter.h"
@@ -32,48 +25,12 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kBuildings = 150;
-constexpr int kMonsters = 400;
-constexpr int kBullets = 300;
-constexpr int kTough = 2'000'000'000;
-// Frames before measuring, for the pools to grow to the crowd's need: after one second the bullet pool
-// still grew by about ten bullets a frame, so a measured frame counted making them.
-constexpr int kWarmUp = 600;
-
-// Towers with combat skills, aura buildings, mines with death skills, a launcher and walls, in turn.
-const std::vector<std::string>& BuildingIds() {
-    static const std::vector<std::string> ids = {
-        "bd_basic_cannon", "bd_laser_tower",   "bd_missile_tower", "bd_plasma_cannon", "bd_steel_wall",
-        "bd_hook_tower",   "bd_beam_tower",    "bd_command_post",  "bd_repair_station", "bd_fortress_wall",
-        "bd_orbit_tower",  "bd_sub_attack_tower", "bd_ember_mine", "bd_shield_generator", "bd_barricade",
-        "bd_crystal_tower", "bd_mine_launcher", "bd_dual_turret"};
-    return ids;
-}
-
-// Walking monsters and casters whose casts neither summon, eat an ally nor blow the caster up.
-const std::vector<std::string>& MonsterIds() {
-    static const std::vector<std::string> ids = {
-        "mo_crawler",  "mo_spitter",   "mo_brute",      "mo_shieldbug",      "mo_sandworm",   "mo_scorpion",
-        "mo_alpaca",   "mo_hell_anvil", "mo_hot_choco", "mo_monal",          "mo_mystic_knight", "mx_p_hippo",
-        "mx_sparrow",  "mx_turtle",    "mo_laser_scorpion", "mx_super_alpaca", "mx_volcano_turtle",
-        "mo_armadillo", "mo_conch",    "mo_guard_robot", "mo_marmot",        "mo_mirrorball", "mo_dizuvi",
-        "mo_work_robot", "mo_rafflesia", "mo_scout_rat"};
-    return ids;
-}
-
-void MakeTough(GameEntity& entity) {
-    entity.baseProperty.hp = entity.baseProperty.hpMax = kTough;
-    entity.RecalculateProperty();
-    entity.property.hp = entity.property.hpMax;
-}
 
 struct HeavyBattle {
     std::FILE* sink = std::fopen("/dev/null", "w");
     std::unique_ptr<BattleSession> session;
     GameManager* manager = nullptr;
-    std::vector<GameBuilding*> towers;
-    std::vector<GameUnit*> monsters;
-    int shot = 0;
+    heavybattle::Crowd crowd;
 
     ~HeavyBattle() {
         session.reset();
@@ -82,13 +39,7 @@ struct HeavyBattle {
 
     bool Start(benchmark::State& state) {
         MasterData::LoadFile(MASTER_CONTENT_BUFFER);
-        HeadlessOptions options;
-        options.contents = "operation";
-        options.mode = "deepexpedition";
-        options.operationLevel = 1;
-        options.seed = 3;
-        options.timeLimit = 100000;
-        session = std::make_unique<BattleSession>(options, false, sink);
+        session = std::make_unique<BattleSession>(heavybattle::Options(), false, sink);
         if (session->Start().has_value()) {
             state.SkipWithError("the battle was refused");
             return false;
@@ -104,60 +55,12 @@ struct HeavyBattle {
             state.SkipWithError("the battle did not start");
             return false;
         }
-        return Crowd(state);
-    }
-
-    bool Crowd(benchmark::State& state) {
-        const platform::Vector2 core = manager->Player->CoreEntity()->position;
-        const platform::Rect range = manager->PlayRange;
-        for (int i = 0; i < kBuildings; ++i) {
-            const std::string& id = BuildingIds()[static_cast<size_t>(i) % BuildingIds().size()];
-            const std::optional<MasterBuildingStatus> status = MasterData::FindBuildingStatus(id, 1);
-            if (!status) continue;
-            // Rows of 15 around the core, one cell apart.
-            const platform::Vector3 at{core.x + static_cast<float>(i % 15) - 7.0f,
-                                       core.y + static_cast<float>(i / 15) - 5.0f, 0.0f};
-            GameBuilding* building = manager->CreateBuilding(*status, {}, 0, {}, false, false, at, false, 0, 0);
-            if (building == nullptr) continue;
-            MakeTough(*building);
-            if (!building->BulletId.empty()) towers.push_back(building);
-        }
-        for (int i = 0; i < kMonsters; ++i) {
-            const std::string& id = MonsterIds()[static_cast<size_t>(i) % MonsterIds().size()];
-            // Spread over the play range, so they walk in from every side.
-            const float u = static_cast<float>(i % 20) / 19.0f;
-            const float v = static_cast<float>(i / 20) / 19.0f;
-            const platform::Vector3 at{range.x + 1.0f + u * (range.width - 2.0f), range.y + 1.0f + v * (range.height - 2.0f),
-                                       0.0f};
-            GameUnit* unit = manager->CreateUnit(MasterData::GetMonster(id), false, at, true);
-            if (unit == nullptr) continue;
-            unit->specialAbility = {};  // no suicide or summon: the crowd stays the same
-            unit->baseProperty.att = 1;
-            MakeTough(*unit);
-            monsters.push_back(unit);
-        }
-        if (towers.empty() || monsters.size() < kMonsters / 2) {
-            state.SkipWithError("the bundled buildings or monsters were not made");
+        std::string error;
+        if (!crowd.Make(*manager, error)) {
+            state.SkipWithError(error.c_str());
             return false;
         }
         return true;
-    }
-
-    int BulletsInFlight() const {
-        int flying = 0;
-        manager->ForEachBullet([&flying](GameBullet& bullet) { flying += bullet.IsValid && !bullet.IsDestroyed; });
-        return flying;
-    }
-
-    // Shots of the towers at the monsters in turn, up to the bullets in flight asked for.
-    void TopUpBullets() {
-        for (int flying = BulletsInFlight(); flying < kBullets; ++flying) {
-            GameBuilding* tower = towers[static_cast<size_t>(shot) % towers.size()];
-            GameUnit* target = monsters[static_cast<size_t>(shot) % monsters.size()];
-            ++shot;
-            if (!tower->IsValid || !target->IsValid) continue;
-            manager->FireBullet(tower->BulletId, GameAttackInfo::FromAttacker(*tower, nullptr), target, false);
-        }
     }
 };
 
@@ -165,8 +68,8 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
     HeavyBattle battle;
     if (!battle.Start(state)) return;
     // The pools grow and the crowd meets the base before measuring.
-    for (int i = 0; i < kWarmUp; ++i) {
-        battle.TopUpBullets();
+    for (int i = 0; i < heavybattle::kWarmUp; ++i) {
+        battle.crowd.TopUpBullets();
         platform::Engine::Instance().Step(kFrame);
     }
     benchsupport::FloorTimer timer;
@@ -175,8 +78,8 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
     double monsters = 0.0;
     double buildings = 0.0;
     for (auto _ : state) {
-        battle.TopUpBullets();
-        bullets += battle.BulletsInFlight();
+        battle.crowd.TopUpBullets();
+        bullets += battle.crowd.BulletsInFlight();
         monsters += battle.manager->EnemyUnitCount();
         buildings += battle.manager->AllyBuildingCount();
         timer.Measured("frame", [&] { allocations.Count([] { platform::Engine::Instance().Step(kFrame); }); });

@@ -1,19 +1,22 @@
 // The build and command panels on the landed window battle, a frame of each with what it shows: the
-// build ring open on an empty tile (its twelve buttons refreshed), the management ring on a tower, and
-// the drone, skill and resource panels. Target: 0.05 ms a frame for all of them, no allocation once warm
-// (a steady frame formats no text). The baseline is the same frame with nothing selected, where both rings
-// stay closed. Each build button's count walks the player's buildings: this battle has few, and a battle
-// with many pays that walk per button.
+// build ring open on an empty tile (its twelve buttons refreshed), the management ring on a tower, the
+// sketch panel and the drone, skill and resource panels. Target: 0.05 ms a frame for all of them, no
+// allocation once warm (a steady frame formats no text). The baseline is the same frame with nothing
+// selected, where both rings stay closed. Two battles: the bundled stage of the window, whose deck fills
+// few of the build ring's buttons, and the heavy battle (its stage and crowd, bench/battle_heavy_frame),
+// where the player's deck fills all twelve and some 150 buildings stand, so every button prices and
+// counts a building among many.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "BattleSession.h"
-#include "LiveBattle.h"
+#include "PageBattle.h"
+#include "battle_heavy_frame/HeavyCrowd.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayer.h"
+#include "battle/interface/GameBuildComponent.h"
 #include "battle/interface/GameBuildPanel.h"
 #include "battle/interface/GameControlPanel.h"
 #include "battle/interface/GameDronePanel.h"
@@ -25,35 +28,52 @@
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameStage.h"
 #include "masterdata/MasterData.h"
-#include "platform/input/Input.h"
-#include "platform/scene/Engine.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/events/EventHandlers.h"
-#include "shell/ui/GlobalUIManager.h"
+#include "playerdata/UserData.h"
 #include "support/AllocationCounter.h"
 
 namespace {
 
+enum class Kind { Bundled, Heavy };
+
+// Twelve deck slots open (the three bought with the record's gold) and filled from the heavy battle's
+// buildings.
+bool TwelveSlotDeck(UserData& user, std::string& error) {
+    user.ModifyGold(1'000'000);
+    for (int number = 10; number <= 12; ++number) {
+        if (user.UnlockBuildingSlot(number) != ResultCode::Success) {
+            error = "building slot " + std::to_string(number) + " cannot be bought";
+            return false;
+        }
+    }
+    const int deck = user.GameBuildingDeck();
+    user.ClearBuildingDeck(deck);
+    int slot = 0;
+    for (const std::string& id : heavybattle::BuildingIds()) {
+        if (slot == UserData::BUILDING_SLOT_COUNT) break;
+        if (user.SetBuildingSlot(deck, slot, id) == ResultCode::Success) ++slot;
+    }
+    if (slot < UserData::BUILDING_SLOT_COUNT) {
+        error = "the deck holds " + std::to_string(slot) + " buildings";
+        return false;
+    }
+    return true;
+}
+
 struct LandedBattle {
-    std::FILE* out = std::tmpfile();
-    std::unique_ptr<BattleSession> session;
-    std::unique_ptr<LiveBattle> battle;
-    GamePage* page = nullptr;
-    GameManager* manager = nullptr;
-    GamePlayer* player = nullptr;
+    PageBattle landed;
+    heavybattle::Crowd crowd;
     OrvAsset::Point emptyTile = OrvAsset::Point::max;
     OrvAsset::Point towerTile = OrvAsset::Point::max;
+    std::string error;
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) battle->Step(1.0f / 60.0f);
-    }
     std::optional<OrvAsset::Point> FreeTile(OrvAsset::Point near) const {
         std::optional<OrvAsset::Point> best;
         long long bestDistance = 0;
-        for (const OrvAsset::Point& point : manager->Stage->GroundPoints()) {
+        for (const OrvAsset::Point& point : landed.manager->Stage->GroundPoints()) {
             const long long dx = point.x - near.x;
             const long long dy = point.y - near.y;
-            if (dx % 2 != 0 || dy % 2 != 0 || !manager->CanBuildAt(point)) continue;
+            if (dx % 2 != 0 || dy % 2 != 0 || !landed.manager->CanBuildAt(point)) continue;
             if (!best || dx * dx + dy * dy < bestDistance) {
                 best = point;
                 bestDistance = dx * dx + dy * dy;
@@ -61,37 +81,31 @@ struct LandedBattle {
         }
         return best;
     }
-    bool Start() {
-        platform::Engine::Reset();
-        platform::Input::Reset();
-        platform::Screen::SetResolution(1280, 720);
-        session = std::make_unique<BattleSession>(HeadlessOptions{}, false, out);
-        battle = std::make_unique<LiveBattle>(*session);
-        battle->Start();
-        for (int frame = 0; frame < 1200 && page == nullptr; ++frame) {
-            Step(1);
-            manager = BattleSession::Manager();
-            GlobalUIManager* stack = GlobalUIManager::Existing();
-            page = stack != nullptr ? dynamic_cast<GamePage*>(stack->GetOpenedPage(UIClass::Named("GamePage")))
-                                    : nullptr;
+    bool Fail(const char* why) {
+        error = why;
+        return false;
+    }
+    bool Start(Kind kind) {
+        const bool heavy = kind == Kind::Heavy;
+        if (!landed.Start(heavy ? heavybattle::Options() : HeadlessOptions{}, 240,
+                          heavy ? BattleSession::PreparePlayer(TwelveSlotDeck) : BattleSession::PreparePlayer())) {
+            return Fail("the battle did not land");
         }
-        if (page == nullptr || manager == nullptr) return false;
-        Step(60);
-        const std::vector<OrvAsset::Point> points = manager->Stage->LandingPoints();
-        if (points.empty()) return false;
-        manager->Land(points.front());
-        for (int frame = 0; frame < 600 && !manager->IsLand; ++frame) Step(1);
-        Step(240);
-        player = dynamic_cast<GamePlayer*>(manager->Player.Get());
-        if (!manager->IsLand || player == nullptr) return false;
-        player->ModifyResource(10000.0f);
-        const std::optional<OrvAsset::Point> tower = FreeTile(points.front());
+        GameManager& manager = *landed.manager;
+        if (heavy && !crowd.Make(manager, error)) return false;
+        const OrvAsset::Point landing = manager.Stage->LandingPoints().front();
+        landed.player->ModifyResource(10000.0f);
+        const std::optional<OrvAsset::Point> tower = FreeTile(landing);
         int price = 0;
-        if (!tower || player->Build(0, *tower, price) == nullptr) return false;
+        if (!tower || landed.player->Build(0, *tower, price) == nullptr) return Fail("no tower was built");
         towerTile = *tower;
-        Step(600);
-        const std::optional<OrvAsset::Point> empty = FreeTile(points.front());
-        if (!empty) return false;
+        // The tower goes up; in the heavy battle the pools grow and the crowd meets the base meanwhile.
+        for (int frame = 0; frame < heavybattle::kWarmUp; ++frame) {
+            if (heavy) crowd.TopUpBullets();
+            landed.Step(1);
+        }
+        const std::optional<OrvAsset::Point> empty = FreeTile(landing);
+        if (!empty) return Fail("no empty tile is left");
         emptyTile = *empty;
         return true;
     }
@@ -99,33 +113,40 @@ struct LandedBattle {
     void Tap(OrvAsset::Point point) {
         platform::PointerEventData data;
         const platform::Vector2 world = point.ToVector();
-        page->TouchGrid(&data, GamePage::TouchType::Down, point, {world.x, world.y, 0.0f});
-        page->TouchGrid(&data, GamePage::TouchType::Up, point, {world.x, world.y, 0.0f});
+        landed.page->TouchGrid(&data, GamePage::TouchType::Down, point, {world.x, world.y, 0.0f});
+        landed.page->TouchGrid(&data, GamePage::TouchType::Up, point, {world.x, world.y, 0.0f});
         // The ring opens on the next frames; its transition runs out before the measured ones.
-        Step(60);
+        landed.Step(60);
     }
 };
 
-// One battle for every case; null when it did not land.
-LandedBattle* Battle() {
-    static LandedBattle battle;
-    static const bool started = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), battle.Start());
-    return started ? &battle : nullptr;
+// One battle at a time (each starts the engine anew), kept while the cases ask for the same kind.
+LandedBattle* Battle(Kind kind) {
+    static std::unique_ptr<LandedBattle> battle;
+    static std::optional<Kind> current;
+    static const bool loaded = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), true);
+    (void)loaded;
+    if (current != kind) {
+        battle.reset();
+        battle = std::make_unique<LandedBattle>();
+        current = kind;
+        battle->Start(kind);
+    }
+    return battle.get();
 }
 
-void PanelsFrame(benchmark::State& state, int selection) {
-    LandedBattle* landed = Battle();
-    if (landed == nullptr) {
-        state.SkipWithError("the battle did not land");
+void PanelsFrame(benchmark::State& state, Kind kind, int selection) {
+    LandedBattle& battle = *Battle(kind);
+    if (!battle.error.empty()) {
+        state.SkipWithError(battle.error.c_str());
         return;
     }
-    LandedBattle& battle = *landed;
-    battle.page->CancelEntitySelection();
-    battle.Step(30);
+    battle.landed.page->CancelEntitySelection();
+    battle.landed.Step(30);
     if (selection == 1) battle.Tap(battle.emptyTile);
     if (selection == 2) battle.Tap(battle.towerTile);
-    GameUIManager& ui = *battle.manager->UIManager();
-    GamePage& page = *battle.page;
+    GameUIManager& ui = *battle.landed.manager->UIManager();
+    GamePage& page = *battle.landed.page;
     const auto* build = dynamic_cast<GameBuildPanel*>(ui.buildPanel.Get());
     const auto* management = dynamic_cast<GameManagementPanel*>(ui.managementPanel.Get());
     const bool buildOpen = build != nullptr && build->controlPanel && build->controlPanel->IsShown();
@@ -134,26 +155,45 @@ void PanelsFrame(benchmark::State& state, int selection) {
         state.SkipWithError("the rings are not as the case asks");
         return;
     }
+    int filled = 0;
+    if (build != nullptr) {
+        for (const platform::Ref<GameBuildComponent>& button : build->buildButtons) filled += button && button->IsValid();
+    }
+    if (kind == Kind::Heavy && filled != UserData::BUILDING_SLOT_COUNT) {
+        state.SkipWithError("the heavy battle's build ring does not hold twelve buildings");
+        return;
+    }
+    IGamePanel* sketch = ui.sketchPanel.Get();
     const float dt = 1.0f / 60.0f;
     allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         allocations.Count([&] {
             ui.buildPanel->Process(dt);
             ui.managementPanel->Process(dt);
+            if (sketch != nullptr) sketch->Process(dt);
             page.dronePanel->Process(dt);
             page.skillPanel->Process(dt);
             page.resourcePanel->Process(dt);
         });
     }
     allocations.Report(state, "allocations", 0.0);
+    state.counters["filled_buttons"] = filled;
+    state.counters["player_buildings"] = double(battle.landed.player->Buildings().size());
+    state.counters["ally_buildings"] = battle.landed.manager->AllyBuildingCount();
 }
 
-void BM_HudPanelsBuildRingOpen(benchmark::State& state) { PanelsFrame(state, 1); }
-void BM_HudPanelsManagementRingOpen(benchmark::State& state) { PanelsFrame(state, 2); }
-void BM_HudPanelsBaseline(benchmark::State& state) { PanelsFrame(state, 0); }
+void BM_HudPanelsBuildRingOpen(benchmark::State& state) { PanelsFrame(state, Kind::Bundled, 1); }
+void BM_HudPanelsManagementRingOpen(benchmark::State& state) { PanelsFrame(state, Kind::Bundled, 2); }
+void BM_HudPanelsBaseline(benchmark::State& state) { PanelsFrame(state, Kind::Bundled, 0); }
+void BM_HudPanelsHeavyBuildRingOpen(benchmark::State& state) { PanelsFrame(state, Kind::Heavy, 1); }
+void BM_HudPanelsHeavyManagementRingOpen(benchmark::State& state) { PanelsFrame(state, Kind::Heavy, 2); }
+void BM_HudPanelsHeavyBaseline(benchmark::State& state) { PanelsFrame(state, Kind::Heavy, 0); }
 
 BENCHMARK(BM_HudPanelsBuildRingOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudPanelsManagementRingOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudPanelsBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudPanelsHeavyBuildRingOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudPanelsHeavyManagementRingOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudPanelsHeavyBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace

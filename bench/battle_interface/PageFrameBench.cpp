@@ -4,23 +4,12 @@
 // floor exists below the page's own work; the baseline is the same frame without the touches.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-
-#include "BattleSession.h"
-#include "LiveBattle.h"
+#include "PageBattle.h"
 #include "battle/interface/GameHudPanels.h"
 #include "battle/interface/GamePage.h"
-#include "battle/manager/GameManager.h"
-#include "battle/manager/GameUIManager.h"
-#include "battle/manager/IGameStage.h"
 #include "masterdata/MasterData.h"
-#include "platform/input/Input.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/events/EventHandlers.h"
-#include "shell/ui/GlobalUIManager.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -32,47 +21,19 @@ public:
     long long frames = 0;
 };
 
-struct PageBattle {
-    std::FILE* out = std::tmpfile();
-    std::unique_ptr<BattleSession> session;
-    std::unique_ptr<LiveBattle> battle;
-    GamePage* page = nullptr;
-    GameManager* manager = nullptr;
-
-    bool Start() {
-        platform::Engine::Reset();
-        platform::Input::Reset();
-        platform::Screen::SetResolution(1280, 720);
-        session = std::make_unique<BattleSession>(HeadlessOptions{}, false, out);
-        battle = std::make_unique<LiveBattle>(*session);
-        battle->Start();
-        for (int frame = 0; frame < 1200 && page == nullptr; ++frame) {
-            battle->Step(1.0f / 60.0f);
-            manager = BattleSession::Manager();
-            GlobalUIManager* stack = GlobalUIManager::Existing();
-            page = stack != nullptr ? dynamic_cast<GamePage*>(stack->GetOpenedPage(UIClass::Named("GamePage")))
-                                    : nullptr;
-        }
-        if (page == nullptr || manager == nullptr) return false;
-        for (int frame = 0; frame < 60; ++frame) battle->Step(1.0f / 60.0f);
-        const std::vector<OrvAsset::Point> points = manager->Stage->LandingPoints();
-        if (points.empty()) return false;
-        manager->Land(points.front());
-        for (int frame = 0; frame < 600 && !manager->IsLand; ++frame) battle->Step(1.0f / 60.0f);
-        for (int frame = 0; frame < 120; ++frame) battle->Step(1.0f / 60.0f);
-        if (!manager->IsLand) return false;
-        // Seventeen panels, the stage panel's place included.
-        page->gamePanels.clear();
-        for (int i = 0; i < 17; ++i) {
-            page->gamePanels.emplace_back(platform::GameObject::Create("panel")->AddComponent<CountingPanel>());
-        }
-        return true;
+// The landed battle with seventeen panels in place of the page's, the stage panel's place included.
+bool StartWithCountingPanels(PageBattle& battle) {
+    if (!battle.Start(HeadlessOptions{}, 120)) return false;
+    battle.page->gamePanels.clear();
+    for (int i = 0; i < 17; ++i) {
+        battle.page->gamePanels.emplace_back(platform::GameObject::Create("panel")->AddComponent<CountingPanel>());
     }
-};
+    return true;
+}
 
 void PageFrame(benchmark::State& state, bool touches) {
     static PageBattle battle;
-    static const bool started = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), battle.Start());
+    static const bool started = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), StartWithCountingPanels(battle));
     if (!started) {
         state.SkipWithError("the battle did not land");
         return;

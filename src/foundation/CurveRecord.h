@@ -5,8 +5,11 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "foundation/FromTo01Curve.h"
 #include "foundation/FromToCurve.h"
+#include "foundation/LogCategory.h"
 #include "platform/math/Curve.h"
 #include "platform/records/JsonField.h"
 
@@ -55,5 +58,10 @@ struct CurveRecord {
     FromToCurve ToFromToCurve() const { return {Curve(), from, to, duration}; }
     FromTo01Curve ToFromTo01Curve() const { return {Curve(), from, to}; }
 };
+
+// The curve record under `key` of an authored component's parameters. Without the key the curve stays as
+// it was; so does it with a bad record, which is logged as "<owner>.<key>: <why>".
+void ReadCurveParameter(const char* owner, const nlohmann::ordered_json& params, const char* key, FromToCurve& curve,
+                        LogCategory category = LogCategory::UI);
 
 } // namespace OrvAsset

@@ -18,48 +18,37 @@
 
 #include "BattleSession.h"
 #include "GameProgram.h"
+#include "InputBattleTest.h"
 #include "LiveBattle.h"
 #include "battle/interface/GamePage.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameStage.h"
-#include "masterdata/MasterData.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 #include "popups/GameOptionPopup.h"
-#include "shell/Main.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/ui/GlobalUIManager.h"
-#include "support/EngineTest.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 // Frames to wait after a thing is seen ready, so the window, a frame or two apart, is ready too.
 constexpr int kSlack = 20;
 
-class BattlePageWindowTest : public testsupport::EngineTest {
+class BattlePageWindowTest : public InputBattleTest {
 protected:
-    static void SetUpTestSuite() { MasterData::LoadFile(MASTER_CONTENT_BUFFER); }
-    static void TearDownTestSuite() { MasterData::ResetForTests(); }
     void SetUp() override {
-        EngineTest::SetUp();
-        platform::Input::Reset();
-        platform::Screen::SetResolution(kWidth, kHeight);
+        InputBattleTest::SetUp();
         out = std::tmpfile();
         ASSERT_NE(out, nullptr);
     }
     void TearDown() override {
         std::fclose(out);
-        platform::Input::Reset();
-        EngineTest::TearDown();
-        Main::ResetForTests();
+        InputBattleTest::TearDown();
     }
 
     // The window's frames count from 1, each reading its input before it steps.

@@ -2,24 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HeadlessBattleTest.h"
 #include "HeadlessRunner.h"
+#include "support/PrintedFile.h"
 
 namespace {
 
 class HeadlessRunnerTest : public testsupport::HeadlessBattleTest {
 protected:
-    std::string Printed() const {
-        std::fflush(out);
-        std::rewind(out);
-        std::string text;
-        char buffer[4096];
-        while (const size_t read = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, read);
-        return text;
-    }
+    std::string Printed() const { return testsupport::PrintedSoFar(out); }
     // The run's lines, less those of one kind.
     static std::string Without(const std::string& text, const std::string& kind) {
         std::istringstream in(text);
@@ -79,6 +75,34 @@ TEST_F(HeadlessRunnerTest, AReserveIsNeverSpent) {
     }
     EXPECT_GT(builds, 0) << text;
     EXPECT_NE(text.find("reserve 400"), std::string::npos) << text;
+}
+
+// The carried resource is read as a whole number from 0 and goes into the launch record.
+TEST_F(HeadlessRunnerTest, ACarriedResourceIsReadIntoTheLaunch) {
+    struct Case {
+        std::vector<std::string> args;
+        HeadlessOptions::Parse result;
+        int resource;
+    };
+    const Case cases[] = {
+        {{"--resource", "750"}, HeadlessOptions::Parse::Read, 750},
+        {{"--resource", "0"}, HeadlessOptions::Parse::Read, 0},
+        {{"--resource", "-1"}, HeadlessOptions::Parse::Bad, 0},
+        {{"--resource", "many"}, HeadlessOptions::Parse::Bad, 0},
+        {{"--resource"}, HeadlessOptions::Parse::Bad, 0},
+    };
+    for (Case c : cases) {
+        std::vector<char*> argv{const_cast<char*>("game")};
+        for (std::string& arg : c.args) argv.push_back(arg.data());
+        HeadlessOptions options;
+        int i = 1;
+        EXPECT_EQ(options.Read(int(argv.size()), argv.data(), i), c.result) << c.args.back();
+        if (c.result != HeadlessOptions::Parse::Read) continue;
+        std::string error;
+        const std::optional<GameSetting> setting = options.BuildSetting(error);
+        ASSERT_TRUE(setting.has_value()) << error;
+        EXPECT_EQ(setting->resource, c.resource);
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "support/EngineTest.h"
+#include "support/PrintedFile.h"
 #include "foundation/ShellServices.h"
 #include "shell/Main.h"
 #include "shell/ProjectLayers.h"
@@ -50,14 +51,7 @@ protected:
         std::fclose(out);
         EngineTest::TearDown();
     }
-    std::string Printed() const {
-        std::fflush(out);
-        std::rewind(out);
-        std::string text;
-        char buffer[4096];
-        while (const size_t read = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, read);
-        return text;
-    }
+    std::string Printed() const { return testsupport::PrintedSoFar(out); }
     std::FILE* out = nullptr;
 };
 

@@ -1,9 +1,13 @@
 #include <functional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "foundation/CurveRecord.h"
 #include "foundation/FromTo01Curve.h"
 #include "foundation/FromToCurve.h"
 #include "foundation/WeightCurve.h"
+#include "platform/device/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "support/EngineTest.h"
@@ -71,6 +75,34 @@ TEST_F(CurvesTest, EvaluateInEveryDirection) {
               skewed.Evaluate(CurveDirection::REVERSE, 0.25f));
     EXPECT_EQ(FromTo01Curve2::None().Evaluate(0.5f), Vector2());
     EXPECT_EQ(FromToCurve2::DefaultLinearReverse().Evaluate(0.25f), Vector2(0.75f, 0.75f));
+}
+
+TEST_F(CurvesTest, AnAuthoredCurveParameterIsReadOrLeftAsItWas) {
+    struct Case {
+        const char* name;
+        const char* params;
+        // The curve's value halfway, from a start of 5 to 5.
+        float half;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"absent", R"({})", 5.0f, nullptr},
+        {"a record", R"({"fade": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}], "from": 2, "to": 4}})",
+         3.0f, nullptr},
+        {"not a record", R"({"fade": 3})", 5.0f, "Owner.fade: "},
+        {"a bad key", R"({"fade": {"keys": [{"time": "soon"}]}})", 5.0f, "Owner.fade: "},
+    };
+    for (const Case& c : cases) {
+        FromToCurve curve{nullptr, 5.0f, 5.0f, 1.0f};
+        platform::LogCapture log;
+        ReadCurveParameter("Owner", nlohmann::ordered_json::parse(c.params), "fade", curve);
+        EXPECT_NEAR(curve.Evaluate(0.5f), c.half, 1e-5f) << c.name;
+        if (c.logged == nullptr) {
+            EXPECT_EQ(log.Count(platform::LogLevel::Error), 0) << c.name;
+        } else {
+            EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.logged)) << c.name;
+        }
+    }
 }
 
 TEST_F(CurvesTest, CopyGetsItsOwnKeyframeCurve) {

@@ -5,7 +5,6 @@
 #include "battle/entities/GamePlayer.h"
 #include "battle/interface/GamePage.h"
 #include "foundation/CurveRecord.h"
-#include "foundation/GlobalLogger.h"
 #include "platform/records/JsonRecord.h"
 #include "platform/records/TextFormat.h"
 #include "platform/scene/GameObject.h"
@@ -55,18 +54,6 @@ platform::Color ColorOf(const Json& params, const char* key, platform::Color fal
         if (!channel.is_number()) return fallback;
     }
     return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(), (*found)[3].get<float>()};
-}
-
-void ReadCurve(const Json& params, const char* key, OrvAsset::FromToCurve& curve) {
-    const auto found = params.find(key);
-    if (found == params.end()) return;
-    try {
-        OrvAsset::CurveRecord record;
-        platform::FromJson(*found, record);
-        curve = record.ToFromToCurve();
-    } catch (const std::exception& failure) {
-        GlobalLogger::LogError(LogCategory::UI, std::string("GameBuildComponent.") + key + ": " + failure.what());
-    }
 }
 
 } // namespace
@@ -308,8 +295,8 @@ void GameBuildComponent::ReadLayout(platform::GameObject& object, const Json& pa
     button->toggleFusionExist = LayoutRef<ToggleUIComponent>(*button, params, "toggleFusionExist");
     button->toggleFusionAble = LayoutRef<ToggleUIComponent>(*button, params, "toggleFusionAble");
     button->textCount = LayoutRef<platform::Text>(*button, params, "textCount");
-    ReadCurve(params, "priceAlertCurve", button->priceAlertCurve);
+    OrvAsset::ReadCurveParameter("GameBuildComponent", params, "priceAlertCurve", button->priceAlertCurve);
     button->priceAlertColor = ColorOf(params, "priceAlertColor", button->priceAlertColor);
-    ReadCurve(params, "buildAlertCurve", button->buildAlertCurve);
+    OrvAsset::ReadCurveParameter("GameBuildComponent", params, "buildAlertCurve", button->buildAlertCurve);
     button->buildAlertColor = ColorOf(params, "buildAlertColor", button->buildAlertColor);
 }

@@ -313,6 +313,8 @@ private:
     void SelectGridForSetLandmark(const platform::PointerEventData* data, TouchType type, OrvAsset::Point point);
     void SelectGridForSketch(TouchType type, OrvAsset::Point point);
     void FocusMarks(OrvAsset::Point point);
+    // Whether the entity is one of those the wall or fusion choice offers; null is none.
+    bool IsHighlighted(const GameEntity* entity) const;
     platform::Routine LandingEndRoutine();
     void ResumeUnlessFinished();
     static void SetActiveSkip(GamePage& page, bool active);

@@ -219,6 +219,11 @@ void GamePage::SelectGridForBuildOrSignal(const platform::PointerEventData* data
 
 // SelectWall and FusionBuilding -------------------------------------------------------------------------------
 
+bool GamePage::IsHighlighted(const GameEntity* entity) const {
+    return entity != nullptr && std::any_of(highlightedEntities.begin(), highlightedEntities.end(),
+                                            [entity](const platform::Ref<GameEntity>& item) { return item.Get() == entity; });
+}
+
 void GamePage::FocusMarks(OrvAsset::Point point) {
     GameEffector* effector = Effector();
     if (effector == nullptr) return;
@@ -226,11 +231,7 @@ void GamePage::FocusMarks(OrvAsset::Point point) {
     effector->ClearFocusValidMark();
     effector->ClearFocusInvalidMark();
     GameBuilding* building = gameManager->FindBuilding(point, true);
-    const bool highlighted =
-        building != nullptr && std::find_if(highlightedEntities.begin(), highlightedEntities.end(), [&](const auto& e) {
-                                   return e.Get() == building;
-                               }) != highlightedEntities.end();
-    if (!highlighted) {
+    if (!IsHighlighted(building)) {
         effector->SetFocusEmptyMark(point.ToVector());
     } else if (building == SelectedEntity.Get()) {
         effector->SetFocusInvalidMark(point.ToVector());
@@ -256,11 +257,7 @@ void GamePage::SelectGridForSelectWall(const platform::PointerEventData* data, T
     if (type == TouchType::Up) {
         GameEntity* target = gameManager->FindBuilding(point, true);
         if (target == nullptr) target = dynamic_cast<GameEntity*>(gameManager->FindMagic(point, true));
-        const bool highlighted =
-            target != nullptr && std::find_if(highlightedEntities.begin(), highlightedEntities.end(),
-                                              [&](const auto& e) { return e.Get() == target; }) !=
-                                     highlightedEntities.end();
-        if (highlighted && target != selected && data != nullptr) {
+        if (IsHighlighted(target) && target != selected && data != nullptr) {
             selected->SetMainTarget(GameEntity::BehaviourTargetInfo::Of(target));
             ShellServices::Play(kSelectTile);
         } else {
@@ -285,11 +282,7 @@ void GamePage::SelectGridForFusionBuilding(const platform::PointerEventData* dat
     }
     if (type == TouchType::Up && Player() != nullptr && data != nullptr) {
         GameBuilding* other = gameManager->FindBuilding(point, true);
-        const bool highlighted =
-            other != nullptr && std::find_if(highlightedEntities.begin(), highlightedEntities.end(),
-                                             [&](const auto& e) { return e.Get() == other; }) !=
-                                    highlightedEntities.end();
-        if (highlighted && other != selected) {
+        if (IsHighlighted(other) && other != selected) {
             int price = 0;
             Player()->FusionBuilding(selected, other, price, nullptr);
         }

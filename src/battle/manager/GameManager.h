@@ -11,6 +11,7 @@
 #include "battle/manager/FlatIdMap.h"
 #include "battle/stage/generation/GameStageGenerationParam.h"
 #include "battle/manager/GameStatisticsData.h"
+#include "battle/manager/BuildingLevelOrder.h"
 #include "battle/manager/GridPointOrder.h"
 #include "foundation/GameResultType.h"
 #include "foundation/MathUtil.h"
@@ -959,7 +960,7 @@ private:
     };
     std::map<std::string, std::vector<SkillPool>> skillPools;
     std::shared_ptr<OrvAsset::Pool<GameBullet>> testBulletPool;
-    std::map<std::pair<std::string, int>, int> playerBuildingCountMap;
+    std::map<std::pair<std::string, int>, int, BuildingLevelOrder> playerBuildingCountMap;
     int playerFusionBuildingCount = 0;
     std::set<OrvAsset::Point, GridPointOrder> buildBlockedPointSet;
     std::shared_ptr<OrvAsset::Pool<GameDebris>> debrisPool;

@@ -442,8 +442,10 @@ void GameManager::RemoveWallExtraObject(GameEntity* entity) {
 int GameManager::GetBuildingCount(const std::string& id, int level) const {
     if (id.empty() || level > 3) return 0;
     std::int64_t count = 0;
-    const auto last = playerBuildingCountMap.upper_bound({id, 3});
-    for (auto it = playerBuildingCountMap.lower_bound({id, level}); it != last; ++it) count += it->second;
+    const auto last = playerBuildingCountMap.upper_bound(BuildingLevelOrder::View{id, 3});
+    for (auto it = playerBuildingCountMap.lower_bound(BuildingLevelOrder::View{id, level}); it != last; ++it) {
+        count += it->second;
+    }
     return platform::SaturateToInt(count);
 }
 

@@ -25,19 +25,6 @@ namespace {
 
 using Json = platform::ObjectLayout::Json;
 
-// A curve record under the key; a bad one is logged and leaves the curve as it was.
-void ReadCurve(const char* owner, const Json& params, const char* key, OrvAsset::FromToCurve& curve) {
-    const auto found = params.find(key);
-    if (found == params.end()) return;
-    try {
-        OrvAsset::CurveRecord record;
-        platform::FromJson(*found, record);
-        curve = record.ToFromToCurve();
-    } catch (const std::exception& failure) {
-        GlobalLogger::LogError(LogCategory::UI, std::string(owner) + "." + key + ": " + failure.what());
-    }
-}
-
 // [min, max]; anything else leaves the range as it was.
 void ReadRange(const Json& params, const char* key, OrvAsset::MinMaxFloat& range) {
     const auto found = params.find(key);
@@ -87,7 +74,7 @@ void AddClasses() {
             auto* fade = object.AddComponent<AlphaCurveSprite>();
             if (fade == nullptr) return;
             fade->sprite = LayoutRef<platform::SpriteRenderer>(*fade, params, "sprite");
-            ReadCurve("AlphaCurveSprite", params, "curve", fade->curve);
+            OrvAsset::ReadCurveParameter("AlphaCurveSprite", params, "curve", fade->curve);
             fade->useGlobalTime = params.value("useGlobalTime", false);
             fade->useUnscaledTime = params.value("useUnscaledTime", false);
         });
@@ -96,7 +83,7 @@ void AddClasses() {
             auto* flash = object.AddComponent<PoolableAlphaImage>();
             if (flash == nullptr) return;
             flash->image = LayoutRef<platform::Image>(*flash, params, "image");
-            ReadCurve("PoolableAlphaImage", params, "mainCurve", flash->mainCurve);
+            OrvAsset::ReadCurveParameter("PoolableAlphaImage", params, "mainCurve", flash->mainCurve);
         });
     platform::ObjectLayout::RegisterClass("AutoHideImage", [](platform::GameObject& object, const Json& params) {
         auto* image = object.AddComponent<AutoHideImage>();

@@ -1,9 +1,6 @@
 #include "shell/widgets/WidgetClasses.h"
 
-#include <exception>
-
 #include "foundation/CurveRecord.h"
-#include "foundation/GlobalLogger.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/records/JsonRecord.h"
 #include "shell/text/LocalizationText.h"
@@ -59,15 +56,7 @@ void AddHelpBubble(platform::GameObject& object, const Json& params) {
             bubble->text.push_back(found->GetGameObject().GetComponent<LocalizationText>());
         }
     }
-    if (const auto curve = params.find("curve"); curve != params.end()) {
-        try {
-            OrvAsset::CurveRecord record;
-            platform::FromJson(*curve, record);
-            bubble->curve = record.ToFromToCurve();
-        } catch (const std::exception& failure) {
-            GlobalLogger::LogError(LogCategory::UI, std::string("HelpBubble.curve: ") + failure.what());
-        }
-    }
+    OrvAsset::ReadCurveParameter("HelpBubble", params, "curve", bubble->curve);
     bubble->useGlobalTime = params.value("useGlobalTime", bubble->useGlobalTime);
     bubble->SetTimeOffset(params.value("timeOffset", bubble->TimeOffset()));
     bubble->SetMainCanvasGroup(object.GetComponent<platform::CanvasGroup>());

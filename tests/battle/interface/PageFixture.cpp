@@ -13,6 +13,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "support/PrintedFile.h"
 
 namespace {
 
@@ -157,11 +158,4 @@ std::vector<std::string> PageBattleTest::Hooks(const std::string& hook) const {
     return heard;
 }
 
-std::string PageBattleTest::Printed() const {
-    std::fflush(out);
-    std::rewind(out);
-    std::string text;
-    char buffer[4096];
-    while (const size_t read = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, read);
-    return text;
-}
+std::string PageBattleTest::Printed() const { return testsupport::PrintedSoFar(out); }

@@ -9,7 +9,10 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameHpBar.h"
 #include "battle/entities/GamePlayer.h"
+#include "battle/interface/GameInterfaceClasses.h"
+#include "battle/interface/GameMissionPanel.h"
 #include "battle/manager/GameManager.h"
+#include "foundation/UITransitionComponent.h"
 #include "platform/draw/DrawCollector.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Screen.h"
@@ -31,9 +34,12 @@ namespace {
 constexpr const char* kPlayerFill = "Sprite/Ingame/HpBar/ingame_hp_bar_fill_player";
 constexpr const char* kBuildFill = "Sprite/Ingame/TimeGauge/ingame_time_gauge_fill_build";
 
-// The bars and gauges of the window's battle as the null back end lists them.
+// The bars and gauges of the window's battle as the null back end lists them. The page keeps its own
+// panels: the recording ones hear the hooks without acting on them, so the banners they never hide and
+// the numbers they never fill would stand in the window's shots.
 class HpBarBattleTest : public PageBattleTest {
 protected:
+    void RegisterPanels() override { GameInterfaceClasses::Register(); }
     GamePlayer* Player() const { return dynamic_cast<GamePlayer*>(manager->Player.Get()); }
     // A free buildable tile right of the landing, clear of the HUD at the screen's top and bottom and of the
     // stage picture at its centre.
@@ -148,6 +154,13 @@ int PixelsNear(const std::string& path, platform::Vector2 around, int r, int g, 
     return count;
 }
 
+// A banner of the mission panel on the screen (a missing one counts as shown: the shots would not say).
+bool BannerUp(const platform::Ref<OrvAsset::UITransitionComponent>& banner) {
+    const OrvAsset::UITransitionComponent* shown = banner.Get();
+    return shown == nullptr ||
+           (shown->IsShown() && !shown->IsHiding() && shown->GetGameObject().ActiveInHierarchy());
+}
+
 } // namespace
 
 // The same in a window (a private X server): the construction's gauge, then the hit building's bar, are
@@ -187,6 +200,12 @@ TEST_F(HpBarBattleTest, TheWindowDrawsTheGaugeAndTheBar) {
     };
     for (int frame = 0; frame < 1800 && !(building->buildTimeGauge && building->BuildRatio > 0.3f); ++frame) Frame();
     ASSERT_TRUE(building->buildTimeGauge) << "building";
+    // Mid-battle, with the time still running, no mission banner covers the map.
+    const auto* mission = dynamic_cast<const GameMissionPanel*>(page->missionPanel.Get());
+    ASSERT_NE(mission, nullptr);
+    EXPECT_FALSE(BannerUp(mission->timeOverPanel)) << "time over";
+    EXPECT_FALSE(BannerUp(mission->completePanel)) << "mission complete";
+    EXPECT_FALSE(BannerUp(mission->descriptionPanel)) << "the stage's description";
     const platform::Vector2 at = ScreenOf(tile);
     EXPECT_GT(PixelsNear(shoot("hp_bars_construction.png"), at, 0x4F, 0xA8, 0xFF), 20) << "the build gauge's blue";
     for (int frame = 0; frame < 1800 && !building->IsBuildCompleted(); ++frame) Frame();

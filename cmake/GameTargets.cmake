@@ -43,10 +43,15 @@ function(game_library name)
     target_link_libraries(${name} PUBLIC game_options ${ARG_DEPS})
 endfunction()
 
-# game_test_suite(<name> [DEPS <targets>...])
-# One test executable per folder under tests/, every .cpp in that folder.
+# game_test_suite(<name> [TIMEOUT <seconds>] [DEPS <targets>...])
+# One test executable per folder under tests/, every .cpp in that folder. TIMEOUT overrides ctest's default
+# for the suite's tests.
 function(game_test_suite name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+    set(properties ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if(ARG_TIMEOUT)
+        list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+    endif()
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE game_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
@@ -54,7 +59,7 @@ function(game_test_suite name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-        PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES ${properties})
 endfunction()
 
 # Adds each listed subfolder that exists, so folders can arrive one at a time.

@@ -6,61 +6,24 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <memory>
 
-#include "BattleSession.h"
-#include "LiveBattle.h"
-#include "battle/interface/GamePage.h"
+#include "PageBattle.h"
 #include "battle/interface/GameStagePanel.h"
-#include "battle/manager/GameManager.h"
-#include "battle/manager/IGameStage.h"
 #include "masterdata/MasterData.h"
-#include "platform/input/Input.h"
-#include "platform/scene/Engine.h"
-#include "platform/ui/Screen.h"
-#include "shell/ui/GlobalUIManager.h"
 #include "support/AllocationCounter.h"
 
 namespace {
 
-struct LandedBattle {
-    std::FILE* out = std::tmpfile();
-    std::unique_ptr<BattleSession> session;
-    std::unique_ptr<LiveBattle> battle;
-    GameManager* manager = nullptr;
+// The extermination battle landed, past the panel's delayed show.
+struct LandedBattle : PageBattle {
     GameStagePanel* panel = nullptr;
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) battle->Step(1.0f / 60.0f);
-    }
     bool Start() {
-        platform::Engine::Reset();
-        platform::Input::Reset();
-        platform::Screen::SetResolution(1280, 720);
         HeadlessOptions options;
         options.stage = 4;
-        session = std::make_unique<BattleSession>(options, false, out);
-        battle = std::make_unique<LiveBattle>(*session);
-        battle->Start();
-        GamePage* page = nullptr;
-        for (int frame = 0; frame < 1200 && page == nullptr; ++frame) {
-            Step(1);
-            manager = BattleSession::Manager();
-            GlobalUIManager* stack = GlobalUIManager::Existing();
-            page = stack != nullptr ? dynamic_cast<GamePage*>(stack->GetOpenedPage(UIClass::Named("GamePage")))
-                                    : nullptr;
-        }
-        if (page == nullptr || manager == nullptr) return false;
-        Step(60);
-        const std::vector<OrvAsset::Point> points = manager->Stage->LandingPoints();
-        if (points.empty()) return false;
-        manager->Land(points.front());
-        for (int frame = 0; frame < 600 && !manager->IsLand; ++frame) Step(1);
-        // Past the panel's delayed show.
-        Step(240);
+        if (!PageBattle::Start(options, 240)) return false;
         panel = dynamic_cast<GameStagePanel*>(page->stagePanel.Get());
-        return manager->IsLand && panel != nullptr && panel->IsShown();
+        return panel != nullptr && panel->IsShown();
     }
 };
 

@@ -41,6 +41,19 @@ bool RingOpen(const platform::Ref<GameControlPanel>& ring) {
     return shown != nullptr && shown->IsShown() && !shown->IsTransitioning();
 }
 
+GamePage* PageOf(GameManager* manager) {
+    GameUIManager* ui = manager != nullptr ? manager->UIManager() : nullptr;
+    return ui != nullptr ? dynamic_cast<GamePage*>(ui->Page()) : nullptr;
+}
+
+// Steps until the building on cell stands complete at level.
+bool Completed(BattleInputPlayer& play, const GameManager& manager, OrvAsset::Point cell, int level) {
+    return play.StepUntil([&] {
+        const GameBuilding* built = manager.FindBuilding(cell, false);
+        return built != nullptr && built->Level == level && built->IsBuildCompleted();
+    }, 3600);
+}
+
 } // namespace
 
 HeadlessOptions Options() {
@@ -90,20 +103,17 @@ std::string EndOf(const GameManager* manager, const GamePlayer* player) {
     return end.str();
 }
 
-std::string Play(BattleInputPlayer& play, Moments& moments, const std::function<void(GamePlayer&)>& landed) {
+std::string Land(BattleInputPlayer& play, Moments& moments, const std::function<void(GamePlayer&)>& landed) {
     GameManager* manager = nullptr;
-    GamePage* page = nullptr;
     if (!play.StepUntil([&] {
             manager = BattleSession::Manager();
-            GameUIManager* ui = manager != nullptr ? manager->UIManager() : nullptr;
-            page = ui != nullptr ? dynamic_cast<GamePage*>(ui->Page()) : nullptr;
+            const GamePage* page = PageOf(manager);
             return page != nullptr && GameManager::IsActivate && !manager->IsLand && !manager->IsPaused &&
                    manager->Stage.Get() != nullptr && !manager->Stage->LandingPoints().empty() &&
                    page->Command() == GamePage::CommandType::Land;
         })) {
         return "the battle page never offered the landing";
     }
-    GameUIManager* ui = manager->UIManager();
 
     // Landing: the tile, then the land button standing on it.
     const OrvAsset::Point tile = manager->Stage->LandingPoints().front();
@@ -117,9 +127,13 @@ std::string Play(BattleInputPlayer& play, Moments& moments, const std::function<
     play.Frame([&] {
         if (landed) landed(*player);
     });
+    return {};
+}
 
-    // The speed button twice: x1.5, then x2, as a player waiting for buildings to go up would.
-    platform::GameObject* speed = page->buttonTimeScale.Get();
+std::string SpeedUp(BattleInputPlayer& play) {
+    GameManager* manager = BattleSession::Manager();
+    GamePage* page = PageOf(manager);
+    platform::GameObject* speed = page != nullptr ? page->buttonTimeScale.Get() : nullptr;
     platform::RectTransform* speedButton = speed != nullptr ? speed->GetComponent<platform::RectTransform>() : nullptr;
     if (speedButton == nullptr) return "no speed button";
     for (int press = 0; press < 2; ++press) {
@@ -127,43 +141,53 @@ std::string Play(BattleInputPlayer& play, Moments& moments, const std::function<
         play.Frame();
     }
     if (manager->TimeIndex != 2) return "the speed button did not speed the battle up";
+    return {};
+}
 
-    auto* buildRing = PanelOf<GameBuildPanel>(ui->buildPanel);
+std::optional<OrvAsset::Point> BuildNearCore(BattleInputPlayer& play, int slot, int* shown) {
+    GameManager* manager = BattleSession::Manager();
+    GameUIManager* ui = manager != nullptr ? manager->UIManager() : nullptr;
+    auto* buildRing = ui != nullptr ? PanelOf<GameBuildPanel>(ui->buildPanel) : nullptr;
+    auto* player = manager != nullptr ? dynamic_cast<GamePlayer*>(manager->Player.Get()) : nullptr;
+    if (buildRing == nullptr || player == nullptr || player->CoreEntity() == nullptr) return std::nullopt;
+    const std::optional<OrvAsset::Point> cell = FreeCell(*manager, *player->CoreEntity());
+    if (!cell) return std::nullopt;
+    play.ClickTile(*cell);
+    if (!play.StepUntil([&] { return RingOpen(buildRing->controlPanel); }, 120)) return std::nullopt;
+    GameBuildComponent& button = *buildRing->buildButtons.at(size_t(slot)).Get();
+    if (!play.StepUntil([&] { return button.IsActivated(); }, kIncomeFrames)) return std::nullopt;
+    if (shown != nullptr) *shown = play.FrameNumber();
+    play.ClickElement(button);
+    if (!Completed(play, *manager, *cell, 1)) return std::nullopt;
+    return cell;
+}
+
+std::string Play(BattleInputPlayer& play, Moments& moments, const std::function<void(GamePlayer&)>& landed) {
+    if (std::string failed = Land(play, moments, landed); !failed.empty()) return failed;
+    GameManager* manager = BattleSession::Manager();
+    GamePage* page = PageOf(manager);
+    GameUIManager* ui = manager->UIManager();
+    auto* player = dynamic_cast<GamePlayer*>(manager->Player.Get());
+
+    // The speed button twice: x1.5, then x2, as a player waiting for buildings to go up would.
+    if (std::string failed = SpeedUp(play); !failed.empty()) return failed;
+
     auto* management = PanelOf<GameManagementPanel>(ui->managementPanel);
-    if (buildRing == nullptr || management == nullptr) return "the rings are missing";
-    const auto completed = [&](OrvAsset::Point cell, int level) {
-        return play.StepUntil([&] {
-            const GameBuilding* built = manager->FindBuilding(cell, false);
-            return built != nullptr && built->Level == level && built->IsBuildCompleted();
-        }, 3600);
-    };
-    // The ring on a free cell, its slot's button pressed once lit.
-    const auto buildAt = [&](int slot, int* shown) -> std::optional<OrvAsset::Point> {
-        const std::optional<OrvAsset::Point> cell = FreeCell(*manager, *player->CoreEntity());
-        if (!cell) return std::nullopt;
-        play.ClickTile(*cell);
-        if (!play.StepUntil([&] { return RingOpen(buildRing->controlPanel); }, 120)) return std::nullopt;
-        GameBuildComponent& button = *buildRing->buildButtons.at(size_t(slot)).Get();
-        if (!play.StepUntil([&] { return button.IsActivated(); }, kIncomeFrames)) return std::nullopt;
-        if (shown != nullptr) *shown = play.FrameNumber();
-        play.ClickElement(button);
-        if (!completed(*cell, 1)) return std::nullopt;
-        return cell;
-    };
+    if (management == nullptr) return "the management ring is missing";
     const auto upgradeAt = [&](OrvAsset::Point cell, int toLevel) {
         play.ClickTile(cell);
         if (!play.StepUntil([&] { return RingOpen(management->controlPanel); }, 120)) return false;
         GameBuildComponent& button = *management->upgradeButton.Get();
         if (!play.StepUntil([&] { return button.IsActivated(); }, kIncomeFrames)) return false;
         play.ClickElement(button);
-        return completed(cell, toLevel);
+        return Completed(play, *manager, cell, toLevel);
     };
 
-    const std::optional<OrvAsset::Point> cannon = buildAt(0, &moments.buildRing);
+    const std::optional<OrvAsset::Point> cannon = BuildNearCore(play, 0, &moments.buildRing);
     if (!cannon) return "the build ring built no cannon";
     if (!upgradeAt(*cannon, 2)) return "no upgrade of the cannon to level 2";
     if (!upgradeAt(*cannon, 3)) return "no upgrade of the cannon to level 3";
-    const std::optional<OrvAsset::Point> laser = buildAt(1, nullptr);
+    const std::optional<OrvAsset::Point> laser = BuildNearCore(play, 1);
     if (!laser) return "the build ring built no laser tower";
     if (!upgradeAt(*laser, 2)) return "no upgrade of the laser tower to level 2";
     if (!upgradeAt(*laser, 3)) return "no upgrade of the laser tower to level 3";

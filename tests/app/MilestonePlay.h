@@ -41,6 +41,18 @@ struct Moments {
     int paused = 0;
 };
 
+// Waits for the battle page to offer the landing and lands on the stage's first landing point by its tile
+// and the land button; landed runs in the input of the frame after the landing. Empty when the player
+// landed, else what did not.
+std::string Land(BattleInputPlayer& play, Moments& moments, const std::function<void(GamePlayer&)>& landed = {});
+
+// The speed button twice, to x2. Empty when the battle runs at x2.
+std::string SpeedUp(BattleInputPlayer& play);
+
+// The build ring on the free cell nearest the core, its slot's button pressed once lit (shown gets that
+// frame); the cell once the building stands there at level 1, else none.
+std::optional<OrvAsset::Point> BuildNearCore(BattleInputPlayer& play, int slot, int* shown = nullptr);
+
 // Plays the round from the battle's start to the cast. landed runs in the input of the frame after the
 // landing (a test's own grant goes there). Empty when every step did what it should, else what did not.
 std::string Play(BattleInputPlayer& play, Moments& moments, const std::function<void(GamePlayer&)>& landed = {});

@@ -188,7 +188,7 @@ public:
     SkillInfo* GetSkillInfo(const std::string& skillId) const;
     ItemInfo* GetItemInfo(int slotIndex) const;
     ItemInfo* GetItemInfo(const std::string& itemId) const;
-    // Ignored for an empty id or a slot outside 0..2.
+    // Ignored for an empty id or a slot outside 0..2, and for a skill slot whose cast is pending.
     void SetSkillInfo(const SkillInfo& info, int slotIndex);
     void SetItemInfo(const ItemInfo& info, int slotIndex);
 
@@ -295,8 +295,8 @@ private:
     // Active skills (GamePlayerCast.cpp) -------------------------------------------------------------------
 
 public:
-    // False while the skill cools down, and for a Create skill aimed at a point that cannot be built on.
-    // Power is not tested: the skill panel offers a skill only while the power reaches its price.
+    // False while the skill cools down or its slot is locked, and for a Create skill aimed at a point that
+    // cannot be built on. Power is not tested: the skill panel offers a skill only while the power reaches its price.
     bool CanCastSkill(const SkillInfo* info, OrvAsset::Point point, platform::Vector2 position) const;
     bool CanCastSkill(int slotIndex, OrvAsset::Point point, platform::Vector2 position) const;
     // Spends the power (too little leaves 0) and hands the cast to the UI system, which starts its routine
@@ -305,6 +305,9 @@ public:
     bool CastSkill(int slotIndex, OrvAsset::Point point, platform::Vector2 position);
     // The latest cast, pending or not; none before the first.
     const std::shared_ptr<GameSkillCast>& LastSkillCast() const { return lastSkillCast; }
+    // True while a cast of the slot waits for the UI system to fire it: the pending cast reads the slot's
+    // record when it fires, so the slot casts nothing else and its record is not replaced meanwhile.
+    bool IsSkillSlotLocked(int slotIndex) const;
     // Skill bullets still listened to.
     size_t SkillBulletCount() const { return castListeners.Count(); }
 
@@ -316,4 +319,6 @@ private:
 
     GamePlayerCastListeners castListeners;
     std::shared_ptr<GameSkillCast> lastSkillCast;
+    // Each slot's latest cast, owned by the UI system while it waits to fire it.
+    std::array<std::weak_ptr<GameSkillCast>, SKILL_SLOT_COUNT> slotCasts;
 };

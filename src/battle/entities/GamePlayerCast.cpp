@@ -20,12 +20,18 @@ constexpr int kStrikeRetryLimit = 33;
 
 bool GamePlayer::CanCastSkill(const SkillInfo* info, OrvAsset::Point point, platform::Vector2 position) const {
     (void)position;
-    if (info == nullptr || info->remainTime > 0.0f) return false;
+    if (info == nullptr || info->remainTime > 0.0f || IsSkillSlotLocked(info->slotIndex)) return false;
     if (info->master.Type() == MasterSkillType::Create) {
         const GameManager* manager = Manager();
         if (manager == nullptr || !manager->CanBuildAt(point)) return false;
     }
     return true;
+}
+
+bool GamePlayer::IsSkillSlotLocked(int slotIndex) const {
+    if (slotIndex < 0 || slotIndex >= SKILL_SLOT_COUNT) return false;
+    const std::shared_ptr<GameSkillCast> cast = slotCasts[static_cast<size_t>(slotIndex)].lock();
+    return cast != nullptr && cast->IsPending();
 }
 
 bool GamePlayer::CanCastSkill(int slotIndex, OrvAsset::Point point, platform::Vector2 position) const {
@@ -43,6 +49,9 @@ bool GamePlayer::CastSkill(SkillInfo* info, OrvAsset::Point point, platform::Vec
         GamePlayer* player = self.Get();
         return player != nullptr ? player->StartRoutine(player->CastRoutine(*info, point)) : platform::RoutineHandle();
     });
+    if (info->slotIndex >= 0 && info->slotIndex < SKILL_SLOT_COUNT) {
+        slotCasts[static_cast<size_t>(info->slotIndex)] = lastSkillCast;
+    }
     // Hold the cast while the UI system runs it: it may fire it, or end the battle, from inside the hook.
     const std::shared_ptr<GameSkillCast> cast = lastSkillCast;
     GameManager* manager = Manager();

@@ -117,6 +117,12 @@ GamePlayer::ItemInfo* GamePlayer::GetItemInfo(const std::string& itemId) const {
 
 void GamePlayer::SetSkillInfo(const SkillInfo& info, int slotIndex) {
     if (info.id.empty() || slotIndex < 0 || slotIndex >= SKILL_SLOT_COUNT) return;
+    if (IsSkillSlotLocked(slotIndex)) {
+        GlobalLogger::LogWarning(LogCategory::Game,
+                                 platform::Format("[Game] Player : Skill slot {0} keeps its record while its cast is pending.",
+                                                  slotIndex));
+        return;
+    }
     skillInfos[static_cast<size_t>(slotIndex)] = std::make_unique<SkillInfo>(info);
     LogDebug([this, &info] {
         return platform::Format("[Game] Player({0}) : Skill set. ID : {1}", GetGameObject().Name(), info.id);

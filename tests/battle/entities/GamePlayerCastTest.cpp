@@ -495,6 +495,37 @@ TEST_F(CastTest, APendingCastStartsNothingUntilFiredAndACancelledOneNever) {
     ASSERT_TRUE(StepUntil([&fired] { return fired->GetState() == State::Done; }, 5));
 }
 
+TEST_F(CastTest, APendingCastLocksItsSlotSoItsRecordStaysUntilTheCastEnds) {
+    auto* ui = platform::GameObject::Create("ui")->AddComponent<HoldingUIManager>();
+    GameManagerTestAccess::SetUIManager(*manager, ui);
+    GamePlayer::SkillInfo* meteor = Skill(Type::Attack, Data(), 0);
+    meteor->functionData.count = 1;
+    GamePlayer::SkillInfo* other = Skill(Type::Attack, Data(), 1);
+    other->functionData.count = 1;
+
+    ASSERT_TRUE(Cast(meteor, {0, 0}));
+    EXPECT_TRUE(gamePlayer->IsSkillSlotLocked(0));
+    EXPECT_FALSE(gamePlayer->CanCastSkill(0, {0, 0}, {})) << "no second cast of a pending slot";
+    EXPECT_FALSE(Cast(meteor, {0, 0}));
+    EXPECT_FLOAT_EQ(gamePlayer->Power, 70.0f) << "the refused cast is not paid";
+    GamePlayer::SkillInfo replacement = *meteor;
+    replacement.enhance = 9;
+    gamePlayer->SetSkillInfo(replacement, 0);
+    EXPECT_EQ(gamePlayer->GetSkillInfo(0), meteor) << "the pending cast's record is not replaced";
+    EXPECT_EQ(meteor->enhance, 0);
+    EXPECT_FALSE(gamePlayer->IsSkillSlotLocked(1));
+    ASSERT_TRUE(Cast(other, {0, 0})) << "another slot still casts";
+
+    ASSERT_TRUE(ui->casts[0]->Fire());
+    EXPECT_FALSE(gamePlayer->IsSkillSlotLocked(0)) << "fired: the slot only cools down";
+    gamePlayer->SetSkillInfo(replacement, 0);
+    EXPECT_EQ(gamePlayer->GetSkillInfo(0)->enhance, 9);
+
+    ASSERT_TRUE(ui->casts[1]->Cancel());
+    EXPECT_TRUE(gamePlayer->CanCastSkill(1, {0, 0}, {})) << "cancelled: free at once, no cooldown";
+    EXPECT_TRUE(Cast(other, {0, 0}));
+}
+
 TEST_F(CastTest, EveryBundledSkillNamesTemplatesOfTheClassesItsKindUses) {
     std::string error;
     ASSERT_TRUE(GameTemplates::RegisterBundled(&error)) << error;

@@ -40,6 +40,11 @@ const char* const kIconMaster = R"({
     FieldObject: [{ Id: "fo_mine", Index: 1, PlanetId: "n01" }],
     SpecialProduct: [{ Id: "sp_crystal", Index: 1, PlanetId: "n02" }],
     StageProperty: [{ Id: "spr_fog", Index: 1, PlanetId: "n01" }],
+    Resource: [{ Id: "stat_att_physics", Path: "Sprite/Stat/stat_att_physics" },
+               { Id: "stat_att_energy", Path: "Sprite/Stat/stat_att_energy" },
+               { Id: "mo_small", Path: "Sprite/UnitType/mo_small" }, { Id: "mo_large", Path: "Sprite/UnitType/mo_large" },
+               { Id: "mo_boss", Path: "Sprite/UnitType/mo_boss" }, { Id: "mo_herd", Path: "Sprite/UnitType/mo_herd" },
+               { Id: "frame_normal", Path: "Sprite/Grade/frame_normal" }, { Id: "grade_1", Path: "Sprite/Grade/grade_1" }],
     MobileSetting: {}, PriceSetting: {}, BuildingCard: {}, Renovation: {}, GamePlaySetting: {},
     GamePlayerSetting: {}, GameDifficultySetting: {}, GameStageSetting: {}, EndlessModeSetting: {},
     StrongholdDefenseModeSetting: {}

@@ -82,6 +82,7 @@ protected:
         return Part<ToggleUIComponent>(parent, name);
     }
     static bool Shown(const platform::Component* part) { return part != nullptr && part->GetGameObject().ActiveSelf(); }
+    static bool Shown(const platform::GameObject* object) { return object != nullptr && object->ActiveSelf(); }
 
     platform::GameObject* canvas = nullptr;
     RecordingPopup popup;

@@ -24,18 +24,30 @@ public:
 
     const std::optional<T>& Data() const { return data_; }
     void SetData(std::optional<T> data) { data_ = std::move(data); }
+    void Set(const T& data, int level) { Set(data, StatusBonusData{}, level); }
+    void Set(const T& data, const StatusBonusData& bonus, int level) {
+        if (data_) {
+            *data_ = data;
+            Redraw(bonus, level);
+        } else {
+            Set(std::optional<T>(data), bonus, level);
+        }
+    }
+    void Set(std::nullopt_t, int level) { Set(std::optional<T>(), StatusBonusData{}, level); }
 
     platform::Event<Icon*>& OnRefresh() { return onRefresh_; }
     platform::Event<Icon*, bool>& OnClick() { return onClick_; }
     platform::Event<Icon*>& OnOrganize() { return onOrganize_; }
 
-    void Set(std::optional<T> data, int level) { Set(std::move(data), StatusBonusData{}, level); }
-    void Set(std::optional<T> data, const StatusBonusData& bonus, int level) {
-        data_ = std::move(data);
-        SetDataLevel(level);
-        StoreBonus(bonus);
-        Refresh();
-        onRefresh_.Invoke(this);
+    void Set(const std::optional<T>& data, int level) { Set(data, StatusBonusData{}, level); }
+    void Set(const std::optional<T>& data, const StatusBonusData& bonus, int level) {
+        // Assigned in place, so a reused icon keeps its record's room (no allocation once warm).
+        if (data && data_) {
+            *data_ = *data;
+        } else {
+            data_ = data;
+        }
+        Redraw(bonus, level);
     }
 
     void OnClickButton(bool isRightClick) override {
@@ -59,6 +71,13 @@ public:
     }
 
 private:
+    void Redraw(const StatusBonusData& bonus, int level) {
+        SetDataLevel(level);
+        StoreBonus(bonus);
+        Refresh();
+        onRefresh_.Invoke(this);
+    }
+
     std::optional<T> data_;
     platform::Event<Icon*> onRefresh_;
     platform::Event<Icon*, bool> onClick_;

@@ -66,7 +66,7 @@ void IconTest::SetUp() {
 void IconTest::TearDown() {
     IconInformation::SetOpener(nullptr);
     UserData::SetData(nullptr);
-    Localization::SetDebugMode(false);
+    Localization::ResetForTests();
     MasterData::ResetForTests();
     EngineTest::TearDown();
 }

@@ -151,12 +151,12 @@ TEST_F(SortButtonTest, ThePressStepsTheStoredKeyWithoutSavingAndTheLabelShowsIts
 TEST_F(SortButtonTest, TheLabelFollowsALanguageChange) {
     SortButton* button = MakeButton();
     button->Refresh(MasterElementType::Skill);
-    Localization::SetDebugMode(false);  // texts from the (empty) tables now
-    button->text->OnChangeLanguage(LanguageType::English);
-    EXPECT_EQ(Label(*button), " \u25BC");
+    Localization::SetDebugMode(false);  // the bundled texts now
+    Localization::SetLanguage(LanguageType::English);
+    EXPECT_EQ(Label(*button), "Level \u25BC");
+    Localization::SetLanguage(LanguageType::Korean);
+    EXPECT_EQ(Label(*button), "\uB808\uBCA8 \u25BC");
     Localization::SetDebugMode(true);
-    button->text->OnChangeLanguage(LanguageType::Korean);
-    EXPECT_EQ(Label(*button), "sort_level \u25BC");
 }
 
 // Rows ------------------------------------------------------------------------------------------------

@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int kRecords = 999;
+// Cells the list refilled, to tell the frames that recycle from those that only move.
+std::int64_t fills = 0;
 
 void LoadMaster() {
     static bool loaded = false;
@@ -121,6 +123,7 @@ template <class Setup> void DragFrames(benchmark::State& state, platform::Recycl
     for (int i = 0; i < 400; ++i) move();
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
+    const std::int64_t filledBefore = fills;
     for (auto _ : state) {
         timer.Measured("", [&] { allocations.Count(move); });
         timer.Baseline("", [&] { platform::Engine::Instance().Step(1.0f / 60.0f); });
@@ -129,6 +132,8 @@ template <class Setup> void DragFrames(benchmark::State& state, platform::Recycl
     timer.Report(state);
     allocations.Report(state, "allocs_per_frame", 0.0);
     state.counters["cells"] = static_cast<double>(list->Cells().size());
+    state.counters["fills_per_frame"] =
+        state.iterations() > 0 ? double(fills - filledBefore) / double(state.iterations()) : 0.0;
 }
 
 void BM_DragCardList(benchmark::State& state) {
@@ -140,6 +145,7 @@ void BM_DragCardList(benchmark::State& state) {
             return MakeIcon<IconBuildingCardComponent>(parent);
         });
         list->SetCellFiller([&cards](platform::RecyclingCell& cell, int index) {
+            ++fills;
             auto& icon = static_cast<IconBuildingCardComponent&>(cell);
             icon.Set(cards[size_t(index)], cards[size_t(index)].lv);
         });
@@ -161,6 +167,7 @@ void BM_DragItemRows(benchmark::State& state) {
             return row;
         });
         list->SetCellFiller([&items, &selected](platform::RecyclingCell& cell, int index) {
+            ++fills;
             static_cast<IconComponentRow&>(cell).SetData(items, index * 5, selected);
         });
         list->SetCount(200);

@@ -9,6 +9,7 @@
 #include "gallery/WidgetGalleryPage.h"
 #include "foundation/GlobalLogger.h"
 #include "lobby/icons/IconClasses.h"
+#include "popups/BattlePopups.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/records/JsonParse.h"
 #include "platform/scene/Templates.h"
@@ -47,6 +48,8 @@ void GalleryContent::RegisterClasses() {
     UiLayouts::Install();
     ShellClasses::Register();
     IconClasses::Register();
+    // The icons' information popup among them.
+    RegisterPopupClasses();
     UiLayouts::RegisterElement<WidgetGalleryPage>();
     UiLayouts::RegisterElement<IconGalleryPage>();
     RegisterDevLayout(WidgetGalleryPage::kClassName, kLayoutKey);

@@ -269,6 +269,8 @@ void IconGalleryPage::Build() {
                 r.SetPivot({0, 1});
                 r.SetAnchoredPosition({12.0f + float(i) * kIconPitch, -28.0f});
                 icon->Initialize(nullptr);
+                // A press of any icon here shows its information.
+                icon->openInfoOnClick = true;
                 row->icons[k][size_t(i)] = icon;
             }
         }

@@ -46,6 +46,7 @@ struct Options {
     GenerateOptions generator;
     std::optional<std::string> battleTest;
     bool gallery = false;
+    bool galleryIcons = false;
 #endif
 };
 
@@ -103,6 +104,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             if (!value(options.battleTest.emplace())) return false;
         } else if (arg == "--gallery") {
             options.gallery = true;
+        } else if (arg == "--gallery-icons") {
+            options.galleryIcons = true;
 #endif
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
@@ -223,8 +226,8 @@ int main(int argc, char** argv) {
         return std::nullopt;
     };
 #ifdef GAME_DEV_BUILD
-    if (options.gallery) {
-        GalleryContent content;
+    if (options.gallery || options.galleryIcons) {
+        GalleryContent content(options.galleryIcons ? GalleryContent::Page::Icons : GalleryContent::Page::Widgets);
         std::string reason;
         if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
         std::fprintf(stderr, "game: --gallery needs a window, and none opens: %s\n", reason.c_str());

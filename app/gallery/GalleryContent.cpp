@@ -5,8 +5,11 @@
 #include <string>
 
 #include "gallery/GallerySwipeView.h"
+#include "gallery/IconGalleryPage.h"
 #include "gallery/WidgetGalleryPage.h"
 #include "foundation/GlobalLogger.h"
+#include "lobby/icons/IconClasses.h"
+#include "popups/BattlePopups.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/records/JsonParse.h"
 #include "platform/scene/Templates.h"
@@ -18,26 +21,39 @@
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
 
-void GalleryContent::RegisterClasses() {
-    UiLayouts::Install();
-    ShellClasses::Register();
-    UiLayouts::RegisterElement<WidgetGalleryPage>();
-    // The page's layout is development content, apart from the interface's own layouts.
-    platform::Templates::Register(platform::Templates::UiPath("Page", WidgetGalleryPage::kClassName), [](platform::GameObject& root) {
+namespace {
+
+// A page's layout from a development content record, apart from the interface's own layouts.
+void RegisterDevLayout(const char* className, const char* key) {
+    platform::Templates::Register(platform::Templates::UiPath("Page", className), [key](platform::GameObject& root) {
         std::string text;
         std::string error;
-        if (!ReadContentRecordText(kLayoutKey, text, error)) {
-            GlobalLogger::LogError(LogCategory::UI, "Widget gallery: " + error);
+        if (!ReadContentRecordText(key, text, error)) {
+            GlobalLogger::LogError(LogCategory::UI, "Gallery: " + error);
             return;
         }
         try {
             const platform::ObjectLayout::Json node = platform::ParseJsonText(text);
-            platform::ObjectLayout::Check(node, kLayoutKey);
+            platform::ObjectLayout::Check(node, key);
             platform::ObjectLayout::Fill(node, root);
         } catch (const std::exception& failure) {
-            GlobalLogger::LogError(LogCategory::UI, std::string("Widget gallery: ") + failure.what());
+            GlobalLogger::LogError(LogCategory::UI, std::string("Gallery: ") + failure.what());
         }
     });
+}
+
+}  // namespace
+
+void GalleryContent::RegisterClasses() {
+    UiLayouts::Install();
+    ShellClasses::Register();
+    IconClasses::Register();
+    // The icons' information popup among them.
+    RegisterPopupClasses();
+    UiLayouts::RegisterElement<WidgetGalleryPage>();
+    UiLayouts::RegisterElement<IconGalleryPage>();
+    RegisterDevLayout(WidgetGalleryPage::kClassName, kLayoutKey);
+    RegisterDevLayout(IconGalleryPage::kClassName, kIconLayoutKey);
     platform::ObjectLayout::RegisterClassAfterChildren(
         "GallerySwipeView", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
             if (auto* view = object.AddComponent<GallerySwipeView>()) view->label = object.GetComponentInChildren<platform::Text>(true);
@@ -60,7 +76,11 @@ void GalleryContent::Step(float dt) {
         config.isShortcutGuideOn = true;
         UserConfig::Save(config);
     }
-    GlobalUIManager::Instance()->OpenPage<WidgetGalleryPage>();
+    if (page_ == Page::Icons) {
+        GlobalUIManager::Instance()->OpenPage<IconGalleryPage>();
+    } else {
+        GlobalUIManager::Instance()->OpenPage<WidgetGalleryPage>();
+    }
 }
 
 void GalleryContent::RequestClose() {

@@ -8,7 +8,11 @@ class GalleryContent : public DesktopContent {
 public:
     static constexpr const char* kUsage =
         "widget gallery (development builds):\n"
-        "  --gallery           in a window, show one of each interface widget instead of the application\n";
+        "  --gallery           in a window, show one of each interface widget instead of the application\n"
+        "  --gallery-icons     in a window, list every entity icon of the bundled data instead of the application\n";
+
+    enum class Page { Widgets, Icons };
+    explicit GalleryContent(Page page = Page::Widgets) : page_(page) {}
 
     void Start() override;
     void Step(float dt) override;
@@ -18,9 +22,11 @@ public:
 
     // The page's layout, a development content record.
     static constexpr const char* kLayoutKey = "dev/gallery/WidgetGalleryPage";
+    static constexpr const char* kIconLayoutKey = "dev/gallery/IconGalleryPage";
     // Registers the gallery page's class and layout with the interface's layouts.
     static void RegisterClasses();
 
 private:
+    Page page_;
     bool opened_ = false;
 };

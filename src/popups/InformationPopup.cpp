@@ -21,6 +21,34 @@ void InformationPopup::Set(const IGameStatusProvider* , const UserDataRecords::S
     Show(KindType::Skill, data.id, 0);
 }
 
+void InformationPopup::Set(const IGameStatusProvider*, const UserDataRecords::WeaponInfo& data) {
+    Show(KindType::Weapon, data.id, 0);
+}
+
+void InformationPopup::Set(const IGameStatusProvider*, const UserDataRecords::ModuleInfo& data) {
+    Show(KindType::Module, data.id, 0);
+}
+
+void InformationPopup::Set(const IGameStatusProvider*, const UserDataRecords::BuildingCardInfo& data) {
+    Show(KindType::BuildingCard, data.id, data.lv);
+}
+
+void InformationPopup::Set(const IGameStatusProvider*, const MasterMonster& data, MasterDifficultyType) {
+    Show(KindType::Monster, data.Id().value_or(std::string()), 0);
+}
+
+void InformationPopup::Set(const IGameStatusProvider*, const MasterFieldObject& data) {
+    Show(KindType::FieldObject, data.Id().value_or(std::string()), 0);
+}
+
+void InformationPopup::Set(const IGameStatusProvider*, const MasterSpecialProduct& data) {
+    Show(KindType::SpecialProduct, data.Id().value_or(std::string()), 0);
+}
+
+void InformationPopup::Set(const IGameStatusProvider*, const MasterStageProperty& data) {
+    Show(KindType::StageProperty, data.Id().value_or(std::string()), 0);
+}
+
 void InformationPopup::Show(KindType kind, const std::string& id, int level) {
     kind_ = kind;
     elementId_ = id;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/icons/IconInformation.h"
 #include "platform/ui/Text.h"
 #include "playerdata/UserDataRecords.h"
 #include "popups/ClosablePopup.h"
@@ -9,22 +10,31 @@
 class IGameStatusProvider;
 
 // The details of a building at a level, an item or a skill, as far as the battle needs them: the
-// element's localized name and, for a building, the level shown.
-class InformationPopup : public ClosablePopup {
+// element's localized name and, for a building, the level shown. The lobby's icons fill it with any
+// of their kinds the same way.
+class InformationPopup : public ClosablePopup, public IInformationPopup {
 public:
     static constexpr const char* kClassName = "InformationPopup";
     const char* ClassName() const override { return kClassName; }
 
-    enum class KindType { None, Building, Item, Skill };
+    enum class KindType { None, Building, Item, Skill, Weapon, Module, BuildingCard, Monster, FieldObject, SpecialProduct, StageProperty };
 
     platform::Ref<platform::Text> textName;
     platform::Ref<platform::Text> textLevel;
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
 
-    void Set(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int level);
-    void Set(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& data);
-    void Set(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& data);
+    void Set(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int level) override;
+    void Set(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& data) override;
+    void Set(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& data) override;
+    void Set(const IGameStatusProvider* status, const UserDataRecords::WeaponInfo& data) override;
+    void Set(const IGameStatusProvider* status, const UserDataRecords::ModuleInfo& data) override;
+    // A card shows its building at the card's level.
+    void Set(const IGameStatusProvider* status, const UserDataRecords::BuildingCardInfo& data) override;
+    void Set(const IGameStatusProvider* status, const MasterMonster& data, MasterDifficultyType difficulty) override;
+    void Set(const IGameStatusProvider* status, const MasterFieldObject& data) override;
+    void Set(const IGameStatusProvider* status, const MasterSpecialProduct& data) override;
+    void Set(const IGameStatusProvider* status, const MasterStageProperty& data) override;
 
     KindType Kind() const { return kind_; }
     const std::string& ElementId() const { return elementId_; }

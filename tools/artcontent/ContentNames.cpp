@@ -25,6 +25,11 @@ bool NamesSprites(std::string key) {
     return key.find("sprite") != std::string::npos || key.find("preview") != std::string::npos;
 }
 
+// An entity icon's "root..." parameters (its preview root) name one of its objects, not a picture.
+bool NamesPart(const std::string& key) {
+    return key.rfind("root", 0) == 0;
+}
+
 // The hit-point bar's parameters name its parts (object paths, under keys holding "sprite"), not pictures.
 bool IsHpBar(const Json& component) {
     return component.is_object() && component.value("class", "") == "GameHpBar";
@@ -78,7 +83,7 @@ public:
             for (const auto& [k, v] : value.items()) Walk(v, k);
         } else if (value.is_array()) {
             for (const Json& v : value) Walk(v, key);
-        } else if (value.is_string() && NamesSprites(key)) {
+        } else if (value.is_string() && NamesSprites(key) && !NamesPart(key)) {
             Sprite(value.get<std::string>());
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/interface/GameCardPanel.h"
 #include "battle/interface/GameDronePanel.h"
 #include "battle/interface/GameItemComponent.h"
 #include "battle/interface/GameLandingMissionPanel.h"
@@ -41,13 +42,6 @@ class GameDamagePanel : public GamePanel {};
 class GameStatisticsPanel : public GamePanel {};
 class GameHintPanel : public GamePanel {};
 class GameStatusPanel : public GamePanel {};
-
-class GameCardPanel : public GamePanel {
-public:
-    bool hasBuildingCard = false;
-    bool IsBuildingCardValid() const { return hasBuildingCard; }
-    void Clear() { hasBuildingCard = false; }
-};
 
 class GameItemPanel : public GamePanel {
 public:

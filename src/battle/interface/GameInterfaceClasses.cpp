@@ -2,6 +2,7 @@
 
 #include "battle/interface/GameHudButtonClasses.h"
 #include "battle/interface/GameBuildComponent.h"
+#include "battle/interface/GameCardPanel.h"
 #include "battle/interface/GameBuildPanel.h"
 #include "battle/interface/GameCommandComponent.h"
 #include "battle/interface/GameControlPanel.h"
@@ -18,6 +19,7 @@
 #include "battle/interface/GameTouchPanel.h"
 #include "battle/manager/GameScene.h"
 #include "foundation/UITransitionComponent.h"
+#include "lobby/icons/IconClasses.h"
 #include "platform/layout/ObjectLayout.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/UiLayouts.h"
@@ -42,12 +44,14 @@ template <class T> void AddScenePanel(const char* name) {
 } // namespace
 
 void GameInterfaceClasses::Register() {
+    // The card slot shows the lobby's card icon.
+    IconClasses::Register();
     UiLayouts::RegisterElement<GamePage>();
     AddPanel<GameStagePreInformationPanel>("GameStagePreInformationPanel");
     AddPanel<GameStageInformationPanel>("GameStageInformationPanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameResourcePanel", &GameResourcePanel::Read);
     AddPanel<GameBonusRewardPanel>("GameBonusRewardPanel");
-    AddPanel<GameCardPanel>("GameCardPanel");
+    platform::ObjectLayout::RegisterClassAfterChildren("GameCardPanel", &GameCardPanel::Read);
     AddPanel<GameItemPanel>("GameItemPanel");
     AddPanel<GameStatusPanel>("GameStatusPanel");
     AddPanel<GameTimelinePanel>("GameTimelinePanel");

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageMesh.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
@@ -239,8 +240,14 @@ std::vector<GraphicDraw> DrawCollector::CollectCanvas() {
         const float alpha = GroupAlpha(object);
         if (alpha <= 0.0f) continue;
         Entry entry;
+        Rect clip;
+        const bool masked = RectMask2D::ClipOf(object, clip);
+        // Wholly clipped away: nothing of it shows.
+        if (masked && (clip.width <= 0.0f || clip.height <= 0.0f)) continue;
         if (!CanvasOrder::Of(object, entry.key)) continue;
         entry.draw = GraphicOf(*graphic, alpha);
+        entry.draw.masked = masked;
+        if (masked) entry.draw.maskRect = clip;
         entries.push_back(std::move(entry));
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });

@@ -15,6 +15,7 @@
 #include "platform/tilemap/BoundsInt.h"
 #include "platform/tilemap/TileData.h"
 #include "platform/ui/ImageMesh.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/RichText.h"
 
 namespace platform {
@@ -122,6 +123,9 @@ struct GraphicDraw {
     Vector2 glyphOffset;             // Text: pixels every glyph is moved by (y up)
     std::vector<TextLineDraw> lines; // Text, laid out with the installed measure (TextMeasure)
     bool clip = false;               // Text that neither overflows sideways nor downwards is cut to its rectangle
+    // Under a rectangular mask (RectMask2D): drawn only inside maskRect, screen pixels, origin bottom left.
+    bool masked = false;
+    Rect maskRect;
 };
 
 // A camera filter over the world pass. Grayscale (amount 0..1) and Color (a colour multiplied in)

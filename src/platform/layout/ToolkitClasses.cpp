@@ -14,7 +14,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
 #include "platform/ui/events/EventSystem.h"
@@ -367,6 +369,32 @@ void MakeKeyHintIcon(GameObject& object, const Json& params) {
     icon->SetActionName(TextOf(params, "actionName"));
 }
 
+void MakeScrollRect(GameObject& object, const Json& params) {
+    auto* scroll = object.AddComponent<ScrollRect>();
+    if (scroll == nullptr) return;
+    const auto rectAt = [&object](const std::string& path) -> RectTransform* {
+        Transform* found = path.empty() ? nullptr : object.GetTransform().Find(path);
+        return found != nullptr ? &RectTransform::Of(found->GetGameObject()) : nullptr;
+    };
+    scroll->SetContent(rectAt(TextOf(params, "content")));
+    scroll->SetViewport(rectAt(TextOf(params, "viewport")));
+    bool flag = scroll->Horizontal();
+    Read(params, "horizontal", flag);
+    scroll->SetHorizontal(flag);
+    flag = scroll->Vertical();
+    Read(params, "vertical", flag);
+    scroll->SetVertical(flag);
+    flag = scroll->Inertia();
+    Read(params, "inertia", flag);
+    scroll->SetInertia(flag);
+    float value = scroll->ScrollSensitivity();
+    Read(params, "scrollSensitivity", value);
+    scroll->SetScrollSensitivity(value);
+    value = scroll->DecelerationRate();
+    Read(params, "decelerationRate", value);
+    scroll->SetDecelerationRate(value);
+}
+
 }  // namespace
 
 void ToolkitClasses::Register() {
@@ -405,6 +433,8 @@ void ToolkitClasses::Register() {
     ObjectLayout::RegisterClass("LayoutElement", &MakeLayoutElement);
     ObjectLayout::RegisterClassAfterChildren("InputField", &MakeInputField);
     ObjectLayout::RegisterClassAfterChildren("KeyHintIcon", &MakeKeyHintIcon);
+    ObjectLayout::RegisterClassAfterChildren("ScrollRect", &MakeScrollRect);
+    ObjectLayout::RegisterClass("RectMask2D", [](GameObject& object, const Json&) { object.AddComponent<RectMask2D>(); });
 }
 
 }  // namespace platform

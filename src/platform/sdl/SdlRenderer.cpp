@@ -215,6 +215,21 @@ void SdlRenderer::DrawParticles(const ParticleDraw& particles, const WorldView& 
 }
 
 void SdlRenderer::DrawGraphic(const GraphicDraw& graphic, float height) {
+    // A masked graphic draws through its mask's rectangle alone (y turned to the output's downwards).
+    mask_ = {};
+    if (graphic.masked) {
+        const float left = std::floor(graphic.maskRect.XMin());
+        const float top = std::floor(height - graphic.maskRect.YMax());
+        mask_ = {int(left), int(top), int(std::ceil(graphic.maskRect.XMax()) - left),
+                 int(std::ceil(height - graphic.maskRect.YMin()) - top)};
+        if (mask_.w <= 0 || mask_.h <= 0) return;
+        SDL_RenderSetClipRect(renderer_, &mask_);
+    }
+    DrawGraphicUnmasked(graphic, height);
+    if (graphic.masked) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawGraphicUnmasked(const GraphicDraw& graphic, float height) {
     std::array<SDL_FPoint, 4> corners;
     for (size_t i = 0; i < 4; ++i) corners[i] = {graphic.corners[i].x, height - graphic.corners[i].y};
     if (graphic.kind == GraphicDraw::Kind::Text) {
@@ -257,8 +272,14 @@ void SdlRenderer::DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoi
             top = std::min(top, p.y);
             bottom = std::max(bottom, p.y);
         }
-        const SDL_Rect clip{int(std::floor(left)), int(std::floor(top)), int(std::ceil(right - left)),
-                            int(std::ceil(bottom - top))};
+        SDL_Rect clip{int(std::floor(left)), int(std::floor(top)), int(std::ceil(right - left)),
+                      int(std::ceil(bottom - top))};
+        // Within a mask, the part of the text's rectangle inside it.
+        if (mask_.w > 0 && mask_.h > 0) {
+            SDL_Rect both;
+            if (SDL_IntersectRect(&clip, &mask_, &both) == SDL_FALSE) return;
+            clip = both;
+        }
         if (clip.w <= 0 || clip.h <= 0) return;
         SDL_RenderSetClipRect(renderer_, &clip);
     }
@@ -274,7 +295,7 @@ void SdlRenderer::DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoi
             x += float(rendered->width);
         }
     }
-    if (graphic.clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (graphic.clip) SDL_RenderSetClipRect(renderer_, mask_.w > 0 ? &mask_ : nullptr);
 }
 
 }  // namespace platform::sdl

@@ -58,6 +58,7 @@ private:
     void DrawLine(const LineDraw& line, const WorldView& view, const ColorFilter& filter);
     void DrawParticles(const ParticleDraw& particles, const WorldView& view, const ColorFilter& filter);
     void DrawGraphic(const GraphicDraw& graphic, float height);
+    void DrawGraphicUnmasked(const GraphicDraw& graphic, float height);
     void DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoint, 4>& corners, float height);
 
     SDL_Renderer* renderer_;
@@ -74,6 +75,8 @@ private:
     // A shaped image's points and uvs, their storage kept between frames.
     std::vector<SDL_FPoint> meshPoints_;
     std::vector<SDL_FPoint> meshUvs_;
+    // The clip of the graphic being drawn under a mask, in output pixels; empty when unmasked.
+    SDL_Rect mask_{};
 };
 
 }  // namespace platform::sdl

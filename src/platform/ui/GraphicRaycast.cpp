@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -57,6 +58,8 @@ void GraphicRaycast::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits
         const Canvas* root = Canvas::RootOf(object);
         if (root == nullptr || !root->IsActiveAndEnabled()) continue;
         if (!BlocksRaycasts(object)) continue;
+        // A masked graphic takes the pointer only where it shows.
+        if (Rect clip; RectMask2D::ClipOf(object, clip) && !clip.Contains(screenPoint)) continue;
         if (auto* image = dynamic_cast<Image*>(graphic); image && !image->IsRaycastLocationValid(local))
             continue;
         if (count == found.hits.size()) found.hits.emplace_back();

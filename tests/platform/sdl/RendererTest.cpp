@@ -25,6 +25,7 @@
 #include "platform/ui/GraphicRaycast.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
@@ -443,3 +444,48 @@ TEST_F(RendererTest, AMeshWithATextureDrawsItsPictureSwayedTowardsItsTop) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, AMaskShowsItsSubtreeOnlyInsideItsRectangleAndTakesThePointerOnlyThere) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    // A 200 x 100 window (screen x 100..300, y 100..200) over a red block twice its height.
+    auto* window = Element<Image>(*canvas, "window", {100, 100}, {200, 100});
+    window->SetColor({0, 0, 0, 0});
+    window->GetGameObject().AddComponent<RectMask2D>();
+    auto* block = GameObject::Create("block", &window->GetTransform())->AddComponent<Image>();
+    RectTransform& rect = block->GetRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({50, -50});
+    rect.SetSizeDelta({100, 200});  // screen x 150..250, y 50..250
+    block->SetSprite(MakeSprite("white"));
+    block->SetColor({1, 0, 0, 1});
+    // A label half out of the window: cut at the window's edge as well.
+    auto* label = GameObject::Create("label", &window->GetTransform())->AddComponent<Text>();
+    RectTransform& at = label->GetRectTransform();
+    at.SetAnchorMin({0, 0});
+    at.SetAnchorMax({0, 0});
+    at.SetPivot({0, 0});
+    at.SetAnchoredPosition({-80, 10});
+    at.SetSizeDelta({300, 60});
+    label->SetText("MMMMMMMMMMMMMMMMMMMMMMMMMM");
+    label->SetFontSize(40);
+    label->SetColor({0, 1, 0, 1});
+    label->SetRaycastTarget(false);
+    const auto picture = Render();
+    const Rgb red{255, 0, 0}, background{0x10, 0x20, 0x30};
+    // Rows from the top: the window is 520..620, the block 470..670.
+    EXPECT_TRUE(picture->Filled(150, 520, 250, 548, red, 3));  // above the label
+    EXPECT_EQ(picture->At(200, 490), background);  // above the window
+    EXPECT_EQ(picture->At(200, 650), background);  // below it
+    // Nothing of the label left of the window, though its rectangle starts at x 20.
+    for (int x = 20; x < 98; x += 4)
+        for (int y = 540; y < 600; y += 4) ASSERT_EQ(picture->At(x, y), background) << x << ", " << y;
+    std::vector<Graphic*> hits;
+    GraphicRaycast::RaycastAll({200, 230}, hits);  // the block, outside the window
+    EXPECT_TRUE(hits.empty());
+    GraphicRaycast::RaycastAll({200, 150}, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front(), block);
+}

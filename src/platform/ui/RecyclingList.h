@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace platform {
+
+// A cell of a recycling list: one view that the list moves along and hands data index after data
+// index as the view scrolls.
+class RecyclingCell : public Component {
+public:
+    // The index of the data the cell shows now; -1 while it shows none.
+    int DataIndex() const { return dataIndex_; }
+    // The list's refresh of the cell, after it gave the cell its index and filled it. Cells add their
+    // own drawing after this base, which does nothing more.
+    virtual void RefreshCellView() {}
+
+private:
+    friend class RecyclingList;
+    int dataIndex_ = -1;
+};
+
+// A long list shown through a scroll view with few views: every cell has the same size along the
+// list, and only the cells that the viewport can show at once, plus one, are made. As the content
+// moves, a cell that leaves the viewport is placed where the next index comes in and refreshed with
+// it (the filler, then its RefreshCellView); cells past the count are hidden. The content's size along
+// the list is the count's; the content stands at the top (vertical) or left (horizontal) of the viewport.
+class RecyclingList : public Component {
+public:
+    using CellMaker = std::function<RecyclingCell*(Transform* parent)>;
+    using CellFiller = std::function<void(RecyclingCell& cell, int dataIndex)>;
+
+    void SetScrollRect(ScrollRect* scroll);
+    ScrollRect* Scroll() const { return scroll_.Get(); }
+    // Makes a new cell under the content; the list keeps it for good.
+    void SetCellMaker(CellMaker maker) { maker_ = std::move(maker); }
+    // Fills a cell with the data of an index before its RefreshCellView.
+    void SetCellFiller(CellFiller filler) { filler_ = std::move(filler); }
+    // Along the list: the cell's length, the gap between cells and the room before the first and
+    // after the last.
+    void SetCellLength(float length) { cellLength_ = length; }
+    float CellLength() const { return cellLength_; }
+    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetPadding(float padding) { padding_ = padding; }
+    bool Vertical() const { return vertical_; }
+    void SetVertical(bool vertical) { vertical_ = vertical; }
+
+    int Count() const { return count_; }
+    // A new count: the content is sized for it and every shown cell refreshed.
+    void SetCount(int count);
+    // Refreshes every shown cell again, at the indexes it holds (after the data changed in place).
+    void RefreshAll();
+    // The cells made so far, in the order they were made.
+    const std::vector<Ref<RecyclingCell>>& Cells() const { return cells_; }
+    // The first index the viewport shows.
+    int FirstVisibleIndex();
+    // Moves the content so that the index stands at the viewport's start.
+    void ScrollToIndex(int index);
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    float Pitch() const { return cellLength_ + spacing_; }
+    float Offset();
+    float ViewLength();
+    // Places and refreshes the cells for the content's position; force refreshes the unmoved ones too.
+    void Layout(bool force);
+    void EnsureCells(int wanted);
+
+    Ref<ScrollRect> scroll_;
+    Subscription moved_;
+    CellMaker maker_;
+    CellFiller filler_;
+    std::vector<Ref<RecyclingCell>> cells_;
+    float cellLength_ = 100.0f;
+    float spacing_ = 0.0f;
+    float padding_ = 0.0f;
+    bool vertical_ = true;
+    int count_ = 0;
+    float lastOffset_ = -1.0f;
+    float lastViewLength_ = -1.0f;
+};
+
+} // namespace platform

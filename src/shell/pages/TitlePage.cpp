@@ -193,9 +193,10 @@ void TitlePage::Update() {
     const float dt = platform::Time::UnscaledDeltaTime();
     // The frame time smoothed over the last frames, so one slow frame does not make the bar jump.
     smoothDeltaTime_ = smoothDeltaTime_ <= 0.0f ? dt : smoothDeltaTime_ + (dt - smoothDeltaTime_) * 0.2f;
-    // The desktop starts on any key or pointer button; the back key keeps its own meaning.
+    // The desktop starts on any key or pointer button. The back key keeps its own meaning, and a popup
+    // over the page takes the press (a click on its button must not start as well).
     const GlobalUIManager* ui = GlobalUIManager::Existing();
-    if (ServiceTypeCheck::Check(ServiceType::Standalone) && !isStarted_ && IsInteractable() && ui != nullptr &&
+    if (ServiceTypeCheck::Check(ServiceType::Standalone) && !isStarted_ && IsActionValid() && ui != nullptr &&
         ui->IsInteractable() && platform::Input::AnyKeyDown() && !platform::Input::BackKeyDown()) {
         OnClickStart(false);
     }

@@ -402,10 +402,10 @@ platform::Routine TitlePage::LoadRoutine() {
     if (loadingBar) loadingBar->SetFillAmount(1.0f);
     ui->InvokeOnLobbyEntered();
     if (loadingBarPanel) {
-        bool hidden = false;
-        loadingBarPanel->Hide([&hidden] { hidden = true; });
-        if (!loadingBarPanel->IsShown()) hidden = true;
-        while (!hidden) co_await platform::NextFrame{};
+        const auto hidden = std::make_shared<bool>(false);
+        loadingBarPanel->Hide([hidden] { *hidden = true; });
+        if (!loadingBarPanel->IsShown()) *hidden = true;
+        while (!*hidden) co_await platform::NextFrame{};
     }
     co_await platform::WaitForEndOfFrame{};
     OnLoadFinished();

@@ -60,8 +60,10 @@ TEST_F(TitleTest, TheBackKeyAsksToQuitOnlyWhileThePageTakesInput) {
     Frames(6);
     Common2Popup* question = Ui()->GetOpenedPopup<Common2Popup>();
     ASSERT_NE(question, nullptr);
-    question->Cancel();
+    Click(question->buttonCancel->GetGameObject());  // the popup takes the click: it does not start
     Frames(6);
+    EXPECT_EQ(Ui()->GetOpenedPopup<Common2Popup>(), nullptr);
+    EXPECT_FALSE(Title()->IsStarted());
     PressKey();  // loading: the interface takes no input
     Frames(2);
     ASSERT_FALSE(Ui()->IsInteractable());

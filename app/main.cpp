@@ -16,6 +16,7 @@
 #include "GenerateHarness.h"
 #endif
 #include "HeadlessRunner.h"
+#include "HeadlessTitle.h"
 #include "LiveBattle.h"
 #include "ShellContent.h"
 #ifdef GAME_DEV_BUILD
@@ -37,6 +38,8 @@ struct Options {
     bool headless = false;
     // In a window: the live battle instead of the application (a development view).
     bool liveBattle = false;
+    // The application's start of play rather than a battle; headless, it presses a key on the title.
+    bool title = false;
     HeadlessOptions battle;
     DesktopOptions desktop;
     bool help = false;
@@ -60,6 +63,8 @@ constexpr const char* kUsage =
     "  --headless          run without a window (also where no window can be opened)\n"
     "  --live-battle       in a window, play the battle the options describe instead of the\n"
     "                      application (implied by any battle option)\n"
+    "  --title             the application from its title (the default in a window); with\n"
+    "                      --headless, press a key on the title and run to the lobby\n"
     "  --frames N          frames to run at most (headless: frames of 1/60 s, until the battle\n"
     "                      ends; in a window: until it is closed)\n"
     "%s"
@@ -99,6 +104,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.headless = true;
         } else if (arg == "--live-battle") {
             options.liveBattle = true;
+        } else if (arg == "--title") {
+            options.title = true;
 #ifdef GAME_DEV_BUILD
         } else if (arg == "--battle-test") {
             if (!value(options.battleTest.emplace())) return false;
@@ -203,6 +210,11 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
 #endif
+    if (options.title && options.liveBattle) {
+        std::fprintf(stderr, "game: --title plays no battle; leave out the battle options\n");
+        return 2;
+    }
+    if (options.title && options.headless) return RunHeadlessTitle(options.framesGiven ? options.frames : 0);
     BattleSession session(options.battle, !options.dataDir.empty());
 #ifdef GAME_DEV_BUILD
     if (options.battleTest) {
@@ -237,6 +249,7 @@ int main(int argc, char** argv) {
     if (!options.headless && !options.liveBattle) {
         ShellContent content;
         if (auto code = showInWindow(content)) return *code;
+        if (options.title) return RunHeadlessTitle(frames);
     } else if (!options.headless) {
         // Options that name no battle are refused before a window opens.
         std::string error;

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/video/VideoClip.h"
 #include "playerdata/PlayerDataEnums.h"
 #include "shell/ManagedResourceCache.h"
 
@@ -47,6 +48,9 @@ public:
     template <class T> void LoadAsync(const std::string& path, std::function<void(T)> onLoad) {
         LoadAsync<T>(path, {}, std::move(onLoad));
     }
+
+    // The video "Videos/" + name (read each time); none, logged under Resource, when it cannot be read.
+    platform::VideoClipPtr LoadVideo(const std::string& name);
 
     // Lets a loaded clip go; its key loads the same clip again.
     void Unload(const platform::AudioClipPtr& clip);

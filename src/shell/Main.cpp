@@ -13,6 +13,8 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Screen.h"
+#include "playerdata/PartnerSDKCallJS.h"
+#include "playerdata/PlatformGameService.h"
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
 #include "shell/GlobalConfig.h"
@@ -63,6 +65,9 @@ void Main::Awake() {
     ShellServices::Install(this);
     PlayerDataServices::SetUi(std::make_unique<ShellPlayerDataUi>());
     LocalizationServices::Install();
+    // The platform manager is the game service, the partner's server clock the partner clock.
+    PlayerDataServices::SetGameService(std::make_unique<PlatformGameService>());
+    PartnerSDKCallJS::Install();
 }
 
 void Main::OnDestroy() {
@@ -70,6 +75,8 @@ void Main::OnDestroy() {
     ShellServices::Install(nullptr);
     PlayerDataServices::SetUi(nullptr);
     PlayerDataServices::SetText(nullptr);
+    PlayerDataServices::SetGameService(nullptr);
+    PlayerDataServices::SetPartnerClock(nullptr);
 }
 
 void Main::Start() {

@@ -5,7 +5,12 @@
 #include "foundation/LayoutClasses.h"
 #include "platform/layout/ObjectLayout.h"
 #include "shell/Main.h"
+#include "platform/video/VideoPlayer.h"
+#include "shell/pages/AgeTipsPopup.h"
 #include "shell/pages/Common2Popup.h"
+#include "shell/pages/CommonPopup.h"
+#include "shell/pages/LobbyStandInPages.h"
+#include "shell/pages/VideoPopup.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/sound/SoundClasses.h"
 #include "shell/text/LocalizationText.h"
@@ -79,6 +84,25 @@ void AddClasses() {
     InformationWidgetClasses::Add();
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
+    UiLayouts::RegisterElement<CommonPopup>();
+    UiLayouts::RegisterElement<AgeTipsPopup>();
+    UiLayouts::RegisterElement<VideoPopup>();
+    UiLayouts::RegisterElement<LobbyPage>();
+    UiLayouts::RegisterElement<CommandPage>();
+    UiLayouts::RegisterElement<UserInfoPage>();
+    UiLayouts::RegisterElement<HangarPage>();
+    UiLayouts::RegisterElement<LabPage>();
+    UiLayouts::RegisterElement<ExpeditionPage>();
+    UiLayouts::RegisterElement<ShopPage>();
+    UiLayouts::RegisterElement<LibraryPage>();
+    UiLayouts::RegisterElement<StageSelectionPage>();
+    platform::ObjectLayout::RegisterClassAfterChildren("VideoPlayer", [](platform::GameObject& object, const Json& params) {
+        if (auto* player = object.AddComponent<platform::VideoPlayer>()) {
+            // A path to the picture, else the player's own image.
+            platform::Image* image = LayoutRef<platform::Image>(*player, params, "targetImage");
+            player->targetImage = image != nullptr ? image : object.GetComponent<platform::Image>();
+        }
+    });
 }
 
 }  // namespace

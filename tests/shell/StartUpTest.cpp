@@ -89,7 +89,7 @@ TEST_F(StartUpTest, StartUpOpensTheTitleWhoseBackKeyAsksToQuitAndConfirmingQuits
     Main* main = Main::Instance();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->launch);
-    Step(8);
+    Step(40);
     ASSERT_FALSE(Main::StartupFailed());
     EXPECT_TRUE(Main::IsInitialized);
     EXPECT_TRUE(log.Contains("[System] System Initialized. " + Main::VersionText()));
@@ -126,7 +126,7 @@ TEST_F(StartUpTest, StartUpOpensTheTitleWhoseBackKeyAsksToQuitAndConfirmingQuits
 
 TEST_F(StartUpTest, TheBackKeyCancelsTheQuestionAndASecondPressAsksAgain) {
     Main::Instance();
-    Step(8);
+    Step(40);
     GlobalUIManager* ui = GlobalUIManager::Instance();
     for (int round = 0; round < 2; ++round) {
         Frame([] { platform::Input::SetKey(platform::KeyCode::Escape, true); });

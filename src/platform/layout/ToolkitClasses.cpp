@@ -205,6 +205,9 @@ void MakeText(GameObject& object, const Json& params) {
     float spacing = text->LineSpacing();
     Read(params, "lineSpacing", spacing);
     text->SetLineSpacing(spacing);
+    bool richText = text->IsRichText();
+    Read(params, "richText", richText);
+    text->SetRichText(richText);
     ReadGraphic(params, *text);
 }
 

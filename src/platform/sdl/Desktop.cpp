@@ -1,4 +1,6 @@
 #include "platform/sdl/Desktop.h"
+
+#include "platform/scene/Application.h"
 #include "platform/sdl/ContentFolders.h"
 
 #include <SDL2/SDL.h>
@@ -139,8 +141,16 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::stri
     return std::unique_ptr<Desktop>(new Desktop(std::move(state)));
 }
 
-Desktop::Desktop(std::unique_ptr<State> state) : state_(std::move(state)) {}
-Desktop::~Desktop() = default;
+// Addresses reach SDL's opener already checked (Application::OpenURL); SDL starts the system's
+// opener with the address as one argument, through no shell.
+Desktop::Desktop(std::unique_ptr<State> state) : state_(std::move(state)) {
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Log::Warning(std::string("the browser does not open: ") + SDL_GetError());
+        return false;
+    });
+}
+Desktop::~Desktop() { Application::SetUrlOpener({}); }
 
 bool Desktop::PollEvents() {
     bool close = false;

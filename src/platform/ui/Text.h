@@ -48,6 +48,11 @@ public:
         settings_.lineSpacing = spacing;
         ++revision_;
     }
+    bool IsRichText() const { return settings_.richText; }
+    void SetRichText(bool value) {
+        settings_.richText = value;
+        ++revision_;
+    }
     const TextSettings& Settings() const { return settings_; }
 
     // The size the text asks of a layout (canvas units), measured with the installed measure: the

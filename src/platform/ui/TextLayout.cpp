@@ -88,6 +88,20 @@ void LayParagraph(const TextLine& paragraph, float width, int size, const FontMe
     lines.push_back(std::move(current));
 }
 
+// The text split at line breaks, one run of the base colour each, tags left as text.
+std::vector<TextLine> PlainLines(std::string_view text, Color base) {
+    std::vector<TextLine> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        lines.push_back(line.empty() ? TextLine{} : TextLine{TextRun{std::string(line), base}});
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::vector<LaidTextLine> TextLayout::Lay(std::string_view text, Color base, float width, float height,
@@ -96,7 +110,7 @@ std::vector<LaidTextLine> TextLayout::Lay(std::string_view text, Color base, flo
     std::vector<LaidTextLine> lines;
     if (text.empty()) return lines;
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
-    for (const TextLine& paragraph : RichText::Parse(text, base)) {
+    for (const TextLine& paragraph : settings.richText ? RichText::Parse(text, base) : PlainLines(text, base)) {
         LayParagraph(paragraph, width, pixelSize, FontMeasure{measure, font}, wrap, lines);
     }
     const float lineHeight = measure.LineHeight(pixelSize, font) * settings.lineSpacing;

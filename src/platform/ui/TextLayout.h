@@ -28,6 +28,8 @@ struct TextSettings {
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1.0f;
+    // Off: the text shows as it stands, its markup included (outside text, never styled by its sender).
+    bool richText = true;
 };
 
 // One laid line: its runs and its top-left corner relative to the rectangle's top-left corner, in

@@ -1,4 +1,5 @@
 #include "shell/battle/MainBattleShell.h"
+#include "shell/battle/PlatformBattleServices.h"
 
 #include "shell/GlobalResourceManager.h"
 #include "shell/battle/BattleTemplateSource.h"
@@ -124,6 +125,7 @@ void InstallMainBattleShell() {
     GlobalResourceManager::SetTemplateSource(BattleTemplateSource::Make());
     BattleServices::SetShell(std::make_unique<MainBattleShell>());
     GameUISystem::SetShell(std::make_unique<MainGameUIShell>());
+    BattleServices::SetPlatform(std::make_unique<PlatformBattleServices>());
 }
 
 void MainBattleShell::SetLanguage(LanguageType language) {

@@ -126,6 +126,9 @@ public:
     platform::Event<>& OnBackKey() { return onBackKey_; }
     platform::Event<>& OnScreenSizeChanged() { return onScreenSizeChanged_; }
     platform::Event<>& OnTimeSeconds() { return onTimeSeconds_; }
+    // Raised once the start of play has loaded the lobby's pages, before the lobby opens.
+    platform::Event<>& OnLobbyEntered() { return onLobbyEntered_; }
+    void InvokeOnLobbyEntered() { onLobbyEntered_.Invoke(); }
     void SetApplicationPaused() { isApplicationPaused_ = true; }
     bool CheckApplicationPaused() const { return isApplicationPaused_; }
     bool ConsumeApplicationPaused() { return std::exchange(isApplicationPaused_, false); }
@@ -140,6 +143,16 @@ public:
         OpenPage(UIClass::Of<T>(), Cast<T, UIPage>(std::move(onStart)), Cast<T, UIPage>(std::move(onEnd)));
     }
     template <class T> T* GetOpenedPage() const { return static_cast<T*>(GetOpenedPage(UIClass::Of<T>())); }
+    template <class T> void LoadPage(std::function<void(T*)> onLoad = {}) {
+        LoadPage(UIClass::Of<T>(), Cast<T, UIPage>(std::move(onLoad)));
+    }
+    template <class T> void UnloadPage() { UnloadPage(UIClass::Of<T>()); }
+    template <class T>
+    void ResetAndReturnToPage(bool includeBackground = true, std::function<void(T*)> onStart = {},
+                              std::function<void(T*)> onEnd = {}) {
+        ResetAndReturnToPage(UIClass::Of<T>(), includeBackground, Cast<T, UIPage>(std::move(onStart)),
+                             Cast<T, UIPage>(std::move(onEnd)));
+    }
     template <class T> void OpenPopup(std::function<void(T*)> onStart = {}, std::function<void(T*)> onEnd = {}) {
         OpenPopup(UIClass::Of<T>(), Cast<T, UIPopup>(std::move(onStart)), Cast<T, UIPopup>(std::move(onEnd)));
     }
@@ -181,6 +194,7 @@ private:
     platform::Event<> onBackKey_;
     platform::Event<> onScreenSizeChanged_;
     platform::Event<> onTimeSeconds_;
+    platform::Event<> onLobbyEntered_;
     bool isApplicationPaused_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "battle/interface/GameBonusRewardPanel.h"
+#include "battle/interface/GameCountdown.h"
+#include "battle/interface/GameDamagePanel.h"
 #include "battle/interface/GameDronePanel.h"
+#include "battle/interface/GameHintPanel.h"
 #include "battle/interface/GameItemComponent.h"
 #include "battle/interface/GameLandingMissionPanel.h"
 #include "battle/interface/GameMissionPanel.h"
@@ -11,7 +15,11 @@
 #include "battle/interface/GameSkillComponent.h"
 #include "battle/interface/GameSkillPanel.h"
 #include "battle/interface/GameSpecialProductComponent.h"
+#include "battle/interface/GameStageInformationPanel.h"
 #include "battle/interface/GameStagePanel.h"
+#include "battle/interface/GameStatusPanel.h"
+#include "battle/interface/GameSpecialProductPanel.h"
+#include "battle/interface/GameStatisticsPanel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -33,14 +41,7 @@ class GameCardComponent : public GameChoiceButton {};
 
 // The HUD panels of the page. Each is a GamePanel with the base hooks and the operations the page calls;
 // their own behaviour comes with their panels.
-class GameStagePreInformationPanel : public GamePanel {};
-class GameStageInformationPanel : public GamePanel {};
-class GameBonusRewardPanel : public GamePanel {};
 class GameTimelinePanel : public GamePanel {};
-class GameDamagePanel : public GamePanel {};
-class GameStatisticsPanel : public GamePanel {};
-class GameHintPanel : public GamePanel {};
-class GameStatusPanel : public GamePanel {};
 
 class GameCardPanel : public GamePanel {
 public:
@@ -67,12 +68,4 @@ public:
 class GameSketchToolPanel : public GamePanel {
 public:
     int selectedTool = 0;
-};
-
-// The countdown of the last seconds of a stage.
-class GameCountdown : public platform::Component {
-public:
-    float countdownTime = 10.0f;
-    void Refresh(float time) { shownTime = time; }
-    float shownTime = 0.0f;
 };

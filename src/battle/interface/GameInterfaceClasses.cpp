@@ -1,6 +1,7 @@
 #include "battle/interface/GameInterfaceClasses.h"
 
 #include "battle/interface/GameHudButtonClasses.h"
+#include "battle/interface/GameHudPanelClasses.h"
 #include "battle/interface/GameBuildComponent.h"
 #include "battle/interface/GameBuildPanel.h"
 #include "battle/interface/GameCommandComponent.h"
@@ -43,29 +44,17 @@ template <class T> void AddScenePanel(const char* name) {
 
 void GameInterfaceClasses::Register() {
     UiLayouts::RegisterElement<GamePage>();
-    AddPanel<GameStagePreInformationPanel>("GameStagePreInformationPanel");
-    AddPanel<GameStageInformationPanel>("GameStageInformationPanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameResourcePanel", &GameResourcePanel::Read);
-    AddPanel<GameBonusRewardPanel>("GameBonusRewardPanel");
     AddPanel<GameCardPanel>("GameCardPanel");
     AddPanel<GameItemPanel>("GameItemPanel");
-    AddPanel<GameStatusPanel>("GameStatusPanel");
     AddPanel<GameTimelinePanel>("GameTimelinePanel");
-    AddPanel<GameDamagePanel>("GameDamagePanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameLandingMissionPanel", &GameLandingMissionPanel::Read);
-    AddPanel<GameStatisticsPanel>("GameStatisticsPanel");
     AddPanel<GameSketchToolPanel>("GameSketchToolPanel");
-    AddPanel<GameHintPanel>("GameHintPanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameMissionPanel", &GameMissionPanel::Read);
     GameStagePanelClasses::Register();
     platform::ObjectLayout::RegisterClass("GameTouchPanel", [](platform::GameObject& object, const Json& params) {
         if (GameTouchPanel* panel = object.AddComponent<GameTouchPanel>()) {
             panel->zoomUnitTouch = params.value("zoomUnitTouch", panel->zoomUnitTouch);
-        }
-    });
-    platform::ObjectLayout::RegisterClass("GameCountdown", [](platform::GameObject& object, const Json& params) {
-        if (GameCountdown* shown = object.AddComponent<GameCountdown>()) {
-            shown->countdownTime = params.value("countdownTime", shown->countdownTime);
         }
     });
     platform::ObjectLayout::RegisterClass("GameScreenAnimator", [](platform::GameObject& object, const Json& params) {
@@ -88,4 +77,5 @@ void GameInterfaceClasses::Register() {
     AddStagePanel<GameLandmarkBossStagePanel>("GameLandmarkBossStagePanel");
     AddStagePanel<GameSpaceBossStagePanel>("GameSpaceBossStagePanel");
     AddStagePanel<GameSpaceshipStagePanel>("GameSpaceshipStagePanel");
+    GameHudPanelClasses::Register();
 }

@@ -21,6 +21,10 @@ void InformationPopup::Set(const IGameStatusProvider* , const UserDataRecords::S
     Show(KindType::Skill, data.id, 0);
 }
 
+void InformationPopup::Set(const IGameStatusProvider* , const std::string& monsterId, MasterDifficultyType) {
+    Show(KindType::Monster, monsterId, 0);
+}
+
 void InformationPopup::Show(KindType kind, const std::string& id, int level) {
     kind_ = kind;
     elementId_ = id;

@@ -3,19 +3,20 @@
 #include <string>
 
 #include "platform/ui/Text.h"
+#include "masterdata/Master.h"
 #include "playerdata/UserDataRecords.h"
 #include "popups/ClosablePopup.h"
 
 class IGameStatusProvider;
 
 // The details of a building at a level, an item or a skill, as far as the battle needs them: the
-// element's localized name and, for a building, the level shown.
+// element's localized name and, for a building, the level shown (a monster's information is its name).
 class InformationPopup : public ClosablePopup {
 public:
     static constexpr const char* kClassName = "InformationPopup";
     const char* ClassName() const override { return kClassName; }
 
-    enum class KindType { None, Building, Item, Skill };
+    enum class KindType { None, Building, Item, Skill, Monster };
 
     platform::Ref<platform::Text> textName;
     platform::Ref<platform::Text> textLevel;
@@ -25,6 +26,8 @@ public:
     void Set(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int level);
     void Set(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& data);
     void Set(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& data);
+    // A monster at a difficulty; the status provider may be none.
+    void Set(const IGameStatusProvider* status, const std::string& monsterId, MasterDifficultyType difficulty);
 
     KindType Kind() const { return kind_; }
     const std::string& ElementId() const { return elementId_; }

@@ -5,9 +5,14 @@
 #include "battle/interface/GameDamagePanel.h"
 #include "battle/interface/GameElementIcon.h"
 #include "battle/interface/GameHintPanel.h"
+#include "battle/interface/GameSketchPanel.h"
 #include "battle/interface/GameSpecialProductPanel.h"
+#include "battle/interface/GameStageRewardPanel.h"
 #include "battle/interface/GameStageInformationPanel.h"
 #include "battle/interface/GameTimeIcon.h"
+#include "battle/interface/GameTimelinePanel.h"
+#include "battle/interface/TimelineBar.h"
+#include "battle/manager/GameScene.h"
 #include "battle/interface/GameStatisticsPanel.h"
 #include "battle/interface/GameStatusPanel.h"
 #include "platform/layout/ObjectLayout.h"
@@ -26,4 +31,13 @@ void GameHudPanelClasses::Register() {
     ObjectLayout::RegisterClassAfterChildren("GameStagePreInformationPanel", &GameStagePreInformationPanel::Read);
     ObjectLayout::RegisterClassAfterChildren("GameTimeIcon", &GameTimeIcon::Read);
     ObjectLayout::RegisterClassAfterChildren("GameStatusPanel", &GameStatusPanel::Read);
+    ObjectLayout::RegisterClassAfterChildren("GameTimelinePanel", &GameTimelinePanel::Read);
+    ObjectLayout::RegisterClassAfterChildren("GameTimeAlert", &GameTimeAlert::Read);
+    ObjectLayout::RegisterClassAfterChildren("TimelineBar", &TimelineBar::Read);
+    ObjectLayout::RegisterClassAfterChildren("TimelineDot", &TimelineDot::Read);
+    ObjectLayout::RegisterClassAfterChildren("TimelineIcon", &TimelineIcon::Read);
+    ObjectLayout::RegisterClassAfterChildren("GameSketchToolPanel", &GameSketchToolPanel::Read);
+    GameScene::RegisterComponentAfterChildren("GameSketchPanel", &GameSketchPanel::Read);
+    ObjectLayout::RegisterClassAfterChildren("GameStageRewardPanel", &GameStageRewardPanel::Read);
+    ObjectLayout::RegisterClassAfterChildren("GameStageRewardComponent", &GameStageRewardComponent::Read);
 }

@@ -14,10 +14,12 @@
 #include "battle/interface/GameResourcePanel.h"
 #include "battle/interface/GameSkillComponent.h"
 #include "battle/interface/GameSkillPanel.h"
+#include "battle/interface/GameSketchPanel.h"
 #include "battle/interface/GameSpecialProductComponent.h"
 #include "battle/interface/GameStageInformationPanel.h"
 #include "battle/interface/GameStagePanel.h"
 #include "battle/interface/GameStatusPanel.h"
+#include "battle/interface/GameTimelinePanel.h"
 #include "battle/interface/GameSpecialProductPanel.h"
 #include "battle/interface/GameStatisticsPanel.h"
 #include "platform/scene/Component.h"
@@ -41,7 +43,6 @@ class GameCardComponent : public GameChoiceButton {};
 
 // The HUD panels of the page. Each is a GamePanel with the base hooks and the operations the page calls;
 // their own behaviour comes with their panels.
-class GameTimelinePanel : public GamePanel {};
 
 class GameCardPanel : public GamePanel {
 public:
@@ -63,9 +64,4 @@ public:
     int landmarkMax = 0;
     bool landmarkButton = false;
     bool landingButton = false;
-};
-
-class GameSketchToolPanel : public GamePanel {
-public:
-    int selectedTool = 0;
 };

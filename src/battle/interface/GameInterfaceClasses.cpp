@@ -27,17 +27,10 @@ namespace {
 
 using Json = platform::ObjectLayout::Json;
 
-// The scene's world-anchored panels; their rings come with their own issues.
-class GameSketchPanel : public GamePanel {};
-
 template <class T> void AddPanel(const char* name) { GameInterfaceClasses::RegisterPanel<T>(name); }
 
 template <class T> void AddStagePanel(const char* name) {
     platform::ObjectLayout::RegisterClassAfterChildren(name, &GameStagePanel::Read<T>);
-}
-
-template <class T> void AddScenePanel(const char* name) {
-    GameScene::RegisterComponentAfterChildren(name, &GameInterfaceClasses::ReadPanel<T>);
 }
 
 } // namespace
@@ -47,9 +40,7 @@ void GameInterfaceClasses::Register() {
     platform::ObjectLayout::RegisterClassAfterChildren("GameResourcePanel", &GameResourcePanel::Read);
     AddPanel<GameCardPanel>("GameCardPanel");
     AddPanel<GameItemPanel>("GameItemPanel");
-    AddPanel<GameTimelinePanel>("GameTimelinePanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameLandingMissionPanel", &GameLandingMissionPanel::Read);
-    AddPanel<GameSketchToolPanel>("GameSketchToolPanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameMissionPanel", &GameMissionPanel::Read);
     GameStagePanelClasses::Register();
     platform::ObjectLayout::RegisterClass("GameTouchPanel", [](platform::GameObject& object, const Json& params) {
@@ -65,7 +56,6 @@ void GameInterfaceClasses::Register() {
     });
     GameScene::RegisterComponentAfterChildren("GameBuildPanel", &GameBuildPanel::ReadLayout);
     GameScene::RegisterComponentAfterChildren("GameManagementPanel", &GameManagementPanel::ReadLayout);
-    AddScenePanel<GameSketchPanel>("GameSketchPanel");
     GameHudButtonClasses::Register();
     platform::ObjectLayout::RegisterClassAfterChildren("GameBuildComponent", &GameBuildComponent::ReadLayout);
     platform::ObjectLayout::RegisterClassAfterChildren("GameControlPanel", &GameControlPanel::ReadLayout);

@@ -12,6 +12,7 @@
 #include "masterdata/MasterData.h"
 #include "platform/records/TextFormat.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/events/Button.h"
 #include "playerdata/ElementInfoPopup.h"
 #include "shell/GlobalResourceManager.h"
 #include "shell/pages/Common2Popup.h"
@@ -55,6 +56,12 @@ void GameSpecialProductPanel::ReadLayout(const nlohmann::ordered_json& params) {
     gaugeNextProduct = LayoutRef<platform::Image>(*this, params, "gaugeNextProduct");
     imageNext = LayoutRefList<platform::Image>(*this, params, "imageNext");
     componentTemplate.Read(*this, params, "componentTemplate");
+    if (auto* next = LayoutRef<platform::Button>(*this, params, "buttonNextInfo")) {
+        const platform::Ref<GameSpecialProductPanel> self(this);
+        nextInfoClick = next->OnClick().Subscribe([self] {
+            if (GameSpecialProductPanel* panel = self.Get()) panel->OnClickNextInfo();
+        });
+    }
 }
 
 bool GameSpecialProductPanel::IsEndless() const {

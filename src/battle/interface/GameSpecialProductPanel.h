@@ -63,4 +63,5 @@ private:
 
     std::unique_ptr<FlexibleList<GameSpecialProductComponent>> components;
     std::vector<platform::Subscription> subscriptions;
+    platform::Subscription nextInfoClick;
 };

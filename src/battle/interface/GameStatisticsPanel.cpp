@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/events/Button.h"
 #include "playerdata/UserConfig.h"
 #include "shell/GlobalResourceManager.h"
 #include "shell/ui/LayoutRefs.h"
@@ -82,6 +83,12 @@ void GameStatisticsPanel::ReadLayout(const nlohmann::ordered_json& params) {
     isFixedSize = params.value("isFixedSize", isFixedSize);
     normalSize = params.value("normalSize", normalSize);
     expandedSize = params.value("expandedSize", expandedSize);
+    if (auto* expand = LayoutRef<platform::Button>(*this, params, "buttonExpand")) {
+        const platform::Ref<GameStatisticsPanel> self(this);
+        expandClick = expand->OnClick().Subscribe([self] {
+            if (GameStatisticsPanel* panel = self.Get()) panel->OnClickExpand();
+        });
+    }
 }
 
 void GameStatisticsPanel::Initialize(GameManager& manager, IGamePage* owner) {

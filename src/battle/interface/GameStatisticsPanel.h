@@ -86,5 +86,6 @@ private:
     // The manager's entries, ranked; pointers into its map, valid for one refresh.
     std::vector<GameStatisticsData*> statisticsDataList;
     platform::Subscription preferenceChanged;
+    platform::Subscription expandClick;
     int shown_ = 0;
 };

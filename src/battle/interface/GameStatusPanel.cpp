@@ -22,6 +22,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/events/Button.h"
 #include "playerdata/ElementInfoPopup.h"
 #include "playerdata/IGameStatusProvider.h"
 #include "playerdata/UserData.h"
@@ -132,6 +133,18 @@ void GameStatusPanel::ReadLayout(const Json& params) {
     fusionRecipeButton = LayoutRef<FusionRecipeButton>(*this, params, "fusionRecipeButton");
     toggleDetail = LayoutRef<ToggleUIComponent>(*this, params, "toggleDetail");
     emptyPanel = LayoutRef<OrvAsset::UITransitionComponent>(*this, params, "emptyPanel");
+    buttonClicks.clear();
+    const platform::Ref<GameStatusPanel> self(this);
+    if (auto* detail = LayoutRef<platform::Button>(*this, params, "buttonDetail")) {
+        buttonClicks.push_back(detail->OnClick().Subscribe([self] {
+            if (GameStatusPanel* panel = self.Get()) panel->OnClickDetail();
+        }));
+    }
+    if (auto* fusion = LayoutRef<platform::Button>(*this, params, "buttonFusionRecipe")) {
+        buttonClicks.push_back(fusion->OnClick().Subscribe([self] {
+            if (GameStatusPanel* panel = self.Get()) panel->OnClickFusionRecipe();
+        }));
+    }
 }
 
 void GameStatusPanel::Initialize(GameManager& manager, IGamePage* owner) {

@@ -13,6 +13,7 @@
 #include "masterdata/Master.h"
 #include "masterdata/MasterShopTables.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 
 namespace OrvAsset {
@@ -113,6 +114,7 @@ private:
     void HideMarks();
 
     std::unique_ptr<FlexibleList<StatusComponent>> effects;
+    std::vector<platform::Subscription> buttonClicks;
     int effectsShown_ = 0;
     int setCount_ = 0;
     std::string nameText_;

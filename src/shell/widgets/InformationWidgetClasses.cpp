@@ -16,6 +16,8 @@ void AddElementComponent(platform::GameObject& object, const Json& params) {
     if (element == nullptr) return;
     element->icon = LayoutRef<platform::Image>(*element, params, "icon");
     element->textAmount = LayoutRef<platform::Text>(*element, params, "textAmount");
+    element->check = LayoutObject(*element, params, "check");
+    element->fxReward = LayoutObject(*element, params, "fxReward");
 }
 
 void AddElementPanel(platform::GameObject& object, const Json& params) {

@@ -23,6 +23,12 @@ void MoveTo(platform::Transform& transform, OrvAsset::Point point) {
     transform.SetPosition({at.x, at.y, old.z});
 }
 
+// Each copy loads its own picture object, so two marks are alike by their picture's name.
+bool SameSprite(const platform::SpritePtr& a, const platform::SpritePtr& b) {
+    if (a == b) return true;
+    return a != nullptr && b != nullptr && a->Name() == b->Name();
+}
+
 // The UI system's object, which the world layer hangs under.
 platform::Transform* OwnerOf(platform::Transform& panel) {
     for (platform::Transform* at = &panel; at != nullptr; at = at->Parent()) {
@@ -124,7 +130,7 @@ void GameSketchPanel::Paint(ToolType tool, OrvAsset::Point point, bool eraseIfSa
     if (shape == nullptr) return;
     if (const auto found = icons.find(point); found != icons.end()) {
         const platform::SpriteRenderer* drawn = found->second.Get();
-        const bool same = drawn != nullptr && drawn->GetSprite() == shape->GetSprite();
+        const bool same = drawn != nullptr && SameSprite(drawn->GetSprite(), shape->GetSprite());
         Erase(point);
         if (eraseIfSame && same) return;
     }

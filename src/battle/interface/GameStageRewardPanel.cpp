@@ -57,7 +57,7 @@ void GameStageRewardComponent::Read(platform::GameObject& object, const Json& pa
 
 void GameStageRewardComponent::Set(MasterDifficultyType difficulty, int star, const MasterStage& stage, int prevScore,
                                    int curScore) {
-    RewardScore = star * stage.StarScore() / 3;
+    RewardScore = RewardScoreOf(star, stage.StarScore());
     IsRewardBefore = prevScore >= RewardScore;
     IsRewardNow = prevScore < RewardScore && curScore >= RewardScore;
     animated_ = false;
@@ -130,6 +130,11 @@ void GameStageRewardPanel::Show() {
     StartRoutine(Main());
 }
 
+float GameStageRewardPanel::FillOf(float score, int maxScore) {
+    // A stage without a star score has nothing left to reach: its gauges stand full.
+    return maxScore > 0 ? std::clamp(score / static_cast<float>(maxScore), 0.0f, 1.0f) : 1.0f;
+}
+
 bool GameStageRewardPanel::IsHeld() {
     if (isHeldByPopup) return isHeldByPopup();
     const GlobalUIManager* stack = GlobalUIManager::Existing();
@@ -175,10 +180,7 @@ platform::Routine GameStageRewardPanel::Animate(UserDataRecords::StageRewardInfo
     for (int star = 1; star <= 3; ++star) {
         if (GameStageRewardComponent* level = levels[star - 1]) level->Set(difficulty, star, stage, prevScore, curScore);
     }
-    // A stage without a star score has nothing left to reach: both gauges stand full.
-    const auto ratio = [maxScore](float score) {
-        return maxScore > 0 ? std::clamp(score / static_cast<float>(maxScore), 0.0f, 1.0f) : 1.0f;
-    };
+    const auto ratio = [maxScore](float score) { return FillOf(score, maxScore); };
     SetGauge(gaugePrevScore, ratio(static_cast<float>(prevScore)));
     SetGauge(gaugeScore, 0.0f);
     SetText(textScore, automatic ? std::string() : "0");

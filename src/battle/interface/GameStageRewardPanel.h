@@ -37,6 +37,9 @@ public:
     bool IsRewardBefore = false;
     bool IsRewardNow = false;
 
+    // The score of a star level: star thirds of the stage's star score, truncated.
+    static int RewardScoreOf(int star, int starScore) { return star * starScore / 3; }
+
     static void Read(platform::GameObject& object, const nlohmann::ordered_json& params);
     void Set(MasterDifficultyType difficulty, int star, const MasterStage& stage, int prevScore, int curScore);
     void RewardAnimation();
@@ -74,6 +77,8 @@ public:
     static inline std::function<bool()> isHeldByPopup;
 
     static void Read(platform::GameObject& object, const nlohmann::ordered_json& params);
+    // A gauge's fill for a score, clamped to 0..1.
+    static float FillOf(float score, int maxScore);
 
     bool IsSet() const { return isSet_; }
     void Set(GameManager& manager, const GameResultData& data);

@@ -160,22 +160,20 @@ platform::Routine GameStageRewardPanel::Main() {
     if (platform::Image* gauge = imageGaugeScore.Get()) gauge->SetColor(color);
     if (resultData.lowerRewardInfos) {
         const std::vector<UserDataRecords::StageRewardInfo> lower = *resultData.lowerRewardInfos;
-        for (size_t i = lower.size(); i-- > 0;) co_await Animate(lower[i], {}, true);
+        for (size_t i = lower.size(); i-- > 0;) co_await Animate(lower[i].df, lower[i].sc, 0, true);
     }
-    co_await Animate(resultData.prevRewardInfo, resultData.curRewardInfo, false);
+    co_await Animate(resultData.prevRewardInfo.df, resultData.prevRewardInfo.sc, resultData.curRewardInfo.sc, false);
     done_ = true;
 }
 
-platform::Routine GameStageRewardPanel::Animate(UserDataRecords::StageRewardInfo previous,
-                                                UserDataRecords::StageRewardInfo current, bool automatic) {
+platform::Routine GameStageRewardPanel::Animate(MasterDifficultyType difficulty, int prevScore, int currentScore,
+                                                bool automatic) {
     const GameManager* manager = gameManager.Get();
     if (manager == nullptr) co_return;
     const MasterStage stage = manager->MasterStage;
-    const MasterDifficultyType difficulty = previous.df;
     played_.push_back(difficulty);
     const int maxScore = stage.StarScore();
-    const int prevScore = previous.sc;
-    const int curScore = automatic ? maxScore : current.sc;
+    const int curScore = automatic ? maxScore : currentScore;
     GameStageRewardComponent* levels[] = {level1.Get(), level2.Get(), level3.Get()};
     for (int star = 1; star <= 3; ++star) {
         if (GameStageRewardComponent* level = levels[star - 1]) level->Set(difficulty, star, stage, prevScore, curScore);

@@ -91,8 +91,8 @@ public:
 
 private:
     platform::Routine Main();
-    platform::Routine Animate(UserDataRecords::StageRewardInfo previous, UserDataRecords::StageRewardInfo current,
-                              bool automatic);
+    // Plain values only: the routine's frame keeps its own copies.
+    platform::Routine Animate(MasterDifficultyType difficulty, int prevScore, int currentScore, bool automatic);
     static bool IsHeld();
 
     platform::Ref<GameManager> gameManager;

@@ -148,3 +148,33 @@ TEST(StageRewardRulesTest, AStageWithoutAStarScoreFillsItsGauges) {
 }
 
 } // namespace
+
+#include "battle/interface/GameCountdown.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class CountdownTest : public testsupport::EngineTest {};
+
+// The whole seconds left, rounded up, and what is left of the running second.
+TEST_F(CountdownTest, ShowsTheSecondsLeftAndThePartOfTheRunningOne) {
+    auto* root = platform::GameObject::Create("countdown");
+    auto* countdown = root->AddComponent<GameCountdown>();
+    countdown->textCount = root->AddComponent<platform::Text>();
+    struct Case {
+        float remaining;
+        int shown;
+        float gauge;
+    };
+    const Case cases[] = {{2.3f, 3, 0.3f}, {2.0f, 2, 1.0f}, {1.01f, 2, 0.01f}, {0.5f, 1, 0.5f}};
+    for (const Case& c : cases) {
+        countdown->Refresh(c.remaining);
+        EXPECT_EQ(countdown->count, c.shown) << c.remaining;
+        EXPECT_EQ(countdown->textCount->GetText(), std::to_string(c.shown)) << c.remaining;
+        EXPECT_NEAR(countdown->GaugeFill(), c.gauge, 1e-5f) << c.remaining;
+    }
+}
+
+} // namespace

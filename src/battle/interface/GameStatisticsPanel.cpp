@@ -21,7 +21,9 @@ constexpr int kPlayerTeam = static_cast<int>(GameEntityTypes::TeamType::Player);
 void ShowImage(const platform::Ref<platform::Image>& image, const platform::SpritePtr* sprite) {
     platform::Image* shown = image.Get();
     if (shown == nullptr) return;
-    shown->GetGameObject().SetActive(sprite != nullptr);
+    // A picture without pixels would draw as a white square.
+    const auto* texture = sprite != nullptr && *sprite != nullptr ? (*sprite)->GetTexture().get() : nullptr;
+    shown->GetGameObject().SetActive(texture != nullptr && texture->Width() > 0 && texture->Height() > 0);
     if (sprite != nullptr) shown->SetSprite(*sprite);
 }
 

@@ -37,7 +37,9 @@ void GameTimeIcon::Set(MasterElementType type, const std::string& id, const plat
     Id = id;
     if (platform::Image* picture = image.Get()) {
         picture->SetSprite(sprite);
-        picture->SetEnabled(sprite != nullptr);
+        // A picture without pixels would draw as a white square.
+        const auto* texture = sprite != nullptr ? sprite->GetTexture().get() : nullptr;
+        picture->GetGameObject().SetActive(texture != nullptr && texture->Width() > 0 && texture->Height() > 0);
     }
     if (ToggleUIComponent* monster = toggleMonster.Get()) monster->SetIsOn(false);
     Refresh(value, max);

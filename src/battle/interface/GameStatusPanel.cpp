@@ -156,6 +156,7 @@ void GameStatusPanel::Initialize(GameManager& manager, IGamePage* owner) {
     skillId.clear();
     itemId.clear();
     specialProduct.clear();
+    ForgetShown();
     ClearEffects();
 }
 
@@ -227,6 +228,20 @@ void GameStatusPanel::SetRow(Row row, bool on) {
     if (ToggleUIComponent* toggle = toggles[size_t(row)].Get()) toggle->SetIsOn(on);
 }
 
+void GameStatusPanel::SetRowNumber(Row row, int value) {
+    const auto at = static_cast<size_t>(row);
+    if (rowNumbered_[at] && rowValues_[at] == value) return;
+    rowNumbered_[at] = true;
+    rowValues_[at] = value;
+    SetRowText(row, Number(value));
+}
+
+void GameStatusPanel::ForgetShown() {
+    header_ = Header{};
+    rowNumbered_.fill(false);
+    attTypeSet_ = false;
+}
+
 void GameStatusPanel::SetRowText(Row row, const std::string& text) {
     if (platform::Text* label = texts[size_t(row)].Get()) label->SetText(text);
 }
@@ -272,7 +287,26 @@ void GameStatusPanel::Set(GameEntity& entity) {
     skillId.clear();
     itemId.clear();
     specialProduct.clear();
+    if (!SameHeader(entity)) SetBuildingHeader(entity);
+    SetBuildingRows(entity);
+}
+
+bool GameStatusPanel::SameHeader(const GameEntity& entity) const {
+    const auto* building = dynamic_cast<const GameBuilding*>(&entity);
+    return header_.entityId == entity.EntityId && header_.level == entity.Level && header_.enhance == entity.Enhance &&
+           header_.renovations == (building != nullptr ? building->RenovationInfos.size() : 0) &&
+           header_.specialProduct == entity.SpecialProduct && header_.itemId == entity.itemId;
+}
+
+void GameStatusPanel::SetBuildingHeader(GameEntity& entity) {
+    ForgetShown();
+    header_.entityId = entity.EntityId;
+    header_.level = entity.Level;
+    header_.enhance = entity.Enhance;
+    header_.specialProduct = entity.SpecialProduct;
+    header_.itemId = entity.itemId;
     auto* building = dynamic_cast<GameBuilding*>(&entity);
+    header_.renovations = building != nullptr ? building->RenovationInfos.size() : 0;
     GlobalResourceManager* resources = Resources();
     const bool core = player != nullptr && player->CoreEntity() == building && building != nullptr;
     const bool neutral = building != nullptr && building->neutralBuildingType != MasterNeutralBuildingType::None;
@@ -358,35 +392,51 @@ void GameStatusPanel::Set(GameEntity& entity) {
         detail = true;
     }
 
+    coreShown_ = core;
+    if (ToggleUIComponent* toggle = toggleDetail.Get()) toggle->SetIsOn(detail);
+}
+
+void GameStatusPanel::SetBuildingRows(GameEntity& entity) {
     SetRow(Hp, true);
     SetRow(Def, true);
     SetRow(Shield, true);
+    const bool core = coreShown_;
     const bool attacks = !core && entity.IsAttackableEntity();
     SetRow(Att, attacks);
     SetRow(Pen, attacks);
     SetRow(Delay, attacks);
     SetRow(Range, !core && (attacks || entity.IsFunctionEntity()));
     if (ElementComponent* element = elementComponent.Get()) element->GetGameObject().SetActive(false);
-    SetRowText(Hp, Number(entity.Hp()));
-    SetRowText(Def, Number(entity.Def()));
-    SetRowText(Shield, Number(entity.Shield()));
-    SetRowText(Att, Number(entity.Att()));
-    SetRowText(Pen, Number(entity.Pen()));
-    SetRowText(Delay, Number(entity.Delay()));
-    if (platform::Image* att = iconAttType.Get())
-        att->SetSprite(resources != nullptr ? resources->LoadAttTypeSprite(entity.AttType) : nullptr);
-    SetRowText(Range, entity.IsFunctionEntity()
-                          ? platform::Format("{0}x{1}", {entity.EffectRange(), entity.EffectRange()})
-                          : Number(entity.Range()));
+    SetRowNumber(Hp, entity.Hp());
+    SetRowNumber(Def, entity.Def());
+    SetRowNumber(Shield, entity.Shield());
+    SetRowNumber(Att, entity.Att());
+    SetRowNumber(Pen, entity.Pen());
+    SetRowNumber(Delay, entity.Delay());
+    if (!attTypeSet_ || attTypeShown_ != entity.AttType) {
+        attTypeSet_ = true;
+        attTypeShown_ = entity.AttType;
+        GlobalResourceManager* resources = Resources();
+        if (platform::Image* att = iconAttType.Get())
+            att->SetSprite(resources != nullptr ? resources->LoadAttTypeSprite(entity.AttType) : nullptr);
+    }
+    const bool area = entity.IsFunctionEntity();
+    const int range = area ? entity.EffectRange() : entity.Range();
+    if (area != rangeIsArea_ || !rowNumbered_[Range] || rowValues_[Range] != range) {
+        rangeIsArea_ = area;
+        rowNumbered_[Range] = true;
+        rowValues_[Range] = range;
+        SetRowText(Range, area ? platform::Format("{0}x{1}", {range, range}) : Number(range));
+    }
     SetRow(Count, false);
     SetRow(Power, false);
     SetRow(CoolTime, false);
     ClearEffects();
-    if (ToggleUIComponent* toggle = toggleDetail.Get()) toggle->SetIsOn(detail);
 }
 
 void GameStatusPanel::Set(GameSkillComponent& button) {
     ++setCount_;
+    ForgetShown();
     entityId = -1;
     const GamePlayerSkillInfo& info = *button.Info;
     skillId = info.id;
@@ -399,7 +449,7 @@ void GameStatusPanel::Set(GameSkillComponent& button) {
     SetName(line.text);
     Activate(iconMaxEnhance.Get(), line.maxMark);
     for (int row = 0; row < RowCount; ++row) SetRow(static_cast<Row>(row), row == Power || row == CoolTime);
-    SetRowText(Power, Number(info.Power()));
+    SetRowNumber(Power, info.Power());
     SetRowText(CoolTime, platform::Format("{0:0.#}", {info.CoolTime()}));
     ClearEffects();
     if (FusionRecipeButton* fusion = fusionRecipeButton.Get()) fusion->GetGameObject().SetActive(false);
@@ -408,6 +458,7 @@ void GameStatusPanel::Set(GameSkillComponent& button) {
 
 void GameStatusPanel::Set(GameItemComponent& button) {
     ++setCount_;
+    ForgetShown();
     entityId = -1;
     const GamePlayerItemInfo& info = *button.Info;
     itemId = info.id;
@@ -417,7 +468,7 @@ void GameStatusPanel::Set(GameItemComponent& button) {
     HideMarks();
     SetName(Localization::GetName(info.id));
     for (int row = 0; row < RowCount; ++row) SetRow(static_cast<Row>(row), row == Count);
-    SetRowText(Count, Number(info.master.ByteBuffer() != nullptr ? info.master.Count() : 0));
+    SetRowNumber(Count, info.master.ByteBuffer() != nullptr ? info.master.Count() : 0);
     ClearEffects();
     if (FusionRecipeButton* fusion = fusionRecipeButton.Get()) fusion->GetGameObject().SetActive(false);
     if (ToggleUIComponent* toggle = toggleDetail.Get()) toggle->SetIsOn(true);
@@ -425,6 +476,7 @@ void GameStatusPanel::Set(GameItemComponent& button) {
 
 void GameStatusPanel::Set(GameSpecialProductComponent& button) {
     ++setCount_;
+    ForgetShown();
     entityId = -1;
     const GamePlayer::SpecialProductInfo& info = *button.Info;
     specialProduct = info.id;

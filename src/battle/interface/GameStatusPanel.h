@@ -108,6 +108,22 @@ private:
     void ShowEmpty(bool show);
     void SetRow(Row row, bool on);
     void SetRowText(Row row, const std::string& text);
+    // A whole number in a row, formatted only when it is not the one the row shows.
+    void SetRowNumber(Row row, int value);
+    void ForgetShown();
+    // What a building's header was drawn from: a re-read of the same building redraws only its numbers.
+    struct Header {
+        int entityId = -1;
+        int level = 0;
+        int enhance = 0;
+        size_t renovations = 0;
+        std::string specialProduct;
+        std::string itemId;
+        bool operator==(const Header&) const = default;
+    };
+    bool SameHeader(const GameEntity& entity) const;
+    void SetBuildingHeader(GameEntity& entity);
+    void SetBuildingRows(GameEntity& entity);
     void ClearEffects();
     void SetName(const std::string& text);
     void SetElement(MasterElementType type, const std::string& id);
@@ -118,4 +134,12 @@ private:
     int effectsShown_ = 0;
     int setCount_ = 0;
     std::string nameText_;
+    Header header_;
+    bool coreShown_ = false;
+    std::array<int, RowCount> rowValues_{};
+    std::array<bool, RowCount> rowNumbered_{};
+    // The range row of a function entity shows its area, "{0}x{1}".
+    bool rangeIsArea_ = false;
+    MasterAttackType attTypeShown_ = MasterAttackType::None;
+    bool attTypeSet_ = false;
 };

@@ -34,7 +34,8 @@ void TimelineDot::Read(platform::GameObject& object, const nlohmann::ordered_jso
 
 void TimelineDot::Set(float time) {
     Time = time;
-    if (platform::Text* text = textTime.Get()) text->SetText(platform::Format("{0}", {platform::RoundHalfToEven(time)}));
+    // Short numbers stay in the string itself, so a dot coming on allocates nothing.
+    if (platform::Text* text = textTime.Get()) text->SetText(std::to_string(platform::RoundHalfToEven(time)));
     isUsing = true;
     GetGameObject().SetActive(true);
 }
@@ -56,18 +57,25 @@ void TimelineIcon::Read(platform::GameObject& object, const nlohmann::ordered_js
 
 void TimelineIcon::Set(float time, const std::string& id, int count, bool isShield) {
     Time = time;
-    const MasterMonster monster = MasterData::GetMonster(id);
-    const bool exists = monster.ByteBuffer() != nullptr;
+    const auto& monsters = MasterData::MonsterMap();
+    const auto found = monsters ? monsters->find(id) : decltype(monsters->end()){};
+    const bool exists = monsters && found != monsters->end();
+    const MasterUnitType type = exists ? found->second.Type() : MasterUnitType::None;
     GlobalResourceManager* resources = GlobalResourceManager::Instance();
     if (platform::Image* back = imageBack.Get(); back != nullptr && resources != nullptr) {
-        const bool large = exists && monster.Type() == MasterUnitType::Large;
-        back->SetSprite(resources->Load<platform::SpritePtr>(large ? spriteLargeUnit : spriteNormalUnit));
+        // The plates are loaded once per icon; the pictures by id are cached by the resource manager.
+        if (!plateLarge) plateLarge = resources->Load<platform::SpritePtr>(spriteLargeUnit);
+        if (!plateNormal) plateNormal = resources->Load<platform::SpritePtr>(spriteNormalUnit);
+        back->SetSprite(type == MasterUnitType::Large ? plateLarge : plateNormal);
     }
-    if (platform::Image* picture = image.Get())
+    if (platform::Image* picture = image.Get(); picture != nullptr && id != shownId) {
+        shownId = id;
         picture->SetSprite(resources != nullptr ? resources->LoadUnitUISprite(kMonsterTeam, id) : nullptr);
+    }
     if (platform::Text* text = textCount.Get()) {
-        const bool herd = exists && monster.Type() == MasterUnitType::Herd;
-        text->SetText(platform::Format("x{0}", {herd ? count * 3 : count}));
+        std::string label = "x";
+        label += std::to_string(type == MasterUnitType::Herd ? count * 3 : count);
+        text->SetText(std::move(label));
         text->SetColor(isShield ? colorShield : colorNonShield);
     }
     isUsing = true;

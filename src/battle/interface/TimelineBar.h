@@ -10,6 +10,7 @@
 #include "foundation/UIComponent.h"
 #include "masterdata/Master.h"
 #include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -46,6 +47,10 @@ public:
     static void Read(platform::GameObject& object, const nlohmann::ordered_json& params);
     void Set(float time, const std::string& id, int count, bool isShield);
     void Release();
+
+private:
+    platform::SpritePtr plateLarge, plateNormal;
+    std::string shownId;
 };
 
 // The monster waves of a stage on a scrolling time axis: items due within the span come on, passed ones

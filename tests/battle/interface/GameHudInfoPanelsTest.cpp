@@ -497,6 +497,30 @@ TEST_F(HudInfoPanelsTest, ALargeMonsterIsAnnouncedItsIconTimeAheadAndGoesAtItsSp
     EXPECT_EQ(at(15.0f), 3u);
 }
 
+// The first challenge modes show in the data's order; more modes than icons show the first ones.
+TEST_F(HudInfoPanelsTest, ChallengeModesShowInOrderAndMoreThanTheIconsShowTheFirst) {
+    ASSERT_TRUE(Landed()) << Printed();
+    auto* info = PanelAt<GameStageInformationPanel>(page->informationPanel);
+    ASSERT_NE(info, nullptr);
+    const auto& modes = *MasterData::ChallengeModeList();
+    const size_t icons = info->iconChallengeModes.size();
+    ASSERT_GE(modes.size(), icons + 1);
+    const auto shownWith = [&](size_t count) {
+        manager->ChallengeData.modes.emplace();
+        for (size_t i = 0; i < count; ++i) manager->ChallengeData.modes->Add(modes[i].Type(), modes[i]);
+        info->Initialize(*manager, page);
+        size_t shown = 0;
+        for (const auto& icon : info->iconChallengeModes) shown += icon->GetGameObject().ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownWith(3), 3u);
+    EXPECT_TRUE(info->iconChallengeModes[2]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(info->iconChallengeModes[3]->GetGameObject().ActiveSelf());
+    EXPECT_EQ(shownWith(icons + 1), icons) << "the surplus mode is left out, with a logged line";
+    manager->ChallengeData.modes.reset();
+    EXPECT_EQ(shownWith(0), 0u);
+}
+
 TEST_F(HudInfoPanelsTest, TappingATimeIconWhilePausedDoesNothing) {
     ASSERT_TRUE(Landed()) << Printed();
     auto* info = PanelAt<GameStageInformationPanel>(page->informationPanel);

@@ -7,6 +7,7 @@
 
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameStageInformationPanel.h"
+#include "battle/interface/GameStageRewardPanel.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
@@ -86,6 +87,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();
+    GameStageRewardPanel::RegisterClasses();
 }
 
 }  // namespace

@@ -38,6 +38,5 @@ void GameHudPanelClasses::Register() {
     ObjectLayout::RegisterClassAfterChildren("TimelineIcon", &TimelineIcon::Read);
     ObjectLayout::RegisterClassAfterChildren("GameSketchToolPanel", &GameSketchToolPanel::Read);
     GameScene::RegisterComponentAfterChildren("GameSketchPanel", &GameSketchPanel::Read);
-    ObjectLayout::RegisterClassAfterChildren("GameStageRewardPanel", &GameStageRewardPanel::Read);
-    ObjectLayout::RegisterClassAfterChildren("GameStageRewardComponent", &GameStageRewardComponent::Read);
+    GameStageRewardPanel::RegisterClasses();
 }

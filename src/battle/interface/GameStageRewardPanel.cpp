@@ -6,6 +6,7 @@
 #include "foundation/CurveRecord.h"
 #include "foundation/UITransitionComponent.h"
 #include "masterdata/MasterData.h"
+#include "platform/layout/ObjectLayout.h"
 #include "platform/math/Rounding.h"
 #include "platform/records/JsonRecord.h"
 #include "platform/records/TextFormat.h"
@@ -110,6 +111,11 @@ void GameStageRewardPanel::Read(platform::GameObject& object, const Json& params
             reward->gaugeColorDatas.push_back(data);
         }
     }
+}
+
+void GameStageRewardPanel::RegisterClasses() {
+    platform::ObjectLayout::RegisterClassAfterChildren("GameStageRewardPanel", &GameStageRewardPanel::Read);
+    platform::ObjectLayout::RegisterClassAfterChildren("GameStageRewardComponent", &GameStageRewardComponent::Read);
 }
 
 void GameStageRewardPanel::Set(GameManager& manager, const GameResultData& data) {

@@ -77,6 +77,8 @@ public:
     static inline std::function<bool()> isHeldByPopup;
 
     static void Read(platform::GameObject& object, const nlohmann::ordered_json& params);
+    // The panel's and its levels' layout classes, for whoever lays out the result screen.
+    static void RegisterClasses();
     // A gauge's fill for a score, clamped to 0..1.
     static float FillOf(float score, int maxScore);
 

@@ -121,5 +121,53 @@ TEST_F(HudPanelsWindowTest, TheWindowDrawsThePanelsAndTheResultsStageRewards) {
     EXPECT_GT(FramePixels(rewards, 870, 150, 1260, 570), 400) << "the reward panel right of the result";
 }
 
+// An expedition chain's second stage: before landing its pre-information card with the carried
+// resource, after landing the rewards collected on the way.
+TEST_F(HudPanelsWindowTest, AnExpeditionShowsItsStageCardAndItsRewardsOnTheWay) {
+    auto& display = testsupport::VirtualDisplay::Shared();
+    ASSERT_TRUE(display.Ready()) << display.Error();
+    HeadlessOptions options;
+    options.contents = "expedition";
+    options.gameIndex = 1;
+    options.resource = 120;
+    ASSERT_TRUE(StartBattle(options)) << Printed();
+    platform::sdl::WindowSettings settings;
+    settings.width = 1280;
+    settings.height = 720;
+    settings.software = true;
+    settings.vsync = false;
+    settings.audio = false;
+    std::string reason;
+    std::unique_ptr<platform::sdl::Desktop> desktop = platform::sdl::Desktop::Open(settings, reason);
+    ASSERT_TRUE(desktop) << reason;
+    const std::filesystem::path folder = std::filesystem::path(GAME_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    const auto shoot = [&](const char* name) {
+        platform::DrawList list = platform::DrawCollector::Collect();
+        battle->Decorate(list);
+        desktop->Draw(list);
+        const std::string path = (folder / name).string();
+        std::string error;
+        EXPECT_TRUE(desktop->SaveScreenshot(path, &error)) << error;
+        desktop->Present();
+        return path;
+    };
+    Frames(60);
+    ASSERT_NE(page->preInformationPanel.Get(), nullptr);
+    EXPECT_TRUE(page->preInformationPanel->IsShown());
+    const std::string before = shoot("hud_panels_expedition_card.png");
+    EXPECT_GT(FramePixels(before, 410, 370, 870, 600), 300) << "the stage card below the middle";
+    ASSERT_TRUE(LandByTap()) << Printed();
+    EXPECT_FALSE(page->preInformationPanel->IsShown()) << "gone with the landing";
+    if (GamePlayer* player = page->Player()) {
+        player->AddBonusReward(ElementInfo(MasterElementType::Gold, 40));
+        player->AddBonusReward(ElementInfo(MasterElementType::Parts, 3));
+    }
+    Frames(120);
+    EXPECT_TRUE(page->bonusRewardPanel->IsShown());
+    const std::string landed = shoot("hud_panels_expedition.png");
+    EXPECT_GT(FramePixels(landed, 850, 150, 1172, 220), 100) << "the rewards under the stage information";
+}
+
 } // namespace
 #endif

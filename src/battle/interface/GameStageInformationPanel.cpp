@@ -135,6 +135,8 @@ void GameStageInformationPanel::ReadLayout(const Json& params) {
 }
 
 void GameStageInformationPanel::Initialize(GameManager& manager, IGamePage* owner) {
+    // A restart drops the show still waiting from the battle before.
+    if (page != nullptr) page->StopRoutine(showRoutine);
     GamePanel::Initialize(manager, owner);
     if (platform::Button* button = buttonStageIcon.Get()) button->SetInteractable(!manager.IsTutorialStage);
     SetHeader();

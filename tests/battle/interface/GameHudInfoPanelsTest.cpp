@@ -26,6 +26,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "playerdata/UserConfig.h"
+#include "popups/StageInfoPopup.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -532,6 +533,27 @@ TEST_F(HudInfoPanelsTest, TappingATimeIconWhilePausedDoesNothing) {
     Frames(10);
     EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPopup(UIClass::Named(GamePage::STAGE_INFO_POPUP)), nullptr);
     manager->Resume();
+}
+
+// The stage information opens on the icon's entry over a paused battle, and its close resumes the battle
+// before the icon's own close action.
+TEST_F(HudInfoPanelsTest, TheStageInformationOpensOnTheIconsEntry) {
+    ASSERT_TRUE(Landed()) << Printed();
+    bool closed = false;
+    page->OpenStageInfoPopup(MasterElementType::Monster, "mo_crawler", [&closed, this] { closed = !manager->IsPaused; });
+    GlobalUIManager* stack = GlobalUIManager::Instance();
+    StageInfoPopup* popup = nullptr;
+    for (int frame = 0; frame < 60 && popup == nullptr; ++frame) {
+        Frame();
+        popup = stack->GetOpenedPopup<StageInfoPopup>();
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(manager->IsPaused);
+    EXPECT_EQ(popup->Entry(), StageInfoPopup::EntryType::Monster);
+    EXPECT_EQ(popup->EntryId(), "mo_crawler");
+    popup->OnClickClose();
+    for (int frame = 0; frame < 120 && !closed; ++frame) Frame();
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(HudInfoPanelsTest, TheBonusRewardPanelStaysHiddenOnAMainStage) {

@@ -6,6 +6,8 @@
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayer.h"
+#include "battle/interface/GameElementIcon.h"
+#include "battle/interface/GameHintPanel.h"
 #include "battle/interface/GameHudPanelClasses.h"
 #include "battle/interface/GameInfoPopups.h"
 #include "battle/interface/GameSketchPanel.h"
@@ -26,6 +28,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "playerdata/UserConfig.h"
+#include "playerdata/UserData.h"
 #include "popups/StageInfoPopup.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/text/Localization.h"
@@ -330,6 +333,47 @@ TEST_F(HudInfoPanelsTest, AReselectedProductKeepsItsDisplayAndAnotherRebuildsIt)
     for (int row = 0; row < GameStatusPanel::RowCount; ++row) EXPECT_FALSE(status->RowOn(GameStatusPanel::Row(row)));
 }
 
+// A built building's name: bare at enhancement 0, "+n" in between, bare with the maximum mark at the
+// maximum; renovations come before the enhancement and show their count's mark.
+TEST_F(HudInfoPanelsTest, ABuildingsNameFollowsItsEnhancementAndRenovations) {
+    ASSERT_TRUE(Landed()) << Printed();
+    const OrvAsset::Point land = LandingTile();
+    OrvAsset::Point tile = OrvAsset::Point::max;
+    for (int dy = -4; dy <= 4 && tile == OrvAsset::Point::max; ++dy) {
+        for (int dx = -6; dx <= 6; ++dx) {
+            const OrvAsset::Point point{land.x + dx, land.y + dy};
+            if (manager->CanBuildAt(point) && !manager->IsBuildBlocked(point) && manager->FindBuilding(point, false) == nullptr) {
+                tile = point;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(tile, OrvAsset::Point::max);
+    player->Resource = 100000.0f;
+    int price = 0;
+    GameBuilding* building = player->Build(0, tile, price);
+    ASSERT_NE(building, nullptr);
+    auto* status = page->statusPanel.Get();
+    const std::string name = Localization::GetName(building->Id);
+    const int max = MasterData::ContentsSetting().BuildingMaxEnhance();
+    const auto shown = [&] {
+        status->Set(*building);
+        return std::pair{status->NameText(), status->iconMaxEnhance->GetGameObject().ActiveSelf()};
+    };
+    building->Enhance = 0;
+    EXPECT_EQ(shown(), (std::pair{name, false}));
+    building->Enhance = max - 1;
+    EXPECT_EQ(shown(), (std::pair{name + " +" + std::to_string(max - 1), false}));
+    building->Enhance = max;
+    EXPECT_EQ(shown(), (std::pair{name, true}));
+    building->RenovationInfos.resize(3);
+    EXPECT_EQ(shown(), (std::pair{name, false}));
+    ASSERT_GE(status->renovationSprites.size(), 3u);
+    EXPECT_TRUE(status->iconRenovation->GetGameObject().ActiveSelf());
+    EXPECT_EQ(status->iconRenovation->GetSprite(), status->renovationSprites[2]);
+    EXPECT_TRUE(status->RowOn(GameStatusPanel::Hp));
+}
+
 TEST_F(HudInfoPanelsTest, TheFusionRecipeWaitsWhileThePauseLasts) {
     ASSERT_TRUE(Landed()) << Printed();
     GameInfoPopups::Set(std::make_unique<CountingInfoPopups>());
@@ -554,6 +598,38 @@ TEST_F(HudInfoPanelsTest, TheStageInformationOpensOnTheIconsEntry) {
     popup->OnClickClose();
     for (int frame = 0; frame < 120 && !closed; ++frame) Frame();
     EXPECT_TRUE(closed);
+}
+
+// An expedition's field device gets a hint icon; a restart makes the icons again without doubling them, and
+// a guide read in this battle leaves its device without an icon in the next.
+TEST_F(HudInfoPanelsTest, AnUnreadDeviceHasAHintUntilItsGuideIsRead) {
+    HeadlessOptions options;
+    options.contents = "expedition";
+    ASSERT_TRUE(StartBattle(options) && LandByTap()) << Printed();
+    auto* hints = PanelAt<GameHintPanel>(page->hintPanel);
+    ASSERT_NE(hints, nullptr);
+    const size_t icons = hints->hintIcons.size();
+    ASSERT_GE(icons, 1u) << "the expedition's supply crate";
+    hints->Initialize(*manager, page);
+    EXPECT_EQ(hints->hintIcons.size(), icons);
+    GameHintIcon* icon = hints->hintIcons.front().Get();
+    ASSERT_NE(icon, nullptr);
+    const std::string guide = "guide_" + icon->Id;
+    hints->OnClickHintIcon(icon);
+    GlobalUIManager* stack = GlobalUIManager::Instance();
+    StageInfoPopup* popup = nullptr;
+    for (int frame = 0; frame < 60 && popup == nullptr; ++frame) {
+        Frame();
+        popup = stack->GetOpenedPopup<StageInfoPopup>();
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Entry(), StageInfoPopup::EntryType::FieldObject);
+    popup->OnClickClose();
+    for (int frame = 0; frame < 120 && icon->GetGameObject().ActiveSelf(); ++frame) Frame();
+    EXPECT_FALSE(icon->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(UserData::Data()->CheckElement(guide));
+    hints->Initialize(*manager, page);
+    EXPECT_EQ(hints->hintIcons.size(), icons - 1);
 }
 
 TEST_F(HudInfoPanelsTest, TheBonusRewardPanelStaysHiddenOnAMainStage) {

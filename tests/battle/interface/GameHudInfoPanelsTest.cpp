@@ -632,6 +632,19 @@ TEST_F(HudInfoPanelsTest, AnUnreadDeviceHasAHintUntilItsGuideIsRead) {
     EXPECT_EQ(hints->hintIcons.size(), icons - 1);
 }
 
+TEST_F(HudInfoPanelsTest, TheBeginnerGuideSwitchTurnsTheGuideOverAndMarksItSeen) {
+    ASSERT_TRUE(Landed()) << Printed();
+    auto* hints = PanelAt<GameHintPanel>(page->hintPanel);
+    GameUIManager* ui = manager->UIManager();
+    ASSERT_TRUE(hints != nullptr && ui != nullptr);
+    const bool before = ui->IsBeginnerGuideOn();
+    hints->OnClickBeginnerGuide();
+    EXPECT_NE(ui->IsBeginnerGuideOn(), before);
+    EXPECT_TRUE(UserData::Data()->CheckElement(manager->GetBeginnerGuideElementId()));
+    hints->OnClickBeginnerGuide();
+    EXPECT_EQ(ui->IsBeginnerGuideOn(), before);
+}
+
 TEST_F(HudInfoPanelsTest, TheBonusRewardPanelStaysHiddenOnAMainStage) {
     ASSERT_TRUE(Landed()) << Printed();
     auto* bonus = PanelAt<GameBonusRewardPanel>(page->bonusRewardPanel);

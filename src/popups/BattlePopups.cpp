@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/interface/GamePage.h"
+#include "battle/interface/GameStageInformationPanel.h"
+#include "battle/interface/GameStageRewardPanel.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
@@ -13,7 +16,9 @@
 #include "popups/GameMonsterCavePopup.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
+#include "popups/GuidePopup.h"
 #include "popups/InformationPopup.h"
+#include "popups/StageInfoPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
 
@@ -80,6 +85,9 @@ void AddClasses() {
     UiLayouts::RegisterElement<InformationPopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
+    UiLayouts::RegisterElement<StageInfoPopup>();
+    UiLayouts::RegisterElement<GuidePopup>();
+    GameStageRewardPanel::RegisterClasses();
 }
 
 }  // namespace
@@ -116,6 +124,13 @@ void InterfaceInfoPopups::OpenMonsterCave(const std::string& message, const std:
         [message, monsters](GameMonsterCavePopup& popup) { popup.Set(message, monsters); }, std::move(onClosed));
 }
 
+void InterfaceInfoPopups::OpenMonsterInformation(const std::string& monsterId, MasterDifficultyType difficulty,
+                                                 std::function<void()> onClosed) {
+    OpenInformation<InformationPopup>(
+        [monsterId, difficulty](InformationPopup& popup) { popup.Set(nullptr, monsterId, difficulty); },
+        std::move(onClosed));
+}
+
 void RegisterPopupClasses() {
     static const bool added = (platform::ObjectLayout::AddDefaults(&AddClasses), true);
     (void)added;
@@ -124,4 +139,21 @@ void RegisterPopupClasses() {
 void InstallBattlePopups() {
     BattleServices::SetResultPopups(std::make_unique<InterfaceResultPopups>());
     GameInfoPopups::Set(std::make_unique<InterfaceInfoPopups>());
+    GamePage::setStageInfoPopup = [](UIPopup& opened, GameManager& manager, MasterElementType type, const std::string& id) {
+        auto* popup = dynamic_cast<StageInfoPopup*>(&opened);
+        if (popup == nullptr) return;
+        popup->Set(manager.InformationStage(), manager.Difficulty);
+        if (type == MasterElementType::Monster) {
+            popup->SelectMonster(id);
+        } else if (type == MasterElementType::StageSubtype) {
+            popup->SelectStageProperty(id);
+        } else if (!id.empty()) {
+            popup->SelectFieldObject(id);
+        }
+    };
+    GameStageInformationPanel::setGuidePopup = [](UIPopup& opened, GameManager& manager, const std::string& pageId) {
+        auto* popup = dynamic_cast<GuidePopup*>(&opened);
+        if (popup == nullptr) return;
+        pageId.empty() ? popup->Set(manager.Stage.Get(), true) : popup->Set(pageId, true);
+    };
 }

@@ -31,6 +31,8 @@ public:
                           std::function<void()> onClosed) override;
     void OpenMonsterCave(const std::string& message, const std::vector<MonsterElement>& monsters,
                          std::function<void()> onClosed) override;
+    void OpenMonsterInformation(const std::string& monsterId, MasterDifficultyType difficulty,
+                                std::function<void()> onClosed) override;
 };
 
 // The popups' classes in object layouts ("GameOptionPopup", "GameResultPopup"), registered once and again

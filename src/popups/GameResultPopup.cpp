@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "battle/entities/GamePlayer.h"
+#include "battle/interface/GameStageRewardPanel.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
@@ -67,6 +68,7 @@ void GameResultPopup::ReadLayout(const nlohmann::ordered_json& params) {
         }
     }
     buttonClose = LayoutRef<platform::Button>(*this, params, "buttonClose");
+    stageRewardPanel = LayoutRef<GameStageRewardPanel>(*this, params, "stageRewardPanel");
     const platform::Ref<GameResultPopup> self = this;
     if (buttonClose)
         clickClose_ = buttonClose->OnClick().Subscribe([self] {
@@ -103,6 +105,12 @@ void GameResultPopup::Set(GameResultType type, GameManager& manager, const Resul
         ShowHighScore(manager);
     } else {
         HideHighScore();
+    }
+    GameStageRewardPanel* reward = stageRewardPanel.Get();
+    if (reward != nullptr && manager.GameMode == MasterGameModeType::Standard) {
+        reward->Set(manager, resultData);
+    } else if (reward != nullptr) {
+        reward->GetGameObject().SetActive(false);
     }
 }
 
@@ -210,8 +218,14 @@ void GameResultPopup::OnOpen() {
     if (GlobalSoundManager* sound = GlobalSoundManager::Existing()) sound->StopBGM();
 }
 
+void GameResultPopup::OnBeginShow() {
+    UIPopup::OnBeginShow();
+    if (GameStageRewardPanel* reward = stageRewardPanel.Get(); reward != nullptr && reward->IsSet()) reward->Show();
+}
+
 void GameResultPopup::OnBeginHide() {
     UIPopup::OnBeginHide();
+    if (GameStageRewardPanel* reward = stageRewardPanel.Get()) reward->Hide();
     if (OrvAsset::UITransitionComponent* panel = highScorePanel.Get(); panel != nullptr && panel->IsShown()) {
         panel->Hide();
     }

@@ -15,6 +15,7 @@
 #include "shell/widgets/ToggleUIComponent.h"
 
 class GameManager;
+class GameStageRewardPanel;
 
 // The screen that ends a battle: clear or failed, the experience and the other rewards, the previous
 // and the new high score with the recycled resource, and the stars of the stage. Close (or the back key)
@@ -49,6 +50,8 @@ public:
     platform::Ref<ToggleUIComponent> toggleStar;
     std::vector<platform::Ref<ToggleUIComponent>> stars;
     platform::Ref<platform::Button> buttonClose;
+    // The score against the stage's star levels, after a battle of the standard mode.
+    platform::Ref<GameStageRewardPanel> stageRewardPanel;
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
 
@@ -70,6 +73,7 @@ public:
 protected:
     bool OnBackKey() override;
     void OnOpen() override;
+    void OnBeginShow() override;
     void OnBeginHide() override;
 
 private:

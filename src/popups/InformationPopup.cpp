@@ -49,6 +49,10 @@ void InformationPopup::Set(const IGameStatusProvider*, const MasterStageProperty
     Show(KindType::StageProperty, data.Id().value_or(std::string()), 0);
 }
 
+void InformationPopup::Set(const IGameStatusProvider*, const std::string& monsterId, MasterDifficultyType) {
+    Show(KindType::Monster, monsterId, 0);
+}
+
 void InformationPopup::Show(KindType kind, const std::string& id, int level) {
     kind_ = kind;
     elementId_ = id;

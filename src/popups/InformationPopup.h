@@ -4,6 +4,7 @@
 
 #include "lobby/icons/IconInformation.h"
 #include "platform/ui/Text.h"
+#include "masterdata/Master.h"
 #include "playerdata/UserDataRecords.h"
 #include "popups/ClosablePopup.h"
 
@@ -35,6 +36,8 @@ public:
     void Set(const IGameStatusProvider* status, const MasterFieldObject& data) override;
     void Set(const IGameStatusProvider* status, const MasterSpecialProduct& data) override;
     void Set(const IGameStatusProvider* status, const MasterStageProperty& data) override;
+    // A monster by id at a difficulty (the battle's form); the status provider may be none.
+    void Set(const IGameStatusProvider* status, const std::string& monsterId, MasterDifficultyType difficulty);
 
     KindType Kind() const { return kind_; }
     const std::string& ElementId() const { return elementId_; }

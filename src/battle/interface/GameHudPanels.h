@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "battle/interface/GameBonusRewardPanel.h"
 #include "battle/interface/GameCardPanel.h"
+#include "battle/interface/GameCountdown.h"
+#include "battle/interface/GameDamagePanel.h"
 #include "battle/interface/GameDronePanel.h"
+#include "battle/interface/GameHintPanel.h"
 #include "battle/interface/GameItemComponent.h"
 #include "battle/interface/GameLandingMissionPanel.h"
 #include "battle/interface/GameMissionPanel.h"
@@ -11,8 +15,14 @@
 #include "battle/interface/GameResourcePanel.h"
 #include "battle/interface/GameSkillComponent.h"
 #include "battle/interface/GameSkillPanel.h"
+#include "battle/interface/GameSketchPanel.h"
 #include "battle/interface/GameSpecialProductComponent.h"
+#include "battle/interface/GameStageInformationPanel.h"
 #include "battle/interface/GameStagePanel.h"
+#include "battle/interface/GameStatusPanel.h"
+#include "battle/interface/GameTimelinePanel.h"
+#include "battle/interface/GameSpecialProductPanel.h"
+#include "battle/interface/GameStatisticsPanel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -34,14 +44,6 @@ class GameCardComponent : public GameChoiceButton {};
 
 // The HUD panels of the page. Each is a GamePanel with the base hooks and the operations the page calls;
 // their own behaviour comes with their panels.
-class GameStagePreInformationPanel : public GamePanel {};
-class GameStageInformationPanel : public GamePanel {};
-class GameBonusRewardPanel : public GamePanel {};
-class GameTimelinePanel : public GamePanel {};
-class GameDamagePanel : public GamePanel {};
-class GameStatisticsPanel : public GamePanel {};
-class GameHintPanel : public GamePanel {};
-class GameStatusPanel : public GamePanel {};
 
 class GameItemPanel : public GamePanel {
 public:
@@ -56,17 +58,4 @@ public:
     int landmarkMax = 0;
     bool landmarkButton = false;
     bool landingButton = false;
-};
-
-class GameSketchToolPanel : public GamePanel {
-public:
-    int selectedTool = 0;
-};
-
-// The countdown of the last seconds of a stage.
-class GameCountdown : public platform::Component {
-public:
-    float countdownTime = 10.0f;
-    void Refresh(float time) { shownTime = time; }
-    float shownTime = 0.0f;
 };

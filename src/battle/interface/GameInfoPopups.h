@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/Master.h"
 #include "playerdata/UserDataRecords.h"
 
 class GameManager;
@@ -34,6 +35,12 @@ public:
     // A reward-style list of the monsters a cave still holds, under a localized message.
     virtual void OpenMonsterCave(const std::string& message, const std::vector<MonsterElement>& monsters,
                                  std::function<void()> onClosed) = 0;
+    // A monster at a difficulty, without a status provider; an opener without it closes at once.
+    virtual void OpenMonsterInformation(const std::string& monsterId, MasterDifficultyType difficulty,
+                                        std::function<void()> onClosed) {
+        (void)monsterId, (void)difficulty;
+        if (onClosed) onClosed();
+    }
 };
 
 class GameInfoPopups {

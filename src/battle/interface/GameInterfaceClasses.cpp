@@ -1,6 +1,7 @@
 #include "battle/interface/GameInterfaceClasses.h"
 
 #include "battle/interface/GameHudButtonClasses.h"
+#include "battle/interface/GameHudPanelClasses.h"
 #include "battle/interface/GameBuildComponent.h"
 #include "battle/interface/GameCardPanel.h"
 #include "battle/interface/GameBuildPanel.h"
@@ -28,17 +29,10 @@ namespace {
 
 using Json = platform::ObjectLayout::Json;
 
-// The scene's world-anchored panels; their rings come with their own issues.
-class GameSketchPanel : public GamePanel {};
-
 template <class T> void AddPanel(const char* name) { GameInterfaceClasses::RegisterPanel<T>(name); }
 
 template <class T> void AddStagePanel(const char* name) {
     platform::ObjectLayout::RegisterClassAfterChildren(name, &GameStagePanel::Read<T>);
-}
-
-template <class T> void AddScenePanel(const char* name) {
-    GameScene::RegisterComponentAfterChildren(name, &GameInterfaceClasses::ReadPanel<T>);
 }
 
 } // namespace
@@ -47,29 +41,15 @@ void GameInterfaceClasses::Register() {
     // The card slot shows the lobby's card icon.
     IconClasses::Register();
     UiLayouts::RegisterElement<GamePage>();
-    AddPanel<GameStagePreInformationPanel>("GameStagePreInformationPanel");
-    AddPanel<GameStageInformationPanel>("GameStageInformationPanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameResourcePanel", &GameResourcePanel::Read);
-    AddPanel<GameBonusRewardPanel>("GameBonusRewardPanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameCardPanel", &GameCardPanel::Read);
     AddPanel<GameItemPanel>("GameItemPanel");
-    AddPanel<GameStatusPanel>("GameStatusPanel");
-    AddPanel<GameTimelinePanel>("GameTimelinePanel");
-    AddPanel<GameDamagePanel>("GameDamagePanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameLandingMissionPanel", &GameLandingMissionPanel::Read);
-    AddPanel<GameStatisticsPanel>("GameStatisticsPanel");
-    AddPanel<GameSketchToolPanel>("GameSketchToolPanel");
-    AddPanel<GameHintPanel>("GameHintPanel");
     platform::ObjectLayout::RegisterClassAfterChildren("GameMissionPanel", &GameMissionPanel::Read);
     GameStagePanelClasses::Register();
     platform::ObjectLayout::RegisterClass("GameTouchPanel", [](platform::GameObject& object, const Json& params) {
         if (GameTouchPanel* panel = object.AddComponent<GameTouchPanel>()) {
             panel->zoomUnitTouch = params.value("zoomUnitTouch", panel->zoomUnitTouch);
-        }
-    });
-    platform::ObjectLayout::RegisterClass("GameCountdown", [](platform::GameObject& object, const Json& params) {
-        if (GameCountdown* shown = object.AddComponent<GameCountdown>()) {
-            shown->countdownTime = params.value("countdownTime", shown->countdownTime);
         }
     });
     platform::ObjectLayout::RegisterClass("GameScreenAnimator", [](platform::GameObject& object, const Json& params) {
@@ -80,7 +60,6 @@ void GameInterfaceClasses::Register() {
     });
     GameScene::RegisterComponentAfterChildren("GameBuildPanel", &GameBuildPanel::ReadLayout);
     GameScene::RegisterComponentAfterChildren("GameManagementPanel", &GameManagementPanel::ReadLayout);
-    AddScenePanel<GameSketchPanel>("GameSketchPanel");
     GameHudButtonClasses::Register();
     platform::ObjectLayout::RegisterClassAfterChildren("GameBuildComponent", &GameBuildComponent::ReadLayout);
     platform::ObjectLayout::RegisterClassAfterChildren("GameControlPanel", &GameControlPanel::ReadLayout);
@@ -92,4 +71,5 @@ void GameInterfaceClasses::Register() {
     AddStagePanel<GameLandmarkBossStagePanel>("GameLandmarkBossStagePanel");
     AddStagePanel<GameSpaceBossStagePanel>("GameSpaceBossStagePanel");
     AddStagePanel<GameSpaceshipStagePanel>("GameSpaceshipStagePanel");
+    GameHudPanelClasses::Register();
 }

@@ -124,6 +124,7 @@ void GamePage::Ready(GameManager& manager) {
                   hintPanel};
     if (stagePanel) gamePanels.push_back(stagePanel);
     ForEachPanel([&manager, this](GamePanel& panel) { panel.Initialize(manager, this); });
+    if (GamePanel* products = specialProductPanel.Get()) products->Initialize(manager, this);
 
     CancelEntitySelection();
     CancelCardSelection();
@@ -300,6 +301,7 @@ void GamePage::SetTutorialAlert(bool on) { Activate(tutorialAlert, on); }
 
 void GamePage::HideAllPanel() {
     ForEachPanel([](GamePanel& panel) { panel.Hide(); });
+    if (GamePanel* products = specialProductPanel.Get()) products->Hide();
     for (const auto* list : {&otherDelayPanels, &otherDelayPanels2}) {
         for (const auto& panel : *list) {
             if (OrvAsset::UITransitionComponent* found = panel.Get()) found->Hide();
@@ -322,6 +324,7 @@ void GamePage::Process(float deltaTime) {
     ProcessKeyScroll();
     if (gameManager->IsLand) {
         ForEachPanel([deltaTime](GamePanel& panel) { panel.Process(deltaTime); });
+        if (GamePanel* products = specialProductPanel.Get()) products->Process(deltaTime);
         const bool slow = command == CommandType::UseSkill || command == CommandType::UseSpecialProduct;
         gameManager->SetSlow(slow || IsSelected);
         ProcessCountdown();

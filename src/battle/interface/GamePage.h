@@ -103,6 +103,8 @@ public:
     platform::Ref<GamePanel> timelinePanel, damagePanel, landingMissionPanel, statisticsPanel;
     platform::Ref<GameSketchToolPanel> sketchToolPanel;
     platform::Ref<GamePanel> hintPanel, missionPanel;
+    // Not on the panel list: the page gives it its set-up and frames itself, and shows it on landing.
+    platform::Ref<GamePanel> specialProductPanel;
     platform::Ref<OrvAsset::UITransitionComponent> bottomPanel;
     std::vector<platform::Ref<OrvAsset::UITransitionComponent>> otherPanels, otherDelayPanels, otherDelayPanels2;
     std::vector<platform::Ref<GamePanel>> otherGamePanels, otherDelayGamePanels, otherDelayGamePanels2;
@@ -261,6 +263,11 @@ public:
     void OnClickStatistic();
     void OnClickTime(bool reverse);
     void OpenStageInfoPopup(std::function<void()> onClosed);
+    // The same on an element's entry (a monster, else a field object of that id).
+    void OpenStageInfoPopup(MasterElementType type, const std::string& id, std::function<void()> onClosed);
+    // Fills an opened stage information popup with the battle's information stage and difficulty and
+    // selects the entry; installed by whoever links the popups.
+    static inline std::function<void(UIPopup&, GameManager&, MasterElementType, const std::string&)> setStageInfoPopup;
     // The option popup's replay and surrender.
     void OnOptionRegame(const GameSetting& setting);
     void OnOptionExit();

@@ -123,15 +123,27 @@ void GamePage::SetActiveSkip(GamePage& page, bool active) {
 }
 
 void GamePage::OpenStageInfoPopup(std::function<void()> onClosed) {
+    OpenStageInfoPopup(MasterElementType::None, std::string(), std::move(onClosed));
+}
+
+void GamePage::OpenStageInfoPopup(MasterElementType type, const std::string& id, std::function<void()> onClosed) {
     if (command == CommandType::Sketch) RestoreCommand();
     GlobalUIManager* stack = GlobalUIManager::Instance();
     if (gameManager == nullptr || stack == nullptr) return;
     gameManager->Pause();
     const platform::Ref<GamePage> self(this);
-    stack->OpenPopup(UIClass::Named(STAGE_INFO_POPUP), [self, onClosed](UIPopup* popup) {
-        if (popup == nullptr) return;
+    stack->OpenPopup(UIClass::Named(STAGE_INFO_POPUP), [self, type, id, onClosed](UIPopup* popup) {
+        GamePage* page = self.Get();
+        // A popup that cannot open must not leave the battle paused.
+        if (popup == nullptr) {
+            if (page != nullptr) page->ResumeUnlessFinished();
+            if (onClosed) onClosed();
+            return;
+        }
+        if (page != nullptr && page->gameManager != nullptr && setStageInfoPopup)
+            setStageInfoPopup(*popup, *page->gameManager, type, id);
         popup->SubscribeClosed([self, onClosed] {
-            if (GamePage* page = self.Get()) page->ResumeUnlessFinished();
+            if (GamePage* closed = self.Get()) closed->ResumeUnlessFinished();
             if (onClosed) onClosed();
         });
     });

@@ -57,6 +57,7 @@ void GamePage::ReadLayout(const Json& params) {
     sketchToolPanel = LayoutRef<GameSketchToolPanel>(*this, params, "sketchToolPanel");
     hintPanel = LayoutRef<GamePanel>(*this, params, "hintPanel");
     missionPanel = LayoutRef<GamePanel>(*this, params, "missionPanel");
+    specialProductPanel = LayoutRef<GamePanel>(*this, params, "specialProductPanel");
     bottomPanel = LayoutRef<Transition>(*this, params, "bottomPanel");
     otherPanels = RefList<Transition>(*this, params, "otherPanels");
     otherDelayPanels = RefList<Transition>(*this, params, "otherDelayPanels");

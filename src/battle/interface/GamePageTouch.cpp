@@ -14,6 +14,7 @@
 #include "battle/stage/GameEffector.h"
 #include "battle/stage/GameStage.h"
 #include "foundation/ShellServices.h"
+#include "masterdata/ServiceTypeCheck.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/events/EventHandlers.h"
@@ -365,6 +366,18 @@ void GamePage::SelectGridForSketch(TouchType type, OrvAsset::Point point) {
         return;
     }
     if (type == TouchType::Move && point == lastTouchPoint) return;
-    // Painting belongs to the sketch panel, which comes with its own issue; the page keeps the touch.
     lastTouchPoint = point;
+    GameUIManager* ui = UI();
+    auto* sketch = ui != nullptr ? dynamic_cast<GameSketchPanel*>(ui->SketchPanel()) : nullptr;
+    const GameSketchToolPanel* tools = sketchToolPanel.Get();
+    if (sketch == nullptr || tools == nullptr) return;
+    const GameSketchPanel::ToolType tool = tools->SelectedTool();
+    // A mouse paints as it presses and drags; a finger only previews until it lifts.
+    if (ServiceTypeCheck::Check(ServiceType::Standalone)) {
+        if (type == TouchType::Down) sketch->Paint(tool, point, true);
+        if (type == TouchType::Move && isDragging) sketch->Paint(tool, point, false);
+    } else if (type == TouchType::Up) {
+        sketch->Paint(tool, point, true);
+    }
+    sketch->Preview(tool, point);
 }

@@ -287,6 +287,8 @@ public:
 
     // For the stage information panel.
     std::vector<StageMagicData> GetStageMagicData() const;
+    // One magic's record by its id, without a copy; null when the stage has none.
+    const StageMagicData* FindStageMagicData(const std::string& magicId) const { return magicDataMap.Find(magicId); }
     std::vector<std::string> GetShowIconMagics() const;
     // Tutorial steps.
     void SetTimelineStopped(bool stopped) { IsTimelineStopped = stopped; }

@@ -55,3 +55,13 @@ void ElementComponent::Set(const ElementInfo& element) {
         amount->SetText(sprite == nullptr && !id.empty() ? Localization::GetName(id) + " " + count : count);
     }
 }
+
+void ElementComponent::SetCheck(bool on) {
+    checked_ = on;
+    if (platform::GameObject* mark = check.Get()) mark->SetActive(on);
+}
+
+void ElementComponent::SetFxReward(bool on) {
+    fxReward_ = on;
+    if (platform::GameObject* effect = fxReward.Get()) effect->SetActive(on);
+}

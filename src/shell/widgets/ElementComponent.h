@@ -3,6 +3,7 @@
 #include "foundation/UIComponent.h"
 #include "masterdata/ElementInfo.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,8 +14,15 @@ class ElementComponent : public OrvAsset::UIComponent {
 public:
     platform::Ref<platform::Image> icon;
     platform::Ref<platform::Text> textAmount;
+    // The mark of a reward already earned and the effect of one earned now; either may be absent.
+    platform::Ref<platform::GameObject> check;
+    platform::Ref<platform::GameObject> fxReward;
 
     void Set(const ElementInfo& element);
+    void SetCheck(bool on);
+    void SetFxReward(bool on);
+    bool IsChecked() const { return checked_; }
+    bool IsFxReward() const { return fxReward_; }
     const ElementInfo& Info() const { return info_; }
 
     // The element's picture: currencies by their master resource id ("icon_" + kind), goods by their
@@ -26,4 +34,6 @@ public:
 
 private:
     ElementInfo info_;
+    bool checked_ = false;
+    bool fxReward_ = false;
 };

@@ -4,6 +4,8 @@
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/ElementComponent.h"
 #include "shell/widgets/ElementPanel.h"
+#include "shell/widgets/FusionRecipeButton.h"
+#include "shell/widgets/StatusComponent.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ void AddElementComponent(platform::GameObject& object, const Json& params) {
     if (element == nullptr) return;
     element->icon = LayoutRef<platform::Image>(*element, params, "icon");
     element->textAmount = LayoutRef<platform::Text>(*element, params, "textAmount");
+    element->check = LayoutObject(*element, params, "check");
+    element->fxReward = LayoutObject(*element, params, "fxReward");
 }
 
 void AddElementPanel(platform::GameObject& object, const Json& params) {
@@ -24,9 +28,20 @@ void AddElementPanel(platform::GameObject& object, const Json& params) {
     }
 }
 
+void AddStatusComponent(platform::GameObject& object, const Json& params) {
+    auto* row = object.AddComponent<StatusComponent>();
+    if (row == nullptr) return;
+    row->textName = LayoutRef<platform::Text>(*row, params, "textName");
+    row->textValue = LayoutRef<platform::Text>(*row, params, "textValue");
+}
+
 } // namespace
 
 void InformationWidgetClasses::Add() {
     platform::ObjectLayout::RegisterClassAfterChildren("ElementComponent", &AddElementComponent);
     platform::ObjectLayout::RegisterClassAfterChildren("ElementPanel", &AddElementPanel);
+    platform::ObjectLayout::RegisterClassAfterChildren("StatusComponent", &AddStatusComponent);
+    platform::ObjectLayout::RegisterClass("FusionRecipeButton", [](platform::GameObject& object, const Json&) {
+        object.AddComponent<FusionRecipeButton>();
+    });
 }

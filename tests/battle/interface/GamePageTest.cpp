@@ -214,14 +214,16 @@ TEST_F(GamePageBattleTest, LandingShowsItsPanelGroupsInRealTime) {
     ASSERT_TRUE(StartBattle()) << Printed();
     ASSERT_TRUE(LandByTap()) << Printed();
     for (int frame = 0; frame < 600 && Hooks("Show").empty(); ++frame) Frame();
-    ASSERT_EQ(Hooks("Show"), (std::vector<std::string>{"ResourcePanel", "StatusPanel"}));
+    // The special-product panel is off the recorded list: the page shows it with this group too.
+    ASSERT_EQ(Hooks("Show"), (std::vector<std::string>{"ResourcePanel", "StatusPanel", "TimelinePanel"}));
     manager->Pause();
     Frames(12); // 0.2 s
-    EXPECT_EQ(Hooks("Show").size(), 2u);
+    EXPECT_EQ(Hooks("Show").size(), 3u);
     Frames(20); // 0.53 s: the drone and skill panels show themselves on landing, so this group shows none
-    EXPECT_EQ(Hooks("Show").size(), 2u);
+    EXPECT_EQ(Hooks("Show").size(), 3u);
     Frames(30); // 1.03 s
-    EXPECT_EQ(Hooks("Show"), (std::vector<std::string>{"ResourcePanel", "StatusPanel", "MissionPanel"}));
+    EXPECT_EQ(Hooks("Show"),
+              (std::vector<std::string>{"ResourcePanel", "StatusPanel", "TimelinePanel", "MissionPanel"}));
     EXPECT_EQ(page->Command(), GamePage::CommandType::BuildOrSignal);
 }
 

@@ -44,7 +44,7 @@ TEST_F(GlobalAssetsTest, TheBundledAssetsReadWithTheTableAndFontsTheyName) {
     ASSERT_NE(resource, nullptr);
     EXPECT_EQ(resource, GlobalResource::Instance());  // read once
     EXPECT_FALSE(resource->GetStaticLocalizationData().textDatas.empty());
-    EXPECT_EQ(resource->GetStaticLocalizationData().GetText(LanguageType::English, "bd_basic_cannon"), "Basic Cannon");
+    EXPECT_EQ(resource->GetStaticLocalizationData().GetText(LanguageType::English, "name_bd_basic_cannon"), "Basic Cannon");
     EXPECT_FALSE(resource->DefaultFontSet().Get(LanguageType::Chinese).font.empty());
     const GlobalConfig* config = GlobalConfig::Instance();
     ASSERT_NE(config, nullptr);

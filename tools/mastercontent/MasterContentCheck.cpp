@@ -221,7 +221,7 @@ void CheckPlanetsAndStages(Checker& c) {
         const std::string where = "Planet " + planet.Id().value_or("?");
         c.Ref(planet.Next(), planets, where + " Next");
         c.Rewards(planet.ClearRewards(), where + " ClearRewards");
-        c.Text(*planet.Id(), where);
+        c.Text("name_planet_" + *planet.Id(), where);
         int mainCount = 0;
         int specialCount = 0;
         std::set<int> mainNumbers;
@@ -279,7 +279,7 @@ void CheckPlanetsAndStages(Checker& c) {
     for (const MasterStageProperty& property : *MasterData::StagePropertyList()) {
         c.Ref(property.PlanetId(), planets, "StageProperty " + property.Id().value_or("?") + " PlanetId",
               false);
-        c.Text(*property.Id(), "StageProperty");
+        c.Text("name_" + *property.Id(), "StageProperty");
     }
     for (const MasterExpedition& expedition : *MasterData::ExpeditionList()) {
         const std::string where =
@@ -330,14 +330,14 @@ void CheckEntities(Checker& c) {
         }
         c.Enhancements("Building " + id,
                        {building.Up1(), building.Up2(), building.Up3(), building.Up4(), building.Up5()});
-        c.Text(id, "Building");
+        c.Text("name_" + id, "Building");
     }
     for (const MasterWeapon& weapon : *MasterData::WeaponList()) {
         c.Ref(weapon.UnlockPlanet(), MasterData::PlanetMap(), "Weapon " + *weapon.Id() + " UnlockPlanet");
         c.Ref(weapon.Id(), MasterData::WeaponStatusMap(), "Weapon status of", false);
         c.Enhancements("Weapon " + *weapon.Id(),
                        {weapon.Up1(), weapon.Up2(), weapon.Up3(), weapon.Up4(), weapon.Up5()});
-        c.Text(*weapon.Id(), "Weapon");
+        c.Text("name_" + *weapon.Id(), "Weapon");
     }
     for (const MasterWeaponStatus& status : *MasterData::WeaponStatusList()) {
         c.Ref(status.Id(), MasterData::WeaponMap(), "WeaponStatus", false);
@@ -360,18 +360,18 @@ void CheckEntities(Checker& c) {
     }
     for (const MasterMonster& monster : *MasterData::MonsterList()) {
         c.Ref(monster.PlanetId(), MasterData::PlanetMap(), "Monster " + *monster.Id() + " PlanetId", false);
-        c.Text(*monster.Id(), "Monster");
+        c.Text("name_" + *monster.Id(), "Monster");
     }
     for (const MasterFieldObject& object : *MasterData::FieldObjectList()) {
         c.Ref(object.PlanetId(), MasterData::PlanetMap(), "FieldObject " + *object.Id() + " PlanetId", false);
         c.Ref(object.RangeParam(), MasterData::ParameterMap(), "FieldObject " + *object.Id() + " RangeParam");
-        c.Text(*object.Id(), "FieldObject");
+        c.Text("name_" + *object.Id(), "FieldObject");
     }
 }
 
 void CheckUpgrades(Checker& c) {
     for (const MasterModule& module : *MasterData::ModuleList()) {
-        c.Text(*module.Id(), "Module");
+        c.Text("name_" + *module.Id(), "Module");
         c.Text("grade_" + Lower(MasterSchema::EnumNameMasterGradeType(module.Grade())),
                "Module " + *module.Id());
     }
@@ -381,7 +381,7 @@ void CheckUpgrades(Checker& c) {
         c.Require(data.has_value(), where + " Data is no function record");
         if (data && item.Type() == MasterItemType::BuildWall)
             c.Ref(data->id, MasterData::BuildingMap(), where, false);
-        c.Text(*item.Id(), where);
+        c.Text("name_" + *item.Id(), where);
         if (!Blank(item.Desc())) c.Text(*item.Desc(), where);
     }
     for (const MasterSkill& skill : *MasterData::SkillList()) {
@@ -389,7 +389,7 @@ void CheckUpgrades(Checker& c) {
         c.Require(SkillFunctionData::FromJson(skill.Data().value_or("")).has_value(),
                   where + " Data is no function record");
         c.Enhancements(where, {skill.Up1(), skill.Up2(), skill.Up3(), skill.Up4(), skill.Up5()});
-        c.Text(*skill.Id(), where);
+        c.Text("name_" + *skill.Id(), where);
         c.Text("desc_" + *skill.Id(), where);
     }
     for (const MasterTech& tech : *MasterData::TechList()) {
@@ -406,7 +406,7 @@ void CheckUpgrades(Checker& c) {
             c.Require(std::find(after.begin(), after.end(), *tech.Id()) != after.end(),
                       where + " leads to " + next + ", whose Prev does not name it");
         }
-        c.Text(*tech.Id(), where);
+        c.Text("name_" + *tech.Id(), where);
         if (!Blank(tech.Desc())) c.Text(*tech.Desc(), where);
     }
     for (const char* fixed : {"tc_core_shield", "tc_build_shield", "tc_lander_shield"}) {
@@ -427,7 +427,7 @@ void CheckUpgrades(Checker& c) {
     }
     for (const MasterPlayerSkin& skin : *MasterData::PlayerSkinList()) {
         c.Ref(skin.UnlockPlanet(), MasterData::PlanetMap(), "PlayerSkin " + *skin.Id() + " UnlockPlanet");
-        c.Text(*skin.Id(), "PlayerSkin");
+        c.Text("name_" + *skin.Id(), "PlayerSkin");
     }
 }
 
@@ -462,7 +462,7 @@ void CheckShop(Checker& c) {
     for (const MasterSpecialProduct& product : *MasterData::SpecialProductList()) {
         c.Ref(product.PlanetId(), MasterData::PlanetMap(), "SpecialProduct " + *product.Id() + " PlanetId",
               false);
-        c.Text(*product.Id(), "SpecialProduct");
+        c.Text("name_" + *product.Id(), "SpecialProduct");
     }
 }
 

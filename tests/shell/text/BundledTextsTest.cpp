@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,35 @@ TEST(BundledTextsTest, TheShellsKeysAreBundled) {
                             "stage_hidden", "stage_landmarkboss", "stage_category_p1", "grade_normal",
                             "name_bs_resource", "desc_bs_resource", "name_cm_speed", "desc_cm_speed"}) {
         EXPECT_TRUE(ids.count(key)) << key;
+    }
+}
+
+// Every element the player can meet is named under "name_" and its id, the key every label asks for.
+TEST(BundledTextsTest, EveryElementIsNamedUnderItsNameKey) {
+    const auto read = [](const std::string& path) {
+        std::ifstream file(path);
+        return nlohmann::json::parse(file);
+    };
+    const nlohmann::json texts = read("content/master/texts.json");
+    std::set<std::string> ids;
+    for (const nlohmann::json& row : texts.at("Text")) ids.insert(row.at("Id").get<std::string>());
+    const nlohmann::json entities = read("content/master/entities.json");
+    const nlohmann::json upgrades = read("content/master/upgrades.json");
+    const nlohmann::json planets = read("content/master/planets.json");
+    const nlohmann::json shop = read("content/master/shop.json");
+    const std::pair<const nlohmann::json*, const char*> tables[] = {
+        {&entities, "Building"},    {&entities, "BuildingStatus"}, {&entities, "Monster"},   {&entities, "Weapon"},
+        {&entities, "FieldObject"}, {&upgrades, "Item"},           {&upgrades, "Module"},    {&upgrades, "Skill"},
+        {&upgrades, "Tech"},        {&upgrades, "PlayerSkin"},     {&shop, "SpecialProduct"}, {&planets, "StageProperty"}};
+    for (const auto& [master, table] : tables) {
+        for (const nlohmann::json& row : master->at(table)) {
+            const std::string id = row.at("Id").get<std::string>();
+            EXPECT_TRUE(ids.count("name_" + id)) << table << " " << id;
+            EXPECT_FALSE(ids.count(id)) << table << " " << id << " is named under its bare id";
+        }
+    }
+    for (const nlohmann::json& row : planets.at("Planet")) {
+        EXPECT_TRUE(ids.count("name_planet_" + row.at("Id").get<std::string>())) << row.at("Id");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "battle/magics/MagicContent.h"
 
+#include "battle/magics/GameHitLaser.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -842,6 +844,7 @@ void MagicContent::RegisterComponents() {
     TriggerContent::RegisterAnimationEvents();
     SummonContent::RegisterAnimationEvents();
     TransformWallMagic::RegisterAnimationEvents();
+    GameHitLaser::RegisterComponent();
     for (const auto& entry : Classes()) {
         const MagicClass& magicClass = entry.second;
         GameScene::RegisterComponent(entry.first, [&magicClass](platform::GameObject& object, const Json& params) {

@@ -131,6 +131,10 @@ void TriggerLaserMagic::Activate() {
     use.ShowFirstFrame(*this);
     // Renewed at each hand-out, so a reused trap hears each report once.
     subscriptions.clear();
+    // The beams are the template's children, found on the first hand-out.
+    if (lasers.empty()) {
+        for (GameHitLaser* beam : GetGameObject().GetComponentsInChildren<GameHitLaser>(true)) lasers.emplace_back(beam);
+    }
     GameManager* manager = Manager();
     for (const auto& laser : lasers) {
         GameHitLaser* beam = laser.Get();

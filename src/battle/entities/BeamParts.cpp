@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -74,4 +75,53 @@ platform::Transform* BeamParts::FindPart(const char* owner, platform::GameObject
     platform::Transform* child = named->is_string() ? object.GetTransform().Find(named->get<std::string>()) : nullptr;
     if (child == nullptr) LogMissing(owner, object, std::string(key) + ": no child " + named->dump());
     return child;
+}
+
+platform::GameObject* BeamParts::CopyLook(const platform::GameObject& source, platform::Transform* parent) {
+    platform::GameObject* copy = platform::GameObject::Create(source.Name(), parent);
+    copy->SetLayer(source.Layer());
+    const platform::Transform& from = source.GetTransform();
+    platform::Transform& to = copy->GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotationZ(from.LocalRotationZ());
+    to.SetLocalScale(from.LocalScale());
+    if (const auto* line = source.GetComponent<platform::LineRenderer>()) {
+        auto* made = copy->AddComponent<platform::LineRenderer>();
+        made->SetPositions(line->Positions());
+        made->SetUseWorldSpace(line->UseWorldSpace());
+        made->SetLoop(line->Loop());
+        made->SetStartWidth(line->StartWidth());
+        made->SetEndWidth(line->EndWidth());
+        made->SetWidthMultiplier(line->WidthMultiplier());
+        made->SetStartColor(line->StartColor());
+        made->SetEndColor(line->EndColor());
+        made->SetSortingLayerName(line->SortingLayerName());
+        made->SetSortingOrder(line->SortingOrder());
+    }
+    if (const auto* particle = source.GetComponent<platform::ParticleSystem>()) {
+        auto* made = copy->AddComponent<platform::ParticleSystem>();
+        made->SetDuration(particle->Duration());
+        made->SetLoop(particle->Loop());
+        made->SetPlayOnAwake(particle->PlayOnAwake());
+        made->SetEmissionEnabled(particle->EmissionEnabled());
+    }
+    if (const auto* sprite = source.GetComponent<platform::SpriteRenderer>()) {
+        auto* made = copy->AddComponent<platform::SpriteRenderer>();
+        made->SetSprite(sprite->GetSprite());
+        made->SetColor(sprite->GetColor());
+        made->SetSortingLayerName(sprite->SortingLayerName());
+        made->SetSortingOrder(sprite->SortingOrder());
+    }
+    for (int i = 0; i < from.ChildCount(); ++i) CopyLook(from.GetChild(i)->GetGameObject(), &to);
+    copy->SetActive(source.ActiveSelf());
+    return copy;
+}
+
+std::string BeamParts::PathBelow(const platform::Transform& root, const platform::Transform* object) {
+    std::string path;
+    for (const platform::Transform* t = object; t != nullptr && t != &root; t = t->Parent()) {
+        path = path.empty() ? t->GetGameObject().Name() : t->GetGameObject().Name() + "/" + path;
+        if (t->Parent() == nullptr) return {};
+    }
+    return object == nullptr ? std::string() : path;
 }

@@ -36,3 +36,14 @@ platform::Transform* FindPart(const char* owner, platform::GameObject& object, c
                               const char* key);
 
 } // namespace BeamParts
+
+namespace BeamParts {
+
+// A copy of the object's tree under the parent (names, active flags, layers, local poses, and the line,
+// particle and sprite renderers with their looks): the engine stand-in clones no objects, and a pooled
+// beam's copies must look like the authored one.
+platform::GameObject* CopyLook(const platform::GameObject& source, platform::Transform* parent);
+// The path of the object below the root ("A/B"), empty for the root itself or an object outside it.
+std::string PathBelow(const platform::Transform& root, const platform::Transform* object);
+
+} // namespace BeamParts

@@ -1,5 +1,6 @@
 #include "battle/magics/MagicContent.h"
 
+#include "battle/entities/GameChainLine.h"
 #include "battle/magics/GameHitLaser.h"
 
 #include <functional>
@@ -845,6 +846,8 @@ void MagicContent::RegisterComponents() {
     SummonContent::RegisterAnimationEvents();
     TransformWallMagic::RegisterAnimationEvents();
     GameHitLaser::RegisterComponent();
+    // The chain traps' template lines; the skills register the same class.
+    GameChainLine::RegisterComponent();
     for (const auto& entry : Classes()) {
         const MagicClass& magicClass = entry.second;
         GameScene::RegisterComponent(entry.first, [&magicClass](platform::GameObject& object, const Json& params) {

@@ -13,6 +13,7 @@
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/GamePathFinding.h"
 #include "battle/stage/GameDropAnimations.h"
+#include "battle/stage/GameMapDressing.h"
 #include "battle/stage/GamePirateShip.h"
 #include "battle/stage/GamePlayerShip.h"
 #include "battle/stage/GamePlayerAnimator.h"
@@ -42,6 +43,8 @@ void StageContent::RegisterComponents() {
     GameFinalMonster::RegisterComponent();
     GameDropBox::RegisterComponent();
     GameDropItem::RegisterComponent();
+    // The layouts' grass, props and authoring markers.
+    GameGrass::RegisterComponents();
     // The battle's path graphs, and the mission objects the magics do not have yet.
     GamePathFinding::RegisterComponent();
     RegisterMissionMagicComponents();

@@ -2,7 +2,7 @@
 // frame (each reporting every quarter second), 100 chains reaching for and following monsters, 200 path
 // lines of 24 points fading in real time, and 150 wall bonuses on their walls. Budget: 0.2 ms a frame and
 // no allocation once warm. No floor exists (the casts and the line points are the work itself); the
-// baseline is the same battle's frame with the objects switched off.
+// baseline is the same battle's frame with the objects switched off, its allocations counted beside.
 #include "BenchActors.h"
 #include "BenchBattle.h"
 
@@ -106,15 +106,17 @@ void BM_WorldObjectsFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) step();
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
+    allocationcounter::FrameAllocations baselineAllocations;
     for (auto _ : state) {
         timer.Measured("frame", [&] { allocations.Count(step); });
         root->SetActive(false);
-        timer.Baseline("frame", step);
+        timer.Baseline("frame", [&] { baselineAllocations.Count(step); });
         root->SetActive(true);
         timer.EndIteration(state);
     }
     timer.Report(state);
     allocations.Report(state, "allocs_per_frame", 0.0);
+    baselineAllocations.Report(state, "baseline_allocs_per_frame", 0.0);
 }
 BENCHMARK(BM_WorldObjectsFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

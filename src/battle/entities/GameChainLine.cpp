@@ -115,6 +115,8 @@ void GameChainLine::Attach() {
     GetGameObject().SetActive(true);
     isUsing = true;
     Refresh();
+    // A target gone already releases the chain at its first drawing: no sound starts for it.
+    if (!IsLinked()) return;
     if (!sfx.empty()) ShellServices::Play(sfx);
     if (OrvAsset::PoolableAudio* playing = loop.Get()) playing->Stop();
     loop = sfxLoop.empty() ? nullptr : ShellServices::Play(sfxLoop, true);

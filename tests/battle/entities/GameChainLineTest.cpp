@@ -129,6 +129,15 @@ TEST_F(GameChainLineTest, TheChainLetsGoWhenItsTargetLeavesChangesDiesOrTheBattl
     }
 }
 
+TEST_F(GameChainLineTest, AChainToAGoneTargetLetsGoAtOnceWithoutStartingItsLoop) {
+    PlainUnit* gone = MakeUnit(GameEntity::TeamType::Monster, {1.0f, 1.0f});
+    gone->IsValid = false;
+    GameChainLine* chain = Make({0.0f, 0.0f}, {{"endTime", 0}});
+    chain->Activate(*gone);
+    EXPECT_FALSE(chain->IsUsing());
+    EXPECT_TRUE(sounds->loops.empty()) << "no loop left playing for a chain already free";
+}
+
 TEST_F(GameChainLineTest, AComponentTargetIsHeldWhileValid) {
     GameChainLine* other = Make({5.0f, 5.0f});
     other->IsValid = true;

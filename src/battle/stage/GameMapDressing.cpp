@@ -32,6 +32,8 @@ constexpr float PIXELS_PER_UNIT = 62.0f;
     }
     ::WavySprite* sprite = holder->GetComponent<::WavySprite>();
     if (sprite == nullptr) sprite = holder->AddComponent<::WavySprite>();
+    // Every grass and prop shares the one dressing material, so none makes its own.
+    if (sprite != nullptr && !sprite->mat) sprite->mat = DressingMaterial();
     const auto name = params.find("texture");
     const auto size = params.find("textureSize");
     if (sprite != nullptr && name != params.end() && name->is_string() && size != params.end() && size->is_array() &&
@@ -48,6 +50,15 @@ void Size(::WavySprite* sprite) {
 }
 
 } // namespace
+
+platform::MaterialPtr DressingMaterial() {
+    static const platform::MaterialPtr shared = [] {
+        auto made = std::make_shared<platform::Material>(::WavySprite::MATERIAL_NAME);
+        made->SetShaderName(::WavySprite::SHADER_NAME);
+        return made;
+    }();
+    return shared;
+}
 
 float DressingScale(const platform::Texture* texture) {
     if (texture == nullptr) return 1.0f;

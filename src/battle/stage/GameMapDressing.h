@@ -44,6 +44,9 @@ public:
     void Set();
 };
 
+// The one material of the stage's grass and props (the wavy sprite's shader).
+platform::MaterialPtr DressingMaterial();
+
 // Grass and props are drawn at 62 pixels a world unit: the larger side of the texture over 62, or 1
 // without a texture.
 float DressingScale(const platform::Texture* texture);

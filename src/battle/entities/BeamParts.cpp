@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/CurveRecord.h"
 #include "foundation/GlobalLogger.h"
+#include "platform/records/JsonRecord.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/render/LineRenderer.h"
@@ -66,6 +68,19 @@ BeamParts::Lines BeamParts::FindLines(const char* owner, platform::GameObject& o
         lines.emplace_back(line);
     }
     return lines;
+}
+
+void BeamParts::ReadCurve(const char* owner, const platform::GameObject& object, const nlohmann::ordered_json& params,
+                          const char* key, OrvAsset::FromTo01Curve& curve) {
+    const auto found = params.find(key);
+    if (found == params.end()) return;
+    OrvAsset::CurveRecord record;
+    std::string error;
+    if (!platform::TryFromJsonText(found->dump(), record, &error)) {
+        LogMissing(owner, object, std::string(key) + ": " + error);
+        return;
+    }
+    curve = record.ToFromTo01Curve();
 }
 
 platform::Transform* BeamParts::FindPart(const char* owner, platform::GameObject& object, const nlohmann::ordered_json& params,

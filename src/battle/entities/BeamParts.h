@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "foundation/FromTo01Curve.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -31,6 +32,9 @@ void PrepareLines(const Lines& lines);
 // The lines an authored beam names under "lines" (child paths), else every line renderer below it; a
 // name without a line is logged with the owner's class.
 Lines FindLines(const char* owner, platform::GameObject& object, const nlohmann::ordered_json& params);
+// The curve record under the key into the curve; without the key it stays, and a bad record is logged.
+void ReadCurve(const char* owner, const platform::GameObject& object, const nlohmann::ordered_json& params, const char* key,
+               OrvAsset::FromTo01Curve& curve);
 // The child at the path named under the key; none when the key is absent, logged when the child is.
 platform::Transform* FindPart(const char* owner, platform::GameObject& object, const nlohmann::ordered_json& params,
                               const char* key);

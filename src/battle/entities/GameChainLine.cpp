@@ -7,7 +7,6 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
-#include "foundation/CurveRecord.h"
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
 #include "platform/scene/GameObject.h"
@@ -33,17 +32,6 @@ template <class T> void Read(const platform::GameObject& object, const Json& par
     }
 }
 
-void ReadCurve(const platform::GameObject& object, const Json& params, const char* key, OrvAsset::FromTo01Curve& curve) {
-    const auto found = params.find(key);
-    if (found == params.end()) return;
-    OrvAsset::CurveRecord record;
-    std::string error;
-    if (!platform::TryFromJsonText(found->dump(), record, &error)) {
-        Refuse(object, std::string(key) + ": " + error);
-        return;
-    }
-    curve = record.ToFromTo01Curve();
-}
 
 platform::Transform* Rebind(const platform::Transform& from, const platform::Ref<platform::Transform>& part, platform::Transform& to) {
     const std::string path = BeamParts::PathBelow(from, part.Get());
@@ -63,8 +51,8 @@ void GameChainLine::RegisterComponent() {
         Read(object, params, "hookTime", line->hookTime);
         Read(object, params, "isCheckTargetLive", line->isCheckTargetLive);
         Read(object, params, "endTime", line->endTime);
-        ReadCurve(object, params, "hookCurve", line->hookCurve);
-        ReadCurve(object, params, "endCurve", line->endCurve);
+        BeamParts::ReadCurve("GameChainLine", object, params, "hookCurve", line->hookCurve);
+        BeamParts::ReadCurve("GameChainLine", object, params, "endCurve", line->endCurve);
         line->lines = BeamParts::FindLines("GameChainLine", object, params);
         line->start = BeamParts::FindPart("GameChainLine", object, params, "start");
         line->center = BeamParts::FindPart("GameChainLine", object, params, "center");

@@ -6,7 +6,6 @@
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameScene.h"
-#include "foundation/CurveRecord.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
@@ -20,18 +19,6 @@ void Refuse(const platform::GameObject& object, const std::string& why) {
     GlobalLogger::LogError(LogCategory::Game, "[GameHitLaser] " + object.Name() + ": " + why);
 }
 
-void ReadCurve(const platform::GameObject& object, const nlohmann::ordered_json& params, const char* key,
-               OrvAsset::FromTo01Curve& curve) {
-    const auto found = params.find(key);
-    if (found == params.end()) return;
-    OrvAsset::CurveRecord record;
-    std::string error;
-    if (!platform::TryFromJsonText(found->dump(), record, &error)) {
-        Refuse(object, std::string(key) + ": " + error);
-        return;
-    }
-    curve = record.ToFromTo01Curve();
-}
 
 float Number(const nlohmann::ordered_json& params, const char* key, float fallback) {
     const auto found = params.find(key);
@@ -58,8 +45,8 @@ void GameHitLaser::RegisterComponent() {
         laser->radius = Number(params, "radius", laser->radius);
         laser->startTime = Number(params, "startTime", laser->startTime);
         laser->endTime = Number(params, "endTime", laser->endTime);
-        ReadCurve(object, params, "startCurve", laser->startCurve);
-        ReadCurve(object, params, "endCurve", laser->endCurve);
+        BeamParts::ReadCurve("GameHitLaser", object, params, "startCurve", laser->startCurve);
+        BeamParts::ReadCurve("GameHitLaser", object, params, "endCurve", laser->endCurve);
         laser->lines = BeamParts::FindLines("GameHitLaser", object, params);
         laser->start = BeamParts::FindPart("GameHitLaser", object, params, "start");
         laser->end = BeamParts::FindPart("GameHitLaser", object, params, "end");

@@ -130,3 +130,21 @@ TEST_F(GameHitLaserTest, AClosingBattleDeactivatesAFiringLaser) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameHitLaserTest, BadAuthoredPartsAreLoggedAndLeaveTheirDefaults) {
+    platform::GameObject* object = platform::GameObject::Create("Laser");
+    GameScene::FillObject({{"name", "Laser"},
+                           {"components", {{{"class", "GameHitLaser"}, {"direction", "Sideways"}, {"startCurve", "steep"},
+                                            {"lines", {"Nowhere"}}, {"end", "Missing"}}}}},
+                          *object);
+    const GameHitLaser* laser = object->GetComponent<GameHitLaser>();
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->direction, GameHitLaser::Direction::Right);
+    EXPECT_NE(laser->startCurve.curve, nullptr) << "the default ease stays";
+    EXPECT_TRUE(laser->lines.empty());
+    EXPECT_EQ(laser->end.Get(), nullptr);
+}
+
+} // namespace

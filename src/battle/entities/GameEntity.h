@@ -514,7 +514,7 @@ public:
     void ApplyPath();
     // Drops a path waiting to be applied, releasing its claim.
     void ReleasePathToApply();
-    // The attack animator's clip events reach entities by these names.
+    // The class's entry among the receivers of clip events.
     static void RegisterAnimationEvents();
 
 private:

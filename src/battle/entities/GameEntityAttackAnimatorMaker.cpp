@@ -1,14 +1,14 @@
 #include "battle/entities/GameEntityPartMakers.h"
 
-#include "battle/entities/GameEntityAnimatorRelay.h"
+#include "battle/entities/GameEntityAnimator.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 
 namespace {
 
 // {"class": "AttackAnimator", "controller": "animation/monster_spitter", "stateSync": true}: the animator
-// whose state "attack" plays each attack; its clip fires "OnAttackAnimatorFire" (the fire index) and ends
-// with "OnAttackAnimatorFinish". stateSync enables it only while the entity attacks; nonSync leaves the
+// whose state "attack" plays each attack; its clip fires "OnAttackFire" (the fire index) and ends with
+// "OnAttackFinish", which a GameEntityAnimator beside it hands to the entity. stateSync enables it only while the entity attacks; nonSync leaves the
 // shots to the attack clock (the animator only shows).
 struct AttackAnimatorRecord {
     std::string controller;
@@ -50,10 +50,8 @@ void AddAttackAnimator(Makers& makers) {
         set.attackAnimator = animator;
         set.attackAnimatorStateSync = record.stateSync;
         set.attackAnimatorNonSync = record.nonSync;
-        if (&entity->GetGameObject() != &object) {
-            GameEntityAnimatorRelay::RegisterAnimationEvents();
-            if (auto* relay = object.AddComponent<GameEntityAnimatorRelay>()) relay->entity = entity;
-        }
+        GameEntityAnimator::RegisterAnimationEvents();
+        if (auto* bridge = object.AddComponent<GameEntityAnimator>()) bridge->entity = entity;
     };
 }
 

@@ -9,9 +9,9 @@
 namespace Steps = GameEntityBehaviourSteps;
 
 void GameEntity::RegisterAnimationEvents() {
-    platform::AnimationEvents::Register<GameEntity>()
-        .Method("OnAttackAnimatorFire", &GameEntity::OnAttackAnimatorFire)
-        .Method("OnAttackAnimatorFinish", &GameEntity::OnAttackAnimatorFinish);
+    // Only the class's entry, the base its subclasses' clip events name: the attack clip's events come
+    // through the GameEntityAnimator beside the animator.
+    (void)platform::AnimationEvents::Register<GameEntity>();
 }
 
 void GameEntity::Fire() {

@@ -10,6 +10,7 @@
 #include "battle/interface/GameHudPanels.h"
 #include "battle/interface/GameManagementPanel.h"
 #include "battle/interface/GameInterfaceHelpBubble.h"
+#include "battle/interface/GameWallExtraObject.h"
 #include "battle/interface/GameLandmarkStagePanel.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GamePhaseStagePanels.h"
@@ -72,4 +73,6 @@ void GameInterfaceClasses::Register() {
     AddStagePanel<GameSpaceBossStagePanel>("GameSpaceBossStagePanel");
     AddStagePanel<GameSpaceshipStagePanel>("GameSpaceshipStagePanel");
     GameHudPanelClasses::Register();
+    // The walls' bonuses: the battle manager pools them from these templates.
+    GameWallExtraObject::RegisterBundled();
 }

@@ -7,10 +7,12 @@
 #include "battle/entities/GamePlayer.h"
 #include "battle/interface/GameHudPanels.h"
 #include "battle/interface/GameStagePanelAssets.h"
+#include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/manager/IGameLandscaper.h"
 #include "battle/stage/GameCamera.h"
+#include "battle/stage/GameDropAnimations.h"
 #include "battle/stage/GameEffector.h"
 #include "battle/stage/GameStage.h"
 #include "battle/magics/GameMagic.h"
@@ -85,13 +87,23 @@ std::string GamePage::SortingLayerName() const {
 int GamePage::SortingOrder() const { return UIBase::SortingOrder(); }
 
 void GamePage::CreateDropBox(GameEntity& entity, std::function<void()> onEnd) {
-    (void)entity;
-    // No drop box animation yet: the drop lands in the next frame.
-    if (!onEnd) return;
-    ShellServices::Main([](std::function<void()> end) -> platform::Routine {
-        co_await platform::NextFrame{};
-        end();
-    }(std::move(onEnd)));
+    GameManager* manager = gameManager;
+    const IBattleShell::Template box = manager != nullptr ? BattleServices::Shell().LoadGameSystemPrefab(GameDropBox::TEMPLATE_ID)
+                                                          : IBattleShell::Template{};
+    platform::GameObject* made = box ? box.Instantiate(&manager->GetTransform()) : nullptr;
+    GameDropBox* drop = made != nullptr ? made->GetComponent<GameDropBox>() : nullptr;
+    if (drop == nullptr) {
+        if (made != nullptr) platform::Object::Destroy(made);
+        // Without the box the drop lands in the next frame, so the battle never waits on a look.
+        if (!onEnd) return;
+        ShellServices::Main([](std::function<void()> end) -> platform::Routine {
+            co_await platform::NextFrame{};
+            end();
+        }(std::move(onEnd)));
+        return;
+    }
+    drop->GetTransform().SetPosition({entity.position.x, entity.position.y, 0.0f});
+    drop->Play(&entity, std::move(onEnd));
 }
 
 // Set-up ----------------------------------------------------------------------------------------------------

@@ -19,6 +19,11 @@ public:
     platform::Ref<platform::Collider2D> collider;
     bool IsOnStartTransform = false;
 
+    // The front carriage, the only one that hits.
+    bool IsHead() const { return isHead; }
+    platform::SpriteRenderer* Sprite() const { return sprite.Get(); }
+    platform::Collider2D* Collider() const { return collider.Get(); }
+
     bool IsUsing() const override { return isUsing; }
     void SetUsing(bool value) { isUsing = value; }
 

@@ -1,5 +1,8 @@
 #include "battle/magics/MagicContent.h"
 
+#include "battle/entities/GameChainLine.h"
+#include "battle/magics/GameHitLaser.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -842,6 +845,9 @@ void MagicContent::RegisterComponents() {
     TriggerContent::RegisterAnimationEvents();
     SummonContent::RegisterAnimationEvents();
     TransformWallMagic::RegisterAnimationEvents();
+    GameHitLaser::RegisterComponent();
+    // The chain traps' template lines; the skills register the same class.
+    GameChainLine::RegisterComponent();
     for (const auto& entry : Classes()) {
         const MagicClass& magicClass = entry.second;
         GameScene::RegisterComponent(entry.first, [&magicClass](platform::GameObject& object, const Json& params) {

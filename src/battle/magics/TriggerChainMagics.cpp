@@ -29,10 +29,15 @@ void TriggerChainMagic::Activate() {
     GameManager* manager = Manager();
     if (!pool && manager != nullptr) {
         platform::Transform* parent = &GetTransform();
+        // The template's chain is the look of every line; hidden, it is only copied.
+        const platform::Ref<GameChainLine> authored = GetGameObject().GetComponentInChildren<GameChainLine>(true);
+        if (GameChainLine* look = authored.Get()) look->GetGameObject().SetActive(false);
         pool = std::make_unique<OrvAsset::Pool<GameChainLine>>(
-            OrvAsset::ObjectTemplate<GameChainLine>([](platform::Transform* under) {
+            OrvAsset::ObjectTemplate<GameChainLine>([authored](platform::Transform* under) {
+                const GameChainLine* look = authored.Get();
+                GameChainLine* line = look != nullptr ? look->MakeCopy(under)
+                                                      : platform::GameObject::Create("ChainLine", under)->AddComponent<GameChainLine>();
                 // A trap's line lets go at once: a fading one would still count against the limit.
-                GameChainLine* line = platform::GameObject::Create("ChainLine", under)->AddComponent<GameChainLine>();
                 line->endTime = 0.0f;
                 return line;
             }),
@@ -131,6 +136,10 @@ void TriggerLaserMagic::Activate() {
     use.ShowFirstFrame(*this);
     // Renewed at each hand-out, so a reused trap hears each report once.
     subscriptions.clear();
+    // The beams are the template's children, found on the first hand-out.
+    if (lasers.empty()) {
+        for (GameHitLaser* beam : GetGameObject().GetComponentsInChildren<GameHitLaser>(true)) lasers.emplace_back(beam);
+    }
     GameManager* manager = Manager();
     for (const auto& laser : lasers) {
         GameHitLaser* beam = laser.Get();

@@ -71,7 +71,7 @@ namespace TriggerContent {
 
 const std::vector<std::string>& PartKeys() {
     static const std::vector<std::string> keys{"canUseOnlyOnce", "toggle", "fx", "togglePowerOn", "togglePower",
-                                               "toggleSummon", "activationFx", "selectorRadius", "firePositions", "animator", "lasers"};
+                                               "toggleSummon", "activationFx", "selectorRadius", "firePositions", "animator"};
     return keys;
 }
 
@@ -113,18 +113,6 @@ void MakeParts(GameMagic& magic, const Json& params) {
             magic.firePositions.emplace_back(&fire->GetTransform());
         }
     }
-    if (const auto found = params.find("lasers"); found != params.end()) {
-        if (auto* laser = dynamic_cast<TriggerLaserMagic*>(&magic)) {
-            for (const Json& beam : *found) {
-                platform::GameObject* object = Child(magic, "Laser");
-                object->GetTransform().SetLocalPosition({beam[0].get<float>(), beam[1].get<float>(), 0.0f});
-                object->GetTransform().SetLocalRotationZ(beam[2].get<float>());
-                auto* made = object->AddComponent<GameHitLaser>();
-                made->length = beam[3].get<float>();
-                laser->lasers.emplace_back(made);
-            }
-        }
-    }
     if (const auto found = params.find("animator"); found != params.end()) {
         // On the magic's own object: the clip events call the trap's methods there.
         auto* animator = magic.GetGameObject().AddComponent<platform::Animator>();
@@ -151,14 +139,6 @@ void CheckParts(const Json& params, std::vector<std::string>& problems) {
             for (const Json& value : sound ? place : Json::array()) sound = sound && value.is_number();
         }
         if (!sound) problems.push_back(".firePositions: expected a list of [x, y] or [x, y, degrees]");
-    }
-    if (const auto found = params.find("lasers"); found != params.end()) {
-        bool sound = found->is_array();
-        for (const Json& beam : sound ? *found : Json::array()) {
-            sound = sound && beam.is_array() && beam.size() == 4;
-            for (const Json& value : sound ? beam : Json::array()) sound = sound && value.is_number();
-        }
-        if (!sound) problems.push_back(".lasers: expected a list of [x, y, degrees, length]");
     }
     if (const auto found = params.find("animator"); found != params.end()) {
         if (!found->is_string()) {

@@ -105,10 +105,11 @@ const GameEntityCommonData& GameTemplateShell::EntityCommonData() {
 IBattleShell::PlayerSkinData GameTemplateShell::LoadPlayerSkinDataAsset(const std::string& skinId) {
     const auto load = [](const std::string& id) {
         return PlayerSkinData{id, GameTemplates::Find(GameTemplates::Kind::Building, id, 1), id,
-                              GameTemplates::Find(GameTemplates::Kind::Drone, id)};
+                              GameTemplates::Find(GameTemplates::Kind::Drone, id),
+                              GameTemplates::Find(GameTemplates::Kind::GameSystem, id + "_anim")};
     };
     PlayerSkinData data = load(skinId);
-    if (!data.landerPrefab && !data.dronePrefab && skinId != DEFAULT_SKIN_ID) data = load(DEFAULT_SKIN_ID);
+    if (!data.landerPrefab && !data.dronePrefab && !data.animationPrefab && skinId != DEFAULT_SKIN_ID) data = load(DEFAULT_SKIN_ID);
     return data;
 }
 

@@ -90,6 +90,8 @@ public:
         Template landerPrefab;
         std::string droneName;
         Template dronePrefab;
+        // The lander's look in its landing and escape flights; none when the skin has no animation object.
+        Template animationPrefab;
     };
     // The asset of a skin id; the default skin's when the id has none.
     virtual PlayerSkinData LoadPlayerSkinDataAsset(const std::string& skinId) = 0;
@@ -109,7 +111,8 @@ public:
     Template LoadGameSystemPrefab(const std::string& id) override;
     const GameEntityCommonData& EntityCommonData() override;
     // The lander is the player-team building template of the skin id, the drone the drone template of
-    // that id; a skin without either falls back to DEFAULT_SKIN_ID.
+    // that id; a skin without either falls back to DEFAULT_SKIN_ID. The animation object is the system
+    // template of the id with "_anim" after it.
     PlayerSkinData LoadPlayerSkinDataAsset(const std::string& skinId) override;
     static constexpr const char* DEFAULT_SKIN_ID = "ps_default";
 };

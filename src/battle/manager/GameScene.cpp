@@ -123,6 +123,39 @@ void AddPlayerClasses(std::map<std::string, GameScene::ComponentMaker>& makers) 
     };
 }
 
+// A line of two points; its look is optional: "width" (or "startWidth" and "endWidth"), "color" (or
+// "startColor" and "endColor", each [r, g, b, a]), "sortingLayer", "sortingOrder".
+void MakeLineRenderer(platform::GameObject& o, const Json& params) {
+    auto* line = o.AddComponent<platform::LineRenderer>();
+    if (line == nullptr) return;
+    line->SetPositionCount(2);
+    const auto number = [&params](const char* key, float fallback) {
+        const auto found = params.find(key);
+        return found != params.end() && found->is_number() ? found->get<float>() : fallback;
+    };
+    const auto colour = [&params](const char* key, platform::Color fallback) {
+        const auto found = params.find(key);
+        if (found == params.end() || !found->is_array() || found->size() != 4) return fallback;
+        for (const Json& part : *found) {
+            if (!part.is_number()) return fallback;
+        }
+        return platform::Color{(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
+                               (*found)[3].get<float>()};
+    };
+    const float width = number("width", line->StartWidth());
+    line->SetStartWidth(number("startWidth", width));
+    line->SetEndWidth(number("endWidth", width));
+    const platform::Color color = colour("color", line->StartColor());
+    line->SetStartColor(colour("startColor", color));
+    line->SetEndColor(colour("endColor", color));
+    if (const auto layer = params.find("sortingLayer"); layer != params.end() && layer->is_string()) {
+        line->SetSortingLayerName(layer->get<std::string>());
+    }
+    if (const auto order = params.find("sortingOrder"); order != params.end() && order->is_number_integer()) {
+        line->SetSortingOrder(order->get<int>());
+    }
+}
+
 std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     std::map<std::string, GameScene::ComponentMaker> defaults;
     defaults["GameManager"] = &GameSceneComponents::MakeManager;
@@ -143,9 +176,7 @@ std::map<std::string, GameScene::ComponentMaker> DefaultMakers() {
     AddEntityClasses(defaults);
     GameEntityPartMakers::AddAll(defaults);
     AddEffectClasses(defaults);
-    defaults["LineRenderer"] = [](platform::GameObject& o, const Json&) {
-        if (auto* line = o.AddComponent<platform::LineRenderer>()) line->SetPositionCount(2);
-    };
+    defaults["LineRenderer"] = &MakeLineRenderer;
     defaults["ParticleSystem"] = [](platform::GameObject& o, const Json&) { o.AddComponent<platform::ParticleSystem>(); };
     defaults["GameDebris"] = [](platform::GameObject& o, const Json&) { o.AddComponent<GameDebris>(); };
     AddPlayerClasses(defaults);

@@ -206,12 +206,7 @@ void SkillContent::RegisterComponents() {
         ReadKey(params, "isGeneralType", skill->isGeneralType);
     });
     Register<HookAttackSkill>("HookAttackSkill");
-    GameScene::RegisterComponent("GameChainLine", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
-        GameChainLine* line = object.AddComponent<GameChainLine>();
-        ReadKey(params, "endTime", line->endTime);
-        ReadKey(params, "sfxStart", line->sfxStart);
-        ReadKey(params, "sfxLoop", line->sfxLoop);
-    });
+    GameChainLine::RegisterComponent();
     // Orbiting ball skills.
     RegisterOrbit<CircularAttackSkill>("CircularAttackSkill");
     RegisterOrbit<CircularMoreAttackSkill>("CircularMoreAttackSkill");

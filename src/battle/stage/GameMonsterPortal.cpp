@@ -34,12 +34,7 @@ void GameMonsterPortal::RegisterComponents() {
             made->closingCurve.duration = duration->get<float>();
         }
     });
-    GameScene::RegisterComponent("GamePathLine", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
-        auto* made = object.AddComponent<GamePathLine>();
-        made->isPermanent = params.value("isPermanent", true);
-        made->alphaDuration = params.value("alphaDuration", made->alphaDuration);
-        made->removingDuration = params.value("removingDuration", made->removingDuration);
-    });
+    GamePathLine::RegisterComponent();
 }
 
 void GameMonsterPortal::FindParts() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "battle/manager/BattleServices.h"
 #include "battle/manager/GameScene.h"
 #include "battle/stage/StageAnimatorAuthoring.h"
 #include "platform/scene/GameObject.h"
@@ -78,14 +79,25 @@ platform::Vector2 GamePlayerAnimator::AnchorPoint(Anchor anchor, platform::Rect 
     return {0.0f, 0.0f};
 }
 
-void GamePlayerAnimator::Landing(const std::string&, platform::Rect bounds, platform::Vector2 end, std::function<void()> finish) {
+void GamePlayerAnimator::ShowSkin(const std::string& skinId) {
+    platform::Transform* pivot = GetTransform().Find("PlayerPivot");
+    if (pivot == nullptr || skinId.empty()) return;
+    // A skin without an animation object lands with the template's own graphics.
+    if (const IBattleShell::Template look = BattleServices::Shell().LoadPlayerSkinDataAsset(skinId).animationPrefab) {
+        if (platform::GameObject* made = look.Instantiate(pivot)) made->GetTransform().SetLocalPosition({});
+    }
+}
+
+void GamePlayerAnimator::Landing(const std::string& skinId, platform::Rect bounds, platform::Vector2 end, std::function<void()> finish) {
     onFinish = std::move(finish);
+    ShowSkin(skinId);
     if (platform::Animator* animator = FindAnimator()) animator->Play("landing");
     Fly(landingCurve, AnchorPoint(landingAnchor, bounds), end, false);
 }
 
-void GamePlayerAnimator::Escape(const std::string&, platform::Vector2 start, platform::Vector2 end, std::function<void()> finish) {
+void GamePlayerAnimator::Escape(const std::string& skinId, platform::Vector2 start, platform::Vector2 end, std::function<void()> finish) {
     onFinish = std::move(finish);
+    ShowSkin(skinId);
     SetActive(GetGameObject(), "EscapeFx", true);
     if (platform::Animator* animator = FindAnimator()) animator->Play("escape");
     Fly(escapeCurve, start, end, true);

@@ -41,6 +41,7 @@ public:
     // the clip events.
     static void RegisterComponent();
 
+    // Both flights first put a copy of the skin's animation object under the child "PlayerPivot".
     // Flies in from the anchor's point of the bounds to the landing position and plays "landing".
     void Landing(const std::string& skinId, platform::Rect bounds, platform::Vector2 end, std::function<void()> onFinish);
     // Flies from start to end along the escape curve and plays "escape".
@@ -62,6 +63,7 @@ public:
     void OnClearAnimationFly();
 
 private:
+    void ShowSkin(const std::string& skinId);
     platform::Animator* FindAnimator();
     void Fly(const OrvAsset::FromToCurve& curve, platform::Vector2 start, platform::Vector2 end, bool hideAtEnd);
     // Destroys the object, then reports the finish.

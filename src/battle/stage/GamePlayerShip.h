@@ -33,6 +33,10 @@ public:
     bool IsCleared() const { return isCleared; }
     void IsCleared(bool value);
 
+protected:
+    // A ship starts without its cleared look (a clear set before its first frame stays).
+    void Start() override { IsCleared(isCleared); }
+
 private:
     platform::Ref<GamePlayerShipTower> topTower;
     platform::Ref<GamePlayerShipTower> bottomTower;

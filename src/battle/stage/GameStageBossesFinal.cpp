@@ -131,7 +131,7 @@ void GameStage::JumpFinalMonster(size_t index, platform::Vector2 bossAt, bool wi
     const float stopTime = jumper->stopTime;
     const float endShake = jumper->jumpEndShake;
     jumper->Jump(
-        start, target,
+        *Manager(), start, target,
         [jumperRef](platform::Vector2 at) {
             if (GameFinalMonster* moving = jumperRef.Get()) moving->GetTransform().SetPosition({at.x, at.y, 0.0f});
         },

@@ -4,6 +4,7 @@
 #include "battle/magics/GameFieldMagic.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameTimeGauge.h"
+#include "battle/stage/GameMapDressing.h"
 #include "battle/stage/GameStageTemplates.h"
 #include "battle/stage/StageResources.h"
 #include "foundation/GlobalLogger.h"
@@ -71,10 +72,18 @@ void GameStage::DressMap() {
             ground->RefreshTile(cell);
         }
     }
-    // Grass decorations and props are scene objects of the battle interface: the lists stay empty and the
-    // props keep their own textures until those exist.
+    // The layout's grass and props take their size from their textures (grass under the floor tilemap's
+    // object counts as the floor's); the props keep their own textures.
     groundGrasses.clear();
     floorGrasses.clear();
+    const platform::Transform* floor = GetTransform().Find("Field/Floor");
+    for (GameGrass* grass : GetGameObject().GetComponentsInChildren<GameGrass>(true)) {
+        grass->Set();
+        bool onFloor = false;
+        for (const platform::Transform* t = &grass->GetTransform(); t != nullptr && !onFloor; t = t->Parent()) onFloor = t == floor;
+        (onFloor ? floorGrasses : groundGrasses).emplace_back(grass);
+    }
+    for (GameProp* prop : GetGameObject().GetComponentsInChildren<GameProp>(true)) prop->Set();
     const platform::Transform* prop = GetTransform().Find("Prop");
     propRoot = prop != nullptr ? &prop->GetGameObject() : nullptr;
 }

@@ -12,6 +12,8 @@
 #include "battle/stage/GameLandscaper.h"
 #include "battle/stage/GameMonsterPortal.h"
 #include "battle/stage/GamePathFinding.h"
+#include "battle/stage/GameDropAnimations.h"
+#include "battle/stage/GameMapDressing.h"
 #include "battle/stage/GamePirateShip.h"
 #include "battle/stage/GamePlayerShip.h"
 #include "battle/stage/GamePlayerAnimator.h"
@@ -39,6 +41,10 @@ void StageContent::RegisterComponents() {
     GameBossAlert::RegisterComponent();
     GameHelpBubble::RegisterComponent();
     GameFinalMonster::RegisterComponent();
+    GameDropBox::RegisterComponent();
+    GameDropItem::RegisterComponent();
+    // The layouts' grass, props and authoring markers.
+    GameGrass::RegisterComponents();
     // The battle's path graphs, and the mission objects the magics do not have yet.
     GamePathFinding::RegisterComponent();
     RegisterMissionMagicComponents();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/entities/GameEntityAnimator.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameScene.h"
 #include "foundation/SpriteAnimation.h"
@@ -86,8 +87,39 @@ TEST_F(EntityPartMakersTest, AnAttackAnimatorOnAPartRelaysItsEventsToTheEntity) 
     unit->Team = GameEntity::TeamType::Monster;
     unit->Activate();
     unit->isAttackAnimation = true;
-    EXPECT_EQ(platform::AnimationEvents::Send(*part, "OnAttackAnimatorFinish"), 1);
+    EXPECT_EQ(platform::AnimationEvents::Send(*part, "OnAttackFinish"), 1);
     EXPECT_FALSE(unit->isAttackAnimation) << "the finish reached the entity";
+}
+
+TEST_F(EntityPartMakersTest, TheAnimatorBridgeEndsAnUnfinishedShotBeforeTheNextAndPassesTheOtherEvents) {
+    Add(*part, "AttackAnimator", R"({"controller": "animation/monster_guardian"})");
+    unit->Initialize(*manager);
+    unit->Id = unit->ActorId = "mo_test";
+    unit->Team = GameEntity::TeamType::Monster;
+    unit->Activate();
+    const GameEntityAnimator* bridge = part->GetComponent<GameEntityAnimator>();
+    ASSERT_NE(bridge, nullptr);
+    unit->isAttackAnimation = true;
+    platform::AnimationEventArguments first;
+    EXPECT_EQ(platform::AnimationEvents::Send(*part, "OnAttackFire", first), 1);
+    EXPECT_TRUE(unit->isAttackAnimation) << "a first shot reports no finish";
+    EXPECT_TRUE(bridge->IsFiring());
+    platform::AnimationEventArguments second;
+    second.intParameter = 1;
+    platform::AnimationEvents::Send(*part, "OnAttackFire", second);
+    EXPECT_FALSE(unit->isAttackAnimation) << "the unreported end came before the second shot";
+    unit->isAttackAnimation = true;
+    platform::AnimationEvents::Send(*part, "OnAttackFinish");
+    EXPECT_FALSE(unit->isAttackAnimation);
+    EXPECT_FALSE(bridge->IsFiring());
+
+    platform::AnimationEventArguments sound;
+    sound.stringParameter = "sfx/monster_bite";
+    platform::AnimationEvents::Send(*part, "PlaySound", sound);
+    EXPECT_EQ(shell->sounds.back(), "sfx/monster_bite");
+    EXPECT_EQ(platform::AnimationEvents::Send(*part, "Deactivate"), 1);
+    EXPECT_FALSE(unit->IsValid);
+    EXPECT_TRUE(platform::AnimationEvents::HasReceiver(*part, "LandmarkKnockBack"));
 }
 
 TEST_F(EntityPartMakersTest, BadRecordsAreLoggedAndLeaveTheirDefaults) {

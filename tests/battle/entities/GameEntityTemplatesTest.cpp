@@ -145,8 +145,8 @@ TEST_F(EntityTemplatesTest, EveryBundledMonsterWalksAPathAndHasAnAttackThatFires
             const platform::Animator* animator = set.attackAnimator.Get();
             ASSERT_NE(animator, nullptr) << id << ": an attack animation or animator";
             EXPECT_TRUE(animator->HasState(0, GameEntity::Animator_attack)) << id;
-            EXPECT_TRUE(platform::AnimationEvents::HasReceiver(animator->GetGameObject(), "OnAttackAnimatorFire")) << id;
-            EXPECT_TRUE(platform::AnimationEvents::HasReceiver(animator->GetGameObject(), "OnAttackAnimatorFinish")) << id;
+            EXPECT_TRUE(platform::AnimationEvents::HasReceiver(animator->GetGameObject(), "OnAttackFire")) << id;
+            EXPECT_TRUE(platform::AnimationEvents::HasReceiver(animator->GetGameObject(), "OnAttackFinish")) << id;
         }
         const GameEntity::SpecialAbilityData& special = unit->specialAbility;
         melee |= !unit->IsRanged && !special.isSuicideAttack;

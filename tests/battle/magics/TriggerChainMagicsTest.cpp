@@ -146,9 +146,15 @@ TEST_F(TriggerChainMagicsTest, TheFrameAnimationRestsOnItsFirstFrameAndPlaysOnTh
 class TriggerLaserMagicTest : public TriggerTest {
 protected:
     TriggerLaserMagic* Laser(const std::string& id, const char* duration) {
-        RegisterMagic(id, {{"class", "TriggerLaserMagic"}, {"isPermanent", true}, {"targetTeam", 2},
-                           {"att", Param("mg_trap_laser_att")}, {"duration", Param(duration)},
-                           {"lasers", {{0, 0.6, 0, 8}}}});
+        nlohmann::ordered_json component = {{"class", "TriggerLaserMagic"}, {"isPermanent", true}, {"targetTeam", 2},
+                                            {"att", Param("mg_trap_laser_att")}, {"duration", Param(duration)}, {"idTag", id}};
+        nlohmann::ordered_json beam = {{"name", "Laser"}, {"position", {0, 0.6, 0}},
+                                       {"components", {{{"class", "GameHitLaser"}, {"direction", "Up"}}}}};
+        nlohmann::ordered_json list = {{"templates", nlohmann::ordered_json::array()}};
+        list["templates"].push_back({{"kind", "magic"}, {"id", id},
+                                     {"object", {{"name", id}, {"components", {component}}, {"children", {beam}}}}});
+        std::string error;
+        EXPECT_TRUE(GameTemplates::RegisterFromText(list.dump(), &error)) << error;
         return Create<TriggerLaserMagic>(id, Team::None, {0.0f, 0.0f});
     }
 };

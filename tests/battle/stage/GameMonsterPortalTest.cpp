@@ -51,7 +51,7 @@ protected:
         StageTest::SetUp();
         shell = std::make_unique<testsupport::FakeShell>();
         GameTemplates::Register(GameTemplates::Kind::GameSystem, std::string(GameMonsterPortal::PATH_LINE_TEMPLATE),
-                                [](platform::GameObject& root) { root.AddComponent<GamePathLine>(); });
+                                [](platform::GameObject& root) { root.AddComponent<GamePathLine>()->isPermanent = true; });
         manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
         manager->SetEnabled(false); // only its state is read here
         player = platform::GameObject::Create("Player")->AddComponent<CorePlayer>();

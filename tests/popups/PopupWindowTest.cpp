@@ -19,6 +19,7 @@
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
+#include "support/TestWindow.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -30,14 +31,8 @@ protected:
         BattleTest::SetUp();
         auto& display = testsupport::VirtualDisplay::Shared();
         ASSERT_TRUE(display.Ready()) << display.Error();
-        platform::sdl::WindowSettings settings;
-        settings.width = 1280;
-        settings.height = 720;
-        settings.software = true;
-        settings.vsync = false;
-        settings.audio = false;
         std::string reason;
-        desktop = platform::sdl::Desktop::Open(settings, reason);
+        desktop = testsupport::OpenTestWindow(reason);
         ASSERT_TRUE(desktop) << reason;
         UiLayouts::Install();
         ShellClasses::Register();

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "platform/sdl/Desktop.h"
+#include "support/TestWindow.h"
 #include "support/VirtualDisplay.h"
 #endif
 
@@ -169,14 +170,8 @@ TEST_F(HpBarBattleTest, TheWindowDrawsTheGaugeAndTheBar) {
     auto& display = testsupport::VirtualDisplay::Shared();
     ASSERT_TRUE(display.Ready()) << display.Error();
     ASSERT_TRUE(StartBattle()) << Printed();
-    platform::sdl::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.software = true;
-    settings.vsync = false;
-    settings.audio = false;
     std::string reason;
-    std::unique_ptr<platform::sdl::Desktop> desktop = platform::sdl::Desktop::Open(settings, reason);
+    std::unique_ptr<platform::sdl::Desktop> desktop = testsupport::OpenTestWindow(reason);
     ASSERT_TRUE(desktop) << reason;
     ASSERT_TRUE(LandByTap()) << Printed();
     GamePlayer* player = Player();

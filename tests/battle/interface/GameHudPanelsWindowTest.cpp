@@ -22,6 +22,7 @@
 #include "playerdata/UserConfig.h"
 #include "popups/GameResultPopup.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "support/TestWindow.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -59,14 +60,8 @@ TEST_F(HudPanelsWindowTest, TheWindowDrawsThePanelsAndTheResultsStageRewards) {
     preferences.gameStatisticsUI = true;
     UserConfig::Save(preferences);
     ASSERT_TRUE(StartBattle()) << Printed();
-    platform::sdl::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.software = true;
-    settings.vsync = false;
-    settings.audio = false;
     std::string reason;
-    std::unique_ptr<platform::sdl::Desktop> desktop = platform::sdl::Desktop::Open(settings, reason);
+    std::unique_ptr<platform::sdl::Desktop> desktop = testsupport::OpenTestWindow(reason);
     ASSERT_TRUE(desktop) << reason;
     ASSERT_TRUE(LandByTap()) << Printed();
     GamePlayer* player = page->Player();
@@ -131,14 +126,8 @@ TEST_F(HudPanelsWindowTest, AnExpeditionShowsItsStageCardAndItsRewardsOnTheWay) 
     options.gameIndex = 1;
     options.resource = 120;
     ASSERT_TRUE(StartBattle(options)) << Printed();
-    platform::sdl::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.software = true;
-    settings.vsync = false;
-    settings.audio = false;
     std::string reason;
-    std::unique_ptr<platform::sdl::Desktop> desktop = platform::sdl::Desktop::Open(settings, reason);
+    std::unique_ptr<platform::sdl::Desktop> desktop = testsupport::OpenTestWindow(reason);
     ASSERT_TRUE(desktop) << reason;
     const std::filesystem::path folder = std::filesystem::path(GAME_SCREENSHOT_DIR);
     std::filesystem::create_directories(folder);

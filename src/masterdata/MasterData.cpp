@@ -133,7 +133,7 @@ void LoadStringKeyed(const Master& root, int (Master::*length)() const, RowAt<Ro
                      std::optional<std::string> (Row::*keyOf)() const, const char* table,
                      MasterData::ListPtr<Row>& outList, MasterData::MapPtr<std::string, Row>& outMap) {
     auto list = ReadRows(root, length, at);
-    auto map = std::make_shared<std::unordered_map<std::string, Row>>();
+    auto map = std::make_shared<MasterData::Map<std::string, Row>>();
     map->reserve(list->size());
     for (std::size_t j = 0; j < list->size(); ++j) {
         const Row& row = (*list)[j];
@@ -159,7 +159,7 @@ void LoadValueKeyed(const Master& root, int (Master::*length)() const, RowAt<Row
                     Key (Row::*keyOf)() const, const char* table, MasterData::ListPtr<Row>& outList,
                     MasterData::MapPtr<Key, Row>& outMap) {
     auto list = ReadRows(root, length, at);
-    auto map = std::make_shared<std::unordered_map<Key, Row>>();
+    auto map = std::make_shared<MasterData::Map<Key, Row>>();
     map->reserve(list->size());
     for (std::size_t j = 0; j < list->size(); ++j) {
         const Row& row = (*list)[j];
@@ -215,15 +215,23 @@ std::optional<std::vector<Row>> FindAllNew(const char* operation, const MasterDa
 }
 
 template <class Row>
-Row GetByString(const char* operation, const MasterData::MapPtr<std::string, Row>& map,
-                const std::optional<std::string>& key) {
+Row GetByString(const char* operation, const MasterData::MapPtr<std::string, Row>& map, std::string_view key) {
     if (!map) {
         NotLoaded(operation);
         return Row{};
     }
-    if (!key) return Row{};
-    auto found = map->find(*key);
+    auto found = map->find(key);
     return found != map->end() ? found->second : Row{};
+}
+
+template <class Row>
+Row GetByString(const char* operation, const MasterData::MapPtr<std::string, Row>& map,
+                const std::optional<std::string>& key) {
+    if (!key) {
+        if (!map) NotLoaded(operation);
+        return Row{};
+    }
+    return GetByString(operation, map, std::string_view(*key));
 }
 
 template <class Row, class Key>
@@ -748,6 +756,12 @@ std::vector<MasterBuilding>* MasterData::FindAllBuilding(const Predicate<MasterB
 MasterBuilding MasterData::GetBuilding(const std::optional<std::string>& key) {
     return GetByString("GetBuilding", store.BuildingMap, key);
 }
+MasterBuilding MasterData::GetBuilding(const std::string& key) {
+    return GetByString("GetBuilding", store.BuildingMap, std::string_view(key));
+}
+MasterBuilding MasterData::GetBuilding(const char* key) {
+    return GetByString("GetBuilding", store.BuildingMap, std::string_view(key != nullptr ? key : ""));
+}
 MasterBuildingStatus MasterData::FindBuildingStatus(const Predicate<MasterBuildingStatus>& predicate) {
     return Find("FindBuildingStatus", store.BuildingStatusList, predicate);
 }
@@ -855,6 +869,12 @@ std::vector<MasterModule>* MasterData::FindAllModule(const Predicate<MasterModul
 MasterModule MasterData::GetModule(const std::optional<std::string>& key) {
     return GetByString("GetModule", store.ModuleMap, key);
 }
+MasterModule MasterData::GetModule(const std::string& key) {
+    return GetByString("GetModule", store.ModuleMap, std::string_view(key));
+}
+MasterModule MasterData::GetModule(const char* key) {
+    return GetByString("GetModule", store.ModuleMap, std::string_view(key != nullptr ? key : ""));
+}
 MasterItem MasterData::FindItem(const Predicate<MasterItem>& predicate) {
     return Find("FindItem", store.ItemList, predicate);
 }
@@ -867,6 +887,12 @@ std::vector<MasterItem>* MasterData::FindAllItem(const Predicate<MasterItem>& pr
 }
 MasterItem MasterData::GetItem(const std::optional<std::string>& key) {
     return GetByString("GetItem", store.ItemMap, key);
+}
+MasterItem MasterData::GetItem(const std::string& key) {
+    return GetByString("GetItem", store.ItemMap, std::string_view(key));
+}
+MasterItem MasterData::GetItem(const char* key) {
+    return GetByString("GetItem", store.ItemMap, std::string_view(key != nullptr ? key : ""));
 }
 MasterSkill MasterData::FindSkill(const Predicate<MasterSkill>& predicate) {
     return Find("FindSkill", store.SkillList, predicate);

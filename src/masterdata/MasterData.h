@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +30,15 @@ public:
     using MasterEconomyRules::FindBuildingStatus;
 
     template <class Row> using ListPtr = std::shared_ptr<const std::vector<Row>>;
-    template <class Key, class Row> using MapPtr = std::shared_ptr<const std::unordered_map<Key, Row>>;
+    // String keys are found by a view of the id, so a lookup copies nothing.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    template <class Key>
+    using KeyHashOf = std::conditional_t<std::is_same_v<Key, std::string>, KeyHash, std::hash<Key>>;
+    template <class Key, class Row> using Map = std::unordered_map<Key, Row, KeyHashOf<Key>, std::equal_to<>>;
+    template <class Key, class Row> using MapPtr = std::shared_ptr<const Map<Key, Row>>;
     template <class Row> using Predicate = std::function<bool(const Row&)>;
 
     // Reads the whole buffer, table by table in root order, replacing what an earlier load left.
@@ -192,6 +202,8 @@ public:
     static std::vector<MasterBuilding>* FindAllBuilding(const Predicate<MasterBuilding>& predicate,
                                                         std::vector<MasterBuilding>& list);
     static MasterBuilding GetBuilding(const std::optional<std::string>& key);
+    static MasterBuilding GetBuilding(const std::string& key);
+    static MasterBuilding GetBuilding(const char* key);
     static MasterBuildingStatus FindBuildingStatus(const Predicate<MasterBuildingStatus>& predicate);
     static std::optional<std::vector<MasterBuildingStatus>>
     FindAllBuildingStatus(const Predicate<MasterBuildingStatus>& predicate = nullptr);
@@ -241,12 +253,16 @@ public:
     static std::vector<MasterModule>* FindAllModule(const Predicate<MasterModule>& predicate,
                                                     std::vector<MasterModule>& list);
     static MasterModule GetModule(const std::optional<std::string>& key);
+    static MasterModule GetModule(const std::string& key);
+    static MasterModule GetModule(const char* key);
     static MasterItem FindItem(const Predicate<MasterItem>& predicate);
     static std::optional<std::vector<MasterItem>>
     FindAllItem(const Predicate<MasterItem>& predicate = nullptr);
     static std::vector<MasterItem>* FindAllItem(const Predicate<MasterItem>& predicate,
                                                 std::vector<MasterItem>& list);
     static MasterItem GetItem(const std::optional<std::string>& key);
+    static MasterItem GetItem(const std::string& key);
+    static MasterItem GetItem(const char* key);
     static MasterSkill FindSkill(const Predicate<MasterSkill>& predicate);
     static std::optional<std::vector<MasterSkill>>
     FindAllSkill(const Predicate<MasterSkill>& predicate = nullptr);

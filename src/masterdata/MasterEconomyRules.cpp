@@ -60,12 +60,35 @@ int MasterEconomyRules::GetTotalPlayerUpgradeValue(MasterPlayerUpgradeType type)
     return SaturateToInt(total);
 }
 
-std::optional<MasterBuildingStatus>
-MasterEconomyRules::FindBuildingStatus(const std::optional<std::string>& id, int level) {
+namespace {
+
+// The level's row of the building, read by a view of the id so the walk copies no id.
+std::optional<MasterBuildingStatus> FindBuildingStatusOf(std::string_view id, int level) {
     const MasterBuildingStatus status = MasterData::FindBuildingStatus(
-        [&](const MasterBuildingStatus& row) { return row.Id() == id && row.Level() == level; });
+        [id, level](const MasterBuildingStatus& row) { return row.Level() == level && row.IdIs(id); });
     if (!status.ByteBuffer()) return std::nullopt;
     return status;
+}
+
+} // namespace
+
+std::optional<MasterBuildingStatus>
+MasterEconomyRules::FindBuildingStatus(const std::optional<std::string>& id, int level) {
+    if (!id) {
+        const MasterBuildingStatus status = MasterData::FindBuildingStatus(
+            [level](const MasterBuildingStatus& row) { return row.Level() == level && !row.Id(); });
+        if (!status.ByteBuffer()) return std::nullopt;
+        return status;
+    }
+    return FindBuildingStatusOf(*id, level);
+}
+
+std::optional<MasterBuildingStatus> MasterEconomyRules::FindBuildingStatus(const std::string& id, int level) {
+    return FindBuildingStatusOf(id, level);
+}
+
+std::optional<MasterBuildingStatus> MasterEconomyRules::FindBuildingStatus(const char* id, int level) {
+    return FindBuildingStatusOf(id != nullptr ? id : "", level);
 }
 
 int MasterEconomyRules::GetBuildingUnlockLevel(const std::optional<std::string>& id) {

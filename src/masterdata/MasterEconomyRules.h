@@ -38,6 +38,8 @@ public:
 
     static std::optional<MasterBuildingStatus> FindBuildingStatus(const std::optional<std::string>& id,
                                                                   int level);
+    static std::optional<MasterBuildingStatus> FindBuildingStatus(const std::string& id, int level);
+    static std::optional<MasterBuildingStatus> FindBuildingStatus(const char* id, int level);
     static int GetBuildingUnlockLevel(const std::optional<std::string>& id);
     // The table price of that building level; 0 when there is no such level.
     static int GetBuildingResource(const std::optional<std::string>& id, int level);

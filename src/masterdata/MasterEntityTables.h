@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Buildings, weapons, neutral walls, monsters, field objects and named parameters.
 // Each accessor reads its field from the buffer; an absent field reads zero, false, null or empty.
@@ -15,6 +16,7 @@ public:
     using MasterView::MasterView;
 
     std::optional<std::string> Id() const { return String(&Schema::Id); }
+    bool IdIs(std::string_view id) const { return StringIs(&Schema::Id, id); }
     bool IsDeleted() const { return Scalar(&Schema::IsDeleted); }
     std::int32_t Key() const { return Scalar(&Schema::Key); }
     std::int32_t Index() const { return Scalar(&Schema::Index); }
@@ -41,6 +43,7 @@ public:
     using MasterView::MasterView;
 
     std::optional<std::string> Id() const { return String(&Schema::Id); }
+    bool IdIs(std::string_view id) const { return StringIs(&Schema::Id, id); }
     std::int32_t Index() const { return Scalar(&Schema::Index); }
     MasterBuildingType Type() const { return Scalar(&Schema::Type); }
     bool IsItem() const { return Scalar(&Schema::IsItem); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Only the root view hands out the key, so a view can only point at a table inside a buffer that
 // has passed verification.
@@ -38,6 +39,12 @@ protected:
         const flatbuffers::String* text = row_ != nullptr ? (row_->*get)() : nullptr;
         if (text == nullptr) return std::nullopt;
         return text->str();
+    }
+
+    // True when the field holds exactly that text; reads in place, copying nothing.
+    bool StringIs(const flatbuffers::String* (Row::*get)() const, std::string_view value) const {
+        const flatbuffers::String* text = row_ != nullptr ? (row_->*get)() : nullptr;
+        return text != nullptr && std::string_view(text->c_str(), text->size()) == value;
     }
 
     template <class T> int Length(const flatbuffers::Vector<T>* (Row::*get)() const) const {

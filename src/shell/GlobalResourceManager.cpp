@@ -177,17 +177,35 @@ platform::SpritePtr GlobalResourceManager::LoadUnitUISprite(int team, const std:
 }
 
 platform::SpritePtr GlobalResourceManager::CachedSprite(ManagedResourceCache<platform::SpritePtr>& cache,
-                                                        const std::string& key, std::string folder) {
+                                                        const std::string& key, std::string_view folder) {
     return cache.Load(
-        key, [&folder](const std::string& id, int) { return folder + id; }, 0, &SpriteAt, "Sprite");
+        key, [&folder](const std::string& id, int) { return std::string(folder) + id; }, 0, &SpriteAt, "Sprite");
+}
+
+platform::SpritePtr GlobalResourceManager::CachedSprite(ManagedResourceCache<platform::SpritePtr>& cache,
+                                                        const std::string& key, std::string_view head, int team,
+                                                        std::string_view tail) {
+    // The folder is spelled out only on a miss, so a hit builds no path; one reference keeps the path
+    // function within std::function's own room.
+    const struct {
+        std::string_view head;
+        int team;
+        std::string_view tail;
+    } folder{head, team, tail};
+    return cache.Load(
+        key,
+        [&folder](const std::string& id, int) {
+            return std::string(folder.head) + ResourcePaths::TeamName(folder.team) + std::string(folder.tail) + id;
+        },
+        0, &SpriteAt, "Sprite");
 }
 
 platform::SpritePtr GlobalResourceManager::LoadUnitSprite(int team, const std::string& id) {
-    return CachedSprite(unitSpriteCache_, id, "Ingame/Unit/" + ResourcePaths::TeamName(team) + "/Sprite/");
+    return CachedSprite(unitSpriteCache_, id, "Ingame/Unit/", team, "/Sprite/");
 }
 
 platform::SpritePtr GlobalResourceManager::LoadBuildingSprite(int team, const std::string& id) {
-    return CachedSprite(buildingSpriteCache_, id, "Ingame/Building/" + ResourcePaths::TeamName(team) + "/Sprite/");
+    return CachedSprite(buildingSpriteCache_, id, "Ingame/Building/", team, "/Sprite/");
 }
 
 platform::SpritePtr GlobalResourceManager::LoadBuildingSprite(int team, const std::string& id, int upgrade) {
@@ -195,11 +213,11 @@ platform::SpritePtr GlobalResourceManager::LoadBuildingSprite(int team, const st
 }
 
 platform::SpritePtr GlobalResourceManager::LoadBuildingUISprite(int team, const std::string& id) {
-    return CachedSprite(buildingUISpriteCache_, id, "Sprite/Building/" + ResourcePaths::TeamName(team) + "/ui_");
+    return CachedSprite(buildingUISpriteCache_, id, "Sprite/Building/", team, "/ui_");
 }
 
 platform::SpritePtr GlobalResourceManager::LoadBuildingUISprite(int team, const std::string& id, int upgrade) {
-    const MasterBuilding row = MasterData::FindBuilding([&id](const MasterBuilding& b) { return b.Id() == id; });
+    const MasterBuilding row = MasterData::FindBuilding([&id](const MasterBuilding& b) { return b.IdIs(id); });
     const bool fusion = row.ByteBuffer() != nullptr && row.Type() == MasterBuildingType::Fusion;
     return LoadBuildingUISprite(team, ResourcePaths::BuildingUISpriteKey(id, upgrade, fusion));
 }

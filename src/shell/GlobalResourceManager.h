@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/ObjectTemplate.h"
@@ -163,7 +164,10 @@ public:
 private:
     // The id's sprite at folder + id, cached under key (the id unless an upgrade names it).
     platform::SpritePtr CachedSprite(ManagedResourceCache<platform::SpritePtr>& cache, const std::string& key,
-                                     std::string folder);
+                                     std::string_view folder);
+    // The same with the folder head + the team's name + tail.
+    platform::SpritePtr CachedSprite(ManagedResourceCache<platform::SpritePtr>& cache, const std::string& key,
+                                     std::string_view head, int team, std::string_view tail);
 
     ManagedResourceCache<Template> unitPrefabCache_;
     ManagedResourceCache<Template> buildingPrefabCache_;

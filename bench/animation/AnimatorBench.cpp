@@ -5,9 +5,11 @@
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
+#include "support/AllocationCounter.h"
 
 // A battle runs a few hundred animated units at once. Target: a frame of 500 animators, each firing
-// an event a few times a second, well under 1 ms.
+// an event a few times a second, well under 1 ms; allocs_per_frame counts the measured frames' heap
+// allocations (budget: none).
 
 namespace {
 
@@ -50,8 +52,10 @@ void BM_AnimatedUnitsFrame(benchmark::State& state) {
         animator->Play("attack", 0, static_cast<float>(i % 10) / 10.0f);
     }
     platform::Engine& engine = platform::Engine::Instance();
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    allocationcounter::FrameAllocations allocations;
+    for (auto _ : state) allocations.Count([&] { engine.Step(1.0f / 60.0f); });
     state.SetItemsProcessed(state.iterations() * units);
+    allocations.Report(state, "allocs_per_frame", 0.0);
     platform::Engine::Reset();
 }
 BENCHMARK(BM_AnimatedUnitsFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,7 @@
 
 #include "battle/entities/GameAttackInfo.h"
 #include "battle/entities/GameBuilding.h"
+#include "battle/entities/GameBullet.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/skills/SkillContent.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBuildings = 150;
 constexpr int kMonsters = 400;
+constexpr int kWarmUpFrames = 240;
 
 const std::vector<std::vector<std::string>> kAttackSkills = {
     {R"({"id":"sk_chain_attack","count":3,"chainDelay":0.1,"down":5})", R"({"id":"sk_stun_attack","stun":0.5,"chance":10})",
@@ -128,8 +130,9 @@ void BM_CombatSkillsFrame(benchmark::State& state) {
     CombatBattle battle;
     if (!battle.Start(state)) return;
     battle.AddSkills();
-    // Fill the pools and the flights before measuring.
-    for (int i = 0; i < 30; ++i) battle.Frame();
+    // Fill the pools and the flights before measuring: a shot lives up to about two seconds, so after four
+    // the pools hold every bullet a frame needs.
+    for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame();
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
@@ -141,6 +144,16 @@ void BM_CombatSkillsFrame(benchmark::State& state) {
     }
     timer.Report(state);
     allocations.Report(state, "allocs_per_frame", 0.0);
+    // What the frames held at the end: the bullets registered, and those of them still flying (the
+    // others linger for their dead time).
+    int registered = 0;
+    int flying = 0;
+    battle.manager->ForEachBullet([&](GameBullet& bullet) {
+        ++registered;
+        flying += bullet.IsValid && !bullet.IsDestroyed;
+    });
+    state.counters["bullets"] = registered;
+    state.counters["bullets_flying"] = flying;
 }
 BENCHMARK(BM_CombatSkillsFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

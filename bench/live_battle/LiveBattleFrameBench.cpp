@@ -1,7 +1,8 @@
 // The window's frame of a heavy live battle: the default battle (n01 stage 1, the scripted player) once
 // landed, with 400 monsters and 150 walls added, at 1280 x 720 on SDL's software renderer in a private X
 // server. The draw (collect, entity marks, draw, present) has a 16 ms target; the whole frame adds the
-// battle's step, whose cost belongs to the battle. The text cache's hit rate is a counter.
+// battle's step, whose cost belongs to the battle. The text cache's hit rate is a counter; allocs_per_frame
+// counts the measured frames' heap allocations (budget: none).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Screen.h"
+#include "support/AllocationCounter.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -100,10 +102,14 @@ void Run(benchmark::State& state, bool step) {
     battle.Draw();
     platform::sdl::TextCache& text = battle.desktop->Renderer().Text();
     text.ResetCounts();
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        if (step) battle.session->Step(kFrame);
-        battle.Draw();
+        allocations.Count([&] {
+            if (step) battle.session->Step(kFrame);
+            battle.Draw();
+        });
     }
+    allocations.Report(state, "allocs_per_frame", 0.0);
     const double lookups = double(text.Hits() + text.Misses());
     state.counters["text_hit_rate"] = lookups > 0 ? double(text.Hits()) / lookups : 0.0;
     state.counters["world_records"] = double(platform::DrawCollector::Collect().world.size());

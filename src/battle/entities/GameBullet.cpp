@@ -279,7 +279,7 @@ void GameBullet::Process(float deltaTime) {
         if (ended && !IsDestroyed) {
             if (type == MasterBulletType::Guided && hitDelay > 0.0f && !IsTargetValid()) {
                 // Its target died during the delay: it ends without a hit.
-                onDestroy.Invoke(*this);
+                Raise(onDestroy, *this);
                 Remove();
                 return;
             }
@@ -320,7 +320,7 @@ void GameBullet::ProcessDestroyed(float deltaTime) {
             hit->Play();
         }
         if (!OffSfxHit && !sfxHit.empty()) ShellServices::Play(sfxHit);
-        onDestroy.Invoke(*this);
+        Raise(onDestroy, *this);
     }
     destroyTime += deltaTime;
     if (type == MasterBulletType::GuidedLaser || type == MasterBulletType::PointLaser ||
@@ -457,7 +457,7 @@ void GameBullet::Refresh(float atTime, float step) {
             }
         }
         RefreshLaser(start, end, z);
-        onRefresh.Invoke(*this);
+        Raise(onRefresh, *this);
         if (type == MasterBulletType::GuidedLaser) {
             Hit();
         } else {
@@ -472,7 +472,7 @@ void GameBullet::Refresh(float atTime, float step) {
         const platform::Vector2 at = At(GetTransform());
         const platform::Vector2 place{at.x + d.x * speed * step, at.y + d.y * speed * step};
         SetHeading(place, d, 0.0f);
-        onRefresh.Invoke(*this);
+        Raise(onRefresh, *this);
         const int attempts = HitRange(place);
         if (attempts > 0 && destroyOnHitTarget) Destroy();
         prevPosition = place;
@@ -482,7 +482,7 @@ void GameBullet::Refresh(float atTime, float step) {
         const platform::Vector2 d = Unit({goal.x - start.x, goal.y - start.y});
         const platform::Vector2 end{start.x + d.x * 50.0f, start.y + d.y * 50.0f};
         RefreshLaser(start, end, z);
-        onRefresh.Invoke(*this);
+        Raise(onRefresh, *this);
         if (isTargetWall && IsTargetValid()) HitTarget(target.Get());
         const int count = platform::Physics2D::OverlapBox(
             {start.x + d.x * 25.0f, start.y + d.y * 25.0f}, {range * 2.0f, 50.0f}, HeadingOf(d), hitBuffer,
@@ -497,7 +497,7 @@ void GameBullet::Refresh(float atTime, float step) {
     }
     default: break;
     }
-    onRefresh.Invoke(*this);
+    Raise(onRefresh, *this);
     prevPosition = At(GetTransform());
 }
 
@@ -577,7 +577,7 @@ int GameBullet::HitRange(platform::Vector2 point) {
 bool GameBullet::HitTarget(GameEntity* entity) {
     if (entity == nullptr || !entity->CanBeTarget() || !hitEntitySet.Insert(entity->EntityId)) return false;
     if (sharedHitEntitySet && !sharedHitEntitySet->Check(entity)) return false;
-    onHit.Invoke(*this, *entity);
+    Raise(onHit, *this, *entity);
     entity->BeHit(GetWeaponType(), attackInfo, IsNoFeedback);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/entities/GameAttackInfo.h"
@@ -196,6 +197,12 @@ private:
     platform::Event<GameBullet&> onDestroy;
     std::vector<platform::Subscription> silentListeners;
     void ResetEvents();
+    // A raise whose only handler is the silent one calls nothing, so it is not made: with thousands of
+    // bullets in flight, reading each event's handlers costs more than the bullet's own move.
+    template <class... Handled, class... Args>
+    void Raise(platform::Event<Handled...>& event, Args&&... args) {
+        if (event.Count() > (silentListeners.empty() ? 0u : 1u)) event.Invoke(std::forward<Args>(args)...);
+    }
 
     // Every overlap query of every bullet writes here.
     static inline std::array<platform::Collider2D*, kHitBufferSize> hitBuffer{};

@@ -1,6 +1,8 @@
 #include "battle/stage/GameMarkContent.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -104,11 +106,30 @@ void SetSortingOrder(platform::GameObject& object, const std::optional<int>& ord
     }
 }
 
+bool SameCurve(const OrvAsset::CurveRecord& a, const OrvAsset::CurveRecord& b) {
+    const auto same = [](const OrvAsset::CurveRecord::Key& x, const OrvAsset::CurveRecord::Key& y) {
+        return x.time == y.time && x.value == y.value && x.inTangent == y.inTangent && x.outTangent == y.outTangent;
+    };
+    return a.from == b.from && a.to == b.to && a.postWrap == b.postWrap &&
+           std::equal(a.keys.begin(), a.keys.end(), b.keys.begin(), b.keys.end(), same);
+}
+
+// The copies of one authored mark share its curves, which no mark changes: a battle floats thousands of
+// numbers at once, and curves of their own would each be a cache miss a frame.
+OrvAsset::FromTo01Curve SharedCurve(const OrvAsset::CurveRecord& record) {
+    static std::vector<std::pair<OrvAsset::CurveRecord, OrvAsset::FromTo01Curve>> made;
+    for (const auto& [authored, curve] : made) {
+        if (SameCurve(authored, record)) return curve;
+    }
+    made.emplace_back(record, record.ToFromTo01Curve());
+    return made.back().second;
+}
+
 void ReadCurves(const FloatingMarkRecord& record, GameFloatingMark& mark) {
     if (record.curveDuration) mark.curveDuration = *record.curveDuration;
-    if (record.positionCurve) mark.positionCurve = record.positionCurve->ToFromTo01Curve();
-    if (record.scaleCurve) mark.scaleCurve = record.scaleCurve->ToFromTo01Curve();
-    if (record.alphaCurve) mark.alphaCurve = record.alphaCurve->ToFromTo01Curve();
+    if (record.positionCurve) mark.positionCurve = SharedCurve(*record.positionCurve);
+    if (record.scaleCurve) mark.scaleCurve = SharedCurve(*record.scaleCurve);
+    if (record.alphaCurve) mark.alphaCurve = SharedCurve(*record.alphaCurve);
 }
 
 template <class T, class R, class Fill> void Register(const char* className, Fill fill) {

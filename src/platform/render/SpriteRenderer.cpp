@@ -1,26 +1,13 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include <algorithm>
-
 namespace platform {
 
-namespace {
-std::vector<SpriteRenderer*>& DrawnList() {
-    static std::vector<SpriteRenderer*> drawn;
-    return drawn;
-}
-} // namespace
+// Thousands of sprites (a battle's floating numbers among them) turn off in a frame: the list leaves a
+// hole for each instead of a walk.
+const std::vector<SpriteRenderer*>& SpriteRenderer::Drawn() { return EnabledList<SpriteRenderer>::Items(); }
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::Drawn() {
-    return DrawnList();
-}
+void SpriteRenderer::OnEnable() { EnabledList<SpriteRenderer>::Add(this); }
 
-void SpriteRenderer::OnEnable() {
-    DrawnList().push_back(this);
-}
-
-void SpriteRenderer::OnDisable() {
-    std::erase(DrawnList(), this);
-}
+void SpriteRenderer::OnDisable() { EnabledList<SpriteRenderer>::Remove(this); }
 
 } // namespace platform

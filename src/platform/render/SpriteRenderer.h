@@ -5,11 +5,12 @@
 #include "platform/math/Color.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/EnabledList.h"
 
 namespace platform {
 
 // Draws a sprite at its object's world pose, tinted by a colour.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public EnabledListSlot {
 public:
     const SpritePtr& GetSprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }

@@ -68,18 +68,22 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : state_(std::make_shared<State>()) {}
+    Event() : state_(std::make_shared<State>()) { state_->count = &count_; }
+    // The state may outlive the event (a subscription or a running raise holds it).
+    ~Event() { state_->count = nullptr; }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         const uint64_t id = state_->nextId++;
         state_->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
+        state_->Counted();
         return Subscription(std::weak_ptr<detail::SubscriptionTarget>(state_), id);
     }
 
     void Invoke(Args... args) {
-        if (state_->entries.empty()) return;
+        // The event's own count: an event no one listens to is raised without reading its state.
+        if (count_ == 0) return;
         if (state_->entries.size() == 1) {
             // One handler needs no snapshot: one added meanwhile is not called, and after the call nothing
             // of the event is read, so the handler may remove itself or destroy the event. It is held, as
@@ -98,13 +102,17 @@ public:
         }
     }
 
-    size_t Count() const { return state_->entries.size(); }
-    void Clear() { state_->entries.clear(); }
+    size_t Count() const { return count_; }
+    void Clear() {
+        state_->entries.clear();
+        state_->Counted();
+    }
     // Drops every handler but the one kept holds (when it is one of this event's), which keeps its place.
     void ClearAllBut(const Subscription& kept) {
         const bool ours = kept.active_ && !kept.target_.owner_before(state_) && !state_.owner_before(kept.target_);
         const uint64_t keptId = ours ? kept.id_ : 0;
         std::erase_if(state_->entries, [keptId](const Entry& e) { return e.id != keptId; });
+        state_->Counted();
     }
 
 private:
@@ -116,8 +124,15 @@ private:
         std::vector<Entry> entries;
         Snapshots<Entry> snapshots;
         uint64_t nextId = 1;
+        // The event's copy of the handler count, kept beside the event so a raise of none reads no state;
+        // null once the event is gone.
+        size_t* count = nullptr;
+        void Counted() {
+            if (count != nullptr) *count = entries.size();
+        }
         void Remove(uint64_t id) override {
             std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+            Counted();
         }
         bool Contains(uint64_t id) const {
             for (const auto& e : entries) {
@@ -127,6 +142,7 @@ private:
         }
     };
     std::shared_ptr<State> state_;
+    size_t count_ = 0;
 };
 
 }  // namespace platform

@@ -74,7 +74,12 @@ Transform::Affine Transform::LocalMatrix() const {
 
 const Transform::Affine& Transform::WorldMatrix() const {
     if (!worldValid_) {
-        world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        if (parent_) {
+            world_ = parent_->WorldMatrix() * LocalMatrix();
+            parent_->childWorldValid_ = true;
+        } else {
+            world_ = LocalMatrix();
+        }
         worldValid_ = true;
     }
     return world_;
@@ -82,6 +87,8 @@ const Transform::Affine& Transform::WorldMatrix() const {
 
 void Transform::Invalidate() {
     worldValid_ = false;
+    if (!childWorldValid_) return;
+    childWorldValid_ = false;
     for (const auto& child : children_) child->transform_.Moved();
 }
 

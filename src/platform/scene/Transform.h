@@ -96,6 +96,9 @@ private:
     Vector3 localScale_ = Vector3::One();
     mutable Affine world_;
     mutable bool worldValid_ = false;
+    // Set when a child keeps a world matrix of its own (cleared when they are made stale), so a move of a
+    // transform whose children hold none, such as a bullet's effects, reads none of them.
+    mutable bool childWorldValid_ = false;
 };
 
 }  // namespace platform

@@ -83,6 +83,26 @@ TEST(EventTest, ALoneHandlerMayChangeOrDestroyItsEventWhileRaised) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 4}));
 }
 
+TEST(EventTest, CountFollowsReleasesEvenOnceTheEventIsGoneMidRaise) {
+    auto owned = std::make_unique<Event<int>>();
+    std::vector<int> calls;
+    Subscription second;
+    Subscription first = owned->Subscribe([&](int v) {
+        calls.push_back(v);
+        owned.reset();
+        second.Release();  // the raise still holds the state, the event is gone
+    });
+    second = owned->Subscribe([&](int v) { calls.push_back(v * 10); });
+    Subscription third = owned->Subscribe([](int) {});
+    EXPECT_EQ(owned->Count(), 3u);
+    third.Release();
+    EXPECT_EQ(owned->Count(), 2u);
+    owned->Invoke(1);
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+    first.Release();
+}
+
 TEST(EventTest, SubscriptionMayOutliveItsEvent) {
     Subscription sub;
     {

@@ -166,6 +166,17 @@ std::vector<PictureRequest> IconNames::ListPictures(const ContentNames& battle, 
     }
     for (const Json& row : master.value("FieldObject", Json::array()))
         if (row.is_object()) copy(row.value("Id", ""), "Sprite/Magic/ui_" + row.value("Id", ""));
+    // A stage magic's time icon in the battle's information panel repeats its battle picture.
+    std::ifstream magics(fs::path(contentDir) / "battle" / "magic_templates.json");
+    const Json templates = magics ? Json::parse(magics, nullptr, false, true) : Json();
+    if (templates.is_object()) {
+        for (const Json& entry : templates.value("templates", Json::array())) {
+            if (!entry.is_object() || !entry.contains("object")) continue;
+            const std::string id = entry.value("id", "");
+            const std::string dumped = entry["object"].dump();
+            if (!id.empty() && dumped.find("\"stageMagicData\"") != std::string::npos) copy(id, "Sprite/Magic/ui_" + id);
+        }
+    }
     // A building's pictures are named by its id and level ("bd_basic_cannon_01"), a fusion's by its id.
     for (const Json& row : master.value("Building", Json::array())) {
         const std::string id = row.is_object() ? row.value("Id", "") : "";

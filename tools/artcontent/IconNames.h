@@ -22,7 +22,8 @@ struct IconNames {
     // std::runtime_error on a file that is not JSON.
     static IconNames Read(const std::string& contentDir);
 
-    // The list pictures of master-listed monsters, field objects and buildings ("Sprite/Unit/Monster/ui_<id>",
+    // The list pictures of master-listed monsters, field objects and buildings, and the time icons of the
+    // stage magics of <content>/battle/magic_templates.json ("Sprite/Unit/Monster/ui_<id>",
     // "Sprite/Magic/ui_<id>", "Sprite/Building/Player/ui_<picture>"): each its battle picture's request
     // renamed, with "listOf" naming the battle picture it repeats.
     static std::vector<PictureRequest> ListPictures(const ContentNames& battle, const std::string& contentDir);

@@ -21,9 +21,8 @@ constexpr int kPlayerTeam = static_cast<int>(GameEntityTypes::TeamType::Player);
 void ShowImage(const platform::Ref<platform::Image>& image, const platform::SpritePtr* sprite) {
     platform::Image* shown = image.Get();
     if (shown == nullptr) return;
-    // A picture without pixels would draw as a white square.
-    const auto* texture = sprite != nullptr && *sprite != nullptr ? (*sprite)->GetTexture().get() : nullptr;
-    shown->GetGameObject().SetActive(texture != nullptr && texture->Width() > 0 && texture->Height() > 0);
+    // An image without a sprite would draw as a white square; a named picture's size is the back end's.
+    shown->GetGameObject().SetActive(sprite != nullptr && *sprite != nullptr);
     if (sprite != nullptr) shown->SetSprite(*sprite);
 }
 

@@ -37,9 +37,9 @@ void GameTimeIcon::Set(MasterElementType type, const std::string& id, const plat
     Id = id;
     if (platform::Image* picture = image.Get()) {
         picture->SetSprite(sprite);
-        // A picture without pixels would draw as a white square.
-        const auto* texture = sprite != nullptr ? sprite->GetTexture().get() : nullptr;
-        picture->GetGameObject().SetActive(texture != nullptr && texture->Width() > 0 && texture->Height() > 0);
+        // An image without a sprite would draw as a white square. A named picture's size is known only
+        // to the back end that draws it, so a sprite is shown whatever its texture says.
+        picture->GetGameObject().SetActive(sprite != nullptr);
     }
     if (ToggleUIComponent* monster = toggleMonster.Get()) monster->SetIsOn(false);
     Refresh(value, max);

@@ -186,6 +186,11 @@ TEST(BundledArtCheckTest, LobbyPicturesAreAskedForByTheirFoldersAndListPicturesR
         {"kind": "building", "id": "bd_gun", "object": {"name": "bd_gun_01", "components": [{"class": "GameBuilding"}]}},
         {"kind": "bullet", "id": "bt_bd_gun", "object": {"name": "bt_bd_gun", "components": [{"class": "GameBullet"}],
          "children": [{"name": "FxFire", "components": [{"class": "ParticleSystem"}]}]}}]})");
+    content.Write("battle/magic_templates.json", R"({"templates": [
+        {"kind": "magic", "id": "mg_spike", "object": {"name": "mg_spike", "components": [{"class": "TriggerLastingDamageMagic",
+         "radius": 0.5, "stageMagicData": {"isStageMagic": true}}]}},
+        {"kind": "magic", "id": "mg_plain", "object": {"name": "mg_plain", "components": [{"class": "TriggerLastingDamageMagic",
+         "radius": 0.5}]}}]})");
     content.Write("master/entities.json", R"({"Monster": [{"Id": "mo_one", "Type": "Small"}],
         "Building": [{"Id": "bd_gun", "Type": "Tower"}], "Weapon": [{"Id": "wp_gun"}]})");
     content.Write("master/upgrades.json", R"({"Module": [{"Id": "md_one", "Grade": "Rare"}],
@@ -210,4 +215,11 @@ TEST(BundledArtCheckTest, LobbyPicturesAreAskedForByTheirFoldersAndListPicturesR
     ASSERT_FALSE(monster.empty());
     EXPECT_EQ(ReadText(out / "Sprite/Unit/Monster/ui_mo_one.svg"), monster);
     EXPECT_EQ(ReadText(out / "Sprite/Building/Player/ui_bd_gun_01.svg"), ReadText(out / "bd_gun_01.svg"));
+    // A stage magic's time icon repeats its battle picture; another magic has none.
+    if (fs::exists(out / "mg_spike.svg")) {
+        EXPECT_EQ(ReadText(out / "Sprite/Magic/ui_mg_spike.svg"), ReadText(out / "mg_spike.svg"));
+    } else {
+        ADD_FAILURE() << "the magic's battle picture was not drawn:\n" << check;
+    }
+    EXPECT_FALSE(fs::exists(out / "Sprite/Magic/ui_mg_plain.svg"));
 }

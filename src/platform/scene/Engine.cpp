@@ -150,9 +150,12 @@ void Engine::QueueAsyncOperation(std::shared_ptr<AsyncOperation> operation) {
 }
 
 void Engine::PollAsyncOperations() {
-    const auto pending = asyncOperations_;
-    for (const auto& queued : pending) {
-        if (queued.frame < clock_.frameCount) queued.operation->Poll();
+    // A poll may queue another operation, which waits for the next frame: walk by index up to today's count
+    // (the vector may grow under the walk), so no copy of the list is made each frame.
+    for (size_t i = 0, count = asyncOperations_.size(); i < count && i < asyncOperations_.size(); ++i) {
+        if (asyncOperations_[i].frame >= clock_.frameCount) continue;
+        const std::shared_ptr<AsyncOperation> operation = asyncOperations_[i].operation;
+        operation->Poll();
     }
     std::erase_if(asyncOperations_, [](const auto& q) { return q.operation->IsDone(); });
 }

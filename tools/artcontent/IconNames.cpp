@@ -177,11 +177,12 @@ std::vector<PictureRequest> IconNames::ListPictures(const ContentNames& battle, 
             if (!id.empty() && dumped.find("\"stageMagicData\"") != std::string::npos) copy(id, "Sprite/Magic/ui_" + id);
         }
     }
-    // A building's pictures are named by its id and level ("bd_basic_cannon_01"), a fusion's by its id.
+    // A building's pictures are named by its id and level ("bd_basic_cannon_01"), a fusion's by its id; the
+    // bare id (asked for where no level is known, as in the battle's statistics) shows the first level.
     for (const Json& row : master.value("Building", Json::array())) {
         const std::string id = row.is_object() ? row.value("Id", "") : "";
         if (id.empty()) continue;
-        copy(id, "Sprite/Building/Player/ui_" + id);
+        if (!copy(id, "Sprite/Building/Player/ui_" + id)) copy(id + "_01", "Sprite/Building/Player/ui_" + id);
         for (int level = 1; level <= 9; ++level) {
             const std::string picture = id + "_0" + std::to_string(level);
             copy(picture, "Sprite/Building/Player/ui_" + picture);

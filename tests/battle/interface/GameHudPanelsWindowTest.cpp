@@ -22,6 +22,7 @@
 #include "playerdata/UserConfig.h"
 #include "popups/GameResultPopup.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "BattleShot.h"
 #include "support/TestWindow.h"
 #include "support/VirtualDisplay.h"
 
@@ -67,7 +68,7 @@ TEST_F(HudPanelsWindowTest, TheWindowDrawsThePanelsAndTheResultsStageRewards) {
     GamePlayer* player = page->Player();
     ASSERT_NE(player, nullptr);
     // Something for the panels to show: hits, products, a selected lander.
-    manager->GetStatisticData(GameActorType::Weapon, "wp_default").totalHit = 420;
+    manager->GetStatisticData(GameActorType::Weapon, "wp_core_cannon").totalHit = 420;
     manager->GetStatisticData(GameActorType::Building, "bd_basic_cannon").totalHit = 180;
     if (auto* products = dynamic_cast<GameSpecialProductPanel*>(page->specialProductPanel.Get())) {
         for (GameSpecialProductComponent* button : products->Components()) {
@@ -79,18 +80,7 @@ TEST_F(HudPanelsWindowTest, TheWindowDrawsThePanelsAndTheResultsStageRewards) {
     page->SelectedEntity = player->CoreEntity();
     Frames(40);
 
-    const std::filesystem::path folder = std::filesystem::path(GAME_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    const auto shoot = [&](const char* name) {
-        platform::DrawList list = platform::DrawCollector::Collect();
-        battle->Decorate(list);
-        desktop->Draw(list);
-        const std::string path = (folder / name).string();
-        std::string error;
-        EXPECT_TRUE(desktop->SaveScreenshot(path, &error)) << error;
-        desktop->Present();
-        return path;
-    };
+    const auto shoot = [&](const char* name) { return ShootBattle(*battle, *desktop, name); };
     const std::string landed = shoot("hud_panels_landed.png");
     EXPECT_GT(FramePixels(landed, 964, 200, 1264, 480), 400) << "the status panel on the right";
     EXPECT_GT(FramePixels(landed, 850, 10, 1172, 104), 200) << "the stage information at the top right";
@@ -129,18 +119,7 @@ TEST_F(HudPanelsWindowTest, AnExpeditionShowsItsStageCardAndItsRewardsOnTheWay) 
     std::string reason;
     std::unique_ptr<platform::sdl::Desktop> desktop = testsupport::OpenTestWindow(reason);
     ASSERT_TRUE(desktop) << reason;
-    const std::filesystem::path folder = std::filesystem::path(GAME_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    const auto shoot = [&](const char* name) {
-        platform::DrawList list = platform::DrawCollector::Collect();
-        battle->Decorate(list);
-        desktop->Draw(list);
-        const std::string path = (folder / name).string();
-        std::string error;
-        EXPECT_TRUE(desktop->SaveScreenshot(path, &error)) << error;
-        desktop->Present();
-        return path;
-    };
+    const auto shoot = [&](const char* name) { return ShootBattle(*battle, *desktop, name); };
     Frames(60);
     ASSERT_NE(page->preInformationPanel.Get(), nullptr);
     EXPECT_TRUE(page->preInformationPanel->IsShown());

@@ -67,6 +67,11 @@ float GameStatusPanel::RefreshFactorOf(float time) {
     return std::min(std::fabs(1.0f / time), 100.0f);
 }
 
+std::string GameStatusPanel::ItemSpriteIdOf(const std::string& buildingId) {
+    // An item building's picture is its item's; an id too short to carry one has none.
+    return buildingId.size() > 3 ? "it_" + buildingId.substr(3) : std::string();
+}
+
 GameStatusPanel::NameLine GameStatusPanel::EnhancedName(const std::string& name, int enhance, int maxEnhance) {
     if (enhance > 0 && enhance < maxEnhance) return {platform::Format("{0} +{1}", {name, enhance}), false};
     return {name, enhance >= maxEnhance};
@@ -359,9 +364,9 @@ void GameStatusPanel::SetBuildingHeader(GameEntity& entity) {
         const std::optional<MasterBuildingStatus> status = MasterData::FindBuildingStatus(id, entity.Level);
         platform::SpritePtr sprite;
         if (status && status->IsItem()) {
-            // An item building's picture is its item's; an id too short to carry one has none.
-            if (id.size() > 3) {
-                sprite = resources != nullptr ? resources->LoadItemSprite("it_" + id.substr(3)) : nullptr;
+            const std::string itemId = ItemSpriteIdOf(id);
+            if (!itemId.empty()) {
+                sprite = resources != nullptr ? resources->LoadItemSprite(itemId) : nullptr;
             } else {
                 GlobalLogger::LogWarning(LogCategory::UI, "GameStatusPanel: item building id '" + id + "' names no item");
             }

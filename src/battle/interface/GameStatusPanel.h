@@ -73,6 +73,9 @@ public:
         bool maxMark = false;
     };
     static NameLine EnhancedName(const std::string& name, int enhance, int maxEnhance);
+    // The item whose picture an item building shows ("it_" + its id past the team prefix); empty for an
+    // id too short to carry one.
+    static std::string ItemSpriteIdOf(const std::string& buildingId);
     // The effect rows of a special product, in their fixed order.
     struct Effect {
         const char* property;

@@ -67,6 +67,12 @@ TEST(StatusPanelRulesTest, TheNameCarriesTheEnhancementStrictlyBelowTheMaximum) 
     }
 }
 
+TEST(StatusPanelRulesTest, AnItemBuildingShowsItsItemAndAShortIdNone) {
+    EXPECT_EQ(GameStatusPanel::ItemSpriteIdOf("bi_mine"), "it_mine");
+    EXPECT_EQ(GameStatusPanel::ItemSpriteIdOf("bi_x"), "it_x");
+    for (const char* tooShort : {"", "b", "bi", "bi_"}) EXPECT_EQ(GameStatusPanel::ItemSpriteIdOf(tooShort), "") << tooShort;
+}
+
 TEST(StageInformationHeaderTest, NamesTheBattleByItsContents) {
     using Contents = MasterPlayContentsType;
     using Mode = MasterGameModeType;

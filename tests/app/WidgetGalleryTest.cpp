@@ -3,110 +3,26 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "gallery/GalleryContent.h"
+#include "GalleryPageTest.h"
 #include "gallery/WidgetGalleryPage.h"
-#include "masterdata/MasterData.h"
-#include "platform/device/Storage.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputMapping.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/InputField.h"
 #include "platform/ui/events/Slider.h"
-#include "platform/ui/Screen.h"
-#include "playerdata/UserConfig.h"
-#include "shell/GlobalConfig.h"
-#include "shell/GlobalResource.h"
-#include "shell/Main.h"
-#include "shell/text/Localization.h"
-#include "shell/ui/GlobalUIManager.h"
-#include "shell/ui/LoadingScreen.h"
 #include "shell/widgets/BarGauges.h"
 #include "shell/widgets/HelpBubble.h"
 #include "shell/widgets/ProgressComponent.h"
 #include "shell/widgets/SwipePanel.h"
 #include "shell/widgets/ToastPanel.h"
 #include "shell/widgets/WavySprite.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-class WidgetGalleryTest : public testsupport::EngineTest {
+class WidgetGalleryTest : public GalleryPageTest<WidgetGalleryPage, GalleryContent::Page::Widgets> {
 protected:
-    static void SetUpTestSuite() {
-        MasterData::LoadFile(MASTER_CONTENT_BUFFER);
-        data = std::make_unique<TempFolder>();
-    }
-    static void TearDownTestSuite() {
-        data.reset();
-        MasterData::ResetForTests();
-    }
-    void SetUp() override {
-        EngineTest::SetUp();
-        platform::Storage::SetPersistentDataPath(data->Path());
-        platform::Storage::SetApplicationDataPath(GAME_CONTENT_DIR);
-        UserConfig::ResetForTests();
-        Localization::ResetForTests();
-        platform::Screen::SetResolution(1280, 720);
-        Main::ResetForTests();
-        LoadingScreen::ResetForTests();
-        GlobalResource::ResetForTests();
-        GlobalConfig::ResetForTests();
-        platform::Templates::Clear();
-        // As the window loads it before the content starts: the gallery's shortcut answers key 1.
-        ASSERT_TRUE(platform::InputMapping::Load("desktop/input_mapping"));
-        content.Start();
-        for (int frame = 0; frame < 10 && page() == nullptr; ++frame) content.Step(1.0f / 60.0f);
-        ASSERT_NE(page(), nullptr);
-        // Until the page's opening transition has ended and it takes input.
-        for (int frame = 0; frame < 60; ++frame) content.Step(1.0f / 60.0f);
-    }
-    void TearDown() override {
-        platform::Input::Reset();
-        platform::InputMapping::Clear();
-        platform::Templates::Clear();
-        EngineTest::TearDown();
-        Main::ResetForTests();
-        GlobalResource::ResetForTests();
-        GlobalConfig::ResetForTests();
-        UserConfig::ResetForTests();
-        platform::Storage::ResetForTests();
-    }
-
-    static WidgetGalleryPage* page() {
-        GlobalUIManager* ui = GlobalUIManager::Existing();
-        return ui != nullptr ? ui->GetOpenedPage<WidgetGalleryPage>() : nullptr;
-    }
-    template <class T> T* Widget(const char* path) const {
-        platform::Transform* found = page()->GetTransform().Find(path);
-        return found != nullptr ? found->GetGameObject().GetComponent<T>() : nullptr;
-    }
-    platform::Vector2 Centre(const char* path) const {
-        auto* rect = Widget<platform::RectTransform>(path);
-        EXPECT_NE(rect, nullptr) << path;
-        if (rect == nullptr) return {};
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    void Frame(const std::function<void()>& input = {}, float dt = 1.0f / 60.0f) {
-        platform::Input::BeginFrame();
-        if (input) input();
-        content.Step(dt);
-    }
-    void Click(const char* path) {
-        const platform::Vector2 at = Centre(path);
-        Frame([&] {
-            platform::Input::SetMousePosition(at);
-            platform::Input::SetMouseButton(0, true);
-        });
-        Frame([] { platform::Input::SetMouseButton(0, false); });
-    }
     void Hover(platform::Vector2 at) {
         Frame([&] { platform::Input::SetMousePosition(at); });
     }
@@ -136,9 +52,6 @@ protected:
         return labels;
     }
     std::string Last() const { return page()->Heard().empty() ? std::string() : page()->Heard().back(); }
-
-    GalleryContent content;
-    static inline std::unique_ptr<TempFolder> data;
 };
 
 TEST_F(WidgetGalleryTest, TheGalleryShowsEachDisplayWidgetSet) {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "AuthoredNode.h"
 #include "battle/interface/GameCardPanel.h"
 #include "battle/interface/GameHudPanels.h"
 #include "lobby/icons/IconClasses.h"
@@ -18,17 +16,6 @@
 #include "support/EngineTest.h"
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json FindNode(const Json& node, const std::string& name) {
-    if (node.value("name", "") == name) return node;
-    for (const Json& child : node.value("children", Json::array())) {
-        Json found = FindNode(child, name);
-        if (!found.is_null()) return found;
-    }
-    return nullptr;
-}
 
 // The card slot as the battle page authors it, built on its own over the bundled master data, without a
 // battle: no placements left, no page to tell.
@@ -47,14 +34,8 @@ protected:
             R"({"buildingCardInfos": [{"gd": "card-1", "id": "bd_basic_cannon", "lv": 2, "ts": 5, "nt": false}]})", &error);
         ASSERT_TRUE(player) << error;
         UserData::SetData(std::move(player));
-        std::ifstream file(platform::Storage::ApplicationDataPath() + "/ui/Page/GamePage.json");
-        ASSERT_TRUE(file) << "the battle page's layout";
-        const Json node = FindNode(Json::parse(file), "CardPanel");
-        ASSERT_FALSE(node.is_null());
-        platform::GameObject* made = platform::ObjectLayout::Build(node, nullptr);
-        ASSERT_NE(made, nullptr);
-        panel = made->GetComponent<GameCardPanel>();
-        ASSERT_NE(panel, nullptr);
+        panel = BuildAuthoredNode<GameCardPanel>("ui/Page/GamePage.json", "CardPanel");
+        ASSERT_NE(panel, nullptr) << "the battle page's card panel";
         Step();
     }
     void TearDown() override {

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "platform/sdl/Desktop.h"
+#include "BattleShot.h"
 #include "support/TestWindow.h"
 #include "support/VirtualDisplay.h"
 #endif
@@ -181,18 +182,7 @@ TEST_F(HpBarBattleTest, TheWindowDrawsTheGaugeAndTheBar) {
     int price = 0;
     GameBuilding* building = player->Build(0, tile, price);
     ASSERT_NE(building, nullptr);
-    const std::filesystem::path folder = std::filesystem::path(GAME_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    const auto shoot = [&](const char* name) {
-        platform::DrawList list = platform::DrawCollector::Collect();
-        battle->Decorate(list);
-        desktop->Draw(list);
-        const std::string path = (folder / name).string();
-        std::string error;
-        EXPECT_TRUE(desktop->SaveScreenshot(path, &error)) << error;
-        desktop->Present();
-        return path;
-    };
+    const auto shoot = [&](const char* name) { return ShootBattle(*battle, *desktop, name); };
     for (int frame = 0; frame < 1800 && !(building->buildTimeGauge && building->BuildRatio > 0.3f); ++frame) Frame();
     ASSERT_TRUE(building->buildTimeGauge) << "building";
     // Mid-battle, with the time still running, no mission banner covers the map.

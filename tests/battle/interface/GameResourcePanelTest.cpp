@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AuthoredNode.h"
 #include "battle/interface/GameResourcePanel.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/ImageNumberText.h"
@@ -45,30 +46,13 @@ protected:
         ShellClasses::Register();
         platform::ObjectLayout::RegisterClassAfterChildren("GameResourcePanel", &GameResourcePanel::Read);
         PlayerSkinDataAsset::ClearCache();
-        std::ifstream file(platform::Storage::ApplicationDataPath() + "/ui/Page/GamePage.json");
-        ASSERT_TRUE(file) << "the battle page's layout";
-        const Json node = FindNode(Json::parse(file), "ResourcePanel");
-        ASSERT_FALSE(node.is_null());
-        platform::GameObject* made = platform::ObjectLayout::Build(node, nullptr);
-        ASSERT_NE(made, nullptr);
-        panel = made->GetComponent<GameResourcePanel>();
-        ASSERT_NE(panel, nullptr);
+        panel = BuildAuthoredNode<GameResourcePanel>("ui/Page/GamePage.json", "ResourcePanel");
+        ASSERT_NE(panel, nullptr) << "the battle page's resource panel";
         Step();
     }
     void TearDown() override {
         PlayerSkinDataAsset::ClearCache();
         EngineTest::TearDown();
-    }
-
-    static Json FindNode(const Json& node, const std::string& name) {
-        if (node.is_object() && node.value("name", "") == name) return node;
-        if (node.is_object() || node.is_array()) {
-            for (const Json& child : node) {
-                Json found = FindNode(child, name);
-                if (!found.is_null()) return found;
-            }
-        }
-        return nullptr;
     }
 
     static Setting Standard(int stars, int starScore = 100) {

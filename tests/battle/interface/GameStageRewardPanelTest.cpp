@@ -1,11 +1,11 @@
 #include "PageFixture.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "AuthoredNode.h"
 #include "battle/interface/GameHudPanelClasses.h"
 #include "battle/interface/GameStageRewardPanel.h"
 #include "battle/manager/GameManager.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using RewardInfo = UserDataRecords::StageRewardInfo;
 
 // The result screen's reward panel as the result popup authors it, over the window's finished-looking
@@ -28,23 +27,9 @@ protected:
         GameStageRewardPanel::isHeldByPopup = nullptr;
         PageBattleTest::TearDown();
     }
-    static Json FindNode(const Json& node, const std::string& name) {
-        if (node.is_object() && node.value("name", "") == name) return node;
-        if (node.is_object() || node.is_array()) {
-            for (const Json& child : node) {
-                Json found = FindNode(child, name);
-                if (!found.is_null()) return found;
-            }
-        }
-        return nullptr;
-    }
     GameStageRewardPanel* MakePanel() {
         GameHudPanelClasses::Register();
-        std::ifstream file(platform::Storage::ApplicationDataPath() + "/ui/Popup/GameResultPopup.json");
-        if (!file) return nullptr;
-        const Json node = FindNode(Json::parse(file), "StageReward");
-        platform::GameObject* made = node.is_null() ? nullptr : platform::ObjectLayout::Build(node, nullptr);
-        return made != nullptr ? made->GetComponent<GameStageRewardPanel>() : nullptr;
+        return BuildAuthoredNode<GameStageRewardPanel>("ui/Popup/GameResultPopup.json", "StageReward");
     }
     static RewardInfo Score(MasterDifficultyType difficulty, int score) {
         RewardInfo info;

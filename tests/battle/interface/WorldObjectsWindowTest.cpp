@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/sdl/Desktop.h"
+#include "BattleShot.h"
 #include "support/TestWindow.h"
 #include "support/VirtualDisplay.h"
 #endif
@@ -121,13 +122,6 @@ TEST_F(WorldObjectsWindowTest, TheWindowShowsTheTrapsLinesAndTheRoutes) {
     ASSERT_TRUE(shown) << Printed();
     // The beams at their full width.
     Frames(12);
-    const std::filesystem::path folder = std::filesystem::path(GAME_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    platform::DrawList list = platform::DrawCollector::Collect();
-    battle->Decorate(list);
-    desktop->Draw(list);
-    std::string error;
-    EXPECT_TRUE(desktop->SaveScreenshot((folder / "world_objects_trap_battle.png").string(), &error)) << error;
-    desktop->Present();
+    ShootBattle(*battle, *desktop, "world_objects_trap_battle.png");
 }
 #endif

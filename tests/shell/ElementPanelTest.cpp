@@ -13,6 +13,7 @@
 #include "shell/GlobalResourceManager.h"
 #include "shell/ShellClasses.h"
 #include "shell/text/Localization.h"
+#include "shell/text/LocalizationText.h"
 #include "shell/widgets/ElementComponent.h"
 #include "shell/widgets/ElementPanel.h"
 #include "support/EngineTest.h"
@@ -29,7 +30,8 @@ protected:
         ShellClasses::Register();
         GlobalResourceManager::ResetForTests();
         GlobalResourceManager::SetSpriteSource([](const std::string& path) -> platform::SpritePtr {
-            static const std::set<std::string> present = {"Sprite/Icon/icon_gold", "Sprite/Icon/icon_hyper_cell"};
+            static const std::set<std::string> present = {"Sprite/Icon/icon_gold",
+                                                          "Sprite/Icon/icon_hyper_cell"};
             return present.contains(path) ? platform::MakeSprite(path) : nullptr;
         });
     }
@@ -41,9 +43,12 @@ protected:
         auto node = platform::ObjectLayout::Json::parse(R"({"name": "Rewards", "components": [
             {"class": "RectTransform"}, {"class": "HorizontalLayoutGroup"},
             {"class": "ElementPanel", "element": {"name": "Element", "components": [
-                {"class": "RectTransform"}, {"class": "ElementComponent", "icon": "Icon", "textAmount": "Amount"}],
+                {"class": "RectTransform"}, {"class": "ElementComponent", "images": ["Icon", "Building"],
+                 "imageCurrency": "Icon", "imageBuilding": "Building", "countText": "Amount"}],
               "children": [{"name": "Icon", "components": [{"class": "RectTransform"}, {"class": "Image"}]},
-                           {"name": "Amount", "components": [{"class": "RectTransform"}, {"class": "Text"}]}]}}]})");
+                           {"name": "Building", "components": [{"class": "RectTransform"}, {"class": "Image"}]},
+                           {"name": "Amount", "components": [{"class": "RectTransform"}, {"class": "Text"},
+                                                             {"class": "LocalizationText"}]}]}}]})");
         if (!withElement) node["components"][2].erase("element");
         platform::GameObject* root = platform::ObjectLayout::Build(node, nullptr);
         return root != nullptr ? root->GetComponent<ElementPanel>() : nullptr;
@@ -55,51 +60,61 @@ protected:
     }
 };
 
-// Each element shows its picture and amount, or its name in front of the amount when it has no picture;
-// a shorter list reuses the first components and switches the rest off.
+// Each element shows its picture in its own slot and its amount; a shorter list reuses the first
+// widgets and hides the rest, and no list hides them all. The one hidden copy made at first stays.
 TEST_F(ElementPanelTest, ARowShowsItsElementsAndReusesThemOnTheNextSet) {
     ElementPanel* panel = Build();
     ASSERT_NE(panel, nullptr);
-    panel->Set({{MasterElementType::Gold, std::nullopt, 1200},
-                {MasterElementType::Building, std::string("bd_basic_cannon"), 1},
-                {MasterElementType::HyperCell, std::nullopt, 5}});
-    ASSERT_EQ(panel->Count(), 3);
+    EXPECT_TRUE(panel->IsInitialized());
+    EXPECT_EQ(panel->GetTransform().ChildCount(), 1);
+    EXPECT_FALSE(panel->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
+    const std::vector<ElementInfo> five = {{MasterElementType::Gold, std::nullopt, 1200},
+                                           {MasterElementType::Building, std::string("bd_basic_cannon"), 1},
+                                           {MasterElementType::HyperCell, std::nullopt, 5},
+                                           {MasterElementType::Gold, std::nullopt, 1},
+                                           {MasterElementType::Gold, std::nullopt, 2}};
+    panel->Set(five);
+    ASSERT_EQ(panel->Count(), 5);
     const std::vector<ElementComponent*> first = Shown(*panel);
-    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(first.size(), 5u);
     struct Row {
-        bool picture;
+        bool currency;
         std::string text;
     };
-    const Row rows[] = {{true, "x1,200"}, {false, Localization::GetName("bd_basic_cannon") + " x1"}, {true, "x5"}};
+    const Row rows[] = {{true, "1,200"}, {false, ""}, {true, "5"}};
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(first[i]->icon->GetGameObject().ActiveSelf(), rows[i].picture) << i;
-        EXPECT_EQ(first[i]->icon->GetSprite() != nullptr, rows[i].picture) << i;
-        EXPECT_EQ(first[i]->textAmount->GetText(), rows[i].text) << i;
+        EXPECT_EQ(first[i]->imageCurrency->GetGameObject().ActiveSelf(), rows[i].currency) << i;
+        EXPECT_EQ(first[i]->imageBuilding->GetGameObject().ActiveSelf(), !rows[i].currency) << i;
+        EXPECT_EQ(first[i]->countText->GetGameObject().ActiveSelf(), rows[i].currency) << i;
+        EXPECT_EQ(first[i]->countText->Text()->GetText(), rows[i].text) << i;
         EXPECT_TRUE(first[i]->GetGameObject().ActiveSelf()) << i;
     }
     EXPECT_EQ(first[1]->Info().id, std::optional<std::string>("bd_basic_cannon"));
 
-    panel->Set({{MasterElementType::HyperCell, std::nullopt, 7}});
-    EXPECT_EQ(panel->Count(), 1);
-    EXPECT_EQ(Shown(*panel), std::vector<ElementComponent*>{first[0]});
-    EXPECT_EQ(first[0]->textAmount->GetText(), "x7");
-    EXPECT_FALSE(first[1]->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(first[2]->GetGameObject().ActiveSelf());
-    EXPECT_EQ(panel->GetTransform().ChildCount(), 3);
+    panel->Set(std::vector<ElementInfo>(five.begin(), five.begin() + 3));
+    EXPECT_EQ(panel->Count(), 3);
+    EXPECT_EQ(Shown(*panel), std::vector<ElementComponent*>(first.begin(), first.begin() + 3));
+    EXPECT_FALSE(first[3]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(first[4]->GetGameObject().ActiveSelf());
 
-    panel->Set({});
+    panel->Set(ElementInfo(MasterElementType::HyperCell, 7));
+    EXPECT_EQ(Shown(*panel), std::vector<ElementComponent*>{first[0]});
+    EXPECT_EQ(first[0]->countText->Text()->GetText(), "7");
+    EXPECT_EQ(panel->GetTransform().ChildCount(), 5);
+
+    panel->Set(static_cast<const std::vector<ElementInfo>*>(nullptr));
     EXPECT_EQ(panel->Count(), 0);
-    EXPECT_FALSE(first[0]->GetGameObject().ActiveSelf());
+    for (ElementComponent* element : first) EXPECT_FALSE(element->GetGameObject().ActiveSelf());
 }
 
 // A panel authored without its element node shows nothing and makes nothing.
 TEST_F(ElementPanelTest, WithoutAnElementNodeNothingIsShown) {
     ElementPanel* panel = Build(false);
     ASSERT_NE(panel, nullptr);
-    panel->Set({{MasterElementType::Gold, std::nullopt, 10}});
+    panel->Set(ElementInfo(MasterElementType::Gold, 10));
     EXPECT_EQ(panel->Count(), 0);
     EXPECT_TRUE(Shown(*panel).empty());
     EXPECT_EQ(panel->GetTransform().ChildCount(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -68,6 +68,7 @@ void ShowEnhanceMark(const platform::Ref<platform::Text>& textEnhance, const pla
                      const platform::Ref<platform::Image>& imageRenovation,
                      const std::vector<platform::SpritePtr>& renovationSprites,
                      const std::optional<std::vector<UserData::RenovationInfo>>& renovations, int enhance, int maxEnhance);
-// The list of the active renovation slot, none when the slot is outside the record's slots.
+// A copy of the list of the active renovation slot, none when the slot is outside the record's slots
+// (named apart from the battle's ActiveRenovation, which answers a pointer: one name for both broke the link).
 std::optional<std::vector<UserData::RenovationInfo>>
-ActiveRenovation(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active);
+ActiveRenovationList(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active);

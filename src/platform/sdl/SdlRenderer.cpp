@@ -287,7 +287,7 @@ void SdlRenderer::DrawText(const GraphicDraw& graphic, const std::array<SDL_FPoi
         float x = line.topLeft.x + graphic.glyphOffset.x;
         const float y = height - line.topLeft.y - graphic.glyphOffset.y;
         for (const TextRun& run : line.runs) {
-            const TextCache::Line* rendered = text_.Get(run.text, size, graphic.font);
+            const TextCache::Line* rendered = text_.Get(run.text, run.SizeOr(size), graphic.font);
             if (rendered == nullptr) continue;
             Modulate(rendered->texture, run.color);
             const SDL_FRect dst{std::round(x), std::round(y), float(rendered->width), float(rendered->height)};

@@ -53,8 +53,23 @@ namespace {
 
 // The tags that change nothing here but are not text either.
 bool IsDroppedTag(std::string_view tag) {
-    return tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "/size" ||
-           (tag.starts_with("size=") && tag.size() > 5);
+    return tag == "b" || tag == "/b" || tag == "i" || tag == "/i";
+}
+
+// "size=n" with n a whole number of pixels in 1..500; anything else is no size tag.
+std::optional<int> SizeOf(std::string_view tag) {
+    if (!tag.starts_with("size=")) return std::nullopt;
+    std::string_view digits = tag.substr(5);
+    if (digits.size() >= 2 && (digits.front() == '"' || digits.front() == '\'') && digits.back() == digits.front())
+        digits = digits.substr(1, digits.size() - 2);
+    if (digits.empty() || digits.size() > 3) return std::nullopt;
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > 500) return std::nullopt;
+    return value;
 }
 
 struct Parser {
@@ -63,17 +78,20 @@ struct Parser {
     Color base;
     std::vector<TextLine> lines{TextLine{}};
     std::vector<Color> colors;
+    std::vector<int> sizes;
 
     Color Current() const { return colors.empty() ? base : colors.back(); }
+    int CurrentSize() const { return sizes.empty() ? 0 : sizes.back(); }
 
     void Append(std::string_view text) {
         if (text.empty()) return;
         TextLine& line = lines.back();
         const Color color = Current();
-        if (!line.empty() && line.back().color == color) {
+        const int size = CurrentSize();
+        if (!line.empty() && line.back().color == color && line.back().size == size) {
             line.back().text.append(text);
         } else {
-            line.push_back({std::string(text), color});
+            line.push_back({std::string(text), color, size});
         }
     }
 
@@ -88,6 +106,14 @@ struct Parser {
         }
         if (tag == "/color") {
             if (!colors.empty()) colors.pop_back();
+            return true;
+        }
+        if (const auto size = SizeOf(tag)) {
+            sizes.push_back(*size);
+            return true;
+        }
+        if (tag == "/size") {
+            if (!sizes.empty()) sizes.pop_back();
             return true;
         }
         return IsDroppedTag(tag);

@@ -9,17 +9,20 @@
 
 namespace platform {
 
-// A stretch of text in one colour.
+// A stretch of text in one colour and size.
 struct TextRun {
     std::string text;
     Color color;
+    // Pixel size of a "<size=n>" stretch; 0 for the label's own size.
+    int size = 0;
     bool operator==(const TextRun&) const = default;
+    int SizeOr(int labelSize) const { return size > 0 ? size : labelSize; }
 };
 using TextLine = std::vector<TextRun>;
 
 // The markup that the game writes into its texts: "<color=#RRGGBB>" (also #RGB, #RRGGBBAA or a
-// colour name) up to "</color>", nested; "<b>", "<i>" and "<size=n>" with their end tags are
-// dropped. Anything else in angle brackets is text.
+// colour name) up to "</color>" and "<size=n>" (pixels, 1 to 500) up to "</size>", each nested;
+// "<b>" and "<i>" with their end tags are dropped. Anything else in angle brackets is text.
 class RichText {
 public:
     // The text split at line breaks into runs of one colour each. A tag's colour replaces the base

@@ -12,11 +12,11 @@ namespace {
 
 constexpr float kSlack = 1e-3f;
 
-void Append(TextLine& runs, Color color, std::string_view piece) {
-    if (!runs.empty() && runs.back().color == color) {
+void Append(TextLine& runs, Color color, int size, std::string_view piece) {
+    if (!runs.empty() && runs.back().color == color && runs.back().size == size) {
         runs.back().text += piece;
     } else {
-        runs.push_back({std::string(piece), color});
+        runs.push_back({std::string(piece), color, size});
     }
 }
 
@@ -39,7 +39,7 @@ void SplitWords(const TextLine& paragraph, std::vector<Word>& words) {
             }
             if (c == ' ' && current.parts.empty()) current.spaced = true;
             if (c != ' ') letters = true;
-            Append(current.parts, run.color, std::string_view(&run.text[i], 1));
+            Append(current.parts, run.color, run.size, std::string_view(&run.text[i], 1));
         }
     }
     if (!current.parts.empty()) words.push_back(std::move(current));
@@ -54,7 +54,7 @@ struct FontMeasure {
 
 float WidthOf(const TextLine& parts, int size, const FontMeasure& measure) {
     float width = 0.0f;
-    for (const TextRun& part : parts) width += measure.Width(part.text, size);
+    for (const TextRun& part : parts) width += measure.Width(part.text, part.SizeOr(size));
     return width;
 }
 
@@ -82,7 +82,7 @@ void LayParagraph(const TextLine& paragraph, float width, int size, const FontMe
             if (word.parts.empty()) continue;
             wordWidth = WidthOf(word.parts, size, measure);
         }
-        for (const TextRun& part : word.parts) Append(current.runs, part.color, part.text);
+        for (const TextRun& part : word.parts) Append(current.runs, part.color, part.size, part.text);
         current.width += wordWidth;
     }
     lines.push_back(std::move(current));

@@ -1,31 +1,255 @@
 #include "shell/widgets/StatusComponent.h"
 
-#include "platform/records/TextFormat.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Text.h"
-#include "shell/text/Localization.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
-void StatusComponent::Clear() {
-    property_.clear();
-    if (platform::Text* name = textName.Get()) name->SetText(std::string());
-    if (platform::Text* value = textValue.Get()) value->SetText(std::string());
+#include "foundation/MathUtil.h"
+#include "platform/math/Rounding.h"
+#include "platform/records/TextFormat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "playerdata/Common.h"
+#include "shell/ResourcePaths.h"
+#include "shell/text/Localization.h"
+#include "shell/text/LocalizationText.h"
+#include "shell/widgets/ToggleUIComponent.h"
+
+namespace {
+
+bool IsZero(float value) { return OrvAsset::MathUtil::Approximately(value, 0.0f); }
+
+// A favourable bonus agrees in sign with isPlusGood.
+bool IsGoodBonus(float bonus, bool isPlusGood) {
+    return (bonus > 0.0f && isPlusGood) || (bonus < 0.0f && !isPlusGood);
 }
 
-void StatusComponent::SetEffect(int value, const std::string& property, bool positiveIsGood) {
-    Show(property, platform::Format(value > 0 ? "+{0:N0}" : "{0:N0}", {value}), (value > 0) == positiveIsGood);
+void Empty(LocalizationText* label) {
+    if (label == nullptr) return;
+    label->SetLocalizeFunction(nullptr);
+    label->SetText(std::string());
+}
+
+void Empty(platform::Text* label) {
+    if (label != nullptr) label->SetText(std::string());
+}
+
+// An empty key empties the label (a key of its own would leave the last text standing).
+void SetKeyOrEmpty(LocalizationText* label, const std::string& key) {
+    if (label == nullptr) return;
+    if (key.empty()) {
+        label->SetText(std::string());
+    } else {
+        label->SetKey(key);
+    }
+}
+
+}  // namespace
+
+void StatusComponent::Clear() {
+    if (platform::Image* image = icon.Get(); image != nullptr && !isIconFixed) {
+        image->SetSprite(nullptr);
+        image->GetGameObject().SetActive(false);
+    }
+    if (!isNameFixed) Empty(textName.Get());
+    Empty(textValue.Get());
+    Empty(textBonus.Get());
+    Empty(textEffect.Get());
+    Empty(textDisabled.Get());
+    Empty(textSkill.Get());
+    effectKey_.clear();
+    SetIsDisabled(false);
+    if (platform::GameObject* mark = pin.Get()) mark->SetActive(false);
+    GetGameObject().SetActive(false);
+}
+
+bool StatusComponent::IsDisabled() const {
+    const ToggleUIComponent* toggle = toggleDisabled.Get();
+    return toggle != nullptr && toggle->IsOn();
+}
+
+void StatusComponent::SetIsDisabled(bool value) {
+    if (ToggleUIComponent* toggle = toggleDisabled.Get()) toggle->SetIsOn(value);
+}
+
+void StatusComponent::ShowRow() { GetGameObject().SetActive(true); }
+
+void StatusComponent::Set(const platform::SpritePtr& sprite, const std::string& nameKey) {
+    if (platform::Image* image = icon.Get()) {
+        image->SetSprite(sprite);
+        image->GetGameObject().SetActive(true);
+    }
+    SetKeyOrEmpty(textName.Get(), nameKey);
+    ShowRow();
+}
+
+void StatusComponent::ShowValue(const std::string& text, bool isMin, float bonus, bool isGood,
+                                bool hasBonus) {
+    if (platform::Text* value = textValue.Get()) {
+        value->SetText(text);
+        value->SetColor(isMin ? colorMin : colorDefault);
+    }
+    if (platform::Text* label = textBonus.Get()) {
+        if (!hasBonus) {
+            label->SetText(std::string());
+        } else {
+            SetBonusText(bonus);
+            label->SetColor(isGood ? colorGood : colorBad);
+        }
+    }
+    ShowRow();
+}
+
+void StatusComponent::SetStatus(int value, int bonus, bool isPlusGood, int minValue) {
+    SetStatus(value, bonus, 1, isPlusGood, minValue);
+}
+
+void StatusComponent::SetStatus(int value, int bonus, int count, bool isPlusGood, int minValue) {
+    const int sum = value + bonus;
+    const int shown = std::max(minValue, sum);
+    const std::string text =
+        count < 2 ? platform::Format("{0:0.#}", {shown}) : platform::Format("{0:0.#}x{1}", {shown, count});
+    ShowValue(text, minValue != 0 && minValue >= sum, static_cast<float>(bonus),
+              IsGoodBonus(static_cast<float>(bonus), isPlusGood), bonus != 0);
+}
+
+void StatusComponent::SetStatus(float value, float bonus, bool isPlusGood, float minValue) {
+    SetStatus(value, bonus, 1, isPlusGood, minValue);
+}
+
+void StatusComponent::SetStatus(float value, float bonus, int count, bool isPlusGood, float minValue) {
+    const float sum = value + bonus;
+    const float shown = std::max(minValue, sum);
+    const std::string text =
+        count < 2 ? platform::Format("{0:0.#}", {shown}) : platform::Format("{0:0.#}x{1}", {shown, count});
+    ShowValue(text, !IsZero(minValue) && minValue >= sum, bonus, IsGoodBonus(bonus, isPlusGood),
+              !IsZero(bonus));
+}
+
+void StatusComponent::SetStatusPercent(int value, int bonusPercent, bool isPlusGood, int minValue) {
+    const int bonus = platform::RoundHalfToEven(static_cast<float>(value * bonusPercent) * 0.01f);
+    SetStatus(value, bonus, isPlusGood, minValue);
+}
+
+void StatusComponent::SetRange(int value, int bonus, bool isPlusGood, int minValue, bool isFixed) {
+    SetStatus(value, bonus, isPlusGood, minValue);
+    if (platform::GameObject* mark = pin.Get()) mark->SetActive(isFixed);
+}
+
+void StatusComponent::SetEffectRange(int value, int bonus, bool isPlusGood, int minValue) {
+    const int cells = std::max(minValue, value + bonus);
+    ShowValue(platform::Format("{0}x{1}", {cells, cells}), false, static_cast<float>(bonus),
+              IsGoodBonus(static_cast<float>(bonus), isPlusGood), bonus != 0);
+}
+
+void StatusComponent::SetTargeting(const std::string& aoe) {
+    if (aoe.empty()) {
+        if (LocalizationText* label = textLocalizedValue.Get()) label->SetKey("target_single");
+        Empty(textBonus.Get());
+    } else {
+        if (LocalizationText* label = textLocalizedValue.Get()) label->SetKey("target_range");
+        SetBonusText(aoe);
+    }
+    ShowRow();
+}
+
+void StatusComponent::SetBonusText(float value) {
+    platform::Text* label = textBonus.Get();
+    if (label == nullptr) return;
+    const int size = label->FontSize() + bonusFontSizeDiff;
+    label->SetText(platform::Format(value < 0.0f ? "(<size={0}>\u25BC</size>{1:0.#})"
+                                                 : "(<size={0}>\u25B2</size>{1:0.#})",
+                                    {size, std::fabs(value)}));
+}
+
+void StatusComponent::SetBonusText(const std::string& text) {
+    if (platform::Text* label = textBonus.Get()) label->SetText("(" + text + ")");
+}
+
+void StatusComponent::SetColor(platform::Text* label, const platform::Color& color) {
+    if (label != nullptr) label->SetColor(color);
+}
+
+std::string StatusComponent::EffectKey(int value, const std::string& property, bool isPlusGood) {
+    const bool good = isPlusGood != (value < 0);
+    return "effect_" + property + (good ? "_good" : "_bad");
+}
+
+void StatusComponent::SetEffectFunction(std::string key, std::function<std::string()> function,
+                                        const platform::Color* color) {
+    effectKey_ = std::move(key);
+    LocalizationText* effect = textEffect.Get();
+    effect->SetLocalizeFunction(function);
+    if (color != nullptr) SetColor(effect->Text(), *color);
+    if (LocalizationText* disabled = textDisabled.Get()) disabled->SetLocalizeFunction(std::move(function));
+    ShowRow();
+}
+
+void StatusComponent::SetEffect(int value, const std::string& property, bool isPlusGood) {
+    if (!textEffect) return;
+    const bool good = isPlusGood != (value < 0);
+    const std::string key = EffectKey(value, property, isPlusGood);
+    const int shown = std::abs(value);
+    SetEffectFunction(
+        key, [key, shown] { return Localization::Format(key, {shown}); }, good ? &colorGood : &colorBad);
 }
 
 void StatusComponent::SetEffect(float value, const std::string& property) {
-    Show(property, platform::Format(value > 0.0f ? "+{0:0.#}" : "{0:0.#}", {value}), true);
+    if (!textEffect) return;
+    const std::string key = "effect_" + property;
+    SetEffectFunction(
+        key, [key, value] { return Localization::Format(key, {value}); }, &colorGood);
 }
 
-void StatusComponent::Show(const std::string& property, const std::string& value, bool good) {
-    property_ = property;
-    good_ = good;
-    if (platform::Text* name = textName.Get()) name->SetText(Localization::Get("status_" + property));
-    if (platform::Text* shown = textValue.Get()) {
-        shown->SetText(value);
-        shown->SetColor(good ? goodColor : badColor);
-    }
-    GetGameObject().SetActive(true);
+void StatusComponent::SetEffect(float value1, float value2, const std::string& property) {
+    if (!textEffect) return;
+    const std::string key = "effect_" + property;
+    SetEffectFunction(
+        key,
+        [key, value1, value2] {
+            return Localization::Format(key, {value1, value2});
+        },
+        &colorGood);
+}
+
+void StatusComponent::SetEffectParam(int value, const std::string& property, bool isPlusGood) {
+    if (!textEffect) return;
+    const std::string key = EffectKey(value, property, isPlusGood);
+    const int shown = std::abs(value);
+    SetEffectFunction(
+        key,
+        [key, shown] {
+            return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {shown});
+        },
+        nullptr);
+}
+
+void StatusComponent::SetEffectParam(float value, const std::string& property) {
+    if (!textEffect) return;
+    const std::string key = "effect_" + property;
+    SetEffectFunction(
+        key,
+        [key, value] {
+            return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {value});
+        },
+        nullptr);
+}
+
+void StatusComponent::SetSkill(const std::string& nameKey, std::function<std::string()> descriptionFunc,
+                               bool isDisabled) {
+    SetKeyOrEmpty(textName.Get(), nameKey);
+    if (LocalizationText* skill = textSkill.Get()) skill->SetLocalizeFunction(std::move(descriptionFunc));
+    ShowRow();
+    SetIsDisabled(isDisabled);
+}
+
+void StatusComponent::SetPlayerUpgrade(int value, MasterPlayerUpgradeType type) {
+    if (!textEffect) return;
+    const std::string key = "pu_" + ResourcePaths::Lower(MasterSchema::EnumNameMasterPlayerUpgradeType(type));
+    SetEffectFunction(
+        key,
+        [key, value] {
+            return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {value});
+        },
+        &colorGood);
 }

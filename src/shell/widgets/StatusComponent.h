@@ -1,37 +1,90 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "foundation/UIComponent.h"
+#include "masterdata/MasterEnums.h"
 #include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
+class Image;
 class Text;
-}
+}  // namespace platform
+class LocalizationText;
+class ToggleUIComponent;
 
-// One effect row of a status list: a property's localized name ("status_" + property) and its value,
-// coloured good or bad.
+// One row of a status list: a stat's icon and name with its value after bonuses and the bonus beside it
+// in a good or bad colour, or an effect, skill or player-upgrade line from a localization key. The owner
+// picks the values; the row formats, colours and shows. Every part may be absent.
 class StatusComponent : public OrvAsset::UIComponent {
 public:
-    platform::Ref<platform::Text> textName;
+    platform::Ref<platform::Image> icon;
+    bool isIconFixed = false;
+    platform::Ref<LocalizationText> textName;
+    bool isNameFixed = false;
     platform::Ref<platform::Text> textValue;
-    platform::Color goodColor{0.3f, 1.0f, 0.45f, 1.0f};
-    platform::Color badColor{1.0f, 0.35f, 0.3f, 1.0f};
+    platform::Ref<LocalizationText> textLocalizedValue;
+    platform::Color colorDefault{1.0f, 1.0f, 1.0f, 1.0f};
+    platform::Color colorMin{1.0f, 0.8f, 0.3f, 1.0f};
+    platform::Ref<platform::Text> textBonus;
+    // Added to the bonus label's font size for its arrow.
+    int bonusFontSizeDiff = 0;
+    platform::Color colorGood{0.3f, 1.0f, 0.45f, 1.0f};
+    platform::Color colorBad{1.0f, 0.35f, 0.3f, 1.0f};
+    platform::Ref<LocalizationText> textEffect;
+    platform::Ref<LocalizationText> textSkill;
+    // Mirrors the effect line in the disabled look.
+    platform::Ref<LocalizationText> textDisabled;
+    platform::Ref<platform::GameObject> pin;
+    platform::Ref<ToggleUIComponent> toggleDisabled;
 
     void Initialize() { Clear(); }
     void Clear();
-    // A signed whole value; good when its sign agrees with positiveIsGood.
-    void SetEffect(int value, const std::string& property, bool positiveIsGood);
-    // A ratio always shown good.
-    void SetEffect(float value, const std::string& property);
+    bool IsDisabled() const;
+    void SetIsDisabled(bool value);
 
-    const std::string& Property() const { return property_; }
-    bool IsGood() const { return good_; }
+    void Set(const platform::SpritePtr& sprite, const std::string& nameKey);
+    void SetStatus(int value, int bonus, bool isPlusGood, int minValue);
+    // With count 2 or more the hit count follows the value ("10x3").
+    void SetStatus(int value, int bonus, int count, bool isPlusGood, int minValue);
+    void SetStatus(float value, float bonus, bool isPlusGood, float minValue);
+    void SetStatus(float value, float bonus, int count, bool isPlusGood, float minValue);
+    // The bonus is bonusPercent % of the value, rounded half to even.
+    void SetStatusPercent(int value, int bonusPercent, bool isPlusGood, int minValue);
+    // isFixed shows the pin of a range that bonuses do not change.
+    void SetRange(int value, int bonus, bool isPlusGood, int minValue, bool isFixed);
+    // An area of n x n cells.
+    void SetEffectRange(int value, int bonus, bool isPlusGood, int minValue);
+    void SetTargeting(const std::string& aoe);
+    void SetBonusText(float value);
+    void SetBonusText(const std::string& text);
+    static void SetColor(platform::Text* label, const platform::Color& color);
+
+    // "effect_" + property + "_good" or "_bad" with the absolute value.
+    void SetEffect(int value, const std::string& property, bool isPlusGood);
+    // "effect_" + property with the signed value.
+    void SetEffect(float value, const std::string& property);
+    void SetEffect(float value1, float value2, const std::string& property);
+    // As SetEffect, with the text's placeholders coloured; the label's colour is left alone.
+    void SetEffectParam(int value, const std::string& property, bool isPlusGood);
+    void SetEffectParam(float value, const std::string& property);
+    void SetSkill(const std::string& nameKey, std::function<std::string()> descriptionFunc, bool isDisabled);
+    void SetPlayerUpgrade(int value, MasterPlayerUpgradeType type);
+
+    // "effect_" + property + "_good" or "_bad": the good one when the value's sign is favourable.
+    static std::string EffectKey(int value, const std::string& property, bool isPlusGood);
+    // The key of the effect line last set, empty after Clear.
+    const std::string& ShownEffectKey() const { return effectKey_; }
 
 private:
-    void Show(const std::string& property, const std::string& value, bool good);
+    void ShowValue(const std::string& text, bool isMin, float bonus, bool isGood, bool hasBonus);
+    void SetEffectFunction(std::string key, std::function<std::string()> function,
+                           const platform::Color* color);
+    void ShowRow();
 
-    std::string property_;
-    bool good_ = true;
+    std::string effectKey_;
 };

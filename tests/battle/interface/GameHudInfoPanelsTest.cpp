@@ -322,14 +322,14 @@ TEST_F(HudInfoPanelsTest, AReselectedProductKeepsItsDisplayAndAnotherRebuildsIt)
     EXPECT_EQ(status->SetCount(), first) << "the same product is not drawn again";
     // spd_n01_crystal: attack ratio and range, in that order.
     std::vector<std::string> properties;
-    for (StatusComponent* row : status->Effects()) properties.push_back(row->Property());
-    EXPECT_EQ(properties, (std::vector<std::string>{"attRatio", "range"}));
+    for (StatusComponent* row : status->Effects()) properties.push_back(row->ShownEffectKey());
+    EXPECT_EQ(properties, (std::vector<std::string>{"effect_attRatio_good", "effect_range_good"}));
     page->SelectedSpecialProduct = buttons[1];
     status->Process(0.0f);
     EXPECT_EQ(status->SetCount(), first + 1);
     properties.clear();
-    for (StatusComponent* row : status->Effects()) properties.push_back(row->Property());
-    EXPECT_EQ(properties, (std::vector<std::string>{"hp", "def"}));
+    for (StatusComponent* row : status->Effects()) properties.push_back(row->ShownEffectKey());
+    EXPECT_EQ(properties, (std::vector<std::string>{"effect_hp_good", "effect_def_good"}));
     for (int row = 0; row < GameStatusPanel::RowCount; ++row) EXPECT_FALSE(status->RowOn(GameStatusPanel::Row(row)));
 }
 

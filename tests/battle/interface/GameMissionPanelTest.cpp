@@ -20,6 +20,7 @@
 #include "shell/text/LocalizationText.h"
 #include "shell/widgets/ElementComponent.h"
 #include "shell/widgets/ElementPanel.h"
+#include "shell/text/LocalizationText.h"
 
 namespace {
 
@@ -302,7 +303,7 @@ TEST_F(MissionPanelTest, TheLandingMissionRewardFollowsTheChosenPoint) {
         ASSERT_EQ(rewards->Count(), 1);
         rewards->ForEach([](ElementComponent& element) {
             EXPECT_EQ(element.Info().type, MasterElementType::DStone);
-            EXPECT_EQ(element.textAmount->GetText(), "x5");
+            EXPECT_EQ(element.countText->Text()->GetText(), "5");
         });
 
         const std::vector<OrvAsset::Point> tiles = manager->Stage->LandingPoints();

@@ -51,6 +51,20 @@ TEST(RichTextTest, WhatIsNoTagStaysText) {
     EXPECT_FALSE(RichText::ParseColor("#12345"));
 }
 
+// A size tag gives its stretch its own pixel size, nested tags the innermost; a size outside 1..500 or
+// not a whole number is text.
+TEST(RichTextTest, SizeTagsSizeTheirRuns) {
+    const Color white{1, 1, 1, 1};
+    const auto lines = RichText::Parse("(<size=30>\xE2\x96\xB2<size=10>s</size></size>20)", white);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], (TextLine{{"(", white, 0}, {"\xE2\x96\xB2", white, 30}, {"s", white, 10}, {"20)", white, 0}}));
+    EXPECT_EQ(lines[0][1].SizeOr(14), 30);
+    EXPECT_EQ(lines[0][0].SizeOr(14), 14);
+    for (const char* text : {"<size=0>x", "<size=501>x", "<size=1.5>x", "<size=>x"})
+        EXPECT_EQ(RichText::Plain(text), text) << text;
+    EXPECT_EQ(RichText::Plain("<size=\"12\">x</size>"), "x");
+}
+
 class CanvasElementTest : public testsupport::EngineTest {};
 
 TEST_F(CanvasElementTest, ChildrenAnchorToACanvasWithoutARectOfTheirOwnMaking) {

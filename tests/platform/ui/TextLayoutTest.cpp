@@ -87,6 +87,16 @@ TEST(TextLayoutTest, WrappedMarkupKeepsEachRunsColourAndDoesNotBreakInsideAWord)
     EXPECT_EQ(lines[1].runs[1], (TextRun{"ef", Color::White()}));
 }
 
+// A sized stretch is measured at its own size: "(" and ")" at 10 px are 5 wide each, "BB" at 20 px 20.
+TEST(TextLayoutTest, SizedRunsAreMeasuredAtTheirOwnSize) {
+    TextSettings settings;
+    const auto lines = TextLayout::Lay("(<size=20>BB</size>)", Color::White(), 100, 100, 10, settings, Headless());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_FLOAT_EQ(lines[0].width, 30.0f);
+    ASSERT_EQ(lines[0].runs.size(), 3u);
+    EXPECT_EQ(lines[0].runs[1], (TextRun{"BB", Color::White(), 20}));
+}
+
 TEST(SortingLayerTest, IdsStayWithTheirNamesAndValuesFollowTheList) {
     SortingLayer::SetLayers({"Back", "Default", "Front"});
     const int back = SortingLayer::NameToID("Back");

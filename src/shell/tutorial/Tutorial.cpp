@@ -47,14 +47,10 @@ void RaiseToFirstLevel(UserData& user) {
 
 bool LobbyConditionHolds(const TutorialTypes::Info& info, UserData& user) {
     switch (info.type) {
-    case Type::Verud_Main_1_Start:
-        return true;
-    case Type::Verud_Main_2_Start:
-        return ClearedAnyDifficulty(user, 0, false, 1);
-    case Type::Verud_Special_1_Start:
-        return ClearedAnyDifficulty(user, 0, false, 5);
-    case Type::Rovodo_Special_1_Start:
-        return ClearedAnyDifficulty(user, 1, false, 7);
+    case Type::Verud_Main_1_Start: return true;
+    case Type::Verud_Main_2_Start: return ClearedAnyDifficulty(user, 0, false, 1);
+    case Type::Verud_Special_1_Start: return ClearedAnyDifficulty(user, 0, false, 5);
+    case Type::Rovodo_Special_1_Start: return ClearedAnyDifficulty(user, 1, false, 7);
     default:
         return info.phase == TutorialTypes::Phase::Clear &&
                ClearedAnyDifficulty(user, info.planet, info.special, info.stage);
@@ -100,13 +96,15 @@ bool Tutorial::StartTutorial(TutorialType type, std::function<void()> onFinish) 
             Tutorial* tutorial = nullptr;
             const std::string path = TutorialTypes::TemplatePath(type);
             if (page != nullptr && !path.empty() && platform::Templates::Exists(path)) {
-                if (platform::GameObject* made = platform::Templates::Instantiate(path, &page->GetTransform())) {
+                if (platform::GameObject* made =
+                        platform::Templates::Instantiate(path, &page->GetTransform())) {
                     tutorial = made->GetComponent<Tutorial>();
                     if (tutorial == nullptr) platform::Object::Destroy(made);
                 }
             }
             if (tutorial == nullptr) {
-                GlobalLogger::LogError(LogCategory::System, "[Tutorial] Can't start tutorial(" + NameOf(type) + ").");
+                GlobalLogger::LogError(LogCategory::System,
+                                       "[Tutorial] Can't start tutorial(" + NameOf(type) + ").");
                 isTutorial_ = false;
                 if (*finish) (*finish)();
                 return;
@@ -127,7 +125,9 @@ bool Tutorial::StartTutorial(TutorialType type, std::function<void()> onFinish) 
     return true;
 }
 
-bool Tutorial::StartOnLobby(std::function<void()> onFinish) { return StartTutorial(CheckOnLobby(), std::move(onFinish)); }
+bool Tutorial::StartOnLobby(std::function<void()> onFinish) {
+    return StartTutorial(CheckOnLobby(), std::move(onFinish));
+}
 
 Tutorial::TutorialType Tutorial::CheckOnLobby() {
     UserData* user = UserData::Data();
@@ -174,7 +174,8 @@ void Tutorial::Update() {
     if (!IsStarted) {
         GlobalLogger::LogAlways(LogCategory::System, "[" + LogName() + "] start.");
         platform::Transform& transform = GetTransform();
-        for (int i = 0; i < transform.ChildCount(); ++i) transform.GetChild(i)->GetGameObject().SetActive(false);
+        for (int i = 0; i < transform.ChildCount(); ++i)
+            transform.GetChild(i)->GetGameObject().SetActive(false);
         IsStarted = true;
         Next();
         return;
@@ -235,7 +236,8 @@ void Tutorial::ForceFinish() {
         Next();
     }
     while (!ended_) {
-        if (TutorialStep* step = currentStep.Get()) platform::Object::DestroyImmediate(&step->GetGameObject());
+        if (TutorialStep* step = currentStep.Get())
+            platform::Object::DestroyImmediate(&step->GetGameObject());
         Next();
     }
 }
@@ -270,22 +272,17 @@ void Tutorial::CheckObjects() {
 
 bool Tutorial::CheckUIState(UIStateType state) {
     switch (state) {
-    case UIStateType::CommandPage_Open:
-        return PageSettled<CommandPage>();
+    case UIStateType::CommandPage_Open: return PageSettled<CommandPage>();
     case UIStateType::CommandPage_Main_Open: {
         const UserData* user = UserData::Data();
-        return PageSettled<CommandPage>() && user != nullptr && user->PlayContents() == MasterPlayContentsType::Main;
+        return PageSettled<CommandPage>() && user != nullptr &&
+               user->PlayContents() == MasterPlayContentsType::Main;
     }
-    case UIStateType::HangarPage_Open:
-        return PageSettled<HangarPage>();
-    case UIStateType::LabPage_Open:
-        return PageSettled<LabPage>();
-    case UIStateType::ExpeditionPage_Open:
-        return PageSettled<ExpeditionPage>();
-    case UIStateType::ShopPage_Open:
-        return PageSettled<ShopPage>();
-    case UIStateType::ArmoryPage_Open:
-        return PageSettled<ArmoryPage>();
+    case UIStateType::HangarPage_Open: return PageSettled<HangarPage>();
+    case UIStateType::LabPage_Open: return PageSettled<LabPage>();
+    case UIStateType::ExpeditionPage_Open: return PageSettled<ExpeditionPage>();
+    case UIStateType::ShopPage_Open: return PageSettled<ShopPage>();
+    case UIStateType::ArmoryPage_Open: return PageSettled<ArmoryPage>();
     case UIStateType::StageSelectionPopup_Open: {
         const StageSelectionPage* page = OpenedPage<StageSelectionPage>();
         return page != nullptr && !page->IsTransitioning() && page->IsSet();
@@ -295,12 +292,9 @@ bool Tutorial::CheckUIState(UIStateType state) {
         const UIPopup* popup = ui != nullptr ? ui->GetOpenedPopup<GameResultPopup>() : nullptr;
         return popup != nullptr && !popup->IsTransitioning();
     }
-    case UIStateType::ArtPopup_Close:
-        return !PopupOpen<ArtPopup>();
-    case UIStateType::VideoPopup_Close:
-        return !PopupOpen<VideoPopup>();
-    default:
-        return true;
+    case UIStateType::ArtPopup_Close: return !PopupOpen<ArtPopup>();
+    case UIStateType::VideoPopup_Close: return !PopupOpen<VideoPopup>();
+    default: return true;
     }
 }
 
@@ -309,7 +303,8 @@ void Tutorial::CustomAction(const CustomActionData* action) {
     const int n = action->GetInt();
     switch (action->actionType) {
     case CustomActionType::SelectMainPlanet:
-        if (CommandPage* command = OpenedPage<CommandPage>()) command->SetPlanet(MasterPlayContentsType::Main, n);
+        if (CommandPage* command = OpenedPage<CommandPage>())
+            command->SetPlanet(MasterPlayContentsType::Main, n);
         if (LobbyPage* lobby = OpenedPage<LobbyPage>()) lobby->OnRefreshContents();
         break;
     case CustomActionType::MoveToPlanetNumber:
@@ -320,8 +315,7 @@ void Tutorial::CustomAction(const CustomActionData* action) {
         if (StageSelectionPage* stages = OpenedPage<StageSelectionPage>())
             stages->SelectStage(action->actionType == CustomActionType::SelectSpecialStage, n);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "shell/tutorial/TutorialActions.h"

@@ -19,7 +19,8 @@ public:
     }
     std::vector<std::int32_t> TutorialTypes() override {
         std::vector<std::int32_t> values;
-        for (const TutorialTypes::Info& info : TutorialTypes::All()) values.push_back(static_cast<std::int32_t>(info.type));
+        for (const TutorialTypes::Info& info : TutorialTypes::All())
+            values.push_back(static_cast<std::int32_t>(info.type));
         return values;
     }
 };

@@ -141,7 +141,8 @@ constexpr std::pair<const char*, Command> kCommands[] = {
     {"ClearSelection", Command::ClearSelection}};
 
 using Config = TutorialConfigStep::ConfigType;
-constexpr std::pair<const char*, Config> kConfigs[] = {{"None", Config::None}, {"HangerUIExpand", Config::HangerUIExpand}};
+constexpr std::pair<const char*, Config> kConfigs[] = {{"None", Config::None},
+                                                       {"HangerUIExpand", Config::HangerUIExpand}};
 
 void ReadStep(TutorialStep& step, const Json& params) {
     if (const auto found = params.find("condition"); found != params.end() && found->is_object()) {
@@ -177,12 +178,13 @@ void ReadStep(TutorialStep& step, const Json& params) {
 }
 
 template <class T> void RegisterStep(const char* name, void (*read)(T&, const Json&)) {
-    platform::ObjectLayout::RegisterClassAfterChildren(name, [read](platform::GameObject& object, const Json& params) {
-        if (T* step = object.AddComponent<T>()) {
-            ReadStep(*step, params);
-            if (read != nullptr) read(*step, params);
-        }
-    });
+    platform::ObjectLayout::RegisterClassAfterChildren(
+        name, [read](platform::GameObject& object, const Json& params) {
+            if (T* step = object.AddComponent<T>()) {
+                ReadStep(*step, params);
+                if (read != nullptr) read(*step, params);
+            }
+        });
 }
 
 }  // namespace
@@ -202,39 +204,41 @@ void TutorialClasses::Register() {
     RegisterStep<TutorialVideoStep>("TutorialVideoStep", [](TutorialVideoStep& step, const Json& params) {
         step.videoName = Text(params, "videoName");
     });
-    RegisterStep<TutorialGuidePopupStep>("TutorialGuidePopupStep", [](TutorialGuidePopupStep& step, const Json& params) {
-        step.pageId = Text(params, "pageId");
-    });
-    RegisterStep<TutorialCutsceneStep>("TutorialCutsceneStep", [](TutorialCutsceneStep& step, const Json& params) {
-        step.cutsceneId = Text(params, "cutsceneId");
-    });
+    RegisterStep<TutorialGuidePopupStep>(
+        "TutorialGuidePopupStep",
+        [](TutorialGuidePopupStep& step, const Json& params) { step.pageId = Text(params, "pageId"); });
+    RegisterStep<TutorialCutsceneStep>(
+        "TutorialCutsceneStep",
+        [](TutorialCutsceneStep& step, const Json& params) { step.cutsceneId = Text(params, "cutsceneId"); });
     RegisterStep<TutorialConfigStep>("TutorialConfigStep", [](TutorialConfigStep& step, const Json& params) {
         step.type = Enum(params, "type", kConfigs);
     });
-    RegisterStep<TutorialGameLaunchStep>("TutorialGameLaunchStep", [](TutorialGameLaunchStep& step, const Json& params) {
-        step.autoStart = Bool(params, "autoStart");
-        step.planetId = Text(params, "planetId");
-        step.isSpecial = Bool(params, "isSpecial");
-        step.number = Int(params, "number");
-    });
+    RegisterStep<TutorialGameLaunchStep>("TutorialGameLaunchStep",
+                                         [](TutorialGameLaunchStep& step, const Json& params) {
+                                             step.autoStart = Bool(params, "autoStart");
+                                             step.planetId = Text(params, "planetId");
+                                             step.isSpecial = Bool(params, "isSpecial");
+                                             step.number = Int(params, "number");
+                                         });
     RegisterStep<TutorialGameCommandStep>("TutorialGameCommandStep",
                                           [](TutorialGameCommandStep& step, const Json& params) {
                                               step.command = Enum(params, "command", kCommands);
                                               step.value = Text(params, "value");
                                               step.parameters = Parameters(params);
                                           });
-    platform::ObjectLayout::RegisterClass("TutorialObject", [](platform::GameObject& object, const Json& params) {
-        if (TutorialObject* marked = object.AddComponent<TutorialObject>()) {
-            marked->otherTarget = LayoutObject(*marked, params, "otherTarget");
-            marked->Register(Text(params, "key"));
-            if (platform::Button* button = object.GetComponent<platform::Button>()) {
-                platform::Ref<TutorialObject> self = marked;
-                marked->useHandler = button->OnClick().Subscribe([self] {
-                    if (TutorialObject* used = self.Get()) used->OnEvent();
-                });
+    platform::ObjectLayout::RegisterClass(
+        "TutorialObject", [](platform::GameObject& object, const Json& params) {
+            if (TutorialObject* marked = object.AddComponent<TutorialObject>()) {
+                marked->otherTarget = LayoutObject(*marked, params, "otherTarget");
+                marked->Register(Text(params, "key"));
+                if (platform::Button* button = object.GetComponent<platform::Button>()) {
+                    platform::Ref<TutorialObject> self = marked;
+                    marked->useHandler = button->OnClick().Subscribe([self] {
+                        if (TutorialObject* used = self.Get()) used->OnEvent();
+                    });
+                }
             }
-        }
-    });
+        });
     platform::ObjectLayout::RegisterClassAfterChildren(
         "TutorialDescriptionPanel", [](platform::GameObject& object, const Json& params) {
             if (auto* panel = object.AddComponent<TutorialDescriptionPanel>()) {

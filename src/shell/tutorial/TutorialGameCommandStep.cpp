@@ -22,7 +22,9 @@ GamePlayer* PlayerOf(const GameManager& manager) { return dynamic_cast<GamePlaye
 
 GameStage* StageOf(const GameManager& manager) { return dynamic_cast<GameStage*>(manager.Stage.Get()); }
 
-GameEffector* EffectorOf(const GameManager& manager) { return dynamic_cast<GameEffector*>(manager.Effector()); }
+GameEffector* EffectorOf(const GameManager& manager) {
+    return dynamic_cast<GameEffector*>(manager.Effector());
+}
 
 // Where a tutorial's monsters come out: the stage's first monster exit, else the grid origin.
 platform::Vector3 MonsterOutPosition(const GameManager& manager) {
@@ -66,9 +68,7 @@ void TutorialGameCommandStep::Run(GameManager& manager, GamePage* page) {
     case CommandType::SetTouch:
         if (page != nullptr) page->IsTouchBlocked = !GetBool();
         break;
-    case CommandType::Landing:
-        manager.Land(OrvAsset::Point(IntParam("x", 0), IntParam("y", 0)));
-        break;
+    case CommandType::Landing: manager.Land(OrvAsset::Point(IntParam("x", 0), IntParam("y", 0))); break;
     case CommandType::StopTimeline:
         if (stage != nullptr) stage->SetTimelineStopped(GetBool());
         break;
@@ -102,7 +102,8 @@ void TutorialGameCommandStep::Run(GameManager& manager, GamePage* page) {
     case CommandType::CreateMonster: {
         MasterMonster master;
         if (const auto& monsters = MasterData::MonsterMap()) {
-            if (const auto found = monsters->find(GetString()); found != monsters->end()) master = found->second;
+            if (const auto found = monsters->find(GetString()); found != monsters->end())
+                master = found->second;
         }
         const int count = IntParam("count", 1);
         const platform::Vector3 at = MonsterOutPosition(manager);
@@ -148,13 +149,16 @@ void TutorialGameCommandStep::Run(GameManager& manager, GamePage* page) {
         const float y1 = FloatParam("y1", 0.0f);
         const float x2 = FloatParam("x2", 0.0f) + 1.0f;
         const float y2 = FloatParam("y2", 0.0f) + 1.0f;
-        if (GameEffector* effector = EffectorOf(manager)) effector->ShowRegionIndicator(platform::Rect{x1, y1, x2 - x1, y2 - y1});
+        if (GameEffector* effector = EffectorOf(manager))
+            effector->ShowRegionIndicator(platform::Rect{x1, y1, x2 - x1, y2 - y1});
         break;
     }
     case CommandType::HighlightLandingPoints:
         if (GameEffector* effector = EffectorOf(manager); effector != nullptr && stage != nullptr) {
-            for (const OrvAsset::Point& point : stage->LandingPointSet) effector->ShowInteractableTarget(point);
-            for (const OrvAsset::Point& point : stage->LandingMissionPointSet) effector->ShowInteractableTarget(point);
+            for (const OrvAsset::Point& point : stage->LandingPointSet)
+                effector->ShowInteractableTarget(point);
+            for (const OrvAsset::Point& point : stage->LandingMissionPointSet)
+                effector->ShowInteractableTarget(point);
         }
         break;
     case CommandType::WaitDroneBuild: {
@@ -178,7 +182,8 @@ void TutorialGameCommandStep::Run(GameManager& manager, GamePage* page) {
     case CommandType::WaitBuildComplete:
         isWaitCommand = true;
         if (player != nullptr) {
-            battleHandlers_.push_back(player->OnBuildComplete().Subscribe([this](GameBuilding&) { isWaitCommand = false; }));
+            battleHandlers_.push_back(
+                player->OnBuildComplete().Subscribe([this](GameBuilding&) { isWaitCommand = false; }));
         }
         break;
     case CommandType::WaitBuildingDestroy:
@@ -192,8 +197,7 @@ void TutorialGameCommandStep::Run(GameManager& manager, GamePage* page) {
         if (page != nullptr) page->CancelEntitySelection();
         if (GameUIManager* ui = manager.UIManager()) ui->Process(0.0f);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -204,20 +208,14 @@ bool TutorialGameCommandStep::Completed(const GameManager& manager, const GamePa
         return stage != nullptr && static_cast<float>(stage->timeLimit) - manager.StageTime < GetFloat();
     }
     case CommandType::Landing:
-    case CommandType::WaitLanding:
-        return manager.IsLand;
-    case CommandType::WaitMonsterCount:
-        return manager.EnemyUnitCount() <= GetInt();
-    case CommandType::WaitSelectHighlight:
-        return page != nullptr && page->IsSelected;
+    case CommandType::WaitLanding: return manager.IsLand;
+    case CommandType::WaitMonsterCount: return manager.EnemyUnitCount() <= GetInt();
+    case CommandType::WaitSelectHighlight: return page != nullptr && page->IsSelected;
     case CommandType::WaitDroneBuild:
     case CommandType::WaitBuildComplete:
-    case CommandType::WaitBuildingDestroy:
-        return !isWaitCommand;
-    case CommandType::WaitMotherShip:
-        return manager.IsInMotherShip;
-    default:
-        return true;
+    case CommandType::WaitBuildingDestroy: return !isWaitCommand;
+    case CommandType::WaitMotherShip: return manager.IsInMotherShip;
+    default: return true;
     }
 }
 

@@ -55,7 +55,9 @@ public:
     int GetInt() const { return TutorialValue::GetInt(value); }
     float GetFloat() const { return TutorialValue::GetFloat(value); }
     const std::string& GetString() const { return value; }
-    const Parameter* GetParam(const std::string& name) const { return FindTutorialParameter(parameters, name); }
+    const Parameter* GetParam(const std::string& name) const {
+        return FindTutorialParameter(parameters, name);
+    }
 
     void Activate() override;
     bool IsDone() override;

@@ -26,7 +26,8 @@ void TutorialPage::ReadLayout(const nlohmann::ordered_json& params) {
             info.type = ScreenNamed(entry.value("type", nlohmann::ordered_json()));
             if (const auto paths = entry.find("objs"); paths != entry.end() && paths->is_array()) {
                 for (const auto& path : *paths) {
-                    platform::Transform* found = path.is_string() ? GetTransform().Find(path.get<std::string>()) : nullptr;
+                    platform::Transform* found =
+                        path.is_string() ? GetTransform().Find(path.get<std::string>()) : nullptr;
                     if (found != nullptr) info.objs.emplace_back(&found->GetGameObject());
                 }
             }
@@ -36,7 +37,8 @@ void TutorialPage::ReadLayout(const nlohmann::ordered_json& params) {
     }
     indicatorPrefabs.clear();
     if (const auto list = params.find("indicatorPrefabs"); list != params.end() && list->is_array()) {
-        for (const auto& entry : *list) indicatorPrefabs.push_back({entry.value("name", ""), entry.value("prefab", "")});
+        for (const auto& entry : *list)
+            indicatorPrefabs.push_back({entry.value("name", ""), entry.value("prefab", "")});
     }
 }
 
@@ -77,7 +79,9 @@ void TutorialPage::SetScreen(ScreenType type, bool immediately) {
     }
 }
 
-bool TutorialPage::OnBackKey() { return Screen == ScreenType::WhiteBlock || Screen == ScreenType::BlackBlock; }
+bool TutorialPage::OnBackKey() {
+    return Screen == ScreenType::WhiteBlock || Screen == ScreenType::BlackBlock;
+}
 
 void TutorialPage::CreateIndicator(const std::vector<IndicateObjectInfo>& infos) {
     for (const IndicateObjectInfo& info : infos) {

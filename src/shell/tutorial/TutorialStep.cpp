@@ -48,8 +48,9 @@ void TutorialStep::Activate() {
         }
         if (target == nullptr) {
             const Tutorial* running = Tutorial::ActiveTutorial();
-            GlobalLogger::LogError(LogCategory::System, "[" + (running ? running->GetGameObject().Name() : std::string()) +
-                                                            "] Null target(" + info.objectKey + ")!");
+            GlobalLogger::LogError(LogCategory::System,
+                                   "[" + (running ? running->GetGameObject().Name() : std::string()) +
+                                       "] Null target(" + info.objectKey + ")!");
         } else if (platform::GameObject* indicator = info.indicator.Get()) {
             platform::Transform& mark = indicator->GetTransform();
             const float stepScale = GetTransform().LossyScale().x;
@@ -63,7 +64,8 @@ void TutorialStep::Activate() {
             }
         }
         if (target != nullptr) {
-            OrvAsset::BehaviourExtension::StartSafeCoroutine(this, LayerUp(target, info.noRaycast, maintainOnEvent));
+            OrvAsset::BehaviourExtension::StartSafeCoroutine(
+                this, LayerUp(target, info.noRaycast, maintainOnEvent));
         }
     }
 
@@ -82,7 +84,8 @@ void TutorialStep::Activate() {
     Tutorial::CustomAction(&customAction);
 }
 
-platform::Routine TutorialStep::LayerUp(platform::Ref<platform::GameObject> target, bool noRaycast, bool maintainOnEvent) {
+platform::Routine TutorialStep::LayerUp(platform::Ref<platform::GameObject> target, bool noRaycast,
+                                        bool maintainOnEvent) {
     (void)noRaycast;  // every graphic under a canvas takes touches here: there is no receiver to add
     if (!target) co_return;
     const int overlay = platform::SortingLayer::NameToID(kOverlayLayer);
@@ -105,18 +108,20 @@ platform::Routine TutorialStep::LayerUp(platform::Ref<platform::GameObject> targ
     const size_t index = layerUpInfos->size() - 1;
 
     // Without the layer there is nothing to hold the canvas on.
-    while (overlay != platform::SortingLayer::kInvalidId && info.canvas && info.canvas->SortingLayerID() != overlay) {
+    while (overlay != platform::SortingLayer::kInvalidId && info.canvas &&
+           info.canvas->SortingLayerID() != overlay) {
         info.canvas->SetSortingLayerID(overlay);
         co_await platform::NextFrame{};
     }
     if (maintainOnEvent && layerUpInfos && index < layerUpInfos->size()) {
-        (*layerUpInfos)[index].maintainRoutine = ShellServices::Main([](platform::Ref<platform::GameObject> kept) -> platform::Routine {
-            while (true) {
-                if (platform::GameObject* object = kept.Get(); object != nullptr && !object->ActiveSelf())
-                    object->SetActive(true);
-                co_await platform::NextFrame{};
-            }
-        }(target));
+        (*layerUpInfos)[index].maintainRoutine =
+            ShellServices::Main([](platform::Ref<platform::GameObject> kept) -> platform::Routine {
+                while (true) {
+                    if (platform::GameObject* object = kept.Get(); object != nullptr && !object->ActiveSelf())
+                        object->SetActive(true);
+                    co_await platform::NextFrame{};
+                }
+            }(target));
     }
 }
 
@@ -178,7 +183,8 @@ void TutorialStep::OnDestroy() {
         }
     }
     for (IndicateInfo& info : indicateInfos) {
-        if (platform::GameObject* indicator = info.indicator.Get()) platform::Object::DestroyImmediate(indicator);
+        if (platform::GameObject* indicator = info.indicator.Get())
+            platform::Object::DestroyImmediate(indicator);
         info.indicator.Reset();
     }
     RestoreLifts();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/SafeCoroutine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "foundation/SafeCoroutine.h"
 #include "platform/scene/Routine.h"
 #include "shell/tutorial/EnvironmentChecker.h"
 #include "shell/tutorial/Tutorial.h"
@@ -80,7 +80,8 @@ protected:
     virtual void CleanUp() {}
 
 private:
-    platform::Routine LayerUp(platform::Ref<platform::GameObject> target, bool noRaycast, bool maintainOnEvent);
+    platform::Routine LayerUp(platform::Ref<platform::GameObject> target, bool noRaycast,
+                              bool maintainOnEvent);
     void RestoreLifts();
 
     bool activated_ = false;

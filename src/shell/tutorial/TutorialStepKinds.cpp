@@ -52,9 +52,9 @@ void TutorialCutsceneStep::Activate() {
     platform::GameObject* made = found ? found.Instantiate(nullptr) : nullptr;
     if (made == nullptr) {
         const Tutorial* running = Tutorial::ActiveTutorial();
-        GlobalLogger::LogError(LogCategory::System, "[" + (running ? running->GetGameObject().Name() : std::string()) +
-                                                        "] " + GetGameObject().Name() + " : Can't found cutscene(" +
-                                                        cutsceneId + ").");
+        GlobalLogger::LogError(LogCategory::System,
+                               "[" + (running ? running->GetGameObject().Name() : std::string()) + "] " +
+                                   GetGameObject().Name() + " : Can't found cutscene(" + cutsceneId + ").");
         isFinished = true;
         return;
     }

@@ -7,10 +7,15 @@
 namespace TutorialTypes {
 namespace {
 
-#define GAME_TUTORIAL_INFO(planet, index, kind, stage, phase) \
-    Info{Type::planet##_##kind##_##stage##_##phase, #planet "_" #kind "_" #stage "_" #phase, index, \
-         #kind[0] == 'S', stage, Phase::phase},
-#define GAME_TUTORIAL_INFO_AT(planet, index, kind, stage, phase, value) GAME_TUTORIAL_INFO(planet, index, kind, stage, phase)
+#define GAME_TUTORIAL_INFO(planet, index, kind, stage, phase)                                                \
+    Info{Type::planet##_##kind##_##stage##_##phase,                                                          \
+         #planet "_" #kind "_" #stage "_" #phase,                                                            \
+         index,                                                                                              \
+         #kind[0] == 'S',                                                                                    \
+         stage,                                                                                              \
+         Phase::phase},
+#define GAME_TUTORIAL_INFO_AT(planet, index, kind, stage, phase, value)                                      \
+    GAME_TUTORIAL_INFO(planet, index, kind, stage, phase)
 
 constexpr std::array kListed{GAME_TUTORIAL_TYPES(GAME_TUTORIAL_INFO, GAME_TUTORIAL_INFO_AT)};
 
@@ -54,7 +59,8 @@ std::string TemplatePath(Type type) {
 std::string PlanetId(int planet) { return "n0" + std::to_string(planet + 1); }
 
 int PlanetIndex(std::string_view planetId) {
-    if (planetId.size() != 3 || planetId[0] != 'n' || planetId[1] != '0' || planetId[2] < '1' || planetId[2] > '9')
+    if (planetId.size() != 3 || planetId[0] != 'n' || planetId[1] != '0' || planetId[2] < '1' ||
+        planetId[2] > '9')
         return -1;
     return planetId[2] - '1';
 }

@@ -15,39 +15,111 @@ constexpr std::int32_t Value(int planet, bool special, int stage, Phase phase) {
     return 200 * planet + (special ? 100 : 0) + 10 * stage + static_cast<std::int32_t>(phase);
 }
 
-#define GAME_TUTORIAL_TYPES(X, E)                                                                             \
-    X(Verud, 0, Main, 1, Start) X(Verud, 0, Main, 2, Start) X(Verud, 0, Special, 1, Start)                   \
-    X(Rovodo, 1, Special, 1, Start) X(Verud, 0, Main, 3, Game) E(Verud, 0, Main, 4, Game, 33)                \
-    X(Verud, 0, Main, 5, Game) X(Verud, 0, Special, 1, Game) E(Verud, 0, Special, 3, Game, 152)              \
-    X(Rovodo, 1, Main, 1, Game) E(Rovodo, 1, Main, 5, Game, 272) X(Rovodo, 1, Special, 1, Game)              \
-    X(Rovodo, 1, Special, 2, Game) X(Rovodo, 1, Special, 5, Game) X(Nero, 2, Main, 7, Game)                  \
-    X(Nero, 2, Special, 1, Game) X(Nero, 2, Special, 7, Game) X(Mnima, 3, Main, 7, Game)                     \
-    X(Mnima, 3, Special, 1, Game) X(Mnima, 3, Special, 7, Game) X(Sofos, 4, Main, 7, Game)                   \
-    X(Sofos, 4, Special, 1, Game) X(Sofos, 4, Special, 7, Game) X(Petra, 5, Main, 7, Game)                   \
-    X(Petra, 5, Special, 1, Game) X(Petra, 5, Special, 7, Game) X(Aionios, 6, Main, 7, Game)                 \
-    X(Aionios, 6, Special, 1, Game) X(Aionios, 6, Special, 7, Game) X(Profitis, 7, Main, 8, Game)            \
-    X(Profitis, 7, Special, 1, Game) X(Profitis, 7, Special, 8, Game) X(Flox, 8, Main, 1, Game)              \
-    X(Flox, 8, Main, 9, Game) X(Flox, 8, Special, 1, Game) X(Flox, 8, Special, 9, Game)                      \
-    X(Verud, 0, Main, 2, Clear) X(Verud, 0, Main, 4, Clear) X(Verud, 0, Main, 5, Clear)                      \
-    E(Verud, 0, Special, 3, Clear, 153) E(Rovodo, 1, Main, 4, Clear, 263) E(Rovodo, 1, Main, 5, Clear, 273)  \
-    X(Rovodo, 1, Special, 1, Clear) X(Rovodo, 1, Special, 4, Clear) X(Rovodo, 1, Special, 5, Clear)          \
-    X(Nero, 2, Main, 6, Clear) X(Nero, 2, Main, 7, Clear) X(Nero, 2, Special, 1, Clear)                      \
-    X(Nero, 2, Special, 3, Clear) X(Nero, 2, Special, 6, Clear) X(Nero, 2, Special, 7, Clear)                \
-    X(Mnima, 3, Main, 6, Clear) X(Mnima, 3, Main, 7, Clear) X(Mnima, 3, Special, 1, Clear)                   \
-    X(Mnima, 3, Special, 3, Clear) X(Mnima, 3, Special, 4, Clear) X(Mnima, 3, Special, 6, Clear)             \
-    X(Mnima, 3, Special, 7, Clear) X(Sofos, 4, Main, 6, Clear) X(Sofos, 4, Main, 7, Clear)                   \
-    X(Sofos, 4, Special, 3, Clear) X(Sofos, 4, Special, 6, Clear) X(Sofos, 4, Special, 7, Clear)             \
-    X(Petra, 5, Main, 6, Clear) X(Petra, 5, Main, 7, Clear) X(Petra, 5, Special, 1, Clear)                   \
-    X(Petra, 5, Special, 6, Clear) X(Petra, 5, Special, 7, Clear) X(Aionios, 6, Main, 6, Clear)              \
-    X(Aionios, 6, Main, 7, Clear) X(Aionios, 6, Special, 1, Clear) X(Aionios, 6, Special, 6, Clear)          \
-    X(Aionios, 6, Special, 7, Clear) X(Profitis, 7, Main, 7, Clear) X(Profitis, 7, Main, 8, Clear)           \
-    X(Profitis, 7, Special, 1, Clear) X(Profitis, 7, Special, 7, Clear) X(Profitis, 7, Special, 8, Clear)    \
-    X(Flox, 8, Main, 8, Clear) X(Flox, 8, Main, 9, Clear) X(Flox, 8, Special, 1, Clear)                      \
-    X(Flox, 8, Special, 8, Clear) X(Flox, 8, Special, 9, Clear)
+#define GAME_TUTORIAL_TYPES(X, E)                                                                                  \
+    X(Verud, 0, Main, 1, Start)                                                                                    \
+    X(Verud, 0, Main, 2, Start) X(Verud, 0, Special, 1, Start) X(Rovodo, 1, Special, 1, Start) X(                  \
+        Verud, 0, Main, 3, Game) E(Verud, 0, Main, 4, Game, 33) X(Verud, 0, Main, 5, Game)                         \
+        X(Verud, 0, Special, 1, Game) E(Verud, 0, Special, 3, Game, 152) X(Rovodo, 1, Main, 1, Game) E(            \
+            Rovodo, 1, Main, 5, Game, 272) X(Rovodo, 1, Special, 1, Game) X(Rovodo, 1, Special, 2, Game)           \
+            X(Rovodo, 1, Special, 5, Game) X(Nero, 2, Main, 7, Game) X(Nero, 2, Special, 1, Game) X(               \
+                Nero,                                                                                              \
+                2, Special,                                                                                        \
+                7, Game) X(Mnima, 3, Main, 7, Game)                                                                \
+                X(Mnima, 3, Special, 1, Game) X(Mnima, 3, Special, 7, Game) X(Sofos, 4, Main, 7, Game) X(          \
+                    Sofos, 4,                                                                                      \
+                    Special, 1,                                                                                    \
+                    Game) X(Sofos, 4, Special, 7, Game)                                                            \
+                    X(Petra, 5, Main, 7, Game) X(Petra, 5, Special, 1, Game) X(Petra, 5, Special, 7, Game)         \
+                        X(Aionios, 6, Main, 7, Game) X(Aionios, 6, Special, 1, Game) X(                            \
+                            Aionios, 6,                                                                            \
+                            Special, 7,                                                                            \
+                            Game) X(Profitis, 7, Main, 8, Game)                                                    \
+                            X(Profitis, 7, Special, 1, Game) X(Profitis, 7, Special, 8, Game) X(                   \
+                                Flox,                                                                              \
+                                8, Main, 1,                                                                        \
+                                Game) X(Flox, 8, Main, 9, Game)                                                    \
+                                X(Flox, 8, Special, 1, Game) X(Flox, 8, Special, 9, Game) X(                       \
+                                    Verud,                                                                         \
+                                    0, Main, 2,                                                                    \
+                                    Clear) X(Verud, 0, Main, 4, Clear)                                             \
+                                    X(Verud, 0, Main, 5,                                                           \
+                                      Clear) E(Verud, 0, Special, 3, Clear,                                        \
+                                               153) E(Rovodo, 1, Main, 4, Clear, 263)                              \
+                                        E(Rovodo, 1, Main, 5, Clear, 273) X(Rovodo, 1, Special, 1, Clear) X(       \
+                                            Rovodo,                                                                \
+                                            1, Special,                                                            \
+                                            4, Clear) X(Rovodo, 1, Special, 5, Clear)                              \
+                                            X(Nero, 2, Main, 6, Clear) X(Nero, 2, Main, 7, Clear) X(               \
+                                                Nero,                                                              \
+                                                2, Special,                                                        \
+                                                1, Clear) X(Nero, 2, Special, 3, Clear)                            \
+                                                X(Nero, 2, Special, 6, Clear) X(Nero, 2, Special, 7, Clear) X(     \
+                                                    Mnima, 3,                                                      \
+                                                    Main,                                                          \
+                                                    6, Clear) X(Mnima, 3, Main, 7,                                 \
+                                                                Clear) X(Mnima, 3, Special, 1, Clear)              \
+                                                    X(Mnima, 3, Special, 3, Clear) X(                              \
+                                                        Mnima, 3,                                                  \
+                                                        Special, 4,                                                \
+                                                        Clear) X(Mnima, 3, Special, 6, Clear)                      \
+                                                        X(Mnima, 3, Special, 7, Clear) X(                          \
+                                                            Sofos, 4,                                              \
+                                                            Main,                                                  \
+                                                            6, Clear) X(Sofos, 4, Main, 7, Clear)                  \
+                                                            X(Sofos, 4, Special, 3, Clear) X(                      \
+                                                                Sofos, 4,                                          \
+                                                                Special, 6,                                        \
+                                                                Clear) X(Sofos, 4, Special, 7, Clear)              \
+                                                                X(Petra, 5, Main, 6,                               \
+                                                                  Clear) X(Petra, 5, Main, 7,                      \
+                                                                           Clear) X(Petra, 5, Special, 1, Clear)   \
+                                                                    X(Petra, 5, Special, 6, Clear) X(              \
+                                                                        Petra, 5,                                  \
+                                                                        Special,                                   \
+                                                                        7,                                         \
+                                                                        Clear) X(Aionios, 6, Main, 6, Clear)       \
+                                                                        X(Aionios, 6, Main, 7, Clear) X(           \
+                                                                            Aionios,                               \
+                                                                            6, Special,                            \
+                                                                            1, Clear)                              \
+                                                                            X(Aionios, 6, Special, 6, Clear) X(    \
+                                                                                Aionios,                           \
+                                                                                6, Special,                        \
+                                                                                7, Clear)                          \
+                                                                                X(Profitis, 7, Main, 7,            \
+                                                                                  Clear) X(Profitis, 7,            \
+                                                                                           Main, 8,                \
+                                                                                           Clear)                  \
+                                                                                    X(Profitis, 7, Special,        \
+                                                                                      1,                           \
+                                                                                      Clear) X(Profitis, 7,        \
+                                                                                               Special, 7,         \
+                                                                                               Clear)              \
+                                                                                        X(Profitis, 7,             \
+                                                                                          Special, 8,              \
+                                                                                          Clear) X(Flox, 8,        \
+                                                                                                   Main, 8,        \
+                                                                                                   Clear)          \
+                                                                                            X(Flox, 8, Main,       \
+                                                                                              9, Clear)            \
+                                                                                                X(Flox, 8,         \
+                                                                                                  Special,         \
+                                                                                                  1, Clear)        \
+                                                                                                    X(Flox,        \
+                                                                                                      8,           \
+                                                                                                      Special,     \
+                                                                                                      8,           \
+                                                                                                      Clear)       \
+                                                                                                        X(Flox,    \
+                                                                                                          8,       \
+                                                                                                          Special, \
+                                                                                                          9,       \
+                                                                                                          Clear)
 
-#define GAME_TUTORIAL_ENUM(planet, index, kind, stage, phase) \
+#define GAME_TUTORIAL_ENUM(planet, index, kind, stage, phase)                                                \
     planet##_##kind##_##stage##_##phase = Value(index, #kind[0] == 'S', stage, Phase::phase),
-#define GAME_TUTORIAL_ENUM_AT(planet, index, kind, stage, phase, value) planet##_##kind##_##stage##_##phase = value,
+#define GAME_TUTORIAL_ENUM_AT(planet, index, kind, stage, phase, value)                                      \
+    planet##_##kind##_##stage##_##phase = value,
 
 enum class Type : std::int32_t { None = 0, GAME_TUTORIAL_TYPES(GAME_TUTORIAL_ENUM, GAME_TUTORIAL_ENUM_AT) };
 

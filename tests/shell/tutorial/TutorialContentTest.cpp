@@ -26,7 +26,8 @@ TEST_F(ContentTest, EveryReachableTutorialHasACompleteTemplate) {
     if (StageExists(0, false, 5)) reachable.insert(Type::Verud_Special_1_Start);
     if (StageExists(1, false, 7)) reachable.insert(Type::Rovodo_Special_1_Start);
     for (const TutorialTypes::Info& info : TutorialTypes::All()) {
-        if (info.phase != Phase::Start && StageExists(info.planet, info.special, info.stage)) reachable.insert(info.type);
+        if (info.phase != Phase::Start && StageExists(info.planet, info.special, info.stage))
+            reachable.insert(info.type);
     }
     EXPECT_GE(reachable.size(), 20u);
 

@@ -60,8 +60,9 @@ protected:
     static void AddTutorial(Tutorial::TutorialType type, const std::string& layout) {
         auto node = std::make_shared<platform::ObjectLayout::Json>(platform::ParseJsonText(layout));
         platform::ObjectLayout::Check(*node, "test");
-        platform::Templates::Register(TutorialTypes::TemplatePath(type),
-                                      [node](platform::GameObject& root) { platform::ObjectLayout::Fill(*node, root); });
+        platform::Templates::Register(TutorialTypes::TemplatePath(type), [node](platform::GameObject& root) {
+            platform::ObjectLayout::Fill(*node, root);
+        });
     }
     // A root named name with endProgress and next, and these steps (layout nodes).
     static std::string Sequence(const std::string& name, int endProgress, const std::string& steps,
@@ -70,7 +71,7 @@ protected:
                std::to_string(endProgress) + R"(, "next": ")" + next + R"("}], "children": [)" + steps + "]}";
     }
     static std::string StepNode(const std::string& name, const std::string& fields = "",
-                            const std::string& cls = "TutorialStep") {
+                                const std::string& cls = "TutorialStep") {
         return R"({"name": ")" + name + R"(", "components": [{"class": ")" + cls + "\"" +
                (fields.empty() ? "" : ", " + fields) + "}]}";
     }
@@ -78,7 +79,8 @@ protected:
     // Frames until the page has opened and the tutorial has had its first frame.
     void Start(Tutorial::TutorialType type, std::function<void()> onFinish = {}) {
         ASSERT_TRUE(Tutorial::StartTutorial(type, std::move(onFinish)));
-        for (int i = 0; i < 30 && (Tutorial::ActiveTutorial() == nullptr || !Tutorial::ActiveTutorial()->IsStarted); ++i)
+        for (int i = 0;
+             i < 30 && (Tutorial::ActiveTutorial() == nullptr || !Tutorial::ActiveTutorial()->IsStarted); ++i)
             Step();
         ASSERT_NE(Tutorial::ActiveTutorial(), nullptr);
     }

@@ -81,8 +81,10 @@ TEST_F(PageTest, ObjectsRegisterUnderTheirKeyAndSpeakOnlyToARunningTutorial) {
     EXPECT_EQ(Tutorial::GetObject("key"), second);
     replacing->OnEvent();  // no tutorial: nothing to tell, nothing breaks
 
-    AddTutorial(Tutorial::TutorialType::Verud_Main_1_Start,
-                Sequence("tu", 100, StepNode("Wait", R"("eventKey": "key")") + "," + StepNode("End", R"("eventKey": "z")")));
+    AddTutorial(
+        Tutorial::TutorialType::Verud_Main_1_Start,
+        Sequence("tu", 100,
+                 StepNode("Wait", R"("eventKey": "key")") + "," + StepNode("End", R"("eventKey": "z")")));
     Start(Tutorial::TutorialType::Verud_Main_1_Start);
     replacing->OnEvent();
     Step();

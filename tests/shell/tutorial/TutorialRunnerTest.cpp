@@ -48,7 +48,8 @@ TEST_F(RunnerTest, ABattleStartsTheGameTutorialOfItsStageOnce) {
     const std::optional<MasterStage> fourth = MasterData::FindStage(std::string("n01"), 4, false);
     const std::optional<MasterStage> second = MasterData::FindStage(std::string("n01"), 2, false);
     ASSERT_TRUE(fourth && second);
-    AddTutorial(Type::Verud_Main_4_Game, Sequence("tu_verud_main_4_game", 100, StepNode("Wait", R"("eventKey": "x")")));
+    AddTutorial(Type::Verud_Main_4_Game,
+                Sequence("tu_verud_main_4_game", 100, StepNode("Wait", R"("eventKey": "x")")));
     platform::GameObject* host = platform::GameObject::Create("Battle");
     host->SetActive(false);
     GameManager* manager = host->AddComponent<GameManager>();
@@ -90,7 +91,8 @@ TEST_F(RunnerTest, AMissingTemplateEndsTheStartCleanly) {
     EXPECT_TRUE(Tutorial::StartTutorial(Type::Nero_Main_7_Game, [&] { ++finished; }));
     EXPECT_TRUE(Tutorial::IsTutorial());
     Step(10);
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "[Tutorial] Can't start tutorial(Nero_Main_7_Game)."));
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Error, "[Tutorial] Can't start tutorial(Nero_Main_7_Game)."));
     EXPECT_FALSE(Tutorial::IsTutorial());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(ui->GetOpenedPage<TutorialPage>(), nullptr);
@@ -98,9 +100,9 @@ TEST_F(RunnerTest, AMissingTemplateEndsTheStartCleanly) {
 
 TEST_F(RunnerTest, SkippableStepsPassInTheFrameAfterTheFirst) {
     const std::string skipped = R"("condition": {"platforms": ["Console"]})";
-    AddTutorial(Type::Verud_Main_1_Start,
-                Sequence("tu_verud_main_1_start", 100,
-                         StepNode("A", skipped) + "," + R"({"name": "Note"})" + "," + StepNode("B", skipped)));
+    AddTutorial(Type::Verud_Main_1_Start, Sequence("tu_verud_main_1_start", 100,
+                                                   StepNode("A", skipped) + "," + R"({"name": "Note"})" +
+                                                       "," + StepNode("B", skipped)));
     int finished = 0;
     Start(Type::Verud_Main_1_Start, [&] { ++finished; });
     EXPECT_TRUE(Tutorial::IsTutorial());
@@ -141,8 +143,10 @@ TEST_F(RunnerTest, ForceFinishWritesTheEndAndTerminateWritesNothing) {
 }
 
 TEST_F(RunnerTest, ANextTutorialStartsEvenWhenComplete) {
-    AddTutorial(Type::Verud_Main_1_Start, Sequence("tu_verud_main_1_start", 100, StepNode("A"), "Verud_Main_2_Start"));
-    AddTutorial(Type::Verud_Main_2_Start, Sequence("tu_verud_main_2_start", 100, StepNode("B", R"("eventKey": "b")")));
+    AddTutorial(Type::Verud_Main_1_Start,
+                Sequence("tu_verud_main_1_start", 100, StepNode("A"), "Verud_Main_2_Start"));
+    AddTutorial(Type::Verud_Main_2_Start,
+                Sequence("tu_verud_main_2_start", 100, StepNode("B", R"("eventKey": "b")")));
     Record().SetTutorialProgress(static_cast<std::int32_t>(Type::Verud_Main_2_Start), 100, 1.0f);
     std::vector<std::string> order;
     Start(Type::Verud_Main_1_Start, [&] {

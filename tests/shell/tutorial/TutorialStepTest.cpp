@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(StepTest, APauseInTheLobbyStopsTimeUntilTheStepGoes) {
-    Run(StepNode("Pause", R"("pause": true, "eventKey": "go")") + "," + StepNode("After", R"("eventKey": "end")"));
+    Run(StepNode("Pause", R"("pause": true, "eventKey": "go")") + "," +
+        StepNode("After", R"("eventKey": "end")"));
     EXPECT_EQ(CurrentName(), "Pause");
     EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
     Tutorial::ActiveTutorial()->Event("go");
@@ -42,7 +43,8 @@ TEST_F(StepTest, APauseInTheLobbyStopsTimeUntilTheStepGoes) {
 TEST_F(StepTest, ASkippedStepWithPauseLeavesTheTimeScaleAlone) {
     Record().SetTutorialProgress(static_cast<std::int32_t>(Type::Verud_Main_1_Start), 50, 0.0f);
     platform::Time::SetTimeScale(0.5f);
-    Run(StepNode("Shown", R"("skipProgress": 40, "pause": true)") + "," + StepNode("Wait", R"("eventKey": "x")"));
+    Run(StepNode("Shown", R"("skipProgress": 40, "pause": true)") + "," +
+        StepNode("Wait", R"("eventKey": "x")"));
     Step();
     EXPECT_EQ(CurrentName(), "Wait");
     EXPECT_EQ(platform::Time::TimeScale(), 0.5f);
@@ -66,8 +68,10 @@ TEST_F(StepTest, SkipProgressAndConditionsDecideWhatIsSkipped) {
         SCOPED_TRACE(c.fields);
         Tutorial::ResetForTests();
         UseRecord("{}");
-        if (c.stored > 0) Record().SetTutorialProgress(static_cast<std::int32_t>(Type::Verud_Main_1_Start), c.stored, 0);
-        Run(StepNode("Tested", std::string(c.fields) + R"(, "eventKey": "x")") + "," + StepNode("Next", R"("eventKey": "y")"));
+        if (c.stored > 0)
+            Record().SetTutorialProgress(static_cast<std::int32_t>(Type::Verud_Main_1_Start), c.stored, 0);
+        Run(StepNode("Tested", std::string(c.fields) + R"(, "eventKey": "x")") + "," +
+            StepNode("Next", R"("eventKey": "y")"));
         Step();
         EXPECT_EQ(CurrentName(), c.skipped ? "Next" : "Tested");
         Tutorial::ActiveTutorial()->Terminate();
@@ -77,7 +81,8 @@ TEST_F(StepTest, SkipProgressAndConditionsDecideWhatIsSkipped) {
 
 TEST_F(StepTest, WriteProgressOnlyRaises) {
     Record().SetTutorialProgress(static_cast<std::int32_t>(Type::Verud_Main_1_Start), 60, 0.0f);
-    Run(StepNode("Low", R"("writeProgress": 30, "eventKey": "a")") + "," + StepNode("High", R"("writeProgress": 80, "eventKey": "b")"));
+    Run(StepNode("Low", R"("writeProgress": 30, "eventKey": "a")") + "," +
+        StepNode("High", R"("writeProgress": 80, "eventKey": "b")"));
     EXPECT_EQ(Progress(Type::Verud_Main_1_Start), 60);
     Tutorial::ActiveTutorial()->Event("a");
     Step();
@@ -85,7 +90,8 @@ TEST_F(StepTest, WriteProgressOnlyRaises) {
 }
 
 TEST_F(StepTest, TheDelayAndTheInterfaceStateHoldAStepBack) {
-    Run(StepNode("Delayed", R"("delay": 0.5)") + "," + StepNode("Art", R"("waitUIState": "CommandPage_Open")") + "," +
+    Run(StepNode("Delayed", R"("delay": 0.5)") + "," +
+        StepNode("Art", R"("waitUIState": "CommandPage_Open")") + "," +
         StepNode("End", R"("eventKey": "z")"));
     Step(10);
     EXPECT_EQ(CurrentName(), "Delayed");
@@ -153,7 +159,9 @@ TEST_F(StepTest, AnIndicatorMovesOntoItsTargetAndGoesWithTheStep) {
     target->AddComponent<TutorialObject>()->Register("target");
     Run(R"({"name": "Point", "components": [{"class": "TutorialStep", "eventKey": "go",
             "indicateInfos": [{"objectKey": "target", "indicator": "Hand"}]}],
-            "children": [{"name": "Hand"}]})" "," + StepNode("End", R"("eventKey": "z")"));
+            "children": [{"name": "Hand"}]})"
+        "," +
+        StepNode("End", R"("eventKey": "z")"));
     platform::Transform* hand = target->GetTransform().Find("Hand");
     ASSERT_NE(hand, nullptr);
     // The hand keeps the size it had in the step.
@@ -174,7 +182,9 @@ TEST_F(StepTest, AnIndicatorOnATargetOfNoWidthKeepsItsScale) {
     target->AddComponent<TutorialObject>()->Register("target");
     Run(R"({"name": "Point", "components": [{"class": "TutorialStep", "eventKey": "go",
             "indicateInfos": [{"objectKey": "target", "indicator": "Hand"}]}],
-            "children": [{"name": "Hand"}]})" "," + StepNode("End", R"("eventKey": "z")"));
+            "children": [{"name": "Hand"}]})"
+        "," +
+        StepNode("End", R"("eventKey": "z")"));
     platform::Transform* hand = target->GetTransform().Find("Hand");
     ASSERT_NE(hand, nullptr);
     EXPECT_FLOAT_EQ(hand->LocalScale().x, 1.0f);

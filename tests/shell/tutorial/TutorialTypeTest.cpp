@@ -10,8 +10,9 @@ using TutorialTypes::Phase;
 using TutorialTypes::Type;
 
 TEST(TutorialTypeTest, ValuesFollowTheRuleButForSixEarlyOnes) {
-    const std::set<Type> exceptions{Type::Verud_Main_4_Game,   Type::Verud_Special_3_Game, Type::Verud_Special_3_Clear,
-                                    Type::Rovodo_Main_4_Clear, Type::Rovodo_Main_5_Game,   Type::Rovodo_Main_5_Clear};
+    const std::set<Type> exceptions{Type::Verud_Main_4_Game,     Type::Verud_Special_3_Game,
+                                    Type::Verud_Special_3_Clear, Type::Rovodo_Main_4_Clear,
+                                    Type::Rovodo_Main_5_Game,    Type::Rovodo_Main_5_Clear};
     int starts = 0, games = 0, clears = 0;
     for (const TutorialTypes::Info& info : TutorialTypes::All()) {
         SCOPED_TRACE(std::string(info.name));
@@ -41,10 +42,13 @@ TEST(TutorialTypeTest, NamedValuesAndTheirTemplates) {
     const Case cases[] = {
         {Type::Verud_Main_1_Start, 11, "Verud_Main_1_Start", "Sequence/Tutorial/tu_verud_main_1_start"},
         {Type::Rovodo_Main_1_Game, 212, "Rovodo_Main_1_Game", "Sequence/Tutorial/tu_rovodo_main_1_game"},
-        {Type::Flox_Special_9_Clear, 1793, "Flox_Special_9_Clear", "Sequence/Tutorial/tu_flox_special_9_clear"},
+        {Type::Flox_Special_9_Clear, 1793, "Flox_Special_9_Clear",
+         "Sequence/Tutorial/tu_flox_special_9_clear"},
         {Type::Verud_Main_4_Game, 33, "Verud_Main_4_Game", "Sequence/Tutorial/tu_verud_main_4_game"},
-        {Type::Verud_Special_3_Game, 152, "Verud_Special_3_Game", "Sequence/Tutorial/tu_verud_special_3_game"},
-        {Type::Verud_Special_3_Clear, 153, "Verud_Special_3_Clear", "Sequence/Tutorial/tu_verud_special_3_clear"},
+        {Type::Verud_Special_3_Game, 152, "Verud_Special_3_Game",
+         "Sequence/Tutorial/tu_verud_special_3_game"},
+        {Type::Verud_Special_3_Clear, 153, "Verud_Special_3_Clear",
+         "Sequence/Tutorial/tu_verud_special_3_clear"},
         {Type::Rovodo_Main_4_Clear, 263, "Rovodo_Main_4_Clear", "Sequence/Tutorial/tu_rovodo_main_4_clear"},
         {Type::Rovodo_Main_5_Game, 272, "Rovodo_Main_5_Game", "Sequence/Tutorial/tu_rovodo_main_5_game"},
         {Type::Rovodo_Main_5_Clear, 273, "Rovodo_Main_5_Clear", "Sequence/Tutorial/tu_rovodo_main_5_clear"},

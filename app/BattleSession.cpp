@@ -12,6 +12,12 @@
 #include "RunnerOutput.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/HeadlessShell.h"
+#include "battle/manager/StandInBattleShell.h"
+#include "shell/pages/LobbyStandInPages.h"
+#include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialBattleShell.h"
+#include "shell/tutorial/TutorialClasses.h"
+#include "shell/ui/GlobalUIManager.h"
 #include "platform/device/Clock.h"
 #include "platform/scene/Engine.h"
 #include "platform/device/Preferences.h"
@@ -168,6 +174,10 @@ std::optional<int> BattleSession::Start() {
     // The battle launches and leaves under the interface's own cover, its templates read from the content.
     UiLayouts::Install();
     ShellClasses::Register();
+    if (options_.tutorials && !useInstalledShell_) {
+        TutorialClasses::Register();
+        BattleServices::SetShell(std::make_unique<WithTutorials<StandInBattleShell>>());
+    }
     InstallBattleSceneScreen();
     BattleServices::SetLobby(std::make_unique<RunnerLobby>(outcome_));
     BattleServices::SetPlatform(std::make_unique<RunnerPlatform>(outcome_));
@@ -199,6 +209,15 @@ std::optional<int> BattleSession::Start() {
             std::fprintf(stderr, "game: cannot equip the weapon '%s'\n", options_.weapon.c_str());
             return 2;
         }
+    }
+    if (options_.lobbyTutorial) {
+        // The lobby's trigger picks the tutorial; its steps walk the lobby and launch their battle.
+        GlobalUIManager::Instance()->OpenPage<LobbyPage>({}, [](LobbyPage*) {
+            const Tutorial::TutorialType due = Tutorial::CheckOnLobby();
+            Print("lobby tutorial " + std::string(TutorialTypes::Name(due)));
+            Tutorial::StartTutorial(due);
+        });
+        return std::nullopt;
     }
     Print("launch " + Describe(options_, *setting_));
 
@@ -299,6 +318,14 @@ int BattleSession::Finish() {
     for (const std::string& line : scripted_.Tally().Lines()) Print("summary magic " + line);
     for (const std::string& line : scripted_.Skills().Lines()) Print("summary skill " + line);
     for (const std::string& line : scripted_.Casters().Lines()) Print("summary caster " + line);
+    if (options_.tutorials) {
+        if (const UserData* user = UserData::Data()) {
+            for (const UserData::TutorialInfo& info : user->TutorialInfos()) {
+                Print("summary tutorial " + std::string(TutorialTypes::Name(static_cast<Tutorial::TutorialType>(info.t))) +
+                      " progress " + std::to_string(info.p));
+            }
+        }
+    }
     if (UserDataSaveState::LastSaveFailed()) {
         // The log said why; the files keep the progress of before the run.
         Print("summary save failed: this run's progress is not kept, the save files hold what they held before");

@@ -62,6 +62,7 @@ public:
     void SetPreparePlayer(PreparePlayer prepare) { preparePlayer_ = std::move(prepare); }
     // The application's shell services are installed (the window's): the session makes no headless ones.
     void UseInstalledShell() { useInstalledShell_ = true; }
+    const HeadlessOptions& Options() const { return options_; }
     // What hears the battle's sounds: printed when traced, else nothing.
     std::function<void(const std::string& key)> SoundListener() const;
 

@@ -62,6 +62,11 @@ HeadlessOptions::Parse HeadlessOptions::Read(int argc, char** argv, int& i) {
         ok = value(planet);
     } else if (arg == "--stage") {
         ok = number(1, 999, stage);
+    } else if (arg == "--tutorials") {
+        tutorials = true;
+    } else if (arg == "--lobby-tutorial") {
+        lobbyTutorial = true;
+        tutorials = true;
     } else if (arg == "--special") {
         special = true;
     } else if (arg == "--expedition") {

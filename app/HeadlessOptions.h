@@ -38,6 +38,9 @@ struct HeadlessOptions {
         "  --weapon ID         the weapon the player buys (at its price) and equips before the battle\n"
         "  --reserve N         resource the scripted player keeps: it builds and pays repairs only while\n"
         "                      that much stays (default 0)\n"
+        "  --tutorials         the battle starts its stage's tutorial; the summary gives the tutorials' progress\n"
+        "  --lobby-tutorial    opens the lobby and starts the tutorial it has due, in place of the battle\n"
+        "                      asked for (its steps launch their own); implies --tutorials\n"
         "  --trace LIST        also print the engine's lines of these kinds, comma separated: sound\n"
         "                      (every sound played), or all\n";
 
@@ -55,6 +58,8 @@ struct HeadlessOptions {
     std::vector<std::string> boosters;
     int gameIndex = 0;
     int resource = 0;
+    bool tutorials = false;
+    bool lobbyTutorial = false;
     int timeLimit = 600;
     std::optional<OrvAsset::Point> landing;
     bool build = true;

@@ -16,6 +16,8 @@
 #include "shell/Main.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/MainBattleShell.h"
+#include "shell/tutorial/TutorialBattleShell.h"
+#include "shell/tutorial/TutorialClasses.h"
 #include "shell/ui/UiLayouts.h"
 
 void LiveBattle::Start() {
@@ -25,7 +27,13 @@ void LiveBattle::Start() {
     RegisterPopupClasses();
     Main::Instance()->launch = false;
     Main::ApplySavedLanguage();
-    InstallMainBattleShell();
+    // Tutorials run when asked for, as in a headless run.
+    if (session_.Options().tutorials) {
+        TutorialClasses::Register();
+        InstallTutorialBattleShell();
+    } else {
+        InstallMainBattleShell();
+    }
     GlobalSoundManager::SetPlayListener(session_.SoundListener());
     session_.UseInstalledShell();
     failed_ = session_.Start();

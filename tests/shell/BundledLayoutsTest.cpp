@@ -19,6 +19,8 @@
 
 #include <fstream>
 
+#include "shell/tutorial/TutorialClasses.h"
+
 namespace {
 
 class BundledLayoutsTest : public testsupport::EngineTest {
@@ -30,6 +32,7 @@ protected:
         ShellClasses::Register();
         RegisterPopupClasses();
         GameInterfaceClasses::Register();
+        TutorialClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

@@ -253,7 +253,7 @@ std::vector<GamePlayer::BuildingInfo> GameRealPlayer::BuildDeckSlot(int slotInde
     const MasterBuilding master = MasterData::GetBuilding(saved.id);
     std::vector<std::string> fusionList;
     if (master.ByteBuffer() != nullptr && FusionUnlocked()) fusionList = MasterData::GetFusionList(master);
-    const std::vector<UserDataRecords::RenovationInfo>* renovation = ActiveRenovation(saved.rv, saved.ra);
+    const std::vector<UserDataRecords::RenovationInfo>* renovation = ActiveRenovationStats(saved.rv, saved.ra);
     for (int level = 1; level <= topLevel; ++level) {
         const auto row = std::find_if(rows.begin(), rows.end(), [level](const auto& r) { return r.Level() == level; });
         if (row == rows.end()) continue;
@@ -308,7 +308,7 @@ GamePlayer::BuildingInfo GameRealPlayer::CreateExtraBuildingInfo(const std::stri
     const std::optional<MasterBuildingStatus> row = MasterData::FindBuildingStatus(id, level);
     if (!row || row->ByteBuffer() == nullptr) return {};
     BuildingInfo record;
-    const std::vector<UserDataRecords::RenovationInfo>* renovation = ActiveRenovation(saved.rv, saved.ra);
+    const std::vector<UserDataRecords::RenovationInfo>* renovation = ActiveRenovationStats(saved.rv, saved.ra);
     record.bonus.AddEnhance(MasterData::GetBuilding(saved.id), saved.eh, level);
     record.bonus.AddRenovation(*row, renovation);
     record.bonus.AddTechBuilding(&provider, *row);

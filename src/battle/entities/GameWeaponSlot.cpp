@@ -44,7 +44,7 @@ void GameWeaponSlot::Set(GameManager& manager, const UserDataRecords::WeaponInfo
 
     StatusBonusData bonus;
     bonus.AddEnhance(master, weapon.eh);
-    bonus.AddRenovation(status, ActiveRenovation(weapon.rv, weapon.ra));
+    bonus.AddRenovation(status, ActiveRenovationStats(weapon.rv, weapon.ra));
     const std::string magicId = "mg_" + weapon.id;
     const std::string bulletId = "bt_" + weapon.id;
 

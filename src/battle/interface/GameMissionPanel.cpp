@@ -12,7 +12,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "shell/GlobalResourceManager.h"
-#include "shell/Tutorial.h"
+#include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialPage.h"
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationText.h"
 #include "shell/ui/LayoutRefs.h"
@@ -92,7 +93,7 @@ platform::Routine GameMissionPanel::DescriptionRoutine(Action onEnd) {
             while (Tutorial::ActiveTutorial() != nullptr && !Tutorial::ActiveTutorial()->IsStarted) {
                 co_await platform::NextFrame{};
             }
-            while (TutorialPage::IsOpen() && TutorialPage::Screen() != TutorialPage::ScreenType::None) {
+            while (TutorialPage::IsOpen() && TutorialPage::CurrentScreen() != TutorialPage::ScreenType::None) {
                 co_await platform::NextFrame{};
             }
         }

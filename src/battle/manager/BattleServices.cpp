@@ -4,36 +4,12 @@
 #include "battle/manager/BasicSceneScreen.h"
 #include "battle/manager/GameTemplates.h"
 #include "battle/manager/IGameResultPopups.h"
+#include "battle/manager/StandInBattleShell.h"
 #include "battle/manager/StandInStage.h"
 #include "platform/scene/Templates.h"
 #include "platform/records/TextFormat.h"
 
 namespace {
-
-class StandInShell final : public GameTemplateShell {
-public:
-    bool IsInitialized() override { return true; }
-    void ResetEngineSetting() override {}
-    void SetMultiTouchEnabled(bool) override {}
-    void UnloadUnusedAssets() override {}
-    void SetInteractable(bool) override {}
-    void SetCamera(platform::Camera*) override {}
-    bool ConsumeApplicationPaused() override { return false; }
-    void OpenGamePage() override {}
-    void UnloadGamePage() override {}
-    void StopBGM() override {}
-    void PlayBGM(const std::string&) override {}
-    void ClearLaunchCaches() override {}
-    void ClearBattleCaches() override {}
-    std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override {
-        std::string path = BattleServices::StagePrefabPath(planetId, stageNumber, isSpecial);
-        return platform::Templates::Exists(path) ? path : std::string();
-    }
-    void SetLanguage(LanguageType) override {}
-    void StartTutorialOnGame(GameManager&, const MasterStage&) override {}
-    void TerminateTutorial() override {}
-    std::vector<std::int32_t> TutorialTypes() override { return {}; }
-};
 
 class StandInLobby final : public IBattleLobby {
 public:
@@ -113,7 +89,7 @@ IBattleShell::PlayerSkinData GameTemplateShell::LoadPlayerSkinDataAsset(const st
     return data;
 }
 
-IBattleShell& BattleServices::Shell() { return *Slot<IBattleShell, StandInShell>(); }
+IBattleShell& BattleServices::Shell() { return *Slot<IBattleShell, StandInBattleShell>(); }
 ISceneScreen& BattleServices::Screen() { return *Slot<ISceneScreen, BasicSceneScreen>(); }
 IBattleLobby& BattleServices::Lobby() { return *Slot<IBattleLobby, StandInLobby>(); }
 IBattlePlatform& BattleServices::Platform() { return *Slot<IBattlePlatform, StandInPlatform>(); }
@@ -122,7 +98,7 @@ IGameStageGenerator& BattleServices::StageGenerator() {
 }
 
 void BattleServices::SetShell(std::unique_ptr<IBattleShell> service) {
-    Install<IBattleShell, StandInShell>(std::move(service));
+    Install<IBattleShell, StandInBattleShell>(std::move(service));
 }
 void BattleServices::SetScreen(std::unique_ptr<ISceneScreen> service) {
     Install<ISceneScreen, BasicSceneScreen>(std::move(service));

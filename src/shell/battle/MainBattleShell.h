@@ -6,8 +6,8 @@
 // What the battle asks of the application: the start-up's state, the engine settings, the interface's
 // input and pause flag, and its templates from the resource manager (units, buildings and bullets
 // cached, the rest loaded each time); the language goes to the localization, music to the sound
-// manager; tutorials wait for their subsystem.
-class MainBattleShell final : public GameTemplateShell {
+// manager; the tutorials come with TutorialBattleShell.
+class MainBattleShell : public GameTemplateShell {
 public:
     Template LoadUnitPrefab(int team, const std::string& id) override;
     Template LoadBuildingPrefab(int team, const std::string& id) override;
@@ -35,6 +35,7 @@ public:
     void ClearBattleCaches() override;
     std::string LoadStagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) override;
     void SetLanguage(LanguageType language) override;
+    // No tutorial here: TutorialBattleShell adds them.
     void StartTutorialOnGame(GameManager&, const MasterStage&) override {}
     void TerminateTutorial() override {}
     std::vector<std::int32_t> TutorialTypes() override { return {}; }

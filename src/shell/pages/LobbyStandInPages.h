@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/MasterEnums.h"
 #include "shell/ui/UIPage.h"
 
 // The lobby's pages as the start of play preloads them, until the lobby is built: each a page of its
@@ -10,6 +11,45 @@ public:
     const char* ClassName() const override { return kClassName; }
     // Set just before the first opening after the title.
     static inline bool ShowFirstContents = false;
+
+    // The hub's command view (the planet page) and its refresh, counted until the hub is built.
+    int commandClicks = 0;
+    int contentRefreshes = 0;
+    void OnClickCommand();
+    void OnRefreshContents() { ++contentRefreshes; }
+};
+
+// The planet view: what was chosen on it, until it is built.
+class CommandPage : public UIPage {
+public:
+    static constexpr const char* kClassName = "CommandPage";
+    const char* ClassName() const override { return kClassName; }
+
+    MasterPlayContentsType playContents = MasterPlayContentsType::None;
+    int planetNumber = 0;
+    int movedToPlanetNumber = 0;
+    void SetPlanet(MasterPlayContentsType contents, int number) {
+        playContents = contents;
+        planetNumber = number;
+    }
+    void MoveToPlanetNumber(int number) { movedToPlanetNumber = number; }
+};
+
+// The stage choice: the stage picked on it, until it is built.
+class StageSelectionPage : public UIPage {
+public:
+    static constexpr const char* kClassName = "StageSelectionPage";
+    const char* ClassName() const override { return kClassName; }
+
+    bool selectedSpecial = false;
+    int selectedStage = 0;
+    // Filled with a planet's stages.
+    bool isSet = true;
+    bool IsSet() const { return isSet; }
+    void SelectStage(bool special, int number) {
+        selectedSpecial = special;
+        selectedStage = number;
+    }
 };
 
 #define GAME_LOBBY_STAND_IN_PAGE(Name)                                    \
@@ -19,13 +59,12 @@ public:
         const char* ClassName() const override { return kClassName; }     \
     };
 
-GAME_LOBBY_STAND_IN_PAGE(CommandPage)
 GAME_LOBBY_STAND_IN_PAGE(UserInfoPage)
 GAME_LOBBY_STAND_IN_PAGE(HangarPage)
 GAME_LOBBY_STAND_IN_PAGE(LabPage)
 GAME_LOBBY_STAND_IN_PAGE(ExpeditionPage)
 GAME_LOBBY_STAND_IN_PAGE(ShopPage)
 GAME_LOBBY_STAND_IN_PAGE(LibraryPage)
-GAME_LOBBY_STAND_IN_PAGE(StageSelectionPage)
+GAME_LOBBY_STAND_IN_PAGE(ArmoryPage)
 
 #undef GAME_LOBBY_STAND_IN_PAGE

@@ -30,9 +30,17 @@ UILayerType LayerTypeNamed(const std::string& name) {
 
 platform::Templates::Factory ReadTemplate(std::string_view path) {
     // "UI/<folder>/<name>", and the global templates by their bare names ("Main", "GlobalUIManager").
+    // Tutorial sequences ("Sequence/Tutorial/<name>") are layouts in <content>/sequence/tutorial/.
     constexpr std::string_view kPrefix = "UI/";
-    if (!path.starts_with(kPrefix) && path.find('/') != std::string_view::npos) return {};
-    const std::string key = "ui/" + std::string(path.starts_with(kPrefix) ? path.substr(kPrefix.size()) : path);
+    constexpr std::string_view kTutorialPrefix = "Sequence/Tutorial/";
+    std::string key;
+    if (path.starts_with(kTutorialPrefix)) {
+        key = "sequence/tutorial/" + std::string(path.substr(kTutorialPrefix.size()));
+    } else if (!path.starts_with(kPrefix) && path.find('/') != std::string_view::npos) {
+        return {};
+    } else {
+        key = "ui/" + std::string(path.starts_with(kPrefix) ? path.substr(kPrefix.size()) : path);
+    }
     std::string text;
     std::string error;
     if (!ReadContentRecordText(key, text, error)) return {};

@@ -10,7 +10,8 @@
 #include "shell/ui/UIPopup.h"
 
 // Interface templates ("UI/<folder>/<name>", and the global "Main" and "GlobalUIManager") are object
-// layouts in <content>/ui/<folder>/<name>.json (<content>/ui/<name>.json),
+// layouts in <content>/ui/<folder>/<name>.json (<content>/ui/<name>.json), and so are the tutorial
+// sequences ("Sequence/Tutorial/<name>", in <content>/sequence/tutorial/<name>.json),
 // read and checked once per path; a file that is missing or not a layout is no template (the reason is
 // logged).
 class UiLayouts {

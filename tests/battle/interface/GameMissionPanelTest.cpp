@@ -15,7 +15,8 @@
 #include "platform/layout/ObjectLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
-#include "shell/Tutorial.h"
+#include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialPage.h"
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationText.h"
 #include "shell/widgets/ElementComponent.h"
@@ -37,8 +38,8 @@ protected:
         platform::ObjectLayout::RegisterClassAfterChildren("GameLandingMissionPanel", &GameLandingMissionPanel::Read);
     }
     void TearDown() override {
-        Tutorial::ForceFinish();
-        TutorialPage::Close();
+        Tutorial::ResetForTests();
+        TutorialPage::SetOpenedForTests(nullptr);
         PageBattleTest::TearDown();
     }
 
@@ -202,7 +203,7 @@ TEST_F(MissionPanelTest, APressEndsTheWaitAndTheTargetsAreMarked) {
 TEST_F(MissionPanelTest, ATutorialHoldsTheDescriptionBack) {
     ASSERT_TRUE(Start(Stage(2))) << Printed();
     ASSERT_GE(FramesUntilDescriptionEnds(), 0);
-    Tutorial::Begin();
+    Tutorial::BeginForTests();
     mission->prevStage = {};
     mission->OnAfterTutorialCheck();
     const auto held = [&](const char* step) {
@@ -210,14 +211,19 @@ TEST_F(MissionPanelTest, ATutorialHoldsTheDescriptionBack) {
         EXPECT_FALSE(Showing(mission->descriptionPanel)) << step;
     };
     held("no active tutorial");
-    auto active = std::make_shared<Tutorial>();
-    Tutorial::SetActiveTutorial(active);
+    platform::GameObject* host = platform::GameObject::Create("TutorialHost");
+    host->SetActive(false);
+    Tutorial* active = host->AddComponent<Tutorial>();
+    Tutorial::BeginForTests(active);
     held("not started");
-    TutorialPage::Open(TutorialPage::ScreenType::BlackBlock);
+    platform::GameObject* pageObject = platform::GameObject::Create("TutorialPage");
+    TutorialPage* page = pageObject->AddComponent<TutorialPage>();
+    TutorialPage::SetOpenedForTests(page);
+    page->SetScreen(TutorialPage::ScreenType::BlackBlock, true);
     active->IsStarted = true;
     held("a screen");
     active->IsGuidePopupShowing = true;
-    TutorialPage::SetScreen(TutorialPage::ScreenType::None);
+    page->SetScreen(TutorialPage::ScreenType::None, true);
     held("a guide popup");
     active->IsGuidePopupShowing = false;
     Frames(30);

@@ -1,0 +1,8 @@
+#include "shell/tutorial/TutorialBattleShell.h"
+
+#include <memory>
+
+void InstallTutorialBattleShell() {
+    InstallMainBattleShell();
+    BattleServices::SetShell(std::make_unique<TutorialBattleShell>());
+}

@@ -1,0 +1,99 @@
+#include "shell/tutorial/TutorialStepKinds.h"
+
+#include "battle/manager/GameManager.h"
+#include "foundation/GlobalLogger.h"
+#include "masterdata/MasterData.h"
+#include "platform/scene/Templates.h"
+#include "playerdata/UserConfig.h"
+#include "popups/GuidePopup.h"
+#include "popups/LobbyStandInPopups.h"
+#include "shell/GlobalResourceManager.h"
+#include "shell/pages/VideoPopup.h"
+#include "shell/ui/GlobalUIManager.h"
+
+void TutorialArtStep::Activate() {
+    TutorialStep::Activate();
+    const std::string id = artId;
+    GlobalUIManager::Instance()->OpenPopup<ArtPopup>([id](ArtPopup* popup) {
+        if (popup != nullptr) popup->Set(id);
+    });
+}
+
+void TutorialVideoStep::Activate() {
+    TutorialStep::Activate();
+    const std::string name = videoName;
+    GlobalUIManager::Instance()->OpenPopup<VideoPopup>([name](VideoPopup* popup) {
+        if (popup != nullptr) popup->Set(name);
+    });
+}
+
+void TutorialGuidePopupStep::Activate() {
+    TutorialStep::Activate();
+    if (Tutorial* running = Tutorial::ActiveTutorial()) running->IsGuidePopupShowing = true;
+    platform::Ref<TutorialGuidePopupStep> self = this;
+    const std::string id = pageId;
+    GlobalUIManager::Instance()->OpenPopup<GuidePopup>([self, id](GuidePopup* popup) {
+        auto closed = [self] {
+            if (TutorialGuidePopupStep* step = self.Get()) step->isClosed = true;
+            if (Tutorial* running = Tutorial::ActiveTutorial()) running->IsGuidePopupShowing = false;
+        };
+        if (popup == nullptr) {
+            closed();  // no guide to wait for
+            return;
+        }
+        popup->Set(id, false);
+        popup->SubscribeClosed(closed);
+    });
+}
+
+void TutorialCutsceneStep::Activate() {
+    TutorialStep::Activate();
+    GlobalResourceManager::Template found = GlobalResourceManager::Instance()->LoadCutScene(cutsceneId);
+    platform::GameObject* made = found ? found.Instantiate(nullptr) : nullptr;
+    if (made == nullptr) {
+        const Tutorial* running = Tutorial::ActiveTutorial();
+        GlobalLogger::LogError(LogCategory::System,
+                               "[" + (running ? running->GetGameObject().Name() : std::string()) + "] " +
+                                   GetGameObject().Name() + " : Can't found cutscene(" + cutsceneId + ").");
+        isFinished = true;
+        return;
+    }
+    cutscene = made;
+}
+
+bool TutorialCutsceneStep::IsDone() {
+    // A cutscene ends by removing itself.
+    if (!isFinished && IsActivated() && !cutscene) isFinished = true;
+    return TutorialStep::IsDone() && isFinished;
+}
+
+void TutorialCutsceneStep::CleanUp() {
+    if (platform::GameObject* playing = cutscene.Get()) platform::Object::Destroy(playing);
+}
+
+void TutorialConfigStep::Activate() {
+    TutorialStep::Activate();
+    UserConfig::Data config = UserConfig::Load();
+    if (type == ConfigType::HangerUIExpand) config.hangerUIExpand = false;
+    UserConfig::Save(config);
+}
+
+void TutorialGameLaunchStep::Activate() {
+    TutorialStep::Activate();
+    if (autoStart) Launch();
+}
+
+void TutorialGameLaunchStep::Event(const std::string& key) {
+    TutorialStep::Event(key);
+    if (!autoStart) Launch();
+}
+
+bool TutorialGameLaunchStep::IsDone() { return TutorialStep::IsDone() && GameManager::IsActivate; }
+
+void TutorialGameLaunchStep::Launch() {
+    Tutorial* running = Tutorial::ActiveTutorial();
+    if (running == nullptr) return;
+    const std::optional<MasterStage> stage = MasterData::FindStage(planetId, number, isSpecial);
+    if (!stage) return;
+    running->LaunchGame(*stage);
+}

@@ -70,4 +70,4 @@ void ShowEnhanceMark(const platform::Ref<platform::Text>& textEnhance, const pla
                      const std::optional<std::vector<UserData::RenovationInfo>>& renovations, int enhance, int maxEnhance);
 // The list of the active renovation slot, none when the slot is outside the record's slots.
 std::optional<std::vector<UserData::RenovationInfo>>
-ActiveRenovation(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active);
+ActiveRenovationInfos(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active);

@@ -110,17 +110,20 @@ template <class Setup> void DragFrames(benchmark::State& state, platform::Recycl
     const float end = std::max(1.0f, content->GetRect().height - 600.0f);
     float at = 0.0f;
     float step = 37.0f;
+    int turns = 0;
     const auto move = [&] {
         at += step;
         if (at > end || at < 0.0f) {
             step = -step;
             at += 2.0f * step;
+            ++turns;
         }
         content->SetAnchoredPosition({0.0f, at});
         platform::Engine::Instance().Step(1.0f / 60.0f);
     };
-    // Warm: every cell has shown every kind of record once, every picture has been asked for.
-    for (int i = 0; i < 400; ++i) move();
+    // Warm: one drag to the end and back, so every cell has shown every kind of record (the last
+    // row's empty places too) and every picture has been asked for.
+    while (turns < 2) move();
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
     const std::int64_t filledBefore = fills;

@@ -62,10 +62,15 @@ int MasterEconomyRules::GetTotalPlayerUpgradeValue(MasterPlayerUpgradeType type)
 
 namespace {
 
-// The level's row of the building, read by a view of the id so the walk copies no id.
+// The level's row of the building, read by a view of the id so the walk copies no id. The predicate
+// holds one reference, so it fits in std::function's own room and the search allocates nothing.
 std::optional<MasterBuildingStatus> FindBuildingStatusOf(std::string_view id, int level) {
+    const struct {
+        std::string_view id;
+        int level;
+    } key{id, level};
     const MasterBuildingStatus status = MasterData::FindBuildingStatus(
-        [id, level](const MasterBuildingStatus& row) { return row.Level() == level && row.IdIs(id); });
+        [&key](const MasterBuildingStatus& row) { return row.Level() == key.level && row.IdIs(key.id); });
     if (!status.ByteBuffer()) return std::nullopt;
     return status;
 }

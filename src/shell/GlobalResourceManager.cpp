@@ -219,7 +219,8 @@ platform::SpritePtr GlobalResourceManager::LoadBuildingUISprite(int team, const 
 platform::SpritePtr GlobalResourceManager::LoadBuildingUISprite(int team, const std::string& id, int upgrade) {
     const MasterBuilding row = MasterData::FindBuilding([&id](const MasterBuilding& b) { return b.IdIs(id); });
     const bool fusion = row.ByteBuffer() != nullptr && row.Type() == MasterBuildingType::Fusion;
-    return LoadBuildingUISprite(team, ResourcePaths::BuildingUISpriteKey(id, upgrade, fusion));
+    ResourcePaths::WriteBuildingUISpriteKey(buildingUISpriteKey_, id, upgrade, fusion);
+    return LoadBuildingUISprite(team, buildingUISpriteKey_);
 }
 
 platform::SpritePtr GlobalResourceManager::LoadFieldObjectIconSprite(const std::string& id) {

@@ -176,6 +176,8 @@ private:
     ManagedResourceCache<platform::SpritePtr> unitSpriteCache_;
     ManagedResourceCache<platform::SpritePtr> buildingSpriteCache_;
     ManagedResourceCache<platform::SpritePtr> buildingUISpriteCache_;
+    // The last interface picture's key, rewritten in place by each request of a building at a level.
+    std::string buildingUISpriteKey_;
     ManagedResourceCache<platform::SpritePtr> fieldObjectIconSpriteCache_;
     ManagedResourceCache<platform::SpritePtr> specialProductSpriteCache_;
     ManagedResourceCache<platform::SpritePtr> moduleSpriteCache_;

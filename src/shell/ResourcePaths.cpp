@@ -43,7 +43,16 @@ std::string ResourcePaths::UpgradeKey(const std::string& id, int upgrade) {
 }
 
 std::string ResourcePaths::BuildingUISpriteKey(const std::string& id, int upgrade, bool isFusion) {
-    return isFusion ? id : UpgradeKey(id, upgrade);
+    std::string key;
+    WriteBuildingUISpriteKey(key, id, upgrade, isFusion);
+    return key;
+}
+
+void ResourcePaths::WriteBuildingUISpriteKey(std::string& key, std::string_view id, int upgrade, bool isFusion) {
+    key.assign(id);
+    if (isFusion) return;
+    key += '_';
+    key += TwoDigits(upgrade);  // a few digits: kept in the string's own room
 }
 
 std::string ResourcePaths::StagePrefab(const std::string& planetId, int stageNumber, bool isSpecial) {

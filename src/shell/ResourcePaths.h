@@ -24,6 +24,9 @@ public:
     static std::string UpgradeKey(const std::string& id, int upgrade);
     // The same for the interface sprite, except that a fusion building keeps its plain id.
     static std::string BuildingUISpriteKey(const std::string& id, int upgrade, bool isFusion);
+    // The same key written over `key`, whose room is reused, so a caller that keeps it composes the key
+    // of a cached picture without allocating.
+    static void WriteBuildingUISpriteKey(std::string& key, std::string_view id, int upgrade, bool isFusion);
     static std::string SkillPrefab(const std::string& id) { return "Ingame/Skill/Prefab/" + id; }
     static std::string EffectPrefab(const std::string& id) { return "Ingame/Effect/Prefab/" + id; }
     static std::string MagicPrefab(const std::string& id) { return "Ingame/Magic/Prefab/" + id; }

@@ -27,6 +27,8 @@ float Number(const nlohmann::ordered_json& params, const char* key, float fallba
 
 } // namespace
 
+GameHitLaser::GameHitLaser() : silentListener(onHit.Subscribe([](GameEntity*) {})) {}
+
 void GameHitLaser::RegisterComponent() {
     GameScene::RegisterComponentAfterChildren("GameHitLaser", [](platform::GameObject& object, const nlohmann::ordered_json& params) {
         auto* laser = object.AddComponent<GameHitLaser>();

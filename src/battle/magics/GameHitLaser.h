@@ -47,6 +47,8 @@ public:
     static void RegisterComponent();
     static platform::Vector2 DirectionVector(Direction direction);
 
+    GameHitLaser();
+
     // Binds the battle and the owner, collects the start and end effects once and hides the laser.
     void Initialize(GameManager& manager, GameEntity& owner);
     // Starts firing; the time to the next report carries over from the last firing.
@@ -73,6 +75,8 @@ private:
     BeamParts::Particles startParticles, endParticles;
     std::array<platform::RaycastHit2D, MAX_HITS> results{};
     platform::Event<GameEntity*> onHit;
+    // The do-nothing listener the hit event starts with.
+    platform::Subscription silentListener;
     platform::Vector3 endPoint;
     float time = 0.0f;
     float deactivatedTime = 0.0f;

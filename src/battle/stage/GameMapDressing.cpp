@@ -60,6 +60,15 @@ platform::MaterialPtr DressingMaterial() {
     return shared;
 }
 
+platform::MaterialPtr GrassOnGroundMaterial() {
+    static const platform::MaterialPtr shared = [] {
+        auto made = std::make_shared<platform::Material>("WavySpriteUnlitOnGroundMaterial");
+        made->SetShaderName(::WavySprite::SHADER_NAME);
+        return made;
+    }();
+    return shared;
+}
+
 float DressingScale(const platform::Texture* texture) {
     if (texture == nullptr) return 1.0f;
     return static_cast<float>(std::max(texture->Width(), texture->Height())) / PIXELS_PER_UNIT;

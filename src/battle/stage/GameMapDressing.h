@@ -46,6 +46,8 @@ public:
 
 // The one material of the stage's grass and props (the wavy sprite's shader).
 platform::MaterialPtr DressingMaterial();
+// The variant the stage gives grass standing on the ground (the same shader, its own material).
+platform::MaterialPtr GrassOnGroundMaterial();
 
 // Grass and props are drawn at 62 pixels a world unit: the larger side of the texture over 62, or 1
 // without a texture.

@@ -9,7 +9,9 @@
 #include "battle/stage/StageResources.h"
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/tilemap/Tilemap.h"
+#include "shell/widgets/WavySprite.h"
 
 // Set-up of the stage-wide magics, the map's dressing, the Restriction challenge and the last switches;
 // with the start of play and the clean-up, which undo or start what set-up prepared.
@@ -73,15 +75,26 @@ void GameStage::DressMap() {
         }
     }
     // The layout's grass and props take their size from their textures (grass under the floor tilemap's
-    // object counts as the floor's); the props keep their own textures.
+    // object counts as the floor's); the props keep their own textures. Grass on the ground takes the
+    // ground's material and lies on the "Ground" sorting layer, when the project has one, at order 0.
     groundGrasses.clear();
     floorGrasses.clear();
     const platform::Transform* floor = GetTransform().Find("Field/Floor");
+    const int groundLayer = platform::SortingLayer::NameToID("Ground");
     for (GameGrass* grass : GetGameObject().GetComponentsInChildren<GameGrass>(true)) {
         grass->Set();
         bool onFloor = false;
         for (const platform::Transform* t = &grass->GetTransform(); t != nullptr && !onFloor; t = t->Parent()) onFloor = t == floor;
-        (onFloor ? floorGrasses : groundGrasses).emplace_back(grass);
+        if (onFloor) {
+            floorGrasses.emplace_back(grass);
+            continue;
+        }
+        grass->SetMaterial(GrassOnGroundMaterial());
+        if (::WavySprite* sprite = grass->WavySprite()) {
+            if (platform::SortingLayer::IsValid(groundLayer)) sprite->SetSortingLayer(groundLayer);
+            sprite->SetOrderInLayer(0);
+        }
+        groundGrasses.emplace_back(grass);
     }
     for (GameProp* prop : GetGameObject().GetComponentsInChildren<GameProp>(true)) prop->Set();
     const platform::Transform* prop = GetTransform().Find("Prop");
@@ -132,7 +145,11 @@ void GameStage::FinishSetUp() {
 void GameStage::RefreshLowSpecMode() {
     GameManager* manager = Manager();
     const bool show = manager == nullptr || !manager->IsLowSpecModeOn;
-    // The grass lists are empty until the battle interface's grass exists (see DressMap).
+    for (const auto* grasses : {&groundGrasses, &floorGrasses}) {
+        for (const platform::Ref<GameGrass>& grass : *grasses) {
+            if (GameGrass* shown = grass.Get()) shown->GetGameObject().SetActive(show);
+        }
+    }
     if (platform::GameObject* root = propRoot.Get()) root->SetActive(show);
 }
 

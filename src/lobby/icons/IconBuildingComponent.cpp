@@ -158,7 +158,7 @@ void IconBuildingComponent::Refresh() {
     }
     if (isSlot) SetToggleIf(toggleOrganize, !IsLocked());
     SetToggleIf(toggleModule, isShowModule_);
-    EndRefresh(ElementId());
+    EndRefresh();
 }
 
 void IconBuildingComponent::SetInfoData(IInformationPopup& popup) {

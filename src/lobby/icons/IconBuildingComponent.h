@@ -69,6 +69,7 @@ void ShowEnhanceMark(const platform::Ref<platform::Text>& textEnhance, const pla
                      const std::vector<platform::SpritePtr>& renovationSprites,
                      const std::optional<std::vector<UserData::RenovationInfo>>& renovations, int enhance, int maxEnhance);
 // A copy of the list of the active renovation slot, none when the slot is outside the record's slots
-// (named apart from the battle's ActiveRenovation, which answers a pointer: one name for both broke the link).
+// (named apart from the battle's ActiveRenovationStats, which answers a pointer: one name for both
+// broke the link).
 std::optional<std::vector<UserData::RenovationInfo>>
 ActiveRenovationList(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active);

@@ -44,13 +44,10 @@ template <class Icon>
 void MarkSelected(const std::vector<platform::Ref<Icon>>& icons, const IconComponentRow::SelectedFunction& selected) {
     if (icons.empty()) return;
     const std::optional<std::string> id = selected ? selected() : std::nullopt;
+    // Two absent ids count as the same: no selection matches an icon without an element.
+    const std::string_view wanted = id ? std::string_view(*id) : std::string_view();
     for (const auto& ref : icons) {
-        Icon* icon = ref.Get();
-        if (icon == nullptr) continue;
-        const std::string own = icon->ElementId();
-        // Two absent ids count as the same.
-        const bool match = (own.empty() && (!id || id->empty())) || (id && own == *id);
-        icon->SetSelected(match);
+        if (Icon* icon = ref.Get()) icon->SetSelected(icon->IsElementId(wanted));
     }
 }
 

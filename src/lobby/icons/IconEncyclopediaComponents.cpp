@@ -29,7 +29,7 @@ template <class Row> void IconMasterComponent<Row>::Refresh() {
         DrawEmpty();
         this->SetInteractable(false);
     }
-    this->EndRefresh(this->ElementId());
+    this->EndRefresh();
     SetActiveIf(&this->GetGameObject(), true);
 }
 

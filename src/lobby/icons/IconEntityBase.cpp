@@ -90,11 +90,11 @@ const IGameStatusProvider* IconEntityBase::InfoStatusProvider() const {
     return applyUserStatus ? UserData::Data() : statusProvider_;
 }
 
-void IconEntityBase::EndRefresh(const std::string& elementId) {
+void IconEntityBase::EndRefresh() {
     platform::Image* picture = image.Get();
     const bool shown = picture != nullptr && picture->GetSprite() != nullptr;
     if (picture != nullptr) picture->SetEnabled(shown);
-    SetTextIf(testName, shown ? std::string() : Localization::GetName(elementId));
+    SetTextIf(testName, shown ? std::string() : Localization::GetName(ElementId()));
 }
 
 void IconEntityBase::ReadIconLayout(const nlohmann::ordered_json& params) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,6 +50,9 @@ public:
     std::vector<platform::Ref<platform::GameObject>> unblockedRoot;
     // The picture's stand-in: the entity's localized name, shown while there is no picture.
     platform::Ref<platform::Text> testName;
+
+    // Whether the element id is `id` (an icon without an element has the empty id).
+    virtual bool IsElementId(std::string_view id) const { return ElementId() == id; }
 
     // The interface.
     platform::Button* Button() const override { return button.Get(); }
@@ -103,8 +107,8 @@ protected:
     StatusBonusData& MutableBonus() { return bonus_; }
     void StoreBonus(const StatusBonusData& bonus) { bonus_ = bonus; }
     // The common end of a refresh: the picture shows only with a sprite, and the name stands in when
-    // it has none.
-    void EndRefresh(const std::string& elementId);
+    // it has none (the element id is asked for only then, so a shown picture copies no id).
+    void EndRefresh();
     // A locked flag set without touching any look.
     void StoreLocked(bool value) { isLocked_ = value; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "lobby/icons/IconEntityBase.h"
@@ -23,15 +24,19 @@ public:
     }
 
     const std::optional<T>& Data() const { return data_; }
+    // The player's records carry their element id in `id`, compared in place.
+    bool IsElementId(std::string_view id) const override {
+        if constexpr (requires(const T& record) { std::string_view(record.id); }) {
+            return (data_ ? std::string_view(data_->id) : std::string_view()) == id;
+        } else {
+            return ElementId() == id;
+        }
+    }
     void SetData(std::optional<T> data) { data_ = std::move(data); }
     void Set(const T& data, int level) { Set(data, StatusBonusData{}, level); }
     void Set(const T& data, const StatusBonusData& bonus, int level) {
-        if (data_) {
-            *data_ = data;
-            Redraw(bonus, level);
-        } else {
-            Set(std::optional<T>(data), bonus, level);
-        }
+        Keep(data);
+        Redraw(bonus, level);
     }
     void Set(std::nullopt_t, int level) { Set(std::optional<T>(), StatusBonusData{}, level); }
 
@@ -41,11 +46,10 @@ public:
 
     void Set(const std::optional<T>& data, int level) { Set(data, StatusBonusData{}, level); }
     void Set(const std::optional<T>& data, const StatusBonusData& bonus, int level) {
-        // Assigned in place, so a reused icon keeps its record's room (no allocation once warm).
-        if (data && data_) {
-            *data_ = *data;
+        if (data) {
+            Keep(*data);
         } else {
-            data_ = data;
+            Retire();
         }
         Redraw(bonus, level);
     }
@@ -71,6 +75,21 @@ public:
     }
 
 private:
+    // Assigned in place, so a reused icon keeps its record's room (no allocation once warm); an icon
+    // emptied keeps the room aside for the next record.
+    void Keep(const T& data) {
+        if (!data_ && retired_) data_.swap(retired_);
+        if (data_) {
+            *data_ = data;
+        } else {
+            data_.emplace(data);
+        }
+    }
+    void Retire() {
+        if (data_ && !retired_) data_.swap(retired_);
+        data_.reset();
+    }
+
     void Redraw(const StatusBonusData& bonus, int level) {
         SetDataLevel(level);
         StoreBonus(bonus);
@@ -79,6 +98,7 @@ private:
     }
 
     std::optional<T> data_;
+    std::optional<T> retired_;
     platform::Event<Icon*> onRefresh_;
     platform::Event<Icon*, bool> onClick_;
     platform::Event<Icon*> onOrganize_;

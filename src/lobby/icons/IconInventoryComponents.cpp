@@ -59,7 +59,7 @@ void IconBuildingCardComponent::Refresh() {
         }
         b->SetSprite(std::move(sprite));
     }
-    EndRefresh(ElementId());
+    EndRefresh();
 }
 
 void IconBuildingCardComponent::SetInfoData(IInformationPopup& popup) {
@@ -122,7 +122,7 @@ void IconItemComponent::Refresh() {
         SetInteractable(false);
         SetStatus({});
     }
-    EndRefresh(ElementId());
+    EndRefresh();
 }
 
 void IconItemComponent::SetInfoData(IInformationPopup& popup) {
@@ -187,7 +187,7 @@ void IconModuleComponent::Refresh() {
         SetStatus({});
     }
     if (platform::Image* f = imageFrame.Get()) f->SetEnabled(f->GetSprite() != nullptr);
-    EndRefresh(ElementId());
+    EndRefresh();
 }
 
 void IconModuleComponent::SetInfoData(IInformationPopup& popup) {

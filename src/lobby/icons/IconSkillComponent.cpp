@@ -30,7 +30,7 @@ void IconSkillComponent::Refresh() {
         SetActiveIf(iconNew, false);
         SetInteractable(false);
         SetStatus({});
-        EndRefresh(ElementId());
+        EndRefresh();
         return;
     }
     const UserData::SkillInfo& record = *Data();
@@ -63,7 +63,7 @@ void IconSkillComponent::Refresh() {
     sort.enhance = record.eh;
     sort.power = power;
     SetStatus(sort);
-    EndRefresh(ElementId());
+    EndRefresh();
 }
 
 void IconSkillComponent::SetInfoData(IInformationPopup& popup) {

@@ -54,7 +54,7 @@ void IconWeaponComponent::Refresh() {
     const MasterWeapon master = Data() ? MasterData::GetWeapon(Data()->id) : MasterWeapon{};
     if (!Data() || master.ByteBuffer() == nullptr) {
         RefreshEmpty();
-        EndRefresh(ElementId());
+        EndRefresh();
         return;
     }
     const UserData::WeaponInfo& record = *Data();
@@ -101,7 +101,7 @@ void IconWeaponComponent::Refresh() {
     sort.chapter = hasPlanet ? planet.Number() : 0;
     sort.enhance = record.eh;
     SetStatus(sort);
-    EndRefresh(ElementId());
+    EndRefresh();
 }
 
 void IconWeaponComponent::SetInfoData(IInformationPopup& popup) {

@@ -44,6 +44,7 @@ protected:
 TEST_F(GameHitLaserTest, WithNothingInReachTheBeamEnds32UnitsOnAndReportsNoEntityEveryQuarterSecond) {
     GameHitLaser* laser = Make("Right", {-8.0f, 3.0f});
     EXPECT_FALSE(laser->GetGameObject().ActiveSelf()) << "hidden until fired";
+    EXPECT_EQ(laser->OnHit().Count(), 2u) << "the hit event starts with a do-nothing listener";
     laser->Activate();
     EXPECT_TRUE(reports.empty()) << "the first drawing reports nothing";
     EXPECT_NEAR(laser->EndPoint().x, -8.0f + GameHitLaser::MAX_DISTANCE, 1e-4f);

@@ -6,12 +6,14 @@
 #include "battle/entities/GameBuilding.h"
 #include "battle/magics/GameFieldMagic.h"
 #include "battle/magics/StageObjectMagics.h"
+#include "battle/stage/GameMapDressing.h"
 #include "battle/stage/StageMissionMagics.h"
 #include "battle/stage/StageResources.h"
 #include "battle/stage/StageSetUpFixture.h"
 #include "platform/device/Log.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/tilemap/Tilemap.h"
+#include "shell/widgets/WavySprite.h"
 
 namespace {
 
@@ -466,6 +468,38 @@ TEST_F(GameStageSetupTest, CleanUpHidesTheGaugesAndDropsTheMarks) {
     stage->CleanUp();
     EXPECT_FALSE(ui->gauges[0]->Shown());
     EXPECT_EQ(stage->BossMark(), nullptr);
+}
+
+TEST_F(GameStageSetupTest, GroundGrassTakesTheGroundMaterialAndTheLowSpecOptionHidesAllDressing) {
+    GameGrass::RegisterComponents();
+    ASSERT_NE(Build(Layout{{"ggg"}}), nullptr);
+    const auto grassUnder = [](platform::Transform& parent, const char* name) {
+        platform::GameObject* object = platform::GameObject::Create(name, &parent);
+        const nlohmann::ordered_json params = {{"texture", "grass"}, {"textureSize", {62, 31}}};
+        EXPECT_TRUE(GameScene::AddComponent(*object, "GameGrass", params));
+        GameGrass* grass = object->GetComponent<GameGrass>();
+        grass->WavySprite()->SetOrderInLayer(3);
+        return grass;
+    };
+    GameGrass* onGround = grassUnder(stage->GetTransform(), "GroundGrass");
+    GameGrass* onFloor = grassUnder(*stage->GetTransform().Find("Field/Floor"), "FloorGrass");
+    stage->Initialize(*manager);
+
+    EXPECT_EQ(onGround->WavySprite()->mat, GrassOnGroundMaterial());
+    EXPECT_EQ(onGround->WavySprite()->OrderInLayer(), 0);
+    EXPECT_NE(onFloor->WavySprite()->mat, GrassOnGroundMaterial()) << "floor grass keeps its material";
+    EXPECT_EQ(onFloor->WavySprite()->OrderInLayer(), 3);
+    EXPECT_TRUE(onGround->GetGameObject().ActiveSelf());
+
+    manager->IsLowSpecModeOn = true;
+    stage->RefreshLowSpecMode();
+    EXPECT_FALSE(onGround->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(onFloor->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(stage->GetTransform().Find("Prop")->GetGameObject().ActiveSelf());
+    manager->IsLowSpecModeOn = false;
+    stage->RefreshLowSpecMode();
+    EXPECT_TRUE(onGround->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(onFloor->GetGameObject().ActiveSelf());
 }
 
 } // namespace

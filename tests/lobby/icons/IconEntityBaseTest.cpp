@@ -20,7 +20,37 @@ public:
     }
 };
 
+// A record with an id of its own, as the player's records have.
+struct IdRecord {
+    std::string id;
+};
+class IdIcon final : public IconEntityComponent<IdRecord> {
+public:
+    std::string DataId() const override { return Data() ? Data()->id : std::string(); }
+    std::string ElementId() const override { return DataId(); }
+    void Refresh() override {}
+    void SetInfoData(IInformationPopup&) override {}
+};
+
 using IconBaseTest = IconTest;
+
+TEST_F(IconBaseTest, AnIconEmptiedAndFilledAgainShowsTheNewRecordAndMatchesItsIdInPlace) {
+    IdIcon* icon = MakeIcon<IdIcon>();
+    const std::string first = "a record id longer than a short string";
+    icon->Set(IdRecord{first}, 1);
+    EXPECT_TRUE(icon->IsElementId(first));
+    EXPECT_FALSE(icon->IsElementId(""));
+    icon->Set(std::nullopt, 1);
+    EXPECT_FALSE(icon->Data().has_value());
+    EXPECT_TRUE(icon->IsElementId("")) << "an icon without a record has the empty id";
+    EXPECT_FALSE(icon->IsElementId(first));
+    icon->Set(IdRecord{"second"}, 2);
+    ASSERT_TRUE(icon->Data().has_value());
+    EXPECT_EQ(icon->Data()->id, "second");
+    EXPECT_TRUE(icon->IsElementId("second"));
+    icon->Set(std::optional<IdRecord>(IdRecord{"third"}), 2);
+    EXPECT_EQ(icon->ElementId(), "third");
+}
 
 TEST_F(IconBaseTest, TheDeckIndexComesFromTheOwnersFunctionAndIsZeroWithout) {
     NumberIcon* icon = MakeIcon<NumberIcon>();

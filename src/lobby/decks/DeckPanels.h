@@ -10,16 +10,18 @@
 
 // The four deck editors of the hangar. Each names its deck, lists its entities and holds its authored
 // slot pages, menu, icon template and premade icons.
-template <class T, class Page, class MenuType> class DeckPanelOf : public DeckEntityPanel<T> {
+template <class T, class Page, class MenuType_> class DeckPanelOf : public DeckEntityPanel<T> {
 public:
     using Base = DeckEntityPanel<T>;
     using typename Base::Icon;
     using typename Base::Menu;
     using typename Base::SlotPage;
+    using SlotPageType = Page;
+    using MenuType = MenuType_;
 
     // Authored.
     std::vector<platform::Ref<SlotPage>> slotPanels;
-    platform::Ref<MenuType> organizationPanel;
+    platform::Ref<MenuType_> organizationPanel;
     std::string iconPrefab;
     std::vector<platform::Ref<Icon>> premadeIcons;
 

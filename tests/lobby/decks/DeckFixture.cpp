@@ -8,6 +8,10 @@ void DeckTest::SetUp() {
     const std::string plain = "PriceSetting: {}";
     master.replace(master.find(plain), plain.size(),
                    "PriceSetting: { BuildingSlot10Price: 100, BuildingSlot11Price: 200, BuildingSlot12Price: 300 }");
+    const std::string tech = R"(Tech: [{ Id: "tc_power", Type: SkillPower, Value: 15 }])";
+    master.replace(master.find(tech), tech.size(),
+                   R"(Tech: [{ Id: "tc_power", Type: SkillPower, Value: 15, Category: Attack },
+                             { Id: "tc_wall", Category: Building }, { Id: "tc_plain" }])");
     MasterData::ResetForTests();
     MasterFixture::Load(master);
     shell = std::make_unique<testsupport::FakeShell>();

@@ -1,7 +1,8 @@
 // The item deck editor's refresh over 999 owned items on the bundled master data: the list set from the
 // player's items, stably sorted by the stored key and the selection found again. Target: under 5 ms a
-// refresh, and a second refresh allocates nothing. No floor exists for a refresh; the baseline is the
-// same panel's slot pages and ring alone (`RefreshSlots`), the part of a refresh that lists nothing.
+// refresh, and a second refresh allocates nothing. No floor exists for a refresh; the baselines are the
+// same panel's slot pages alone (`RefreshSlots`), the part of a refresh that lists nothing, and the
+// icons' own redraw of the 999 items.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -88,5 +89,26 @@ void BM_DeckItemRefreshSlotsBaseline(benchmark::State& state) {
     UserData::SetData(nullptr);
 }
 BENCHMARK(BM_DeckItemRefreshSlotsBaseline)->Unit(benchmark::kMicrosecond);
+
+// The icons' own redraw of the same 999 items, the part of a refresh the panel does not control: what it
+// allocates (the name that stands in for a missing picture) is what a refresh allocates.
+void BM_DeckItemIconRedrawBaseline(benchmark::State& state) {
+    platform::Engine::Reset();
+    LoadPlayer();
+    DeckItemPanel* panel = MakePanel();
+    panel->Refresh(true);
+    panel->Refresh(true);
+    const auto& items = UserData::Data()->ItemInfos();
+    allocationcounter::FrameAllocations allocations;
+    for (auto _ : state) {
+        allocations.Count([&] {
+            for (size_t i = 0; i < items.size() && i < panel->Icons().size(); ++i) panel->Icons()[i]->Set(items[i], 1);
+        });
+    }
+    allocations.Report(state, "redraw_allocations", 0);
+    platform::Engine::Reset();
+    UserData::SetData(nullptr);
+}
+BENCHMARK(BM_DeckItemIconRedrawBaseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -194,7 +194,15 @@ public:
             return x != nullptr && y != nullptr && x->CompareTo(*y, key) < 0;
         });
         for (size_t i = 0; i < icons_.size(); ++i) {
-            if (Icon* icon = icons_[i].Get()) icon->GetTransform().SetSiblingIndex(static_cast<int>(i));
+            Icon* icon = icons_[i].Get();
+            if (icon == nullptr) continue;
+            // Looking a sibling's place up is linear: an icon already in place is left alone, so an
+            // unchanged order costs one pass.
+            platform::Transform& t = icon->GetTransform();
+            const platform::Transform* parent = t.Parent();
+            const int place = static_cast<int>(i);
+            if (parent != nullptr && place < parent->ChildCount() && parent->GetChild(place) == &t) continue;
+            t.SetSiblingIndex(place);
         }
         if (platform::ScrollRect* scroll = scrollRect.Get()) scroll->StopMovement();
 

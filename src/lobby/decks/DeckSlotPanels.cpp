@@ -16,6 +16,10 @@ template <class R> std::optional<R> Filled(R record) {
 void DeckBuildingSlotPanel::Refresh() {
     LockBoughtBuildingSlots(slots);
     DeckEntitySlotPanel::Refresh();
+    // A locked slot is always empty, and an empty icon takes no press: it must, to offer its purchase.
+    for (const platform::Ref<Icon>& slot : slots) {
+        if (Icon* icon = slot.Get(); icon != nullptr && icon->IsLocked()) icon->SetInteractable(true);
+    }
 }
 bool DeckBuildingSlotPanel::IsInDeck(const std::string& id) const {
     const UserData* u = User();

@@ -14,6 +14,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/events/Button.h"
 #include "playerdata/ResultCode.h"
 
 template <class T> class DeckEntityPanel;
@@ -128,6 +129,10 @@ public:
 
     void OnClickOrganize(Icon* slotIcon) { onOrganize_.Invoke(this, slotIcon); }
     void OnClickOverlay() { Set(nullptr, false); }
+    // A click on the overlay's button closes the menu.
+    void WireOverlayButton(platform::Button& button) {
+        overlayClick_ = button.OnClick().Subscribe([this] { OnClickOverlay(); });
+    }
 
 protected:
     // After the list scrolled this frame: stand over the icon, and close once it lost the selection.
@@ -171,5 +176,6 @@ private:
     OrvAsset::SafeCoroutine flight_;
     platform::Event<Menu*, Icon*> onOrganize_;
     platform::Subscription keep_;
+    platform::Subscription overlayClick_;
     std::vector<platform::Subscription> wiring_;
 };

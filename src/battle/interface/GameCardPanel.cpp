@@ -117,7 +117,7 @@ void GameCardPanel::OnConfirmBuildingCard(const std::string& buildingId, const s
     const UserData::BuildingInfo saved = data != nullptr ? data->GetBuildingInfo(buildingId) : UserData::BuildingInfo{};
     if (master.ByteBuffer() != nullptr) bonus.AddEnhance(master, saved.eh, level);
     if (const std::optional<MasterBuildingStatus> status = MasterData::FindBuildingStatus(buildingId, level)) {
-        const auto renovation = ActiveRenovation(saved.rv, saved.ra);
+        const auto renovation = ActiveRenovationInfos(saved.rv, saved.ra);
         bonus.AddRenovation(*status, renovation ? &*renovation : nullptr);
         bonus.AddTechBuilding(data, *status);
     }

@@ -13,7 +13,7 @@ constexpr int kPlayerTeam = 1;
 }  // namespace
 
 std::optional<std::vector<UserData::RenovationInfo>>
-ActiveRenovation(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active) {
+ActiveRenovationInfos(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active) {
     if (!slots || active < 0 || active >= static_cast<int>(slots->size())) return std::nullopt;
     return (*slots)[static_cast<size_t>(active)].v;
 }
@@ -118,10 +118,10 @@ void IconBuildingComponent::Refresh() {
             };
             Module1 = moduleOf(stored.m1);
             Module2 = moduleOf(stored.m2);
-            RenovationInfos = ActiveRenovation(stored.rv, stored.ra);
+            RenovationInfos = ActiveRenovationInfos(stored.rv, stored.ra);
             StatusBonusData bonus;
             bonus.AddEnhance(master, record.eh, DataLevel());
-            const auto own = ActiveRenovation(record.rv, record.ra);
+            const auto own = ActiveRenovationInfos(record.rv, record.ra);
             bonus.AddRenovation(status, own ? &*own : nullptr);
             bonus.AddModule(status, Module1, DataLevel());
             bonus.AddModule(status, Module2, DataLevel());
@@ -129,7 +129,7 @@ void IconBuildingComponent::Refresh() {
             bonus.AddSkinBonusBuilding(player);
             StoreBonus(bonus);
         } else {
-            RenovationInfos = ActiveRenovation(record.rv, record.ra);
+            RenovationInfos = ActiveRenovationInfos(record.rv, record.ra);
         }
         ShowEnhanceMark(textEnhance, imageMaxEnhance, imageRenovation, renovationSprites, RenovationInfos, record.eh,
                         MasterData::ContentsSetting().BuildingMaxEnhance());

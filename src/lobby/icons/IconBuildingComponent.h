@@ -68,6 +68,8 @@ void ShowEnhanceMark(const platform::Ref<platform::Text>& textEnhance, const pla
                      const platform::Ref<platform::Image>& imageRenovation,
                      const std::vector<platform::SpritePtr>& renovationSprites,
                      const std::optional<std::vector<UserData::RenovationInfo>>& renovations, int enhance, int maxEnhance);
-// The list of the active renovation slot, none when the slot is outside the record's slots.
+// The list of the active renovation slot, none when the slot is outside the record's slots. Named apart
+// from the battle's `ActiveRenovation`: the two differ only in what they return, which a linked program
+// cannot tell apart.
 std::optional<std::vector<UserData::RenovationInfo>>
-ActiveRenovation(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active);
+ActiveRenovationInfos(const std::optional<std::vector<UserData::RenovationSlotInfo>>& slots, int active);

@@ -71,9 +71,9 @@ void IconWeaponComponent::Refresh() {
     UserData* player = UserData::Data();
     if (applyUserStatus) {
         const UserData::WeaponInfo stored = player != nullptr ? player->GetWeaponInfo(record.id) : UserData::WeaponInfo{};
-        RenovationInfos = ActiveRenovation(stored.rv, stored.ra);
+        RenovationInfos = ActiveRenovationInfos(stored.rv, stored.ra);
     } else {
-        RenovationInfos = ActiveRenovation(record.rv, record.ra);
+        RenovationInfos = ActiveRenovationInfos(record.rv, record.ra);
     }
     ShowEnhanceMark(textEnhance, imageMaxEnhance, imageRenovation, renovationSprites, RenovationInfos, record.eh,
                     MasterData::ContentsSetting().WeaponMaxEnhance());

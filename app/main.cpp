@@ -50,6 +50,7 @@ struct Options {
     std::optional<std::string> battleTest;
     bool gallery = false;
     bool galleryIcons = false;
+    bool galleryDecks = false;
 #endif
 };
 
@@ -113,6 +114,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.gallery = true;
         } else if (arg == "--gallery-icons") {
             options.galleryIcons = true;
+        } else if (arg == "--gallery-decks") {
+            options.galleryDecks = true;
 #endif
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
@@ -238,8 +241,10 @@ int main(int argc, char** argv) {
         return std::nullopt;
     };
 #ifdef GAME_DEV_BUILD
-    if (options.gallery || options.galleryIcons) {
-        GalleryContent content(options.galleryIcons ? GalleryContent::Page::Icons : GalleryContent::Page::Widgets);
+    if (options.gallery || options.galleryIcons || options.galleryDecks) {
+        GalleryContent content(options.galleryIcons   ? GalleryContent::Page::Icons
+                               : options.galleryDecks ? GalleryContent::Page::Decks
+                                                      : GalleryContent::Page::Widgets);
         std::string reason;
         if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
         std::fprintf(stderr, "game: --gallery needs a window, and none opens: %s\n", reason.c_str());

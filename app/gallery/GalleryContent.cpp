@@ -4,10 +4,12 @@
 #include <exception>
 #include <string>
 
+#include "gallery/DeckGalleryPage.h"
 #include "gallery/GallerySwipeView.h"
 #include "gallery/IconGalleryPage.h"
 #include "gallery/WidgetGalleryPage.h"
 #include "foundation/GlobalLogger.h"
+#include "lobby/decks/DeckClasses.h"
 #include "lobby/icons/IconClasses.h"
 #include "popups/BattlePopups.h"
 #include "platform/layout/ObjectLayout.h"
@@ -48,12 +50,15 @@ void GalleryContent::RegisterClasses() {
     UiLayouts::Install();
     ShellClasses::Register();
     IconClasses::Register();
+    DeckClasses::Register();
     // The icons' information popup among them.
     RegisterPopupClasses();
     UiLayouts::RegisterElement<WidgetGalleryPage>();
     UiLayouts::RegisterElement<IconGalleryPage>();
+    UiLayouts::RegisterElement<DeckGalleryPage>();
     RegisterDevLayout(WidgetGalleryPage::kClassName, kLayoutKey);
     RegisterDevLayout(IconGalleryPage::kClassName, kIconLayoutKey);
+    RegisterDevLayout(DeckGalleryPage::kClassName, kDeckLayoutKey);
     platform::ObjectLayout::RegisterClassAfterChildren(
         "GallerySwipeView", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
             if (auto* view = object.AddComponent<GallerySwipeView>()) view->label = object.GetComponentInChildren<platform::Text>(true);
@@ -78,6 +83,8 @@ void GalleryContent::Step(float dt) {
     }
     if (page_ == Page::Icons) {
         GlobalUIManager::Instance()->OpenPage<IconGalleryPage>();
+    } else if (page_ == Page::Decks) {
+        GlobalUIManager::Instance()->OpenPage<DeckGalleryPage>();
     } else {
         GlobalUIManager::Instance()->OpenPage<WidgetGalleryPage>();
     }

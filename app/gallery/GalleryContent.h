@@ -9,9 +9,10 @@ public:
     static constexpr const char* kUsage =
         "widget gallery (development builds):\n"
         "  --gallery           in a window, show one of each interface widget instead of the application\n"
-        "  --gallery-icons     in a window, list every entity icon of the bundled data instead of the application\n";
+        "  --gallery-icons     in a window, list every entity icon of the bundled data instead of the application\n"
+        "  --gallery-decks     in a window, edit the building decks and show the deck chooser instead of the application\n";
 
-    enum class Page { Widgets, Icons };
+    enum class Page { Widgets, Icons, Decks };
     explicit GalleryContent(Page page = Page::Widgets) : page_(page) {}
 
     void Start() override;
@@ -23,6 +24,7 @@ public:
     // The page's layout, a development content record.
     static constexpr const char* kLayoutKey = "dev/gallery/WidgetGalleryPage";
     static constexpr const char* kIconLayoutKey = "dev/gallery/IconGalleryPage";
+    static constexpr const char* kDeckLayoutKey = "dev/gallery/DeckGalleryPage";
     // Registers the gallery page's class and layout with the interface's layouts.
     static void RegisterClasses();
 

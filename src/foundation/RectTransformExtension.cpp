@@ -8,6 +8,20 @@
 
 namespace OrvAsset {
 
+platform::Vector3 RectTransformExtension::WorldPosition(platform::Transform& t) {
+    if (auto* rect = t.GetGameObject().GetComponent<platform::RectTransform>()) rect->SyncTransforms();
+    return t.Position();
+}
+
+void RectTransformExtension::SetWorldPosition(platform::Transform& t, platform::Vector3 world) {
+    if (auto* rect = t.GetGameObject().GetComponent<platform::RectTransform>()) {
+        const platform::Transform* parent = t.Parent();
+        rect->SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
+    } else {
+        t.SetPosition(world);
+    }
+}
+
 bool RectTransformExtension::ContainsScreenPoint(platform::RectTransform& rect, platform::Vector2 position,
                                                  const platform::Camera* camera) {
     return platform::RectTransformUtility::RectangleContainsScreenPoint(rect, position, camera);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class Camera;
 class Canvas;
 class RectTransform;
+class Transform;
 } // namespace platform
 
 namespace OrvAsset {
@@ -21,6 +23,11 @@ public:
                                                    const platform::Camera* camera);
     // Gives the element this size, keeping its anchors: the size delta makes up what their span lacks.
     static void SetSize(platform::RectTransform& rect, platform::Vector2 size);
+    // An object's world position, an interface element's brought in line with its rectangle first.
+    static platform::Vector3 WorldPosition(platform::Transform& t);
+    // Moves an object to a world position; an interface element moves through its rectangle, which
+    // is the truth of its place.
+    static void SetWorldPosition(platform::Transform& t, platform::Vector3 world);
 };
 
 class CanvasExtension {

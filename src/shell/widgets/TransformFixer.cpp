@@ -1,5 +1,6 @@
 #include "shell/widgets/TransformFixer.h"
 
+#include "foundation/RectTransformExtension.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -11,18 +12,10 @@ platform::RectTransform* RectOf(platform::Transform& t) {
     return t.GetGameObject().GetComponent<platform::RectTransform>();
 }
 
-platform::Vector3 WorldPosition(platform::Transform& t) {
-    if (platform::RectTransform* rect = RectOf(t)) rect->SyncTransforms();
-    return t.Position();
-}
+platform::Vector3 WorldPosition(platform::Transform& t) { return OrvAsset::RectTransformExtension::WorldPosition(t); }
 
 void SetWorldPosition(platform::Transform& t, platform::Vector3 world) {
-    if (platform::RectTransform* rect = RectOf(t)) {
-        const platform::Transform* parent = t.Parent();
-        rect->SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
-    } else {
-        t.SetPosition(world);
-    }
+    OrvAsset::RectTransformExtension::SetWorldPosition(t, world);
 }
 
 // Turns about x and y are kept for the look by rectangles only; the world turns about z.

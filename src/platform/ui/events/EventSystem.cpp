@@ -94,7 +94,13 @@ void EventSystem::Press(GameObject* over) {
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         over, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
     clickTarget_ = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    data_.pointerPress = pressed != nullptr ? pressed : clickTarget_.Get();
+    // A button inside a press handler (a button on a swipe page) is the object pressed, so its click is
+    // not lost to the handler above it; the handler still heard the press.
+    GameObject* click = clickTarget_.Get();
+    if (pressed != nullptr && click != nullptr && click != pressed && click->GetTransform().IsChildOf(pressed->GetTransform())) {
+        pressed = click;
+    }
+    data_.pointerPress = pressed != nullptr ? pressed : click;
     data_.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
 }
 

@@ -212,6 +212,22 @@ TEST_F(EventSystemTest, AButtonClicksWhenInteractableAndThePressSelectsItForTheS
     EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), nullptr);
 }
 
+// A button on a page of a press handler (a swipe page's slot) takes its click; the handler above still
+// hears the press.
+TEST_F(EventSystemTest, AButtonBelowAPressHandlerStillTakesItsClick) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    GameObject* carousel = MakeTarget("carousel", canvas->GetTransform(), 400, 300);
+    Record(*carousel);
+    GameObject* object = MakeTarget("button", carousel->GetTransform(), 400, 300);
+    RectTransform::Of(*object).SetAnchoredPosition({0, 0});
+    auto* button = object->AddComponent<Button>();
+    int clicks = 0;
+    const Subscription counted = button->OnClick().Subscribe([&clicks] { ++clicks; });
+    ClickAt(400, 300);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"carousel enter", "carousel down"}));
+}
+
 // A click flips a toggle and shows its graphic while on; in a group the one that is on stays on when
 // clicked, and turning another on turns it off, each change heard once.
 TEST_F(EventSystemTest, TogglesFlipOnClickAndAGroupKeepsOneOn) {

@@ -1,0 +1,180 @@
+// The development deck page from the bundled content, driven by synthetic input as a player would: a
+// click selects a building, a right click opens the ring, a ring slot's organize button places it, a
+// drag swipes the carousel across the wrap, and typing names the deck; the player's record holds it all.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gallery/DeckGalleryPage.h"
+#include "gallery/GalleryContent.h"
+#include "lobby/decks/DeckPanels.h"
+#include "lobby/decks/DeckPopups.h"
+#include "lobby/decks/DeckSelectPanel.h"
+#include "masterdata/MasterData.h"
+#include "platform/device/Storage.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "playerdata/UserConfig.h"
+#include "playerdata/UserData.h"
+#include "shell/GlobalConfig.h"
+#include "shell/GlobalResource.h"
+#include "shell/Main.h"
+#include "shell/text/Localization.h"
+#include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/LoadingScreen.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The purchase offers a click made, without the popups that would show them.
+class OfferRecorder final : public IDeckPopups {
+public:
+    std::vector<std::string> numbers;
+    void OpenBuyMessage(const std::string& message, const ElementInfo&, std::function<void()>) override {
+        numbers.push_back(message);
+    }
+    void OpenCommon(const std::string&, const std::string&, const std::string&) override {}
+    void OpenTech(const std::vector<std::string>&) override {}
+    void RefreshOpenPages() override {}
+};
+
+class DeckGalleryTest : public testsupport::EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        MasterData::LoadFile(MASTER_CONTENT_BUFFER);
+        data = std::make_unique<TempFolder>();
+    }
+    static void TearDownTestSuite() {
+        data.reset();
+        MasterData::ResetForTests();
+    }
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::Storage::SetPersistentDataPath(data->Path());
+        platform::Storage::SetApplicationDataPath(GAME_CONTENT_DIR);
+        UserConfig::ResetForTests();
+        Localization::ResetForTests();
+        platform::Screen::SetResolution(1280, 720);
+        Main::ResetForTests();
+        LoadingScreen::ResetForTests();
+        GlobalResource::ResetForTests();
+        GlobalConfig::ResetForTests();
+        platform::Templates::Clear();
+        UserData::SetData(nullptr);
+        content.Start();
+        for (int frame = 0; frame < 10 && page() == nullptr; ++frame) content.Step(1.0f / 60.0f);
+        ASSERT_NE(page(), nullptr);
+        for (int frame = 0; frame < 60; ++frame) content.Step(1.0f / 60.0f);
+        ASSERT_NE(Deck(), nullptr);
+    }
+    void TearDown() override {
+        platform::Input::Reset();
+        platform::Templates::Clear();
+        EngineTest::TearDown();
+        UserData::SetData(nullptr);
+        Main::ResetForTests();
+        GlobalResource::ResetForTests();
+        GlobalConfig::ResetForTests();
+        UserConfig::ResetForTests();
+        platform::Storage::ResetForTests();
+    }
+
+    static DeckGalleryPage* page() {
+        GlobalUIManager* ui = GlobalUIManager::Existing();
+        return ui != nullptr ? ui->GetOpenedPage<DeckGalleryPage>() : nullptr;
+    }
+    static DeckBuildingPanel* Deck() { return page()->buildingPanel.Get(); }
+    static platform::Vector2 Centre(platform::Transform& t) {
+        const auto corners = platform::RectTransform::Of(t.GetGameObject()).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    void Frame(const std::function<void()>& input = {}) {
+        platform::Input::BeginFrame();
+        if (input) input();
+        content.Step(1.0f / 60.0f);
+    }
+    void Click(platform::Vector2 at, int button = 0) {
+        Frame([&] {
+            platform::Input::SetMousePosition(at);
+            platform::Input::SetMouseButton(button, true);
+        });
+        Frame([&] { platform::Input::SetMouseButton(button, false); });
+    }
+
+    GalleryContent content{GalleryContent::Page::Decks};
+    static inline std::unique_ptr<TempFolder> data;
+};
+
+TEST_F(DeckGalleryTest, APlayerSelectsPlacesThroughTheRingSwipesAcrossTheWrapAndNamesADeck) {
+    DeckBuildingPanel* deck = Deck();
+    ASSERT_GT(deck->ListedCount(), 1u);
+    UserData& user = *UserData::Data();
+    ASSERT_EQ(user.BuildingDeckIndex(), 0);
+
+    // A click on the second list icon selects it.
+    DeckBuildingPanel::Icon* second = deck->Icons()[1].Get();
+    Click(Centre(second->GetTransform()));
+    ASSERT_EQ(deck->SelectedIcon(), second);
+    const std::string chosen = second->DataId();
+    EXPECT_EQ(page()->Heard().back(), "selected " + chosen);
+
+    // A right click opens the ring at it.
+    Click(Centre(second->GetTransform()), 1);
+    auto* menu = deck->organizationPanel.Get();
+    ASSERT_TRUE(menu->IsShown());
+    EXPECT_EQ(page()->Heard().back(), "ring at " + chosen);
+    for (int frame = 0; frame < 40; ++frame) Frame();
+
+    // The organize button of the ring's eighth slot places it there.
+    platform::Transform* organize = menu->slots[7]->GetTransform().Find("Organize/Button");
+    ASSERT_NE(organize, nullptr);
+    Click(Centre(*organize));
+    EXPECT_EQ(user.GetBuildingSlotIndex(0, chosen), 7);
+    EXPECT_EQ(page()->Heard().back(), "placed in slot 8 of deck 1");
+    for (int frame = 0; frame < 40; ++frame) Frame();
+    EXPECT_FALSE(menu->IsShown());
+
+    // A drag to the right swipes from the first deck back across the wrap to the ninth.
+    const platform::Vector2 from = Centre(deck->swipePanel->GetTransform()) + platform::Vector2{0, -150};
+    Frame([&] {
+        platform::Input::SetMousePosition(from);
+        platform::Input::SetMouseButton(0, true);
+    });
+    for (int step = 1; step <= 20; ++step) Frame([&] { platform::Input::SetMousePosition(from + platform::Vector2{50.0f * step, 0}); });
+    Frame([] { platform::Input::SetMouseButton(0, false); });
+    for (int frame = 0; frame < 90; ++frame) Frame();
+    EXPECT_EQ(user.BuildingDeckIndex(), 8);
+    EXPECT_EQ(page()->deckSelect->panels[0]->DeckIndexShown(), 8);
+
+    // Typing into the name field names the ninth deck.
+    Click(Centre(deck->inputName->GetTransform()));
+    Frame([] { platform::Input::AddText("Wall line"); });
+    Frame();
+    EXPECT_EQ(user.GetBuildingDeckName(8), "Wall line");
+    EXPECT_EQ(user.GetBuildingSlotIndex(0, chosen), 7);
+}
+
+TEST_F(DeckGalleryTest, ALockedSlotOffersItsPurchase) {
+    DeckBuildingPanel* deck = Deck();
+    DeckBuildingPanel::SlotPage* shown = nullptr;
+    for (const auto& p : deck->DeckSlotPanels()) {
+        if (p->CurrentIndex() == 0) shown = p.Get();
+    }
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->Slots()[9]->IsLocked());
+    EXPECT_TRUE(shown->Slots()[9]->IsInteractable());
+    OfferRecorder offers;
+    DeckPopups::Install(&offers);
+    Click(Centre(shown->Slots()[9]->GetTransform()));
+    DeckPopups::Install(nullptr);
+    ASSERT_EQ(offers.numbers.size(), 1u);
+    EXPECT_EQ(offers.numbers[0], Localization::Format("buy_building_slot_p1", {10}));
+    EXPECT_EQ(UserData::Data()->BuildingSlotUnlock(), 0) << "nothing is bought before the confirmation";
+}
+
+}  // namespace

@@ -4,30 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "GalleryPageTest.h"
 #include "gallery/DeckGalleryPage.h"
-#include "gallery/GalleryContent.h"
 #include "lobby/decks/DeckPanels.h"
 #include "lobby/decks/DeckPopups.h"
 #include "lobby/decks/DeckSelectPanel.h"
-#include "masterdata/MasterData.h"
-#include "platform/device/Storage.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
-#include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"
-#include "shell/GlobalConfig.h"
-#include "shell/GlobalResource.h"
-#include "shell/Main.h"
-#include "shell/text/Localization.h"
-#include "shell/ui/GlobalUIManager.h"
-#include "shell/ui/LoadingScreen.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,71 +29,13 @@ public:
     void RefreshOpenPages() override {}
 };
 
-class DeckGalleryTest : public testsupport::EngineTest {
+class DeckGalleryTest : public GalleryPageTest<DeckGalleryPage, GalleryContent::Page::Decks> {
 protected:
-    static void SetUpTestSuite() {
-        MasterData::LoadFile(MASTER_CONTENT_BUFFER);
-        data = std::make_unique<TempFolder>();
-    }
-    static void TearDownTestSuite() {
-        data.reset();
-        MasterData::ResetForTests();
-    }
     void SetUp() override {
-        EngineTest::SetUp();
-        platform::Storage::SetPersistentDataPath(data->Path());
-        platform::Storage::SetApplicationDataPath(GAME_CONTENT_DIR);
-        UserConfig::ResetForTests();
-        Localization::ResetForTests();
-        platform::Screen::SetResolution(1280, 720);
-        Main::ResetForTests();
-        LoadingScreen::ResetForTests();
-        GlobalResource::ResetForTests();
-        GlobalConfig::ResetForTests();
-        platform::Templates::Clear();
-        UserData::SetData(nullptr);
-        content.Start();
-        for (int frame = 0; frame < 10 && page() == nullptr; ++frame) content.Step(1.0f / 60.0f);
-        ASSERT_NE(page(), nullptr);
-        for (int frame = 0; frame < 60; ++frame) content.Step(1.0f / 60.0f);
-        ASSERT_NE(Deck(), nullptr);
-    }
-    void TearDown() override {
-        platform::Input::Reset();
-        platform::Templates::Clear();
-        EngineTest::TearDown();
-        UserData::SetData(nullptr);
-        Main::ResetForTests();
-        GlobalResource::ResetForTests();
-        GlobalConfig::ResetForTests();
-        UserConfig::ResetForTests();
-        platform::Storage::ResetForTests();
-    }
-
-    static DeckGalleryPage* page() {
-        GlobalUIManager* ui = GlobalUIManager::Existing();
-        return ui != nullptr ? ui->GetOpenedPage<DeckGalleryPage>() : nullptr;
+        GalleryPageTest::SetUp();
+        if (!HasFatalFailure()) ASSERT_NE(Deck(), nullptr);
     }
     static DeckBuildingPanel* Deck() { return page()->buildingPanel.Get(); }
-    static platform::Vector2 Centre(platform::Transform& t) {
-        const auto corners = platform::RectTransform::Of(t.GetGameObject()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    void Frame(const std::function<void()>& input = {}) {
-        platform::Input::BeginFrame();
-        if (input) input();
-        content.Step(1.0f / 60.0f);
-    }
-    void Click(platform::Vector2 at, int button = 0) {
-        Frame([&] {
-            platform::Input::SetMousePosition(at);
-            platform::Input::SetMouseButton(button, true);
-        });
-        Frame([&] { platform::Input::SetMouseButton(button, false); });
-    }
-
-    GalleryContent content{GalleryContent::Page::Decks};
-    static inline std::unique_ptr<TempFolder> data;
 };
 
 TEST_F(DeckGalleryTest, APlayerSelectsPlacesThroughTheRingSwipesAcrossTheWrapAndNamesADeck) {

@@ -80,26 +80,29 @@ protected:
         platform::Transform* found = page()->GetTransform().Find(path);
         return found != nullptr ? found->GetGameObject().template GetComponent<T>() : nullptr;
     }
-    platform::Vector2 Centre(const char* path) const {
-        auto* rect = Widget<platform::RectTransform>(path);
-        EXPECT_NE(rect, nullptr) << path;
-        if (rect == nullptr) return {};
-        const auto corners = rect->GetWorldCorners();
+    static platform::Vector2 Centre(platform::Transform& transform) {
+        const auto corners = platform::RectTransform::Of(transform.GetGameObject()).GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    platform::Vector2 Centre(const char* path) const {
+        platform::Transform* found = page()->GetTransform().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found != nullptr ? Centre(*found) : platform::Vector2{};
     }
     void Frame(const std::function<void()>& input = {}, float dt = 1.0f / 60.0f) {
         platform::Input::BeginFrame();
         if (input) input();
         content.Step(dt);
     }
-    void Click(const char* path) {
-        const platform::Vector2 at = Centre(path);
+    // A press and release of the mouse button (0 the primary, 1 the secondary) at a point, two frames.
+    void Click(platform::Vector2 at, int button = 0) {
         Frame([&] {
             platform::Input::SetMousePosition(at);
-            platform::Input::SetMouseButton(0, true);
+            platform::Input::SetMouseButton(button, true);
         });
-        Frame([] { platform::Input::SetMouseButton(0, false); });
+        Frame([&] { platform::Input::SetMouseButton(button, false); });
     }
+    void Click(const char* path) { Click(Centre(path)); }
 
     GalleryContent content{kPage};
     static inline std::unique_ptr<TempFolder> data;

@@ -472,7 +472,9 @@ TEST_F(GameStageSetupTest, CleanUpHidesTheGaugesAndDropsTheMarks) {
 
 TEST_F(GameStageSetupTest, GroundGrassTakesTheGroundMaterialAndTheLowSpecOptionHidesAllDressing) {
     GameGrass::RegisterComponents();
-    ASSERT_NE(Build(Layout{{"ggg"}}), nullptr);
+    Layout layout;
+    layout.ground = {"ggg"};
+    ASSERT_NE(Build(layout), nullptr);
     const auto grassUnder = [](platform::Transform& parent, const char* name) {
         platform::GameObject* object = platform::GameObject::Create(name, &parent);
         const nlohmann::ordered_json params = {{"texture", "grass"}, {"textureSize", {62, 31}}};

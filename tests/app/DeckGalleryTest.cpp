@@ -33,7 +33,8 @@ class DeckGalleryTest : public GalleryPageTest<DeckGalleryPage, GalleryContent::
 protected:
     void SetUp() override {
         GalleryPageTest::SetUp();
-        if (!HasFatalFailure()) ASSERT_NE(Deck(), nullptr);
+        if (HasFatalFailure()) return;
+        ASSERT_NE(Deck(), nullptr);
     }
     static DeckBuildingPanel* Deck() { return page()->buildingPanel.Get(); }
 };

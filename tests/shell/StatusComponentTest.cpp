@@ -108,7 +108,9 @@ TEST_F(StatusComponentTest, ValuesBonusesAndMinimums) {
         EXPECT_EQ(Value(*row), c.text) << c.text;
         EXPECT_EQ(row->textValue->GetColor(), c.valueColor) << c.text;
         EXPECT_EQ(Bonus(*row), c.bonusText) << c.text;
-        if (!c.bonusText.empty()) EXPECT_EQ(row->textBonus->GetColor(), c.bonusColor) << c.text;
+        if (!c.bonusText.empty()) {
+            EXPECT_EQ(row->textBonus->GetColor(), c.bonusColor) << c.text;
+        }
         EXPECT_EQ(row->pin->ActiveSelf(), c.op == Op::Range) << c.text;
         EXPECT_TRUE(row->GetGameObject().ActiveSelf()) << c.text;
     }

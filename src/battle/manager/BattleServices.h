@@ -69,6 +69,8 @@ public:
     virtual void TerminateTutorial() = 0;
     // The tutorial identifiers.
     virtual std::vector<std::int32_t> TutorialTypes() = 0;
+    // A tutorial runs (the battle marks the monsters' exit for it once landed).
+    virtual bool IsTutorialRunning() { return false; }
 
     // The battle's object templates, by team (0 None, 1 Player, 2 Monster) and id; empty when there is none.
     using Template = OrvAsset::ObjectTemplate<platform::GameObject>;

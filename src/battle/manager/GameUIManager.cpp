@@ -1,9 +1,11 @@
 #include "battle/manager/GameUIManager.h"
 
 #include <memory>
+#include <optional>
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameEntity.h"
+#include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameCamera.h"
 #include "battle/manager/IGameLandscaper.h"
@@ -15,10 +17,12 @@
 #include "platform/scene/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 
 // Properties -----------------------------------------------------------------------------------------------
 
@@ -234,6 +238,28 @@ void GameUIManager::OnFinishLand() {
         if (IGameLandscaper* landscaper = manager->GameLandscaper()) landscaper->OnScreenCovered();
     }
     ForEachPanel([](IGamePanel& panel) { panel.OnFinishLand(); });
+    if (BattleServices::Shell().IsTutorialRunning()) ShowMonsterOutIndicator();
+}
+
+void GameUIManager::ShowMonsterOutIndicator() {
+    platform::RectTransform* marker = monsterOutIndicator.Get();
+    const GameManager* manager = Manager();
+    const IGameStage* stage = manager != nullptr ? manager->Stage.Get() : nullptr;
+    const std::optional<platform::Vector2> exit = stage != nullptr ? stage->FirstMonsterOutPosition() : std::nullopt;
+    const IGameCamera* camera = manager != nullptr ? manager->GameCamera() : nullptr;
+    const platform::Camera* view = camera != nullptr ? camera->BattleCamera() : nullptr;
+    if (marker == nullptr || !exit) return;
+    if (view != nullptr) {
+        // Moved by the exit's offset from the marker's own pivot, whatever its anchors.
+        const platform::Vector3 screen = view->WorldToScreenPoint({exit->x, exit->y, 0.0f});
+        platform::Vector2 offset;
+        if (platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*marker, {screen.x, screen.y}, nullptr,
+                                                                                offset)) {
+            const platform::Vector2 anchored = marker->AnchoredPosition();
+            marker->SetAnchoredPosition({anchored.x + offset.x, anchored.y + offset.y});
+        }
+    }
+    marker->GetGameObject().SetActive(true);
 }
 
 void GameUIManager::OnDiePlayer() {

@@ -171,6 +171,8 @@ private:
     void MakePools();
     void FrameField();
     void MakeBeginnerGuide();
+    // While a tutorial runs: the marker on the stage's first monster exit, shown once landed.
+    void ShowMonsterOutIndicator();
     void InitializePanels();
     GameTimeGauge* NextGauge(GaugePool* pool, platform::Vector3 position);
     template <class F> void ForEachPanel(F&& hook) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,8 @@ public:
     virtual bool IsLandingMissionTile(OrvAsset::Point point) const { return (void)point, false; }
     // The landing points in the stage's own order (none where the stage does not list them).
     virtual std::vector<OrvAsset::Point> LandingPoints() const { return {}; }
+    // The world position of the first monster exit in the stage's list; none without exits.
+    virtual std::optional<platform::Vector2> FirstMonsterOutPosition() const { return std::nullopt; }
     virtual platform::Routine LandAnimation(OrvAsset::Point point, std::function<void()> onTouchDown);
     // The stage's boss and end animations: the boss shown once the landing's scanner cover has closed, and
     // the finish animation of a result (clear, space clear, failure), whose onEnd continues the finish; it

@@ -30,6 +30,13 @@ platform::Vector2 GameStage::GetPosition(const LocationInfo& location) const {
     return {origin.x + static_cast<float>(location.point.x) + half, origin.y + static_cast<float>(location.point.y) + half};
 }
 
+std::optional<platform::Vector2> GameStage::FirstMonsterOutPosition() const {
+    if (monsterOutLocationList.empty()) return std::nullopt;
+    const MonsterOutLocationInfoPtr& first = monsterOutLocationList.front();
+    if (!first || !first->locationInfo) return std::nullopt;
+    return GetPosition(*first->locationInfo);
+}
+
 platform::Rect GameStage::Bounds() const {
     const platform::Tilemap* ground = GroundTilemap();
     if (ground == nullptr) return {};

@@ -385,6 +385,7 @@ public:
     // The field-object ids of the stage information popup, in the order found.
     std::vector<std::string> GetFieldObjectSet() const;
     std::vector<OrvAsset::Point> LandingPoints() const override { return {LandingPointSet.begin(), LandingPointSet.end()}; }
+    std::optional<platform::Vector2> FirstMonsterOutPosition() const override;
     const std::vector<MonsterOutLocationInfoPtr>& MonsterOutLocations() const { return monsterOutLocationList; }
     // The monster-out location recorded under a tag (the first one with it); none when none is.
     MonsterOutLocationInfoPtr FindMonsterOutLocation(const std::string& tag) const;

@@ -17,6 +17,7 @@ public:
     void TerminateTutorial() override {
         if (Tutorial* running = Tutorial::ActiveTutorial()) running->Terminate();
     }
+    bool IsTutorialRunning() override { return Tutorial::IsTutorial(); }
     std::vector<std::int32_t> TutorialTypes() override {
         std::vector<std::int32_t> values;
         for (const TutorialTypes::Info& info : TutorialTypes::All())

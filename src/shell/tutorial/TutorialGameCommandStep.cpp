@@ -28,12 +28,9 @@ GameEffector* EffectorOf(const GameManager& manager) {
 
 // Where a tutorial's monsters come out: the stage's first monster exit, else the grid origin.
 platform::Vector3 MonsterOutPosition(const GameManager& manager) {
-    const GameStage* stage = StageOf(manager);
-    if (stage == nullptr || stage->MonsterOutLocations().empty()) return {0.0f, 0.0f, 0.0f};
-    const auto& first = stage->MonsterOutLocations().front();
-    if (!first || !first->locationInfo) return {0.0f, 0.0f, 0.0f};
-    const platform::Vector2 at = stage->GetPosition(*first->locationInfo);
-    return {at.x, at.y, 0.0f};
+    const IGameStage* stage = manager.Stage.Get();
+    const std::optional<platform::Vector2> exit = stage != nullptr ? stage->FirstMonsterOutPosition() : std::nullopt;
+    return exit ? platform::Vector3{exit->x, exit->y, 0.0f} : platform::Vector3{0.0f, 0.0f, 0.0f};
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include "battle/interface/GamePage.h"
 #include "battle/interface/PageFixture.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/GameUIManager.h"
+#include "battle/manager/IGameCamera.h"
 #include "battle/stage/GameIndicators.h"
 #include "battle/stage/GameStage.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialGameCommandStep.h"
 
@@ -82,6 +86,33 @@ TEST_F(CommandTest, CreateMonsterMakesTheCountAtTheFirstExit) {
     EXPECT_EQ(manager->EnemyUnitCount(), before + 3);
     TutorialGameCommandStep* wait = Run(Command::WaitMonsterCount, std::to_string(before + 2));
     EXPECT_FALSE(wait->IsDone());
+}
+
+// Once landed while a tutorial runs, the battle marks the stage's first monster exit; without one it
+// stays hidden.
+TEST_F(CommandTest, LandingInATutorialMarksTheFirstMonsterExit) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "a tutorial runs" : "no tutorial");
+        TearDown();
+        SetUp();
+        HeadlessOptions options;
+        options.tutorials = true;
+        ASSERT_TRUE(StartBattle(options)) << Printed();
+        if (running) Tutorial::BeginForTests();
+        platform::RectTransform* marker = manager->UIManager()->monsterOutIndicator.Get();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FALSE(marker->GetGameObject().ActiveSelf());
+        ASSERT_TRUE(LandByTap()) << Printed();
+        EXPECT_EQ(marker->GetGameObject().ActiveSelf(), running);
+        if (!running) continue;
+        const std::optional<platform::Vector2> exit = manager->Stage->FirstMonsterOutPosition();
+        ASSERT_TRUE(exit.has_value());
+        // The marker's centre is the exit's place on the screen.
+        const platform::Vector3 screen = manager->GameCamera()->BattleCamera()->WorldToScreenPoint({exit->x, exit->y, 0.0f});
+        const auto corners = marker->GetWorldCorners();
+        EXPECT_NEAR((corners[0].x + corners[2].x) / 2, screen.x, 1.0f);
+        EXPECT_NEAR((corners[0].y + corners[2].y) / 2, screen.y, 1.0f);
+    }
 }
 
 TEST_F(CommandTest, SetResourceAtLeastOnlyTopsUp) {

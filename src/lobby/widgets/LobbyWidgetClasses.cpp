@@ -1,0 +1,128 @@
+#include "lobby/widgets/LobbyWidgetClasses.h"
+
+#include <string>
+
+#include "lobby/widgets/ClickRelay.h"
+#include "lobby/widgets/DifficultyGraphics.h"
+#include "lobby/widgets/GuidePanel.h"
+#include "lobby/widgets/LifeIndicator.h"
+#include "lobby/widgets/LockedContentsPanel.h"
+#include "lobby/widgets/NoticeButton.h"
+#include "lobby/widgets/PackageIcon.h"
+#include "platform/layout/ObjectLayout.h"
+#include "platform/ui/events/Button.h"
+#include "shell/ui/LayoutRefs.h"
+
+namespace {
+
+using Json = platform::ObjectLayout::Json;
+
+platform::SpritePtr Sprite(const Json& params, const char* key) {
+    const auto found = params.find(key);
+    return found != params.end() && found->is_string() && !found->get<std::string>().empty()
+               ? platform::MakeSprite(found->get<std::string>())
+               : nullptr;
+}
+
+std::string String(const Json& params, const char* key) {
+    const auto found = params.find(key);
+    return found != params.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+template <class W> void Bind(W& widget, const Json& params, const char* key, void (W::*handler)()) {
+    platform::Button* button = LayoutRef<platform::Button>(widget, params, key);
+    if (button == nullptr) button = widget.GetGameObject().template GetComponent<platform::Button>();
+    if (button == nullptr) return;
+    ClickRelay* relay = button->GetGameObject().template GetComponent<ClickRelay>();
+    if (relay == nullptr) relay = button->GetGameObject().template AddComponent<ClickRelay>();
+    if (relay == nullptr) return;
+    platform::Ref<W> target(&widget);
+    relay->clicks.push_back(button->OnClick().Subscribe([target, handler] {
+        if (W* w = target.Get()) (w->*handler)();
+    }));
+}
+
+template <class W> void Add(const char* name, void (*read)(W&, const Json&)) {
+    platform::ObjectLayout::RegisterClassAfterChildren(name, [read](platform::GameObject& object, const Json& params) {
+        if (W* made = object.AddComponent<W>()) read(*made, params);
+    });
+}
+
+void ReadLife(LifeIndicator& w, const Json& p) {
+    w.elementType = static_cast<MasterElementType>(p.value("elementType", static_cast<int>(MasterElementType::Life)));
+    w.togglePremium = LayoutRef<ToggleUIComponent>(w, p, "togglePremium");
+    w.toggles = LayoutRefList<ToggleUIComponent>(w, p, "toggles");
+    w.toggleFull = LayoutRef<ToggleUIComponent>(w, p, "toggleFull");
+    w.textOverCount = LayoutRef<platform::Text>(w, p, "textOverCount");
+    w.textRecoverTime = LayoutRef<platform::Text>(w, p, "textRecoverTime");
+    w.recoverTimeSecondsFondSize = p.value("recoverTimeSecondsFondSize", 18);
+    Bind(w, p, "button", &LifeIndicator::OnClickShop);
+}
+
+void ReadPackage(PackageIcon& w, const Json& p) {
+    w.productId = String(p, "productId");
+    w.isMembership = p.value("isMembership", false);
+    w.toggle = LayoutRef<ToggleUIComponent>(w, p, "toggle");
+    w.toggleMembershipHave = LayoutRef<ToggleUIComponent>(w, p, "toggleMembershipHave");
+    w.textLimitTime = LayoutRef<LocalizationText>(w, p, "textLimitTime");
+    Bind(w, p, "button", &PackageIcon::OnClickButton);
+}
+
+void ReadLocked(LockedContentsPanel& w, const Json& p) {
+    w.toggle = LayoutRef<ToggleUIComponent>(w, p, "toggle");
+    w.text = LayoutRef<LocalizationText>(w, p, "text");
+}
+
+void ReadGuideButton(GuideButton& w, const Json& p) {
+    platform::Button* button = LayoutRef<platform::Button>(w, p, "button");
+    if (button == nullptr) button = w.GetGameObject().GetComponent<platform::Button>();
+    if (button == nullptr) return;
+    ClickRelay* relay = button->GetGameObject().AddComponent<ClickRelay>();
+    if (relay == nullptr) return;
+    platform::Ref<GuideButton> target(&w);
+    const std::string page = String(p, "pageId");
+    const bool category = p.value("showCategory", true);
+    relay->clicks.push_back(button->OnClick().Subscribe([target, page, category] {
+        if (GuideButton* b = target.Get()) category ? b->OnClickGuide(page) : b->OnClickGuideNoCategory(page);
+    }));
+}
+
+void ReadGuidePanel(GuidePanel& w, const Json& p) {
+    const auto tabs = p.find("tabInfos");
+    if (tabs == p.end() || !tabs->is_array()) return;
+    for (const Json& tab : *tabs) {
+        if (!tab.is_object()) continue;
+        w.tabInfos.push_back({String(tab, "key"), LayoutRef<ToggleUIComponent>(w, tab, "toggle")});
+    }
+}
+
+void ReadNotice(NoticeButton& w, const Json& p) {
+    w.toggleNew = LayoutRef<ToggleUIComponent>(w, p, "toggleNew");
+    Bind(w, p, "button", &NoticeButton::OnClickButton);
+}
+
+void ReadDetailed(DetailedStatusButton& w, const Json& p) {
+    Bind(w, p, "button", &DetailedStatusButton::OnClickDetailedStatus);
+}
+
+void ReadDifficulty(DifficultyGraphics& w, const Json& p) {
+    w.graphic = LayoutRef<platform::Graphic>(w, p, "graphic");
+    if (!w.graphic) w.graphic = w.GetGameObject().GetComponent<platform::Graphic>();
+    w.normalSprite = Sprite(p, "normalSprite");
+    w.hardSprite = Sprite(p, "hardSprite");
+    w.wildSprite = Sprite(p, "wildSprite");
+}
+
+}  // namespace
+
+void LobbyWidgetClasses::Register() {
+    Add<LifeIndicator>("LifeIndicator", &ReadLife);
+    Add<PackageIcon>("PackageIcon", &ReadPackage);
+    Add<PackageIconGroup>("PackageIconGroup", +[](PackageIconGroup&, const Json&) {});
+    Add<LockedContentsPanel>("LockedContentsPanel", &ReadLocked);
+    Add<GuideButton>("GuideButton", &ReadGuideButton);
+    Add<GuidePanel>("GuidePanel", &ReadGuidePanel);
+    Add<NoticeButton>("NoticeButton", &ReadNotice);
+    Add<DetailedStatusButton>("DetailedStatusButton", &ReadDetailed);
+    Add<DifficultyGraphics>("DifficultyGraphics", &ReadDifficulty);
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/widgets/ChallengeModePanel.h"
 #include "lobby/widgets/ClickRelay.h"
 #include "lobby/widgets/DifficultyGraphics.h"
 #include "lobby/widgets/GuidePanel.h"
@@ -27,6 +28,11 @@ platform::SpritePtr Sprite(const Json& params, const char* key) {
 std::string String(const Json& params, const char* key) {
     const auto found = params.find(key);
     return found != params.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+template <class T> OrvAsset::ObjectTemplate<T> Template(const Json& params, const char* key) {
+    const std::string path = String(params, key);
+    return path.empty() ? OrvAsset::ObjectTemplate<T>() : OrvAsset::ObjectTemplate<T>::FromPath(path);
 }
 
 template <class W> void Bind(W& widget, const Json& params, const char* key, void (W::*handler)()) {
@@ -113,6 +119,26 @@ void ReadDifficulty(DifficultyGraphics& w, const Json& p) {
     w.wildSprite = Sprite(p, "wildSprite");
 }
 
+void ReadChallengeIcon(IconChallengeModeComponent& w, const Json& p) {
+    w.toggleEmpty = LayoutRef<ToggleUIComponent>(w, p, "toggleEmpty");
+    w.image = LayoutRef<platform::Image>(w, p, "image");
+    w.useBigIcon = p.value("useBigIcon", false);
+    w.imageSelected = LayoutRef<platform::Image>(w, p, "imageSelected");
+    w.toggleProhibited = LayoutRef<ToggleUIComponent>(w, p, "toggleProhibited");
+    Bind(w, p, "button", &IconChallengeModeComponent::OnClickButton);
+}
+
+void ReadChallengePanel(ChallengeModePanel& w, const Json& p) {
+    w.layout1 = LayoutRef<platform::RectTransform>(w, p, "layout1");
+    w.layout2 = LayoutRef<platform::RectTransform>(w, p, "layout2");
+    w.layout1Size = p.value("layout1Size", 0);
+    w.iconTemplate = Template<IconChallengeModeComponent>(p, "template");
+    w.icon = LayoutRef<platform::Image>(w, p, "icon");
+    w.textName = LayoutRef<platform::Text>(w, p, "textName");
+    w.textDescription = LayoutRef<platform::Text>(w, p, "textDescription");
+    w.organizedIcons = LayoutRefList<IconChallengeModeComponent>(w, p, "organizedIcons");
+}
+
 }  // namespace
 
 void LobbyWidgetClasses::Register() {
@@ -125,4 +151,6 @@ void LobbyWidgetClasses::Register() {
     Add<NoticeButton>("NoticeButton", &ReadNotice);
     Add<DetailedStatusButton>("DetailedStatusButton", &ReadDetailed);
     Add<DifficultyGraphics>("DifficultyGraphics", &ReadDifficulty);
+    Add<IconChallengeModeComponent>("IconChallengeModeComponent", &ReadChallengeIcon);
+    Add<ChallengeModePanel>("ChallengeModePanel", &ReadChallengePanel);
 }

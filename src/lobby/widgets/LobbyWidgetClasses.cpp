@@ -10,6 +10,7 @@
 #include "lobby/widgets/LockedContentsPanel.h"
 #include "lobby/widgets/NoticeButton.h"
 #include "lobby/widgets/PackageIcon.h"
+#include "lobby/widgets/StageMinimap.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
 #include "shell/ui/LayoutRefs.h"
@@ -28,6 +29,14 @@ platform::SpritePtr Sprite(const Json& params, const char* key) {
 std::string String(const Json& params, const char* key) {
     const auto found = params.find(key);
     return found != params.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+platform::Vector2 Pair(const Json& params, const char* key, platform::Vector2 fallback) {
+    const auto found = params.find(key);
+    if (found == params.end() || !found->is_array() || found->size() != 2 || !(*found)[0].is_number() ||
+        !(*found)[1].is_number())
+        return fallback;
+    return {(*found)[0].get<float>(), (*found)[1].get<float>()};
 }
 
 template <class T> OrvAsset::ObjectTemplate<T> Template(const Json& params, const char* key) {
@@ -139,6 +148,16 @@ void ReadChallengePanel(ChallengeModePanel& w, const Json& p) {
     w.organizedIcons = LayoutRefList<IconChallengeModeComponent>(w, p, "organizedIcons");
 }
 
+void ReadMinimap(StageMinimap& w, const Json& p) {
+    w.image = Template<platform::Image>(p, "image");
+    w.gap = Pair(p, "gap", w.gap);
+    w.border = Pair(p, "border", w.border);
+    const auto sprites = p.find("sprites");
+    if (sprites == p.end() || !sprites->is_object()) return;
+    for (int i = 1; i < StageMinimap::TILE_TYPE_COUNT; ++i)
+        w.sprites[static_cast<size_t>(i)] = Sprite(*sprites, StageMinimap::TileTypeName(StageMinimap::TileType(i)));
+}
+
 }  // namespace
 
 void LobbyWidgetClasses::Register() {
@@ -153,4 +172,5 @@ void LobbyWidgetClasses::Register() {
     Add<DifficultyGraphics>("DifficultyGraphics", &ReadDifficulty);
     Add<IconChallengeModeComponent>("IconChallengeModeComponent", &ReadChallengeIcon);
     Add<ChallengeModePanel>("ChallengeModePanel", &ReadChallengePanel);
+    Add<StageMinimap>("StageMinimap", &ReadMinimap);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lobby/widgets/ChallengeModePanel.h"
+#include "lobby/widgets/ClearRewardPanel.h"
 #include "lobby/widgets/ClickRelay.h"
 #include "lobby/widgets/DifficultyGraphics.h"
 #include "lobby/widgets/GuidePanel.h"
@@ -11,6 +12,7 @@
 #include "lobby/widgets/NoticeButton.h"
 #include "lobby/widgets/PackageIcon.h"
 #include "lobby/widgets/StageMinimap.h"
+#include "lobby/widgets/StageRewardPanel.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
 #include "shell/ui/LayoutRefs.h"
@@ -158,6 +160,44 @@ void ReadMinimap(StageMinimap& w, const Json& p) {
         w.sprites[static_cast<size_t>(i)] = Sprite(*sprites, StageMinimap::TileTypeName(StageMinimap::TileType(i)));
 }
 
+void ReadClearRewardComponent(ClearRewardComponent& w, const Json& p) {
+    w.rootNotReceived = LayoutObject(w, p, "rootNotReceived");
+    w.rootReceivable = LayoutObject(w, p, "rootReceivable");
+    w.rootReceived = LayoutObject(w, p, "rootReceived");
+    w.infoPanel = LayoutRef<OrvAsset::UITransitionComponent>(w, p, "infoPanel");
+    w.overlay = LayoutRef<OrvAsset::UITransitionComponent>(w, p, "overlay");
+    w.elementPanel = LayoutRef<ElementPanel>(w, p, "elementPanel");
+    w.textNumber = LayoutRef<platform::Text>(w, p, "textNumber");
+    Bind(w, p, "buttonReceive", &ClearRewardComponent::OnClickReceive);
+    Bind(w, p, "buttonInfo", &ClearRewardComponent::OnClickInfo);
+    Bind(w, p, "buttonHideInfo", &ClearRewardComponent::OnClickHideInfo);
+}
+
+void ReadClearRewardPanel(ClearRewardPanel& w, const Json& p) {
+    w.components = LayoutRefList<ClearRewardComponent>(w, p, "components");
+    if (const auto lines = p.find("lines"); lines != p.end() && lines->is_array()) {
+        for (const Json& path : *lines) {
+            if (!path.is_string()) continue;
+            platform::Transform* found = w.GetTransform().Find(path.get<std::string>());
+            w.lines.emplace_back(found != nullptr ? &found->GetGameObject() : nullptr);
+        }
+    }
+}
+
+void ReadStageRewardComponent(StageRewardComponent& w, const Json& p) {
+    w.rewardPanel = LayoutRef<ElementPanel>(w, p, "rewardPanel");
+    w.toggleRewarded = LayoutRef<ToggleUIComponent>(w, p, "toggleRewarded");
+    w.difficultyComponents = LayoutRefList<DifficultyComponent>(w, p, "difficultyComponents");
+}
+
+void ReadStageRewardPanel(StageRewardPanel& w, const Json& p) {
+    w.difficulty = static_cast<MasterDifficultyType>(p.value("difficulty", static_cast<int>(MasterDifficultyType::Normal)));
+    w.textScore = LayoutRef<platform::Text>(w, p, "textScore");
+    w.stars = LayoutRefList<ToggleUIComponent>(w, p, "stars");
+    w.rewardComponents = LayoutRefList<StageRewardComponent>(w, p, "rewardComponents");
+    Bind(w, p, "buttonRanking", &StageRewardPanel::OnClickRanking);
+}
+
 }  // namespace
 
 void LobbyWidgetClasses::Register() {
@@ -173,4 +213,8 @@ void LobbyWidgetClasses::Register() {
     Add<IconChallengeModeComponent>("IconChallengeModeComponent", &ReadChallengeIcon);
     Add<ChallengeModePanel>("ChallengeModePanel", &ReadChallengePanel);
     Add<StageMinimap>("StageMinimap", &ReadMinimap);
+    Add<ClearRewardComponent>("ClearRewardComponent", &ReadClearRewardComponent);
+    Add<ClearRewardPanel>("ClearRewardPanel", &ReadClearRewardPanel);
+    Add<StageRewardComponent>("StageRewardComponent", &ReadStageRewardComponent);
+    Add<StageRewardPanel>("StageRewardPanel", &ReadStageRewardPanel);
 }

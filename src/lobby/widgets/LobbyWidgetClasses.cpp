@@ -6,6 +6,7 @@
 #include "lobby/widgets/ClearRewardPanel.h"
 #include "lobby/widgets/ClickRelay.h"
 #include "lobby/widgets/DifficultyGraphics.h"
+#include "lobby/widgets/EnhancePanel.h"
 #include "lobby/widgets/GuidePanel.h"
 #include "lobby/widgets/LifeIndicator.h"
 #include "lobby/widgets/LockedContentsPanel.h"
@@ -160,6 +161,39 @@ void ReadMinimap(StageMinimap& w, const Json& p) {
         w.sprites[static_cast<size_t>(i)] = Sprite(*sprites, StageMinimap::TileTypeName(StageMinimap::TileType(i)));
 }
 
+std::vector<platform::Ref<platform::GameObject>> Objects(const platform::Component& owner, const Json& params,
+                                                        const char* key) {
+    std::vector<platform::Ref<platform::GameObject>> list;
+    const auto paths = params.find(key);
+    if (paths == params.end() || !paths->is_array()) return list;
+    for (const Json& path : *paths) {
+        if (!path.is_string()) continue;
+        if (platform::Transform* found = owner.GetTransform().Find(path.get<std::string>()))
+            list.emplace_back(&found->GetGameObject());
+    }
+    return list;
+}
+
+void ReadEnhanceComponent(EnhanceComponent& w, const Json& p) {
+    w.rootLocked = Objects(w, p, "rootLocked");
+    w.rootUnlocked = Objects(w, p, "rootUnlocked");
+    w.rootActivated = Objects(w, p, "rootActivated");
+    w.textLevel = LayoutRefList<platform::Text>(w, p, "textLevel");
+    w.textEffect = LayoutRefList<LocalizationText>(w, p, "textEffect");
+    w.rootUnlockLevel = Objects(w, p, "rootUnlockLevel");
+    w.textUnlockLevel = LayoutRef<platform::Text>(w, p, "textUnlockLevel");
+    w.textPrice = LayoutRefList<platform::Text>(w, p, "textPrice");
+    w.textSecondPrice = LayoutRefList<platform::Text>(w, p, "textSecondPrice");
+    w.toggleMax = LayoutRef<ToggleUIComponent>(w, p, "toggleMax");
+    w.button = LayoutRef<platform::Button>(w, p, "button");
+    if (!w.button) w.button = w.GetGameObject().GetComponent<platform::Button>();
+    Bind(w, p, "button", &EnhanceComponent::OnClickButton);
+}
+
+void ReadEnhancePanel(EnhancePanel& w, const Json& p) {
+    w.components = LayoutRefList<EnhanceComponent>(w, p, "components");
+}
+
 void ReadClearRewardComponent(ClearRewardComponent& w, const Json& p) {
     w.rootNotReceived = LayoutObject(w, p, "rootNotReceived");
     w.rootReceivable = LayoutObject(w, p, "rootReceivable");
@@ -213,6 +247,8 @@ void LobbyWidgetClasses::Register() {
     Add<IconChallengeModeComponent>("IconChallengeModeComponent", &ReadChallengeIcon);
     Add<ChallengeModePanel>("ChallengeModePanel", &ReadChallengePanel);
     Add<StageMinimap>("StageMinimap", &ReadMinimap);
+    Add<EnhanceComponent>("EnhanceComponent", &ReadEnhanceComponent);
+    Add<EnhancePanel>("EnhancePanel", &ReadEnhancePanel);
     Add<ClearRewardComponent>("ClearRewardComponent", &ReadClearRewardComponent);
     Add<ClearRewardPanel>("ClearRewardPanel", &ReadClearRewardPanel);
     Add<StageRewardComponent>("StageRewardComponent", &ReadStageRewardComponent);

@@ -12,6 +12,7 @@
 #include "lobby/widgets/LockedContentsPanel.h"
 #include "lobby/widgets/NoticeButton.h"
 #include "lobby/widgets/PackageIcon.h"
+#include "lobby/widgets/RenovationPanel.h"
 #include "lobby/widgets/StageMinimap.h"
 #include "lobby/widgets/StageRewardPanel.h"
 #include "platform/layout/ObjectLayout.h"
@@ -194,6 +195,52 @@ void ReadEnhancePanel(EnhancePanel& w, const Json& p) {
     w.components = LayoutRefList<EnhanceComponent>(w, p, "components");
 }
 
+void ReadRenovationComponent(RenovationComponent& w, const Json& p) {
+    w.toggleDisabled = LayoutRef<ToggleUIComponent>(w, p, "toggleDisabled");
+    w.toggleAvailable = LayoutRef<ToggleUIComponent>(w, p, "toggleAvailable");
+    w.toggleActivated = LayoutRef<ToggleUIComponent>(w, p, "toggleActivated");
+    w.statusEffect = LayoutRefList<StatusComponent>(w, p, "statusEffect");
+    w.textParts = LayoutRefList<platform::Text>(w, p, "textParts");
+    w.textCore = LayoutRefList<platform::Text>(w, p, "textCore");
+    w.textDStone = LayoutRefList<platform::Text>(w, p, "textDStone");
+    w.fx = LayoutObject(w, p, "fx");
+    // The first button pays in parts and core, the second in d-stones.
+    w.buttons = LayoutRefList<platform::Button>(w, p, "buttons");
+    platform::Ref<RenovationComponent> target(&w);
+    for (size_t i = 0; i < w.buttons.size(); ++i) {
+        platform::Button* button = w.buttons[i].Get();
+        ClickRelay* relay = button != nullptr ? button->GetGameObject().AddComponent<ClickRelay>() : nullptr;
+        if (relay == nullptr) continue;
+        const bool useDStone = i == 1;
+        relay->clicks.push_back(button->OnClick().Subscribe([target, useDStone] {
+            if (RenovationComponent* row = target.Get()) row->OnClickButton(useDStone);
+        }));
+    }
+}
+
+void ReadRenovationSlot(RenovationSlotComponent& w, const Json& p) {
+    w.toggleLocked = LayoutRef<ToggleUIComponent>(w, p, "toggleLocked");
+    w.toggleSelected = LayoutRef<ToggleUIComponent>(w, p, "toggleSelected");
+    w.textNames = LayoutRefList<LocalizationText>(w, p, "textNames");
+    Bind(w, p, "button", &RenovationSlotComponent::OnClickButton);
+}
+
+void ReadRenovationInfo(RenovationInfoComponent& w, const Json& p) {
+    w.status = LayoutRef<StatusComponent>(w, p, "status");
+    w.textChance = LayoutRef<platform::Text>(w, p, "textChance");
+}
+
+void ReadRenovationPanel(RenovationPanel& w, const Json& p) {
+    w.toggleLocked = LayoutRef<ToggleUIComponent>(w, p, "toggleLocked");
+    w.components = LayoutRefList<RenovationComponent>(w, p, "components");
+    w.slotPanel = LayoutObject(w, p, "slotPanel");
+    w.slots = LayoutRefList<RenovationSlotComponent>(w, p, "slots");
+    w.toggleReset = LayoutRef<ToggleUIComponent>(w, p, "toggleReset");
+    w.textResetPrice = LayoutRef<platform::Text>(w, p, "textResetPrice");
+    Bind(w, p, "buttonInfo", &RenovationPanel::OnClickInfo);
+    Bind(w, p, "buttonReset", &RenovationPanel::OnClickReset);
+}
+
 void ReadClearRewardComponent(ClearRewardComponent& w, const Json& p) {
     w.rootNotReceived = LayoutObject(w, p, "rootNotReceived");
     w.rootReceivable = LayoutObject(w, p, "rootReceivable");
@@ -249,6 +296,10 @@ void LobbyWidgetClasses::Register() {
     Add<StageMinimap>("StageMinimap", &ReadMinimap);
     Add<EnhanceComponent>("EnhanceComponent", &ReadEnhanceComponent);
     Add<EnhancePanel>("EnhancePanel", &ReadEnhancePanel);
+    Add<RenovationComponent>("RenovationComponent", &ReadRenovationComponent);
+    Add<RenovationSlotComponent>("RenovationSlotComponent", &ReadRenovationSlot);
+    Add<RenovationInfoComponent>("RenovationInfoComponent", &ReadRenovationInfo);
+    Add<RenovationPanel>("RenovationPanel", &ReadRenovationPanel);
     Add<ClearRewardComponent>("ClearRewardComponent", &ReadClearRewardComponent);
     Add<ClearRewardPanel>("ClearRewardPanel", &ReadClearRewardPanel);
     Add<StageRewardComponent>("StageRewardComponent", &ReadStageRewardComponent);

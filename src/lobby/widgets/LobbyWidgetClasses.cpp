@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/widgets/AdsRewardPanel.h"
 #include "lobby/widgets/ChallengeModePanel.h"
 #include "lobby/widgets/ClearRewardPanel.h"
 #include "lobby/widgets/ClickRelay.h"
@@ -241,6 +242,33 @@ void ReadRenovationPanel(RenovationPanel& w, const Json& p) {
     Bind(w, p, "buttonReset", &RenovationPanel::OnClickReset);
 }
 
+void ReadAdsReward(AdsRewardPanel& w, const Json& p) {
+    w.toggleRewardPass = LayoutRef<ToggleUIComponent>(w, p, "toggleRewardPass");
+    w.rewardPanels = LayoutRefList<ElementPanel>(w, p, "rewardPanels");
+    Bind(w, p, "button", &AdsRewardPanel::OnClickGetAdReward);
+}
+
+void ReadBooster(BoosterComponent& w, const Json& p) {
+    w.boosterType = static_cast<MasterBoosterType>(p.value("boosterType", 0));
+    w.toggleActivated = LayoutRef<ToggleUIComponent>(w, p, "toggleActivated");
+    w.textPrice = LayoutRef<platform::Text>(w, p, "textPrice");
+    w.toggleTicket = LayoutRef<ToggleUIComponent>(w, p, "toggleTicket");
+    w.textTicket = LayoutRef<platform::Text>(w, p, "textTicket");
+    Bind(w, p, "button", &BoosterComponent::OnClickButton);
+}
+
+void ReadAttendance(AttendanceComponent& w, const Json& p) {
+    w.textDay = LayoutRef<platform::Text>(w, p, "textDay");
+    w.component = LayoutRef<ElementComponent>(w, p, "component");
+    w.toggleDefault = LayoutRef<ToggleUIComponent>(w, p, "toggleDefault");
+    w.toggleDay5 = LayoutRef<ToggleUIComponent>(w, p, "toggleDay5");
+    w.toggleDayLast = LayoutRef<ToggleUIComponent>(w, p, "toggleDayLast");
+    w.toggleToday = LayoutRef<ToggleUIComponent>(w, p, "toggleToday");
+    w.toggleReceived = LayoutRef<ToggleUIComponent>(w, p, "toggleReceived");
+    if (platform::GameObject* animated = LayoutObject(w, p, "receiveAnimation"))
+        w.receiveAnimation = animated->GetComponent<platform::Component>();
+}
+
 void ReadClearRewardComponent(ClearRewardComponent& w, const Json& p) {
     w.rootNotReceived = LayoutObject(w, p, "rootNotReceived");
     w.rootReceivable = LayoutObject(w, p, "rootReceivable");
@@ -300,6 +328,9 @@ void LobbyWidgetClasses::Register() {
     Add<RenovationSlotComponent>("RenovationSlotComponent", &ReadRenovationSlot);
     Add<RenovationInfoComponent>("RenovationInfoComponent", &ReadRenovationInfo);
     Add<RenovationPanel>("RenovationPanel", &ReadRenovationPanel);
+    Add<AdsRewardPanel>("AdsRewardPanel", &ReadAdsReward);
+    Add<BoosterComponent>("BoosterComponent", &ReadBooster);
+    Add<AttendanceComponent>("AttendanceComponent", &ReadAttendance);
     Add<ClearRewardComponent>("ClearRewardComponent", &ReadClearRewardComponent);
     Add<ClearRewardPanel>("ClearRewardPanel", &ReadClearRewardPanel);
     Add<StageRewardComponent>("StageRewardComponent", &ReadStageRewardComponent);

@@ -6,6 +6,7 @@
 #include "lobby/widgets/ChallengeModePanel.h"
 #include "lobby/widgets/ClearRewardPanel.h"
 #include "lobby/widgets/ClickRelay.h"
+#include "lobby/widgets/CurrencyPanel.h"
 #include "lobby/widgets/DifficultyGraphics.h"
 #include "lobby/widgets/EnhancePanel.h"
 #include "lobby/widgets/GuidePanel.h"
@@ -269,6 +270,28 @@ void ReadAttendance(AttendanceComponent& w, const Json& p) {
         w.receiveAnimation = animated->GetComponent<platform::Component>();
 }
 
+void ReadCurrency(CurrencyPanel& w, const Json& p) {
+    w.textGold = LayoutRef<platform::Text>(w, p, "textGold");
+    w.textParts = LayoutRef<platform::Text>(w, p, "textParts");
+    w.textCore = LayoutRef<platform::Text>(w, p, "textCore");
+    w.lifeIndicator = LayoutRef<LifeIndicator>(w, p, "lifeIndicator");
+    w.hyperCellIndicator = LayoutRef<LifeIndicator>(w, p, "hyperCellIndicator");
+    w.lifeType = static_cast<CurrencyPanel::LifeType>(p.value("lifeType", 0));
+    Bind(w, p, "button", &CurrencyPanel::OnClickCurrencyShop);
+}
+
+void ReadDataSlot(DataSlotComponent& w, const Json& p) {
+    w.slotIndex = p.value("slotIndex", 0);
+    w.toggleEmpty = LayoutRef<ToggleUIComponent>(w, p, "toggleEmpty");
+    w.textDate = LayoutRef<platform::Text>(w, p, "textDate");
+    w.textTime = LayoutRef<platform::Text>(w, p, "textTime");
+    w.textLevel = LayoutRef<LocalizationText>(w, p, "textLevel");
+    w.textProgress = LayoutRef<LocalizationText>(w, p, "textProgress");
+    w.toggleRemove = LayoutRef<ToggleUIComponent>(w, p, "toggleRemove");
+    Bind(w, p, "buttonSelect", &DataSlotComponent::OnClickSelect);
+    Bind(w, p, "buttonRemove", &DataSlotComponent::OnClickRemove);
+}
+
 void ReadClearRewardComponent(ClearRewardComponent& w, const Json& p) {
     w.rootNotReceived = LayoutObject(w, p, "rootNotReceived");
     w.rootReceivable = LayoutObject(w, p, "rootReceivable");
@@ -331,6 +354,8 @@ void LobbyWidgetClasses::Register() {
     Add<AdsRewardPanel>("AdsRewardPanel", &ReadAdsReward);
     Add<BoosterComponent>("BoosterComponent", &ReadBooster);
     Add<AttendanceComponent>("AttendanceComponent", &ReadAttendance);
+    Add<CurrencyPanel>("CurrencyPanel", &ReadCurrency);
+    Add<DataSlotComponent>("DataSlotComponent", &ReadDataSlot);
     Add<ClearRewardComponent>("ClearRewardComponent", &ReadClearRewardComponent);
     Add<ClearRewardPanel>("ClearRewardPanel", &ReadClearRewardPanel);
     Add<StageRewardComponent>("StageRewardComponent", &ReadStageRewardComponent);

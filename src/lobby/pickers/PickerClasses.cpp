@@ -1,5 +1,6 @@
 #include "lobby/pickers/PickerClasses.h"
 
+#include "lobby/pickers/BuildingCardSelectPopup.h"
 #include "lobby/pickers/EntityInformationPanel.h"
 #include "lobby/pickers/ItemPickers.h"
 #include "platform/layout/ObjectLayout.h"
@@ -13,6 +14,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<ExtraItemSelectPopup>();
     UiLayouts::RegisterElement<ItemShopPopup>();
     UiLayouts::RegisterElement<ModuleShopPopup>();
+    UiLayouts::RegisterElement<BuildingCardSelectPopup>();
     platform::ObjectLayout::RegisterClassAfterChildren("EntityInformationText", &EntityInformationText::Read);
 }
 

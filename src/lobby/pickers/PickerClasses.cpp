@@ -1,6 +1,7 @@
 #include "lobby/pickers/PickerClasses.h"
 
 #include "lobby/pickers/BuildingCardSelectPopup.h"
+#include "lobby/pickers/CompositionPanels.h"
 #include "lobby/pickers/EntityInformationPanel.h"
 #include "lobby/pickers/ItemPickers.h"
 #include "platform/layout/ObjectLayout.h"
@@ -16,6 +17,8 @@ void AddClasses() {
     UiLayouts::RegisterElement<ModuleShopPopup>();
     UiLayouts::RegisterElement<BuildingCardSelectPopup>();
     platform::ObjectLayout::RegisterClassAfterChildren("EntityInformationText", &EntityInformationText::Read);
+    platform::ObjectLayout::RegisterClassAfterChildren("CompositionItemPanel", &CompositionItemPanel::Read);
+    platform::ObjectLayout::RegisterClassAfterChildren("CompositionModulePanel", &CompositionModulePanel::Read);
 }
 
 }  // namespace

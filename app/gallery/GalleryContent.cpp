@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gallery/DeckGalleryPage.h"
+#include "gallery/PickerGalleryPanel.h"
 #include "gallery/GallerySwipeView.h"
 #include "gallery/IconGalleryPage.h"
 #include "gallery/WidgetGalleryPage.h"
@@ -56,6 +57,7 @@ void GalleryContent::RegisterClasses() {
     UiLayouts::RegisterElement<WidgetGalleryPage>();
     UiLayouts::RegisterElement<IconGalleryPage>();
     UiLayouts::RegisterElement<DeckGalleryPage>();
+    PickerGalleryPanel::Register();
     RegisterDevLayout(WidgetGalleryPage::kClassName, kLayoutKey);
     RegisterDevLayout(IconGalleryPage::kClassName, kIconLayoutKey);
     RegisterDevLayout(DeckGalleryPage::kClassName, kDeckLayoutKey);

@@ -52,8 +52,8 @@ void PickerGalleryPanel::Start() {
         const UserData* user = UserData::Data();
         if (gallery == nullptr || gallery->compositionPanel.Get() == nullptr || user == nullptr) return;
         gallery->Say(std::to_string(gallery->compositionPanel->SelectedSet.size()) + " of 3 chosen, " +
-                     std::to_string(user->ItemInfos().size()) + " items owned, " + std::to_string(user->ItemCard()) +
-                     " item cards");
+                     std::to_string(user->ItemInfos().size()) + " items owned, " +
+                     std::to_string(user->ItemCard()) + " item cards");
     }));
     panel->Refresh();
 }
@@ -63,7 +63,8 @@ void PickerGalleryPanel::AutoSelect() {
     const UserData* data = UserData::Data();
     if (panel == nullptr || data == nullptr) return;
     std::map<int, std::vector<std::string>> byGrade;
-    for (const UserData::ItemInfo& item : data->ItemInfos()) byGrade[panel->GetGrade(item.gd)].push_back(item.gd);
+    for (const UserData::ItemInfo& item : data->ItemInfos())
+        byGrade[panel->GetGrade(item.gd)].push_back(item.gd);
     panel->OnClickClear();
     for (const auto& [grade, guids] : byGrade) {
         if (grade == 0 || static_cast<int>(guids.size()) < panel->SlotCount()) continue;

@@ -47,7 +47,8 @@ void BuildingCardSelectPopup::ReadLayout(const nlohmann::ordered_json& params) {
     }
 }
 
-std::vector<BuildingCardSelectPopup::Data> BuildingCardSelectPopup::GetDataList(bool showPlayerOwn, int level) {
+std::vector<BuildingCardSelectPopup::Data> BuildingCardSelectPopup::GetDataList(bool showPlayerOwn,
+                                                                                int level) {
     std::vector<Data> list;
     if (showPlayerOwn) {
         const UserData* data = UserData::Data();
@@ -66,7 +67,8 @@ std::vector<BuildingCardSelectPopup::Data> BuildingCardSelectPopup::GetDataList(
                 list.push_back(std::move(group));
             }
         } else {
-            for (const UserData::BuildingCardInfo& card : data->BuildingCardInfos()) list.push_back({card, 0});
+            for (const UserData::BuildingCardInfo& card : data->BuildingCardInfos())
+                list.push_back({card, 0});
         }
         return list;
     }
@@ -94,11 +96,12 @@ void BuildingCardSelectPopup::Set(bool showPlayerOwn, bool isIngame, int level) 
         icon->Set(candidate.info, candidate.info.lv);
         icon->SetCount(candidate.count);
         const platform::Ref<BuildingCardSelectPopup> self(this);
-        wiring_.push_back(icon->OnClick().Subscribe([self](IconEntityComponent<UserData::BuildingCardInfo>* clicked, bool right) {
-            if (BuildingCardSelectPopup* popup = self.Get()) {
-                popup->OnClickIcon(static_cast<IconBuildingCardComponent*>(clicked), right);
-            }
-        }));
+        wiring_.push_back(icon->OnClick().Subscribe(
+            [self](IconEntityComponent<UserData::BuildingCardInfo>* clicked, bool right) {
+                if (BuildingCardSelectPopup* popup = self.Get()) {
+                    popup->OnClickIcon(static_cast<IconBuildingCardComponent*>(clicked), right);
+                }
+            }));
         icon->GetGameObject().SetActive(true);
         icons.emplace_back(icon);
     }
@@ -110,7 +113,8 @@ void BuildingCardSelectPopup::Set(bool showPlayerOwn, bool isIngame, int level) 
     });
     // The layout follows the sorted order.
     for (size_t i = 0; i < icons.size(); ++i) {
-        if (IconBuildingCardComponent* icon = icons[i].Get()) icon->GetTransform().SetSiblingIndex(static_cast<int>(i));
+        if (IconBuildingCardComponent* icon = icons[i].Get())
+            icon->GetTransform().SetSiblingIndex(static_cast<int>(i));
     }
     if (!icons.empty()) OnClickIcon(icons.front().Get(), false);
 }

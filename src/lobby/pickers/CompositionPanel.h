@@ -63,7 +63,8 @@ public:
 
     void Refresh() {
         int i = 0;
-        for (; i < static_cast<int>(SelectedSet.size()); ++i) SetSlot(i, GetData(SelectedSet[static_cast<size_t>(i)]));
+        for (; i < static_cast<int>(SelectedSet.size()); ++i)
+            SetSlot(i, GetData(SelectedSet[static_cast<size_t>(i)]));
         for (; i < SlotCount(); ++i) SetSlot(i, std::nullopt);
         int grade = 0;
         std::optional<std::string> planet;

@@ -27,15 +27,16 @@ constexpr CompositionKeys kModuleKeys{"composition_module_max_grade", "compositi
 void ShowRefusalOf(ResultCode code, const CompositionKeys& keys) {
     const std::string title = Localization::Get("composition");
     switch (code) {
-        case ResultCode::ReachTheLimitation:
-        case ResultCode::NeedMoreData:
-            PickerPopups::Get().OpenNotice("ui/sfx_warning", title, Localization::Get(keys.maxGrade));
-            break;
-        case ResultCode::InvalidArgument:
-        case ResultCode::NeedMoreArgument:
-            PickerPopups::Get().OpenNotice("ui/sfx_warning", title, Localization::Format(keys.needMore, {keys.count}));
-            break;
-        default: break;
+    case ResultCode::ReachTheLimitation:
+    case ResultCode::NeedMoreData:
+        PickerPopups::Get().OpenNotice("ui/sfx_warning", title, Localization::Get(keys.maxGrade));
+        break;
+    case ResultCode::InvalidArgument:
+    case ResultCode::NeedMoreArgument:
+        PickerPopups::Get().OpenNotice("ui/sfx_warning", title,
+                                       Localization::Format(keys.needMore, {keys.count}));
+        break;
+    default: break;
     }
 }
 
@@ -52,7 +53,8 @@ template <class Panel> bool ShowLock(const Panel& panel, const std::string& grad
     return true;
 }
 
-int HighestGrade(const std::vector<std::string>& selected, const std::function<int(const std::string&)>& gradeOf) {
+int HighestGrade(const std::vector<std::string>& selected,
+                 const std::function<int(const std::string&)>& gradeOf) {
     int grade = 0;
     for (const std::string& id : selected) grade = std::max(grade, gradeOf(id));
     return grade;
@@ -60,8 +62,9 @@ int HighestGrade(const std::vector<std::string>& selected, const std::function<i
 
 // The composition after the pick: the element of the new record on success, else the refusal's notice.
 template <class Record, class Compose>
-void ComposeWith(const std::vector<std::string>& selected, const std::string& picked, const CompositionKeys& keys,
-                 Compose compose, const std::function<void(const ElementInfo&)>& onComposition) {
+void ComposeWith(const std::vector<std::string>& selected, const std::string& picked,
+                 const CompositionKeys& keys, Compose compose,
+                 const std::function<void(const ElementInfo&)>& onComposition) {
     Record made;
     const ResultCode code = compose(selected, picked, &made);
     if (code == ResultCode::Success) {
@@ -87,9 +90,10 @@ template <class Panel, class IconType> void ReadPanel(Panel& panel, const nlohma
         panel.slots.emplace_back(slot.Get());
     }
     const platform::Ref<Panel> self(&panel);
-    const std::pair<const char*, void (Panel::*)()> buttons[] = {{"buttonComposition", &Panel::OnClickComposition},
-                                                                 {"buttonAutoSelect", &Panel::OnClickAutoSelect},
-                                                                 {"buttonClear", &Panel::OnClickClear}};
+    const std::pair<const char*, void (Panel::*)()> buttons[] = {
+        {"buttonComposition", &Panel::OnClickComposition},
+        {"buttonAutoSelect", &Panel::OnClickAutoSelect},
+        {"buttonClear", &Panel::OnClickClear}};
     for (const auto& [key, action] : buttons) {
         platform::Button* button = LayoutRef<platform::Button>(panel, params, key);
         if (button == nullptr) continue;
@@ -118,13 +122,12 @@ int CompositionItemPanel::GetGrade(const std::string& id) const {
     return master.ByteBuffer() != nullptr ? master.Grade() : 0;
 }
 
-void CompositionItemPanel::ShowRefusal(ResultCode code) const {
-    ShowRefusalOf(code, kItemKeys);
-}
+void CompositionItemPanel::ShowRefusal(ResultCode code) const { ShowRefusalOf(code, kItemKeys); }
 
 ResultCode CompositionItemPanel::CheckComposition() {
     const int grade = HighestGrade(SelectedSet, [this](const std::string& id) { return GetGrade(id); });
-    if (ShowLock(*this, Localization::Format("grade_number_p1", {grade}), true)) return ResultCode::InvalidArgument;
+    if (ShowLock(*this, Localization::Format("grade_number_p1", {grade}), true))
+        return ResultCode::InvalidArgument;
     const UserData* data = UserData::Data();
     const ResultCode code = data != nullptr ? data->CheckCompositionItem(SelectedSet) : ResultCode::DataError;
     ShowRefusal(code);
@@ -177,9 +180,7 @@ int CompositionModulePanel::GetGrade(const std::string& id) const {
     return master.ByteBuffer() != nullptr ? static_cast<int>(master.Grade()) : 0;
 }
 
-void CompositionModulePanel::ShowRefusal(ResultCode code) const {
-    ShowRefusalOf(code, kModuleKeys);
-}
+void CompositionModulePanel::ShowRefusal(ResultCode code) const { ShowRefusalOf(code, kModuleKeys); }
 
 ResultCode CompositionModulePanel::CheckComposition() {
     const int grade = HighestGrade(SelectedSet, [this](const std::string& id) { return GetGrade(id); });
@@ -187,7 +188,8 @@ ResultCode CompositionModulePanel::CheckComposition() {
         return ResultCode::InvalidArgument;
     }
     const UserData* data = UserData::Data();
-    const ResultCode code = data != nullptr ? data->CheckCompositionModule(SelectedSet) : ResultCode::DataError;
+    const ResultCode code =
+        data != nullptr ? data->CheckCompositionModule(SelectedSet) : ResultCode::DataError;
     ShowRefusal(code);
     return code;
 }

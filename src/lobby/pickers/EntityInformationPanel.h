@@ -17,11 +17,13 @@ public:
     virtual ~IEntityInformationPanel() = default;
     // Prepares the view; it shows nothing until Set.
     virtual void Initialize(int level) = 0;
-    virtual void Set(const IGameStatusProvider* status, const T& data, int level, MasterDifficultyType difficulty) = 0;
+    virtual void Set(const IGameStatusProvider* status, const T& data, int level,
+                     MasterDifficultyType difficulty) = 0;
 };
 
 // The information view of the component at ref, when it is one for T.
-template <class T> IEntityInformationPanel<T>* InformationPanelOf(const platform::Ref<platform::Component>& ref) {
+template <class T>
+IEntityInformationPanel<T>* InformationPanelOf(const platform::Ref<platform::Component>& ref) {
     return dynamic_cast<IEntityInformationPanel<T>*>(ref.Get());
 }
 

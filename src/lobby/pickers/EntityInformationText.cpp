@@ -19,15 +19,16 @@ void EntityInformationText::Set(const IGameStatusProvider*, const UserDataRecord
     Show(data.id, 0);
 }
 
-void EntityInformationText::Set(const IGameStatusProvider*, const UserDataRecords::BuildingInfo& data, int level,
-                                MasterDifficultyType) {
+void EntityInformationText::Set(const IGameStatusProvider*, const UserDataRecords::BuildingInfo& data,
+                                int level, MasterDifficultyType) {
     Show(data.id, level);
 }
 
 void EntityInformationText::Show(const std::string& id, int level) {
     shownId_ = id;
     shownLevel_ = level;
-    if (platform::Text* name = textName.Get()) name->SetText(id.empty() ? std::string() : Localization::GetName(id));
+    if (platform::Text* name = textName.Get())
+        name->SetText(id.empty() ? std::string() : Localization::GetName(id));
     if (platform::Text* shown = textLevel.Get()) {
         shown->SetText(level > 0 ? Localization::Format("level_p1", {level}) : std::string());
     }

@@ -61,7 +61,8 @@ public:
         if (icon == nullptr) return;
         icon->SetSelected(true);
         IEntityInformationPanel<T>* panel = InformationPanel();
-        if (panel != nullptr && icon->Data()) panel->Set(nullptr, *icon->Data(), 1, MasterDifficultyType::Normal);
+        if (panel != nullptr && icon->Data())
+            panel->Set(nullptr, *icon->Data(), 1, MasterDifficultyType::Normal);
     }
 
     void OnClickConfirm() {

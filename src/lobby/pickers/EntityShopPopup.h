@@ -50,12 +50,13 @@ public:
         if (value < 1 || value > GRADE_COUNT) {
             // No tab stands for it: nothing is tested.
         } else {
-            if (ToggleUIComponent* tab = toggleGrades[static_cast<size_t>(value - 1)].Get()) tab->SetIsOn(true);
+            if (ToggleUIComponent* tab = toggleGrades[static_cast<size_t>(value - 1)].Get())
+                tab->SetIsOn(true);
             const std::optional<std::string> planet = GradeLocks::UnlockPlanet(value);
             if (value >= 2 && GradeLocks::IsPlanetLocked(planet)) {
-                PickerPopups::Get().OpenNotice(
-                    "ui/sfx_warning", Localization::Get("locked_content"),
-                    Localization::Format("available_after_chapter_clear_p1", {GradeLocks::ChapterOf(*planet)}));
+                PickerPopups::Get().OpenNotice("ui/sfx_warning", Localization::Get("locked_content"),
+                                               Localization::Format("available_after_chapter_clear_p1",
+                                                                    {GradeLocks::ChapterOf(*planet)}));
                 return;
             }
         }
@@ -69,7 +70,8 @@ public:
         }
         Icons().End();
         shown_ = Icons().ActiveIndex();
-        if (platform::Text* price = textPrice.Get()) price->SetText(platform::Format("{0}", {GradeLocks::GradePrice(value)}));
+        if (platform::Text* price = textPrice.Get())
+            price->SetText(platform::Format("{0}", {GradeLocks::GradePrice(value)}));
         Icon* first = shown_ > 0 ? Icons().List().front().Get() : nullptr;
         OnClickIcon(first, false);
     }
@@ -83,7 +85,8 @@ public:
         if (icon == nullptr) return;
         icon->SetSelected(true);
         IEntityInformationPanel<T>* panel = InformationPanel();
-        if (panel != nullptr && icon->Data()) panel->Set(nullptr, *icon->Data(), 1, MasterDifficultyType::Normal);
+        if (panel != nullptr && icon->Data())
+            panel->Set(nullptr, *icon->Data(), 1, MasterDifficultyType::Normal);
     }
 
     // The list stays as it is after a purchase.
@@ -131,12 +134,13 @@ private:
     FlexibleList<Icon>& Icons() {
         if (!icons_) {
             const platform::Ref<EntityShopPopup> self(this);
-            icons_ = std::make_unique<FlexibleList<Icon>>(IconPrefab(), IconParent(), 1, [self, this](Icon& icon) {
-                clicks_.push_back(icon.OnClick().Subscribe([self](Icon* clicked, bool isRightClick) {
-                    if (EntityShopPopup* popup = self.Get()) popup->OnClickIcon(clicked, isRightClick);
-                }));
-                icon.GetGameObject().SetActive(false);
-            });
+            icons_ =
+                std::make_unique<FlexibleList<Icon>>(IconPrefab(), IconParent(), 1, [self, this](Icon& icon) {
+                    clicks_.push_back(icon.OnClick().Subscribe([self](Icon* clicked, bool isRightClick) {
+                        if (EntityShopPopup* popup = self.Get()) popup->OnClickIcon(clicked, isRightClick);
+                    }));
+                    icon.GetGameObject().SetActive(false);
+                });
         }
         return *icons_;
     }

@@ -8,8 +8,9 @@
 
 namespace {
 
-template <class Popup> void Hook(Popup& popup, const nlohmann::ordered_json& params, const char* key,
-                                 std::vector<platform::Subscription>& keep, void (Popup::*action)()) {
+template <class Popup>
+void Hook(Popup& popup, const nlohmann::ordered_json& params, const char* key,
+          std::vector<platform::Subscription>& keep, void (Popup::*action)()) {
     platform::Button* button = LayoutRef<platform::Button>(popup, params, key);
     if (button == nullptr) return;
     const platform::Ref<Popup> self(&popup);
@@ -25,24 +26,27 @@ template <class Popup> void ReadParts(Popup& popup, const nlohmann::ordered_json
                                       : decltype(popup.iconPrefab)::FromPath(prefab);
 }
 
-template <class Popup> void ReadSelect(Popup& popup, const nlohmann::ordered_json& params,
-                                       std::vector<platform::Subscription>& keep) {
+template <class Popup>
+void ReadSelect(Popup& popup, const nlohmann::ordered_json& params,
+                std::vector<platform::Subscription>& keep) {
     ReadParts(popup, params);
     popup.textTitle = LayoutRef<platform::Text>(popup, params, "textTitle");
     Hook<Popup>(popup, params, "buttonConfirm", keep, &Popup::OnClickConfirm);
     Hook<Popup>(popup, params, "buttonCancel", keep, &Popup::OnClickCancel);
 }
 
-template <class Popup> void ReadShop(Popup& popup, const nlohmann::ordered_json& params,
-                                     std::vector<platform::Subscription>& keep) {
+template <class Popup>
+void ReadShop(Popup& popup, const nlohmann::ordered_json& params, std::vector<platform::Subscription>& keep) {
     ReadParts(popup, params);
     popup.textPrice = LayoutRef<platform::Text>(popup, params, "textPrice");
     for (int g = 1; g <= Popup::GRADE_COUNT; ++g) {
         const std::string tab = "toggleGrade" + std::to_string(g);
-        popup.toggleGrades[static_cast<size_t>(g - 1)] = LayoutRef<ToggleUIComponent>(popup, params, tab.c_str());
+        popup.toggleGrades[static_cast<size_t>(g - 1)] =
+            LayoutRef<ToggleUIComponent>(popup, params, tab.c_str());
         if (g >= 2) {
             const std::string lock = "toggleGradeLock" + std::to_string(g);
-            popup.toggleGradeLocks[static_cast<size_t>(g - 1)] = LayoutRef<ToggleUIComponent>(popup, params, lock.c_str());
+            popup.toggleGradeLocks[static_cast<size_t>(g - 1)] =
+                LayoutRef<ToggleUIComponent>(popup, params, lock.c_str());
         }
         // A tab's press: its own button.
         if (platform::GameObject* object = LayoutObject(popup, params, tab.c_str())) {
@@ -81,9 +85,12 @@ ElementInfo Bought(ResultCode code, MasterElementType type, const std::string& i
     if (code == notice.notEnoughCode || code == ResultCode::ReachTheLimitation) {
         popups.OpenNotice("ui/sfx_warning", title, Localization::Get(notice.notEnough));
     } else if (code == notice.fullCode) {
-        popups.OpenNotice("ui/sfx_warning", title, Localization::Format(notice.full, {UserData::INVENTORY_CAPACITY}));
-    } else if (code == notice.notFoundCode || code == ResultCode::InvalidArgument || code == ResultCode::DataError) {
-        popups.OpenNotice("ui/sfx_error", title, Localization::Format("error_alert_p1", {static_cast<int>(code)}));
+        popups.OpenNotice("ui/sfx_warning", title,
+                          Localization::Format(notice.full, {UserData::INVENTORY_CAPACITY}));
+    } else if (code == notice.notFoundCode || code == ResultCode::InvalidArgument ||
+               code == ResultCode::DataError) {
+        popups.OpenNotice("ui/sfx_error", title,
+                          Localization::Format("error_alert_p1", {static_cast<int>(code)}));
     }
     return {};
 }
@@ -153,9 +160,7 @@ void ItemShopPopup::ReadLayout(const nlohmann::ordered_json& params) {
     ReadShop(*this, params, wiring);
 }
 
-std::string ItemShopPopup::Title() const {
-    return Localization::Get("buy_item");
-}
+std::string ItemShopPopup::Title() const { return Localization::Get("buy_item"); }
 
 ElementInfo ItemShopPopup::Buy(const std::string& id) {
     UserData* data = UserData::Data();
@@ -173,9 +178,7 @@ void ModuleShopPopup::ReadLayout(const nlohmann::ordered_json& params) {
     ReadShop(*this, params, wiring);
 }
 
-std::string ModuleShopPopup::Title() const {
-    return Localization::Get("buy_module");
-}
+std::string ModuleShopPopup::Title() const { return Localization::Get("buy_module"); }
 
 ElementInfo ModuleShopPopup::Buy(const std::string& id) {
     UserData* data = UserData::Data();

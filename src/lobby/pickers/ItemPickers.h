@@ -28,7 +28,9 @@ public:
     static constexpr const char* kClassName = "ModuleSelectPopup";
     const char* ClassName() const override { return kClassName; }
     void ReadLayout(const nlohmann::ordered_json& params) override;
-    std::vector<UserData::ModuleInfo> GetDataList(int grade) const override { return ShopModulesOfGrade(grade); }
+    std::vector<UserData::ModuleInfo> GetDataList(int grade) const override {
+        return ShopModulesOfGrade(grade);
+    }
 };
 
 // The battle's extra item: every owned item not in the current item deck, whatever the grade, each a
@@ -61,7 +63,9 @@ public:
     const char* ClassName() const override { return kClassName; }
     void ReadLayout(const nlohmann::ordered_json& params) override;
     std::string Title() const override;
-    std::vector<UserData::ModuleInfo> GetDataList(int grade) const override { return ShopModulesOfGrade(grade); }
+    std::vector<UserData::ModuleInfo> GetDataList(int grade) const override {
+        return ShopModulesOfGrade(grade);
+    }
     ElementInfo Buy(const std::string& id) override;
     ElementInfo Outcome(ResultCode code, const std::string& id) const;
 };

@@ -18,7 +18,8 @@ void AddClasses() {
     UiLayouts::RegisterElement<BuildingCardSelectPopup>();
     platform::ObjectLayout::RegisterClassAfterChildren("EntityInformationText", &EntityInformationText::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("CompositionItemPanel", &CompositionItemPanel::Read);
-    platform::ObjectLayout::RegisterClassAfterChildren("CompositionModulePanel", &CompositionModulePanel::Read);
+    platform::ObjectLayout::RegisterClassAfterChildren("CompositionModulePanel",
+                                                       &CompositionModulePanel::Read);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void ReadPickerParts(const platform::Component& owner, const nlohmann::ordered_j
         }
     }
     const auto prefab = params.find("iconPrefab");
-    iconPrefabPath = prefab != params.end() && prefab->is_string() ? prefab->get<std::string>() : std::string();
+    iconPrefabPath =
+        prefab != params.end() && prefab->is_string() ? prefab->get<std::string>() : std::string();
     platform::GameObject* parent = LayoutObject(owner, params, "iconParent");
     iconParent = parent != nullptr ? &parent->GetTransform() : nullptr;
 }

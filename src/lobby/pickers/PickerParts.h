@@ -24,7 +24,9 @@ public:
     // The popup's own buttons, hooked when its layout is read.
     std::vector<platform::Subscription> wiring;
 
-    IEntityInformationPanel<T>* InformationPanel() const override { return InformationPanelOf<T>(informationPanel); }
+    IEntityInformationPanel<T>* InformationPanel() const override {
+        return InformationPanelOf<T>(informationPanel);
+    }
     const OrvAsset::ObjectTemplate<Icon>& IconPrefab() const override { return iconPrefab; }
     platform::Transform* IconParent() const override { return iconParent.Get(); }
 };

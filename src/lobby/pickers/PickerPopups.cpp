@@ -1,9 +1,9 @@
 #include "lobby/pickers/PickerPopups.h"
 
 #include "foundation/GlobalLogger.h"
-#include "shell/pages/RewardPopup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/LobbyStandInPages.h"
+#include "shell/pages/RewardPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 
 namespace {
@@ -43,6 +43,4 @@ IPickerPopups& PickerPopups::Get() {
     return installed != nullptr ? *installed : stack;
 }
 
-void PickerPopups::Install(IPickerPopups* popups) {
-    Installed() = popups;
-}
+void PickerPopups::Install(IPickerPopups* popups) { Installed() = popups; }

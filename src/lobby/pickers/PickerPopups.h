@@ -11,7 +11,8 @@ class IPickerPopups {
 public:
     virtual ~IPickerPopups() = default;
     // The one-button message with its sound; both texts already localized.
-    virtual void OpenNotice(const std::string& sound, const std::string& title, const std::string& message) = 0;
+    virtual void OpenNotice(const std::string& sound, const std::string& title,
+                            const std::string& message) = 0;
     // The reward popup: a localized message over one element.
     virtual void OpenReward(const std::string& message, const ElementInfo& element) = 0;
     // Redraws the header page when it is open.

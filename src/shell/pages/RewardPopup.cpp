@@ -19,9 +19,7 @@ void RewardPopup::ReadLayout(const nlohmann::ordered_json& params) {
     }
 }
 
-void RewardPopup::Set(const std::string& message) {
-    Set(message, std::vector<ElementInfo>{});
-}
+void RewardPopup::Set(const std::string& message) { Set(message, std::vector<ElementInfo>{}); }
 
 void RewardPopup::Set(const std::string& message, const ElementInfo& info) {
     Set(message, std::vector<ElementInfo>{info});

@@ -22,7 +22,9 @@ protected:
     }
     BuildingCardSelectPopup* WaitForPicker() {
         GlobalUIManager* stack = GlobalUIManager::Instance();
-        for (int frame = 0; frame < 90 && stack->GetOpenedPopup<BuildingCardSelectPopup>() == nullptr; ++frame) Frame();
+        for (int frame = 0; frame < 90 && stack->GetOpenedPopup<BuildingCardSelectPopup>() == nullptr;
+             ++frame)
+            Frame();
         Frames(30);
         return stack->GetOpenedPopup<BuildingCardSelectPopup>();
     }
@@ -54,7 +56,9 @@ TEST_F(CardPickerBattleTest, AStackedCardIsPickedThroughThePicker) {
     picker->icons[static_cast<size_t>(stackedAt)]->button->OnClick().Invoke();
     const std::string guid = picker->icons[static_cast<size_t>(stackedAt)]->DataId();
     picker->OnClickConfirm();
-    for (int frame = 0; frame < 90 && GlobalUIManager::Instance()->GetOpenedPopup<BuildingCardSelectPopup>() != nullptr; ++frame) {
+    for (int frame = 0;
+         frame < 90 && GlobalUIManager::Instance()->GetOpenedPopup<BuildingCardSelectPopup>() != nullptr;
+         ++frame) {
         Frame();
     }
     // The slot hears the pick once the picker's hide has ended.

@@ -18,8 +18,8 @@ public:
     void Initialize(int level) override { lines.push_back("initialize " + std::to_string(level)); }
     void Set(const IGameStatusProvider* status, const UserData::BuildingInfo& data, int level,
              MasterDifficultyType difficulty) override {
-        lines.push_back(data.id + " lv" + std::to_string(level) + " modules[" + data.m1 + "|" + data.m2 + "] " +
-                        (status == UserData::Data() ? "player" : "other") + " difficulty " +
+        lines.push_back(data.id + " lv" + std::to_string(level) + " modules[" + data.m1 + "|" + data.m2 +
+                        "] " + (status == UserData::Data() ? "player" : "other") + " difficulty " +
                         std::to_string(static_cast<int>(difficulty)));
     }
 };
@@ -40,11 +40,12 @@ protected:
         auto* picker = object->AddComponent<BuildingCardSelectPopup>();
         platform::GameObject* list = platform::GameObject::Create("List", &object->GetTransform());
         picker->iconParent = &list->GetTransform();
-        picker->iconPrefab = OrvAsset::ObjectTemplate<IconBuildingCardComponent>([this](platform::Transform* parent) {
-            auto* icon = MakeIcon<IconBuildingCardComponent>("Card");
-            icon->GetTransform().SetParent(parent);
-            return icon;
-        });
+        picker->iconPrefab =
+            OrvAsset::ObjectTemplate<IconBuildingCardComponent>([this](platform::Transform* parent) {
+                auto* icon = MakeIcon<IconBuildingCardComponent>("Card");
+                icon->GetTransform().SetParent(parent);
+                return icon;
+            });
         picker->toggleIngame = Toggle(*object, "Ingame");
         information = Part<RecordingBuildingInformation>(*object, "Information");
         picker->informationPanel = information;
@@ -80,11 +81,13 @@ TEST_F(BuildingCardSelectPopupTest, OwnCardsStackByBuildingAndLevel) {
     BuildingCardSelectPopup* picker = MakePicker();
     StackView(true);
     const auto stacked = picker->GetDataList(true, 1);
-    EXPECT_THAT(Candidates(stacked), ElementsAre("bd_tower lv1 x3 seen", "bd_wall lv1 x1 seen", "bd_tower lv2 x1 seen"));
+    EXPECT_THAT(Candidates(stacked),
+                ElementsAre("bd_tower lv1 x3 seen", "bd_wall lv1 x1 seen", "bd_tower lv2 x1 seen"));
     EXPECT_EQ(stacked[0].info.gd, "a");
     StackView(false);
     EXPECT_THAT(Candidates(picker->GetDataList(true, 1)),
-                ElementsAre("bd_tower lv1 x0", "bd_wall lv1 x0", "bd_tower lv1 x0", "bd_tower lv2 x0", "bd_tower lv1 x0"));
+                ElementsAre("bd_tower lv1 x0", "bd_wall lv1 x0", "bd_tower lv1 x0", "bd_tower lv2 x0",
+                            "bd_tower lv1 x0"));
 }
 
 TEST_F(BuildingCardSelectPopupTest, ThreeSameCardsMakeOneIconCountingThreeOnlyWhenStacked) {
@@ -117,8 +120,10 @@ TEST_F(BuildingCardSelectPopupTest, WithoutCardsConfirmReportsNone) {
     EXPECT_THAT(picker->icons, IsEmpty());
     EXPECT_EQ(picker->selectedIcon.Get(), nullptr);
     std::vector<std::string> confirmed;
-    const platform::Subscription heard = picker->OnConfirm().Subscribe(
-        [&confirmed](const std::string& id, const std::string& guid) { confirmed.push_back(id + "|" + guid); });
+    const platform::Subscription heard =
+        picker->OnConfirm().Subscribe([&confirmed](const std::string& id, const std::string& guid) {
+            confirmed.push_back(id + "|" + guid);
+        });
     picker->OnClickConfirm();
     EXPECT_THAT(confirmed, ElementsAre("|"));
     EXPECT_TRUE(picker->IsCloseRequested());
@@ -147,17 +152,21 @@ TEST_F(BuildingCardSelectPopupTest, IconsFollowTheCardSortChoice) {
 // The information shows the card's building at the card's level with both module slots emptied, for
 // the player at Normal difficulty; confirming gives the building id and card guid.
 TEST_F(BuildingCardSelectPopupTest, TheInformationShowsTheCardsBuildingWithoutModules) {
-    SetPickerPlayer(Cards(R"({"gd":"a","id":"bd_wall","lv":1},{"gd":"b","id":"bd_tower","lv":2})") +
-                    R"(,"buildingInfos":[{"id":"bd_tower","ul":true,"m1":"m-1","m2":"m-2"}],"buildingCardSorting":12)");
+    SetPickerPlayer(
+        Cards(R"({"gd":"a","id":"bd_wall","lv":1},{"gd":"b","id":"bd_tower","lv":2})") +
+        R"(,"buildingInfos":[{"id":"bd_tower","ul":true,"m1":"m-1","m2":"m-2"}],"buildingCardSorting":12)");
     BuildingCardSelectPopup* picker = MakePicker();
     picker->Set(true, true, 1);
-    EXPECT_THAT(information->lines, ElementsAre("initialize 0", "bd_tower lv2 modules[|] player difficulty 2"));
+    EXPECT_THAT(information->lines,
+                ElementsAre("initialize 0", "bd_tower lv2 modules[|] player difficulty 2"));
     picker->icons[1]->OnClickButton(false);
     EXPECT_EQ(information->lines.back(), "bd_wall lv1 modules[|] player difficulty 2");
     EXPECT_FALSE(picker->icons[0]->IsSelected());
     std::vector<std::string> confirmed;
-    const platform::Subscription heard = picker->OnConfirm().Subscribe(
-        [&confirmed](const std::string& id, const std::string& guid) { confirmed.push_back(id + "|" + guid); });
+    const platform::Subscription heard =
+        picker->OnConfirm().Subscribe([&confirmed](const std::string& id, const std::string& guid) {
+            confirmed.push_back(id + "|" + guid);
+        });
     picker->OnClickConfirm();
     EXPECT_THAT(confirmed, ElementsAre("bd_wall|a"));
 }

@@ -18,8 +18,8 @@ TEST_F(CompositionPanelTest, SelectTakesDistinctKnownEntitiesUpToTheSlots) {
         const char* id;
         bool taken;
     };
-    const Case cases[] = {{"a", true}, {"a", false}, {"", false}, {"zz", false}, {"e", false},
-                          {"b", true}, {"c", true},  {"d", false}};
+    const Case cases[] = {{"a", true},  {"a", false}, {"", false}, {"zz", false},
+                          {"e", false}, {"b", true},  {"c", true}, {"d", false}};
     for (const Case& c : cases) EXPECT_EQ(itemPanel->Select(c.id), c.taken) << c.id;
     EXPECT_THAT(itemPanel->SelectedSet, ElementsAre("a", "b", "c"));
     EXPECT_EQ(refreshes, 3);
@@ -62,8 +62,9 @@ TEST_F(CompositionPanelTest, ALockedSelectionNeverOpensThePicker) {
     EXPECT_EQ(itemPanel->CheckComposition(), ResultCode::InvalidArgument);
     itemPanel->OnClickComposition();
     EXPECT_EQ(pickersOpened, 0);
-    EXPECT_THAT(popups.lines, ElementsAre("notice ui/sfx_warning locked_content item_grade_locked_p2 grade_number_p1 2 2",
-                                          "notice ui/sfx_warning locked_content item_grade_locked_p2 grade_number_p1 2 2"));
+    EXPECT_THAT(popups.lines,
+                ElementsAre("notice ui/sfx_warning locked_content item_grade_locked_p2 grade_number_p1 2 2",
+                            "notice ui/sfx_warning locked_content item_grade_locked_p2 grade_number_p1 2 2"));
     EXPECT_EQ(Player().ItemInfos().size(), 3u);
 }
 

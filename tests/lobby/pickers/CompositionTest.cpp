@@ -18,13 +18,21 @@ TEST_F(ItemCompositionTest, EachCheckCodeShowsItsNotice) {
         const char* notice;
     };
     const Case cases[] = {
-        {{"it_g5s", "it_g5s", "it_g5s"}, {"a", "b", "c"}, ResultCode::ReachTheLimitation,
+        {{"it_g5s", "it_g5s", "it_g5s"},
+         {"a", "b", "c"},
+         ResultCode::ReachTheLimitation,
          "notice ui/sfx_warning composition composition_item_max_grade"},
-        {{"it_g1", "it_g2", "it_g1"}, {"a", "b", "c"}, ResultCode::InvalidArgument,
+        {{"it_g1", "it_g2", "it_g1"},
+         {"a", "b", "c"},
+         ResultCode::InvalidArgument,
          "notice ui/sfx_warning composition composition_item_need_more_p1 3"},
-        {{"it_g1", "it_g1"}, {"a", "b"}, ResultCode::NeedMoreArgument,
+        {{"it_g1", "it_g1"},
+         {"a", "b"},
+         ResultCode::NeedMoreArgument,
          "notice ui/sfx_warning composition composition_item_need_more_p1 3"},
-        {{"it_g1", "it_g1", "it_gone"}, {"a", "b", "c"}, ResultCode::NeedMoreData,
+        {{"it_g1", "it_g1", "it_gone"},
+         {"a", "b", "c"},
+         ResultCode::NeedMoreData,
          "notice ui/sfx_warning composition composition_item_max_grade"},
         {{"it_g1", "it_g1", "it_g1"}, {"a", "b", "c"}, ResultCode::Success, ""},
     };
@@ -39,7 +47,8 @@ TEST_F(ItemCompositionTest, EachCheckCodeShowsItsNotice) {
     }
     // Codes the composition does not list show nothing.
     popups.lines.clear();
-    for (ResultCode other : {ResultCode::NotEnoughGold, ResultCode::DataError, ResultCode::Success}) itemPanel->ShowRefusal(other);
+    for (ResultCode other : {ResultCode::NotEnoughGold, ResultCode::DataError, ResultCode::Success})
+        itemPanel->ShowRefusal(other);
     EXPECT_THAT(popups.lines, IsEmpty());
 }
 
@@ -51,7 +60,8 @@ TEST_F(ItemCompositionTest, APickTwoGradesUpIsRefusedAndKeepsTheSelection) {
     itemPanel->OnClickComposition();
     ASSERT_EQ(pickersOpened, 1);
     itemPicker->OnConfirm().Invoke(itemPicker, "it_g3", "");
-    EXPECT_THAT(popups.lines, ElementsAre("notice ui/sfx_warning composition composition_item_need_more_p1 3"));
+    EXPECT_THAT(popups.lines,
+                ElementsAre("notice ui/sfx_warning composition composition_item_need_more_p1 3"));
     EXPECT_THAT(itemPanel->SelectedSet, ElementsAre("a", "b", "c"));
     EXPECT_EQ(Player().ItemInfos().size(), 3u);
 }

@@ -34,11 +34,16 @@ protected:
     }
     static std::vector<bool> Locks(const ItemShopPopup& shop) {
         std::vector<bool> on;
-        for (size_t i = 1; i < shop.toggleGradeLocks.size(); ++i) on.push_back(shop.toggleGradeLocks[i]->IsOn());
+        for (size_t i = 1; i < shop.toggleGradeLocks.size(); ++i)
+            on.push_back(shop.toggleGradeLocks[i]->IsOn());
         return on;
     }
     static const EntityInformationText& Information(const platform::Component& popup) {
-        return *popup.GetGameObject().GetTransform().Find("Information")->GetGameObject().GetComponent<EntityInformationText>();
+        return *popup.GetGameObject()
+                    .GetTransform()
+                    .Find("Information")
+                    ->GetGameObject()
+                    .GetComponent<EntityInformationText>();
     }
 };
 
@@ -77,8 +82,10 @@ TEST_F(EntityPopupsTest, ConfirmReportsTheSelectedEntityAndCloses) {
     EXPECT_EQ(Information(*picker).ShownId(), "it_g2b");
 
     std::vector<std::string> confirmed;
-    const platform::Subscription heard = picker->OnConfirm().Subscribe(
-        [&confirmed](auto*, const std::string& id, const std::string& guid) { confirmed.push_back(id + "|" + guid); });
+    const platform::Subscription heard =
+        picker->OnConfirm().Subscribe([&confirmed](auto*, const std::string& id, const std::string& guid) {
+            confirmed.push_back(id + "|" + guid);
+        });
     picker->OnClickConfirm();
     picker->OnClickConfirm();
     EXPECT_THAT(confirmed, ElementsAre("it_g2b|"));
@@ -92,8 +99,10 @@ TEST_F(EntityPopupsTest, AnEmptyPickerSelectsNothingAndConfirmsNoId) {
     EXPECT_EQ(picker->selectedIcon.Get(), nullptr);
     EXPECT_EQ(Information(*picker).ShownId(), "");
     std::vector<std::string> confirmed;
-    const platform::Subscription heard = picker->OnConfirm().Subscribe(
-        [&confirmed](auto*, const std::string& id, const std::string& guid) { confirmed.push_back(id + "|" + guid); });
+    const platform::Subscription heard =
+        picker->OnConfirm().Subscribe([&confirmed](auto*, const std::string& id, const std::string& guid) {
+            confirmed.push_back(id + "|" + guid);
+        });
     picker->OnClickConfirm();
     EXPECT_THAT(confirmed, ElementsAre("|"));
     EXPECT_TRUE(picker->IsCloseRequested());
@@ -137,7 +146,8 @@ TEST_F(EntityPopupsTest, ALockedTabTurnsOnButKeepsThePreviousGrade) {
     EXPECT_THAT(popups.lines, IsEmpty());
 
     shop->OnClickTab(3);
-    EXPECT_THAT(popups.lines, ElementsAre("notice ui/sfx_warning locked_content available_after_chapter_clear_p1 2"));
+    EXPECT_THAT(popups.lines,
+                ElementsAre("notice ui/sfx_warning locked_content available_after_chapter_clear_p1 2"));
     EXPECT_THAT(Tabs(*shop), ElementsAre(false, false, true, false, false));
     EXPECT_EQ(shop->Grade(), 1);
     EXPECT_THAT(ShownIds(*shop), ElementsAre("it_g1"));
@@ -156,7 +166,10 @@ TEST_F(EntityPopupsTest, AnOpenTabListsItsGradeAtItsPrice) {
         std::vector<std::string> ids;
         const char* price;
     };
-    const Case cases[] = {{2, {"it_g2", "it_g2b"}, "20"}, {4, {"it_g4"}, "40"}, {5, {"it_g5s"}, "50"}, {0, {}, "0"},
+    const Case cases[] = {{2, {"it_g2", "it_g2b"}, "20"},
+                          {4, {"it_g4"}, "40"},
+                          {5, {"it_g5s"}, "50"},
+                          {0, {}, "0"},
                           {1, {"it_g1"}, "10"}};
     for (const Case& c : cases) {
         shop->ChangeGrade(c.grade);

@@ -34,8 +34,9 @@ TEST_F(ItemPickersTest, AModulePickerListsTheShopModulesOfTheNextGrade) {
 // The extra item picker lists the owned items that are not in the current item deck, whatever the
 // grade, as copies with their notice set; with every owned item in the deck it lists nothing.
 TEST_F(ItemPickersTest, TheExtraItemPickerListsOwnedItemsOutsideTheDeck) {
-    SetPickerPlayer(R"("itemInfos":[{"gd":"a","id":"it_g1"},{"gd":"b","id":"it_g3"},{"gd":"c","id":"it_g2"}])",
-                    R"({"s1":"b"})");
+    SetPickerPlayer(
+        R"("itemInfos":[{"gd":"a","id":"it_g1"},{"gd":"b","id":"it_g3"},{"gd":"c","id":"it_g2"}])",
+        R"({"s1":"b"})");
     auto* picker = MakePopup<ExtraItemSelectPopup, IconItemComponent>();
     picker->Set(0);
     ASSERT_THAT(ListedIds(*picker), ElementsAre("it_g1", "it_g2"));
@@ -43,7 +44,8 @@ TEST_F(ItemPickersTest, TheExtraItemPickerListsOwnedItemsOutsideTheDeck) {
     EXPECT_TRUE(picker->icons[0]->Data()->nt);
     EXPECT_FALSE(Player().ItemInfos()[0].nt) << "the player's record is left alone";
 
-    SetPickerPlayer(R"("itemInfos":[{"gd":"a","id":"it_g1"},{"gd":"b","id":"it_g3"}])", R"({"s1":"b","s3":"a"})");
+    SetPickerPlayer(R"("itemInfos":[{"gd":"a","id":"it_g1"},{"gd":"b","id":"it_g3"}])",
+                    R"({"s1":"b","s3":"a"})");
     auto* full = MakePopup<ExtraItemSelectPopup, IconItemComponent>();
     full->Set(0);
     EXPECT_THAT(full->icons, IsEmpty());
@@ -61,7 +63,8 @@ TEST_F(ItemPickersTest, EachPurchaseCodeShowsItsNotice) {
     const Case cases[] = {
         {ResultCode::NotEnoughItemCard, true, "notice ui/sfx_warning buy_item not_enough_item_card"},
         {ResultCode::ReachTheLimitation, true, "notice ui/sfx_warning buy_item not_enough_item_card"},
-        {ResultCode::ExceedCapacityItem, true, "notice ui/sfx_warning buy_item item_inventory_is_full_p1 1000"},
+        {ResultCode::ExceedCapacityItem, true,
+         "notice ui/sfx_warning buy_item item_inventory_is_full_p1 1000"},
         {ResultCode::NotFoundItem, true, "notice ui/sfx_error buy_item error_alert_p1 13"},
         {ResultCode::InvalidArgument, true, "notice ui/sfx_error buy_item error_alert_p1 90"},
         {ResultCode::DataError, true, "notice ui/sfx_error buy_item error_alert_p1 1000"},
@@ -69,7 +72,8 @@ TEST_F(ItemPickersTest, EachPurchaseCodeShowsItsNotice) {
         {ResultCode::NotEnoughModuleCard, true, ""},
         {ResultCode::NotEnoughModuleCard, false, "notice ui/sfx_warning buy_module not_enough_module_card"},
         {ResultCode::ReachTheLimitation, false, "notice ui/sfx_warning buy_module not_enough_module_card"},
-        {ResultCode::ExceedCapacityModule, false, "notice ui/sfx_warning buy_module module_inventory_is_full_p1 1000"},
+        {ResultCode::ExceedCapacityModule, false,
+         "notice ui/sfx_warning buy_module module_inventory_is_full_p1 1000"},
         {ResultCode::NotFoundModule, false, "notice ui/sfx_error buy_module error_alert_p1 11"},
         {ResultCode::InvalidArgument, false, "notice ui/sfx_error buy_module error_alert_p1 90"},
         {ResultCode::DataError, false, "notice ui/sfx_error buy_module error_alert_p1 1000"},
@@ -78,9 +82,11 @@ TEST_F(ItemPickersTest, EachPurchaseCodeShowsItsNotice) {
     };
     for (const Case& c : cases) {
         popups.lines.clear();
-        const ElementInfo element = c.item ? items->Outcome(c.code, "it_g1") : modules->Outcome(c.code, "md_cheap");
+        const ElementInfo element =
+            c.item ? items->Outcome(c.code, "it_g1") : modules->Outcome(c.code, "md_cheap");
         EXPECT_FALSE(element.id.has_value()) << static_cast<int>(c.code);
-        EXPECT_EQ(popups.lines, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+        EXPECT_EQ(popups.lines,
+                  c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
             << static_cast<int>(c.code) << (c.item ? " item" : " module");
     }
     const ElementInfo bought = modules->Outcome(ResultCode::Success, "md_cheap");

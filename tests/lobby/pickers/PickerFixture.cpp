@@ -6,14 +6,28 @@
 namespace {
 
 std::string Texts() {
-    std::vector<std::pair<std::string, int>> keys = {
-        {"locked_content", 0}, {"buy_item", 0}, {"buy_module", 0}, {"not_enough_item_card", 0},
-        {"not_enough_module_card", 0}, {"composition", 0}, {"composition_item_max_grade", 0},
-        {"composition_module_max_grade", 0}, {"enhance", 0}, {"composition_complete", 0},
-        {"available_after_chapter_clear_p1", 1}, {"item_inventory_is_full_p1", 1}, {"module_inventory_is_full_p1", 1},
-        {"error_alert_p1", 1}, {"composition_item_need_more_p1", 1}, {"composition_module_need_more_p1", 1},
-        {"grade_number_p1", 1}, {"level_p1", 1}, {"item_grade_locked_p2", 2}, {"module_grade_locked_p2", 2}};
-    for (int grade = 1; grade <= 5; ++grade) keys.emplace_back(Localization::GetGradeNameKey(MasterGradeType(grade)), 0);
+    std::vector<std::pair<std::string, int>> keys = {{"locked_content", 0},
+                                                     {"buy_item", 0},
+                                                     {"buy_module", 0},
+                                                     {"not_enough_item_card", 0},
+                                                     {"not_enough_module_card", 0},
+                                                     {"composition", 0},
+                                                     {"composition_item_max_grade", 0},
+                                                     {"composition_module_max_grade", 0},
+                                                     {"enhance", 0},
+                                                     {"composition_complete", 0},
+                                                     {"available_after_chapter_clear_p1", 1},
+                                                     {"item_inventory_is_full_p1", 1},
+                                                     {"module_inventory_is_full_p1", 1},
+                                                     {"error_alert_p1", 1},
+                                                     {"composition_item_need_more_p1", 1},
+                                                     {"composition_module_need_more_p1", 1},
+                                                     {"grade_number_p1", 1},
+                                                     {"level_p1", 1},
+                                                     {"item_grade_locked_p2", 2},
+                                                     {"module_grade_locked_p2", 2}};
+    for (int grade = 1; grade <= 5; ++grade)
+        keys.emplace_back(Localization::GetGradeNameKey(MasterGradeType(grade)), 0);
     std::string rows = "Text: [";
     for (const auto& [key, count] : keys) {
         std::string text = key;
@@ -36,10 +50,11 @@ void PickerTest::SetUp() {
     replace(R"(Planet: [{ Id: "n01", Number: 1 }, { Id: "n02", Number: 2 }])",
             R"(Planet: [{ Id: "n01", Number: 1 }, { Id: "n02", Number: 2 }, { Id: "n03", Number: 3 },
                         { Id: "n04", Number: 4 }, { Id: "n05", Number: 5 }])");
-    replace("PriceSetting: {}",
-            "PriceSetting: { GradePrice1: 10, GradePrice2: 20, GradePrice3: 30, GradePrice4: 40, GradePrice5: 50 }");
-    replace(R"({ Id: "it_g2", Index: 2, Grade: 2, SellType: Shop })",
-            R"({ Id: "it_g2", Index: 2, Grade: 2, SellType: Shop }, { Id: "it_g2b", Index: 6, Grade: 2, SellType: Shop },
+    replace("PriceSetting: {}", "PriceSetting: { GradePrice1: 10, GradePrice2: 20, GradePrice3: 30, "
+                                "GradePrice4: 40, GradePrice5: 50 }");
+    replace(
+        R"({ Id: "it_g2", Index: 2, Grade: 2, SellType: Shop })",
+        R"({ Id: "it_g2", Index: 2, Grade: 2, SellType: Shop }, { Id: "it_g2b", Index: 6, Grade: 2, SellType: Shop },
                { Id: "it_g2x", Index: 7, Grade: 2, SellType: None }, { Id: "it_g5s", Index: 8, Grade: 5, SellType: Shop })");
     replace("UserSetting:", Texts() + ",\n    UserSetting:");
     MasterData::ResetForTests();

@@ -66,4 +66,3 @@ protected:
     FakePickerPopups popups;
     int madeIcons = 0;
 };
-

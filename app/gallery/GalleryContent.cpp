@@ -6,6 +6,7 @@
 
 #include "BattleContentSetup.h"
 #include "gallery/DeckGalleryPage.h"
+#include "gallery/PickerGalleryPanel.h"
 #include "gallery/GallerySwipeView.h"
 #include "gallery/IconGalleryPage.h"
 #include "gallery/LobbyWidgetGalleryPage.h"
@@ -65,6 +66,7 @@ void GalleryContent::RegisterClasses() {
     UiLayouts::RegisterElement<WidgetGalleryPage>();
     UiLayouts::RegisterElement<IconGalleryPage>();
     UiLayouts::RegisterElement<DeckGalleryPage>();
+    PickerGalleryPanel::Register();
     RegisterDevLayout(WidgetGalleryPage::kClassName, kLayoutKey);
     RegisterDevLayout(IconGalleryPage::kClassName, kIconLayoutKey);
     RegisterDevLayout(DeckGalleryPage::kClassName, kDeckLayoutKey);

@@ -5,12 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "battle/interface/GameCardPanel.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameStageInformationPanel.h"
 #include "battle/interface/GameStageRewardPanel.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
+#include "lobby/pickers/BuildingCardSelectPopup.h"
+#include "lobby/pickers/PickerClasses.h"
 #include "platform/layout/ObjectLayout.h"
 #include "popups/FusionRecipePopup.h"
 #include "popups/GameMonsterCavePopup.h"
@@ -79,6 +82,26 @@ template <class T, class Fill> void OpenInformation(Fill fill, std::function<voi
     });
 }
 
+// The card slot's picker over the player's own cards; the choice (none when cancelled) is answered once
+// the picker has closed, or at once when it cannot open.
+void OpenBattleCardPicker(std::function<void(const std::string&, const std::string&)> onChosen) {
+    auto chosen = std::make_shared<std::pair<std::string, std::string>>();
+    auto answer = std::make_shared<std::function<void(const std::string&, const std::string&)>>(std::move(onChosen));
+    GlobalUIManager::Instance()->OpenPopup<BuildingCardSelectPopup>([chosen, answer](BuildingCardSelectPopup* popup) {
+        if (popup == nullptr) {
+            GlobalLogger::LogError(LogCategory::UI, "BuildingCardSelectPopup could not be opened.");
+            if (*answer) (*answer)("", "");
+            return;
+        }
+        popup->Set(true, true, 1);
+        auto heard = std::make_shared<platform::Subscription>(popup->OnConfirm().Subscribe(
+            [chosen](const std::string& buildingId, const std::string& guid) { *chosen = {buildingId, guid}; }));
+        popup->SubscribeClosed([chosen, answer, heard] {
+            if (*answer) (*answer)(chosen->first, chosen->second);
+        });
+    });
+}
+
 void AddClasses() {
     UiLayouts::RegisterElement<GameOptionPopup>();
     UiLayouts::RegisterElement<GameResultPopup>();
@@ -132,6 +155,7 @@ void InterfaceInfoPopups::OpenMonsterInformation(const std::string& monsterId, M
 }
 
 void RegisterPopupClasses() {
+    PickerClasses::Register();
     static const bool added = (platform::ObjectLayout::AddDefaults(&AddClasses), true);
     (void)added;
 }
@@ -139,6 +163,7 @@ void RegisterPopupClasses() {
 void InstallBattlePopups() {
     BattleServices::SetResultPopups(std::make_unique<InterfaceResultPopups>());
     GameInfoPopups::Set(std::make_unique<InterfaceInfoPopups>());
+    GameCardPanel::SetPickerOpener(&OpenBattleCardPicker);
     GamePage::setStageInfoPopup = [](UIPopup& opened, GameManager& manager, MasterElementType type, const std::string& id) {
         auto* popup = dynamic_cast<StageInfoPopup*>(&opened);
         if (popup == nullptr) return;

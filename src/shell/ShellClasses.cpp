@@ -9,6 +9,7 @@
 #include "shell/pages/AgeTipsPopup.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
+#include "shell/pages/RewardPopup.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/pages/TitlePage.h"
@@ -85,6 +86,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<TitlePage>();
     UiLayouts::RegisterElement<Common2Popup>();
     UiLayouts::RegisterElement<CommonPopup>();
+    UiLayouts::RegisterElement<RewardPopup>();
     UiLayouts::RegisterElement<AgeTipsPopup>();
     UiLayouts::RegisterElement<VideoPopup>();
     UiLayouts::RegisterElement<LobbyPage>();

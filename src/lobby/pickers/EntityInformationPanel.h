@@ -1,0 +1,57 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "masterdata/MasterEnums.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
+#include "playerdata/UserDataRecords.h"
+
+class IGameStatusProvider;
+
+// The information view a picker or shop shows beside its list: one entity of kind T. The lobby's
+// information panels implement it; until they stand in a picker, EntityInformationText does.
+template <class T> class IEntityInformationPanel {
+public:
+    virtual ~IEntityInformationPanel() = default;
+    // Prepares the view; it shows nothing until Set.
+    virtual void Initialize(int level) = 0;
+    virtual void Set(const IGameStatusProvider* status, const T& data, int level,
+                     MasterDifficultyType difficulty) = 0;
+};
+
+// The information view of the component at ref, when it is one for T.
+template <class T>
+IEntityInformationPanel<T>* InformationPanelOf(const platform::Ref<platform::Component>& ref) {
+    return dynamic_cast<IEntityInformationPanel<T>*>(ref.Get());
+}
+
+// A plain information view: the entity's localized name and, for a building, its level.
+class EntityInformationText : public platform::Component,
+                              public IEntityInformationPanel<UserDataRecords::ItemInfo>,
+                              public IEntityInformationPanel<UserDataRecords::ModuleInfo>,
+                              public IEntityInformationPanel<UserDataRecords::BuildingInfo> {
+public:
+    platform::Ref<platform::Text> textName;
+    platform::Ref<platform::Text> textLevel;
+
+    void Initialize(int level) override;
+    void Set(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& data, int level,
+             MasterDifficultyType difficulty) override;
+    void Set(const IGameStatusProvider* status, const UserDataRecords::ModuleInfo& data, int level,
+             MasterDifficultyType difficulty) override;
+    void Set(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int level,
+             MasterDifficultyType difficulty) override;
+
+    const std::string& ShownId() const { return shownId_; }
+    int ShownLevel() const { return shownLevel_; }
+
+    static void Read(platform::GameObject& object, const nlohmann::ordered_json& params);
+
+private:
+    void Show(const std::string& id, int level);
+
+    std::string shownId_;
+    int shownLevel_ = 0;
+};

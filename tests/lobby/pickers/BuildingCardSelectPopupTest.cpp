@@ -1,0 +1,174 @@
+#include "PickerFixture.h"
+
+#include <gmock/gmock.h>
+
+#include "lobby/pickers/BuildingCardSelectPopup.h"
+#include "playerdata/UserConfig.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// What the picker showed of the selected card's building.
+class RecordingBuildingInformation final : public platform::Component,
+                                           public IEntityInformationPanel<UserData::BuildingInfo> {
+public:
+    std::vector<std::string> lines;
+    void Initialize(int level) override { lines.push_back("initialize " + std::to_string(level)); }
+    void Set(const IGameStatusProvider* status, const UserData::BuildingInfo& data, int level,
+             MasterDifficultyType difficulty) override {
+        lines.push_back(data.id + " lv" + std::to_string(level) + " modules[" + data.m1 + "|" + data.m2 +
+                        "] " + (status == UserData::Data() ? "player" : "other") + " difficulty " +
+                        std::to_string(static_cast<int>(difficulty)));
+    }
+};
+
+class BuildingCardSelectPopupTest : public PickerTest {
+protected:
+    void TearDown() override {
+        UserConfig::ResetForTests();
+        PickerTest::TearDown();
+    }
+    static void StackView(bool on) {
+        UserConfig::Data config = UserConfig::Load();
+        config.buildingCardStackView = on;
+        UserConfig::Save(config);
+    }
+    BuildingCardSelectPopup* MakePicker() {
+        platform::GameObject* object = platform::GameObject::Create("Picker", &canvas->GetTransform());
+        auto* picker = object->AddComponent<BuildingCardSelectPopup>();
+        platform::GameObject* list = platform::GameObject::Create("List", &object->GetTransform());
+        picker->iconParent = &list->GetTransform();
+        picker->iconPrefab =
+            OrvAsset::ObjectTemplate<IconBuildingCardComponent>([this](platform::Transform* parent) {
+                auto* icon = MakeIcon<IconBuildingCardComponent>("Card");
+                icon->GetTransform().SetParent(parent);
+                return icon;
+            });
+        picker->toggleIngame = Toggle(*object, "Ingame");
+        information = Part<RecordingBuildingInformation>(*object, "Information");
+        picker->informationPanel = information;
+        return picker;
+    }
+    static std::vector<std::string> Listed(const BuildingCardSelectPopup& picker) {
+        std::vector<std::string> shown;
+        for (const auto& icon : picker.icons) {
+            shown.push_back(icon->ElementId() + " lv" + std::to_string(icon->Data()->lv) + " x" +
+                            std::to_string(icon->Count()));
+        }
+        return shown;
+    }
+    static std::vector<std::string> Candidates(const std::vector<BuildingCardSelectPopup::Data>& list) {
+        std::vector<std::string> shown;
+        for (const auto& c : list) {
+            shown.push_back(c.info.id + " lv" + std::to_string(c.info.lv) + " x" + std::to_string(c.count) +
+                            (c.info.gd.empty() ? " noguid" : "") + (c.info.nt ? " seen" : ""));
+        }
+        return shown;
+    }
+    static std::string Cards(const std::string& entries) { return "\"buildingCardInfos\":[" + entries + "]"; }
+
+    RecordingBuildingInformation* information = nullptr;
+};
+
+// Own cards: stacked by building and card level in order of first appearance, a group standing for
+// its first card with the notice set; unstacked each card is its own candidate.
+TEST_F(BuildingCardSelectPopupTest, OwnCardsStackByBuildingAndLevel) {
+    SetPickerPlayer(Cards(R"({"gd":"a","id":"bd_tower","lv":1},{"gd":"b","id":"bd_wall","lv":1},
+                             {"gd":"c","id":"bd_tower","lv":1},{"gd":"d","id":"bd_tower","lv":2},
+                             {"gd":"e","id":"bd_tower","lv":1})"));
+    BuildingCardSelectPopup* picker = MakePicker();
+    StackView(true);
+    const auto stacked = picker->GetDataList(true, 1);
+    EXPECT_THAT(Candidates(stacked),
+                ElementsAre("bd_tower lv1 x3 seen", "bd_wall lv1 x1 seen", "bd_tower lv2 x1 seen"));
+    EXPECT_EQ(stacked[0].info.gd, "a");
+    StackView(false);
+    EXPECT_THAT(Candidates(picker->GetDataList(true, 1)),
+                ElementsAre("bd_tower lv1 x0", "bd_wall lv1 x0", "bd_tower lv1 x0", "bd_tower lv2 x0",
+                            "bd_tower lv1 x0"));
+}
+
+TEST_F(BuildingCardSelectPopupTest, ThreeSameCardsMakeOneIconCountingThreeOnlyWhenStacked) {
+    SetPickerPlayer(Cards(R"({"gd":"a","id":"bd_tower","lv":1},{"gd":"b","id":"bd_tower","lv":1},
+                             {"gd":"c","id":"bd_tower","lv":1})"));
+    StackView(true);
+    BuildingCardSelectPopup* stacked = MakePicker();
+    stacked->Set(true, true, 1);
+    EXPECT_THAT(Listed(*stacked), ElementsAre("bd_tower lv1 x3"));
+    EXPECT_TRUE(stacked->toggleIngame->IsOn());
+    StackView(false);
+    BuildingCardSelectPopup* single = MakePicker();
+    single->Set(true, false, 1);
+    EXPECT_THAT(Listed(*single), ElementsAre("bd_tower lv1 x0", "bd_tower lv1 x0", "bd_tower lv1 x0"));
+    EXPECT_FALSE(single->toggleIngame->IsOn());
+}
+
+// The catalogue: up to level 3 every tower and wall (deleted ones too) at that level, above it the
+// fusion buildings at card level 1; fresh records without guid.
+TEST_F(BuildingCardSelectPopupTest, TheCatalogueListsTowersAndWallsOrFusions) {
+    BuildingCardSelectPopup* picker = MakePicker();
+    EXPECT_THAT(Candidates(picker->GetDataList(false, 2)),
+                ElementsAre("bd_tower lv2 x0 noguid", "bd_wall lv2 x0 noguid", "bd_old lv2 x0 noguid"));
+    EXPECT_THAT(Candidates(picker->GetDataList(false, 9)), ElementsAre("bd_fusion lv1 x0 noguid"));
+}
+
+TEST_F(BuildingCardSelectPopupTest, WithoutCardsConfirmReportsNone) {
+    BuildingCardSelectPopup* picker = MakePicker();
+    picker->Set(true, true, 1);
+    EXPECT_THAT(picker->icons, IsEmpty());
+    EXPECT_EQ(picker->selectedIcon.Get(), nullptr);
+    std::vector<std::string> confirmed;
+    const platform::Subscription heard =
+        picker->OnConfirm().Subscribe([&confirmed](const std::string& id, const std::string& guid) {
+            confirmed.push_back(id + "|" + guid);
+        });
+    picker->OnClickConfirm();
+    EXPECT_THAT(confirmed, ElementsAre("|"));
+    EXPECT_TRUE(picker->IsCloseRequested());
+}
+
+// The icons follow the player's card sort choice, in the list and in the layout.
+TEST_F(BuildingCardSelectPopupTest, IconsFollowTheCardSortChoice) {
+    const std::string cards = Cards(R"({"gd":"w","id":"bd_wall","lv":1},{"gd":"t","id":"bd_tower","lv":2})");
+    struct Case {
+        EntitySortingType sorting;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {{EntitySortingType::BuildingLevel_Down, {"bd_wall lv1 x0", "bd_tower lv2 x0"}},
+                          {EntitySortingType::BuildingLevel_Up, {"bd_tower lv2 x0", "bd_wall lv1 x0"}}};
+    for (const Case& c : cases) {
+        SetPickerPlayer(cards + ",\"buildingCardSorting\":" + std::to_string(static_cast<int>(c.sorting)));
+        BuildingCardSelectPopup* picker = MakePicker();
+        picker->Set(true, true, 1);
+        EXPECT_EQ(Listed(*picker), c.order) << static_cast<int>(c.sorting);
+        EXPECT_EQ(picker->icons[0]->GetTransform().SiblingIndex(), 0);
+        EXPECT_EQ(picker->icons[1]->GetTransform().SiblingIndex(), 1);
+        EXPECT_TRUE(picker->icons[0]->IsSelected());
+    }
+}
+
+// The information shows the card's building at the card's level with both module slots emptied, for
+// the player at Normal difficulty; confirming gives the building id and card guid.
+TEST_F(BuildingCardSelectPopupTest, TheInformationShowsTheCardsBuildingWithoutModules) {
+    SetPickerPlayer(
+        Cards(R"({"gd":"a","id":"bd_wall","lv":1},{"gd":"b","id":"bd_tower","lv":2})") +
+        R"(,"buildingInfos":[{"id":"bd_tower","ul":true,"m1":"m-1","m2":"m-2"}],"buildingCardSorting":12)");
+    BuildingCardSelectPopup* picker = MakePicker();
+    picker->Set(true, true, 1);
+    EXPECT_THAT(information->lines,
+                ElementsAre("initialize 0", "bd_tower lv2 modules[|] player difficulty 2"));
+    picker->icons[1]->OnClickButton(false);
+    EXPECT_EQ(information->lines.back(), "bd_wall lv1 modules[|] player difficulty 2");
+    EXPECT_FALSE(picker->icons[0]->IsSelected());
+    std::vector<std::string> confirmed;
+    const platform::Subscription heard =
+        picker->OnConfirm().Subscribe([&confirmed](const std::string& id, const std::string& guid) {
+            confirmed.push_back(id + "|" + guid);
+        });
+    picker->OnClickConfirm();
+    EXPECT_THAT(confirmed, ElementsAre("bd_wall|a"));
+}
+
+}  // namespace

@@ -10,7 +10,7 @@ public:
         "widget gallery (development builds):\n"
         "  --gallery           in a window, show one of each interface widget instead of the application\n"
         "  --gallery-icons     in a window, list every entity icon of the bundled data instead of the application\n"
-        "  --gallery-decks     in a window, edit the building decks and show the deck chooser instead of the application\n"
+        "  --gallery-decks     in a window, edit the decks of each kind and show the deck chooser instead of the application\n"
         "  --gallery-widgets   in a window, show the lobby widgets (challenge modes, minimap, enhancement, renovation)\n";
 
     enum class Page { Widgets, Icons, Decks, LobbyWidgets };

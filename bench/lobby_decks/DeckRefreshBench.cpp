@@ -5,6 +5,7 @@
 // icons' own redraw of the 999 items.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,7 +70,10 @@ void BM_DeckItemRefresh(benchmark::State& state) {
     LoadPlayer();
     DeckItemPanel* panel = MakePanel();
     panel->Refresh(true);
+    // The second refresh on its own: the first one made the icons and their room.
+    const std::int64_t beforeSecond = allocationcounter::Count();
     panel->Refresh(true);
+    state.counters["second_refresh_allocations"] = static_cast<double>(allocationcounter::Count() - beforeSecond);
     allocationcounter::FrameAllocations allocations;
     for (auto _ : state) allocations.Count([panel] { panel->Refresh(true); });
     allocations.Report(state, "refresh_allocations", 0);
@@ -90,8 +94,9 @@ void BM_DeckItemRefreshSlotsBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckItemRefreshSlotsBaseline)->Unit(benchmark::kMicrosecond);
 
-// The icons' own redraw of the same 999 items, the part of a refresh the panel does not control: what it
-// allocates (the name that stands in for a missing picture) is what a refresh allocates.
+// The icons' own redraw of the same 999 items, the part of a refresh the panel does not control. It hands
+// each item to the icon at the item's place in the shown order, so records move between icons and their
+// strings may need more room: a refresh hands every icon its own record again and allocates nothing.
 void BM_DeckItemIconRedrawBaseline(benchmark::State& state) {
     platform::Engine::Reset();
     LoadPlayer();

@@ -64,7 +64,7 @@ TEST_F(DeckGalleryTest, APlayerSelectsPlacesThroughTheRingSwipesAcrossTheWrapAnd
     ASSERT_NE(organize, nullptr);
     Click(Centre(*organize));
     EXPECT_EQ(user.GetBuildingSlotIndex(0, chosen), 7);
-    EXPECT_EQ(page()->Heard().back(), "placed in slot 8 of deck 1");
+    EXPECT_EQ(page()->Heard().back(), "placed in slot 8 of building deck 1");
     for (int frame = 0; frame < 40; ++frame) Frame();
     EXPECT_FALSE(menu->IsShown());
 
@@ -104,6 +104,37 @@ TEST_F(DeckGalleryTest, ALockedSlotOffersItsPurchase) {
     ASSERT_EQ(offers.numbers.size(), 1u);
     EXPECT_EQ(offers.numbers[0], Localization::Format("buy_building_slot_p1", {10}));
     EXPECT_EQ(UserData::Data()->BuildingSlotUnlock(), 0) << "nothing is bought before the confirmation";
+}
+
+// The kind tabs show one editor at a time, each made from its template with its kind's slot pages; the
+// module editor holds the building selected in the building editor.
+TEST_F(DeckGalleryTest, EachKindTabShowsItsEditorMadeFromItsTemplate) {
+    DeckGalleryPage* gallery = page();
+    ASSERT_TRUE(gallery->skillPanel && gallery->itemPanel && gallery->modulePanel);
+    EXPECT_EQ(gallery->skillPanel->DeckSlotPanels().front()->Slots().size(), 3u);
+    EXPECT_EQ(gallery->itemPanel->DeckSlotPanels().front()->Slots().size(), 3u);
+    EXPECT_EQ(gallery->modulePanel->DeckSlotPanels().front()->Slots().size(), 2u);
+    EXPECT_EQ(gallery->skillPanel->organizationPanel->slots.size(), 3u);
+    const DeckBuildingPanel::Icon* selected = Deck()->SelectedIcon();
+    ASSERT_NE(selected, nullptr);
+    using Kind = DeckGalleryPage::Kind;
+    const std::pair<Kind, std::string> cases[] = {
+        {Kind::Skill, "skill deck 1"},
+        {Kind::Item, "item deck 1"},
+        {Kind::Module, "modules of " + selected->DataId()},
+        {Kind::Building, "building deck 1"},
+    };
+    for (const auto& [kind, said] : cases) {
+        SCOPED_TRACE(said);
+        Click(Centre(gallery->kindTabs[kind]->GetTransform()));
+        EXPECT_EQ(gallery->ShownKind(), kind);
+        EXPECT_TRUE(gallery->Heard().back().starts_with(said)) << gallery->Heard().back();
+        EXPECT_EQ(Deck()->GetGameObject().ActiveSelf(), kind == Kind::Building);
+        EXPECT_EQ(gallery->skillPanel->GetGameObject().ActiveSelf(), kind == Kind::Skill);
+        EXPECT_EQ(gallery->itemPanel->GetGameObject().ActiveSelf(), kind == Kind::Item);
+        EXPECT_EQ(gallery->modulePanel->GetGameObject().ActiveSelf(), kind == Kind::Module);
+    }
+    EXPECT_EQ(gallery->modulePanel->BuildingInfo.id, selected->DataId());
 }
 
 }  // namespace

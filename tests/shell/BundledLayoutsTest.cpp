@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "battle/interface/GameInterfaceClasses.h"
+#include "lobby/decks/DeckClasses.h"
 #include "platform/device/Log.h"
 #include "platform/device/Storage.h"
 #include "platform/scene/GameObject.h"
@@ -33,6 +34,7 @@ protected:
         RegisterPopupClasses();
         GameInterfaceClasses::Register();
         TutorialClasses::Register();
+        DeckClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

@@ -137,6 +137,7 @@ public:
         icon->Set(std::nullopt, 1);
         iconClicks_.push_back(icon->OnClick().Subscribe([this](Icon* i, bool right) { OnClickIcon(i, right); }));
         icons_.emplace_back(icon);
+        listOrder_.emplace_back(icon);
     }
 
     void Show(bool refresh) {
@@ -165,13 +166,25 @@ public:
         }
 
         listed_ = 0;
-        remembered_.assign(DeckIdOf(SelectedIcon()));
+        // The selection is found again by its entity's id, copied aside only when its icon is about to
+        // show another entity: an icon that keeps its entity is read in place.
+        Icon* const selected = SelectedIcon();
+        bool copied = false;
+        const auto keepSelectedId = [this, selected, &copied](Icon* icon, const std::string* next) {
+            if (copied || icon == nullptr || icon != selected) return;
+            if (next != nullptr && *next == DeckIdOf(icon)) return;
+            remembered_.assign(DeckIdOf(icon));
+            copied = true;
+        };
         size_t counter = 0;
-        ForeachEntity([this, &counter](const T& record, const std::string& id) {
-            if (counter >= icons_.size()) AddIcon(MakeIcon());
-            if (counter >= icons_.size()) return;
-            Icon* icon = icons_[counter].Get();
+        // The n-th entity goes to the same icon every refresh, so an unchanged list rewrites each icon
+        // with its own record (nothing to allocate) and sorts into the order it already shows.
+        ForeachEntity([this, &counter, &keepSelectedId](const T& record, const std::string& id) {
+            if (counter >= listOrder_.size()) AddIcon(MakeIcon());
+            if (counter >= listOrder_.size()) return;
+            Icon* icon = listOrder_[counter].Get();
             if (icon != nullptr) {
+                keepSelectedId(icon, &DeckIdOf(record));
                 icon->Set(record, 1);
                 if (offEmptyIcon) icon->GetGameObject().SetActive(true);
             }
@@ -181,37 +194,30 @@ public:
             ++listed_;
             ++counter;
         });
-        for (size_t i = counter; i < icons_.size(); ++i) {
-            Icon* icon = icons_[i].Get();
+        for (size_t i = counter; i < listOrder_.size(); ++i) {
+            Icon* icon = listOrder_[i].Get();
             if (icon == nullptr) continue;
+            keepSelectedId(icon, nullptr);
             icon->Set(std::nullopt, 1);
             if (offEmptyIcon) icon->GetGameObject().SetActive(false);
         }
+        const std::string& rememberedId = copied ? remembered_ : DeckIdOf(selected);
         const EntitySortingType key = SortingType();
+        icons_.assign(listOrder_.begin(), listOrder_.end());
         StableMergeSort(icons_, sortScratch_, [key](const platform::Ref<Icon>& a, const platform::Ref<Icon>& b) {
             const Icon* x = a.Get();
             const Icon* y = b.Get();
             return x != nullptr && y != nullptr && x->CompareTo(*y, key) < 0;
         });
-        for (size_t i = 0; i < icons_.size(); ++i) {
-            Icon* icon = icons_[i].Get();
-            if (icon == nullptr) continue;
-            // Looking a sibling's place up is linear: an icon already in place is left alone, so an
-            // unchanged order costs one pass.
-            platform::Transform& t = icon->GetTransform();
-            const platform::Transform* parent = t.Parent();
-            const int place = static_cast<int>(i);
-            if (parent != nullptr && place < parent->ChildCount() && parent->GetChild(place) == &t) continue;
-            t.SetSiblingIndex(place);
-        }
+        PlaceIconsInOrder();
         if (platform::ScrollRect* scroll = scrollRect.Get()) scroll->StopMovement();
 
         if (listed_ > 0 && !allowNoSelection && !IsMultiSelectionMode) {
             Icon* pick = nullptr;
-            if (remembered_.empty()) {
+            if (rememberedId.empty()) {
                 pick = icons_.empty() ? nullptr : icons_.front().Get();
             } else {
-                pick = FindIcon(remembered_);
+                pick = FindIcon(rememberedId);
             }
             OnClickIcon(pick, false);
         }
@@ -340,6 +346,20 @@ protected:
     }
 
 private:
+    // Shows the icons in list order. An icon already in place is left alone, so an unchanged order
+    // costs one pass and moves nothing.
+    void PlaceIconsInOrder() {
+        for (size_t i = 0; i < icons_.size(); ++i) {
+            Icon* icon = icons_[i].Get();
+            if (icon == nullptr) continue;
+            platform::Transform& t = icon->GetTransform();
+            const platform::Transform* parent = t.Parent();
+            const int place = static_cast<int>(i);
+            if (parent != nullptr && place < parent->ChildCount() && parent->GetChild(place) == &t) continue;
+            t.SetSiblingIndex(place);
+        }
+    }
+
     Icon* MakeIcon() {
         platform::ScrollRect* scroll = scrollRect.Get();
         platform::Transform* parent = nullptr;
@@ -375,7 +395,10 @@ private:
         return true;
     }
 
+    // icons_ in the order they show; listOrder_ in the order they were added, the n-th listing the
+    // n-th entity.
     std::vector<platform::Ref<Icon>> icons_;
+    std::vector<platform::Ref<Icon>> listOrder_;
     std::vector<platform::Ref<Icon>> sortScratch_;
     // The id each listed entity was passed with and its icon; entries past listed_ are kept for reuse.
     std::vector<std::pair<std::string, platform::Ref<Icon>>> iconMap_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lobby/decks/DeckEntitySlotPanel.h"
+#include "lobby/decks/PlayerDeckSlots.h"
 #include "playerdata/UserData.h"
 
 class DeckModulePanel;
@@ -12,31 +13,16 @@ class DeckModulePanel;
 // deck it shows.
 
 // Twelve building slots; the slots past the ninth are locked until bought.
-class DeckBuildingSlotPanel : public DeckEntitySlotPanel<UserData::BuildingInfo> {
+class DeckBuildingSlotPanel
+    : public PlayerDeckSlots<DeckEntitySlotPanel<UserData::BuildingInfo>, UserData::BuildingInfo> {
 public:
     using DeckEntitySlotPanel::Refresh;
     void Refresh() override;
-    bool IsInDeck(const std::string& id) const override;
-    std::optional<UserData::BuildingInfo> GetSlotData(int index) const override;
-    ResultCode SetSlot(int index, const UserData::BuildingInfo& record) override;
-    ResultCode UnsetSlot(const UserData::BuildingInfo& record) override;
 };
 
-class DeckSkillSlotPanel : public DeckEntitySlotPanel<UserData::SkillInfo> {
-public:
-    bool IsInDeck(const std::string& id) const override;
-    std::optional<UserData::SkillInfo> GetSlotData(int index) const override;
-    ResultCode SetSlot(int index, const UserData::SkillInfo& record) override;
-    ResultCode UnsetSlot(const UserData::SkillInfo& record) override;
-};
+class DeckSkillSlotPanel : public PlayerDeckSlots<DeckEntitySlotPanel<UserData::SkillInfo>, UserData::SkillInfo> {};
 
-class DeckItemSlotPanel : public DeckEntitySlotPanel<UserData::ItemInfo> {
-public:
-    bool IsInDeck(const std::string& id) const override;
-    std::optional<UserData::ItemInfo> GetSlotData(int index) const override;
-    ResultCode SetSlot(int index, const UserData::ItemInfo& record) override;
-    ResultCode UnsetSlot(const UserData::ItemInfo& record) override;
-};
+class DeckItemSlotPanel : public PlayerDeckSlots<DeckEntitySlotPanel<UserData::ItemInfo>, UserData::ItemInfo> {};
 
 // The two module slots of the building the module deck panel holds; a module is never "in" this deck.
 class DeckModuleSlotPanel : public DeckEntitySlotPanel<UserData::ModuleInfo> {

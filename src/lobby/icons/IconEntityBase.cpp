@@ -3,7 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "playerdata/UserData.h"
-#include "shell/text/Localization.h"
+#include "shell/text/LocalizationRef.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
@@ -94,7 +94,12 @@ void IconEntityBase::EndRefresh() {
     platform::Image* picture = image.Get();
     const bool shown = picture != nullptr && picture->GetSprite() != nullptr;
     if (picture != nullptr) picture->SetEnabled(shown);
-    SetTextIf(testName, shown ? std::string() : Localization::GetName(ElementId()));
+    platform::Text* name = testName.Get();
+    if (name == nullptr) return;
+    // Rewritten only when it changes, so redrawing an unchanged icon allocates nothing.
+    static const std::string none;
+    const std::string& text = shown ? none : LocalizationRef::GetName(ElementIdInPlace(elementIdScratch_));
+    if (name->GetText() != text) name->SetText(text);
 }
 
 void IconEntityBase::ReadIconLayout(const nlohmann::ordered_json& params) {

@@ -53,6 +53,11 @@ public:
 
     // Whether the element id is `id` (an icon without an element has the empty id).
     virtual bool IsElementId(std::string_view id) const { return ElementId() == id; }
+    // The element id, read in place where the record holds it, else copied into scratch.
+    virtual std::string_view ElementIdInPlace(std::string& scratch) const {
+        scratch = ElementId();
+        return scratch;
+    }
 
     // The interface.
     platform::Button* Button() const override { return button.Get(); }
@@ -123,6 +128,7 @@ private:
     bool isSelected_ = false;
     bool isOrganized_ = false;
     bool isDimmed_ = false;
+    std::string elementIdScratch_;
     std::vector<platform::Subscription> wiring_;
 };
 

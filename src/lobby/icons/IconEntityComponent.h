@@ -32,6 +32,14 @@ public:
             return ElementId() == id;
         }
     }
+    std::string_view ElementIdInPlace(std::string& scratch) const override {
+        if constexpr (requires(const T& record) { std::string_view(record.id); }) {
+            (void)scratch;
+            return data_ ? std::string_view(data_->id) : std::string_view();
+        } else {
+            return IconEntityBase::ElementIdInPlace(scratch);
+        }
+    }
     void SetData(std::optional<T> data) { data_ = std::move(data); }
     void Set(const T& data, int level) { Set(data, StatusBonusData{}, level); }
     void Set(const T& data, const StatusBonusData& bonus, int level) {

@@ -1,4 +1,5 @@
 #include "shell/text/Localization.h"
+#include "shell/text/LocalizationRef.h"
 
 #include <algorithm>
 #include <array>
@@ -112,15 +113,28 @@ std::string ReadSpeakerMap(const MasterDialogue& row, const Localization::Dialog
 
 }  // namespace
 
-std::string Localization::Get(std::string_view id) {
+std::string Localization::Get(std::string_view id) { return LocalizationRef::Get(id); }
+
+const std::string& LocalizationRef::Get(std::string_view id) {
+    static const std::string none;
     State& s = S();
-    if (id.empty()) return {};
-    if (s.isDebugMode) return std::string(id);
+    if (id.empty()) return none;
+    if (s.isDebugMode) {
+        thread_local std::string key;
+        key.assign(id);
+        return key;
+    }
     if (s.language == LanguageType::None) s.language = UserConfig::Load().language;
     Cache* cache = CacheOf(s.language);
-    if (cache == nullptr) return {};
+    if (cache == nullptr) return none;
     if (auto it = cache->find(id); it != cache->end()) return it->second;
     return cache->emplace(std::string(id), Lookup(s.language, id)).first->second;
+}
+
+const std::string& LocalizationRef::GetName(std::string_view id) {
+    thread_local std::string key;
+    key.assign("name_").append(id);
+    return Get(key);
 }
 
 std::string Localization::Get() {

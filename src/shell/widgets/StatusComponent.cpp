@@ -18,6 +18,7 @@
 namespace {
 
 bool IsZero(float value) { return OrvAsset::MathUtil::Approximately(value, 0.0f); }
+bool IsZero(int value) { return value == 0; }
 
 // A favourable bonus agrees in sign with isPlusGood.
 bool IsGoodBonus(float bonus, bool isPlusGood) {
@@ -104,13 +105,18 @@ void StatusComponent::SetStatus(int value, int bonus, bool isPlusGood, int minVa
     SetStatus(value, bonus, 1, isPlusGood, minValue);
 }
 
-void StatusComponent::SetStatus(int value, int bonus, int count, bool isPlusGood, int minValue) {
-    const int sum = value + bonus;
-    const int shown = std::max(minValue, sum);
+template <typename T>
+void StatusComponent::ShowSum(T value, T bonus, int count, bool isPlusGood, T minValue) {
+    const T sum = value + bonus;
+    const T shown = std::max(minValue, sum);
     const std::string text =
         count < 2 ? platform::Format("{0:0.#}", {shown}) : platform::Format("{0:0.#}x{1}", {shown, count});
-    ShowValue(text, minValue != 0 && minValue >= sum, static_cast<float>(bonus),
-              IsGoodBonus(static_cast<float>(bonus), isPlusGood), bonus != 0);
+    ShowValue(text, !IsZero(minValue) && minValue >= sum, static_cast<float>(bonus),
+              IsGoodBonus(static_cast<float>(bonus), isPlusGood), !IsZero(bonus));
+}
+
+void StatusComponent::SetStatus(int value, int bonus, int count, bool isPlusGood, int minValue) {
+    ShowSum(value, bonus, count, isPlusGood, minValue);
 }
 
 void StatusComponent::SetStatus(float value, float bonus, bool isPlusGood, float minValue) {
@@ -118,12 +124,7 @@ void StatusComponent::SetStatus(float value, float bonus, bool isPlusGood, float
 }
 
 void StatusComponent::SetStatus(float value, float bonus, int count, bool isPlusGood, float minValue) {
-    const float sum = value + bonus;
-    const float shown = std::max(minValue, sum);
-    const std::string text =
-        count < 2 ? platform::Format("{0:0.#}", {shown}) : platform::Format("{0:0.#}x{1}", {shown, count});
-    ShowValue(text, !IsZero(minValue) && minValue >= sum, bonus, IsGoodBonus(bonus, isPlusGood),
-              !IsZero(bonus));
+    ShowSum(value, bonus, count, isPlusGood, minValue);
 }
 
 void StatusComponent::SetStatusPercent(int value, int bonusPercent, bool isPlusGood, int minValue) {

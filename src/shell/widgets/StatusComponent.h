@@ -82,6 +82,8 @@ public:
 
 private:
     void ShowValue(const std::string& text, bool isMin, float bonus, bool isGood, bool hasBonus);
+    // The int and float forms share this: the sum never shows below minValue.
+    template <typename T> void ShowSum(T value, T bonus, int count, bool isPlusGood, T minValue);
     void SetEffectFunction(std::string key, std::function<std::string()> function,
                            const platform::Color* color);
     void ShowRow();

@@ -7,6 +7,7 @@
 #include "masterdata/MasterStageTables.h"
 #include "masterdata/MasterTextTables.h"
 #include "masterdata/MasterFixture.h"
+#include "shell/text/LocalizationRef.h"
 #include "shell/text/LocalizationServices.h"
 #include "shell/text/TextFixture.h"
 
@@ -76,6 +77,21 @@ TEST_F(LocalizationTest, DebugModeShowsKeysAndTellsTheListeners) {
     EXPECT_EQ(Localization::Get(""), "");
     Localization::SetDebugMode(false);
     EXPECT_EQ(Localization::Get("a"), "A en");
+}
+
+// Icons redraw their names through the in-place reading: it must answer as GetName does.
+TEST_F(LocalizationTest, ANameReadInPlaceIsTheNameGetNameGives) {
+    Localization::SetLanguage(LanguageType::English);
+    MasterFixture::Load(R"({ Text: [{ Id: "name_bd_long_range_cannon", En: "Long Range Cannon" }] })");
+    Localization::ClearCache();
+    for (const bool debug : {false, true}) {
+        Localization::SetDebugMode(debug);
+        for (const char* id : {"", "bd_long_range_cannon", "nothing"}) {
+            EXPECT_EQ(LocalizationRef::GetName(id), Localization::GetName(id)) << id << " debug " << debug;
+        }
+    }
+    Localization::SetDebugMode(false);
+    EXPECT_EQ(LocalizationRef::GetName("bd_long_range_cannon"), "Long Range Cannon");
 }
 
 TEST_F(LocalizationTest, ANoneLanguageIsReadFromThePreferencesWithoutTellingListeners) {

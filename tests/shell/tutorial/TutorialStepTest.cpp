@@ -151,11 +151,22 @@ TEST_F(StepTest, AnotherKeyEndsTheKeepingRoutines) {
     EXPECT_EQ(CurrentName(), "Point");
 }
 
-TEST_F(StepTest, AnIndicatorMovesOntoItsTargetAndGoesWithTheStep) {
+// An indicator moves onto its target keeping the size it had in the step, and goes with the step. A
+// target of no width (mid-transition) gives no scale to divide by: the indicator keeps its own.
+struct IndicatorCase {
+    const char* name;
+    platform::Vector3 targetScale;
+    bool keepsOwnScale;
+};
+
+class IndicatorTest : public StepTest, public ::testing::WithParamInterface<IndicatorCase> {};
+
+TEST_P(IndicatorTest, AnIndicatorMovesOntoItsTargetAndGoesWithTheStep) {
+    const IndicatorCase& c = GetParam();
     platform::GameObject* screen = platform::GameObject::Create("Screen");
     screen->AddComponent<platform::Canvas>();
     platform::GameObject* target = platform::GameObject::Create("Target", &screen->GetTransform());
-    target->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    target->GetTransform().SetLocalScale(c.targetScale);
     target->AddComponent<TutorialObject>()->Register("target");
     Run(R"({"name": "Point", "components": [{"class": "TutorialStep", "eventKey": "go",
             "indicateInfos": [{"objectKey": "target", "indicator": "Hand"}]}],
@@ -164,30 +175,19 @@ TEST_F(StepTest, AnIndicatorMovesOntoItsTargetAndGoesWithTheStep) {
         StepNode("End", R"("eventKey": "z")"));
     platform::Transform* hand = target->GetTransform().Find("Hand");
     ASSERT_NE(hand, nullptr);
-    // The hand keeps the size it had in the step.
-    EXPECT_FLOAT_EQ(hand->LocalScale().x, Tutorial::ActiveTutorial()->GetTransform().LossyScale().x /
-                                              target->GetTransform().LossyScale().x);
+    const float expected = c.keepsOwnScale ? 1.0f
+                                           : Tutorial::ActiveTutorial()->GetTransform().LossyScale().x /
+                                                 target->GetTransform().LossyScale().x;
+    EXPECT_FLOAT_EQ(hand->LocalScale().x, expected);
     Tutorial::ActiveTutorial()->Event("go");
     EXPECT_FALSE(hand->GetGameObject().ActiveSelf());
     Step();
     EXPECT_EQ(target->GetTransform().Find("Hand"), nullptr);
 }
 
-// A target of no width (mid-transition) gives no scale to divide by: the indicator keeps its own.
-TEST_F(StepTest, AnIndicatorOnATargetOfNoWidthKeepsItsScale) {
-    platform::GameObject* screen = platform::GameObject::Create("Screen");
-    screen->AddComponent<platform::Canvas>();
-    platform::GameObject* target = platform::GameObject::Create("Target", &screen->GetTransform());
-    target->GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
-    target->AddComponent<TutorialObject>()->Register("target");
-    Run(R"({"name": "Point", "components": [{"class": "TutorialStep", "eventKey": "go",
-            "indicateInfos": [{"objectKey": "target", "indicator": "Hand"}]}],
-            "children": [{"name": "Hand"}]})"
-        "," +
-        StepNode("End", R"("eventKey": "z")"));
-    platform::Transform* hand = target->GetTransform().Find("Hand");
-    ASSERT_NE(hand, nullptr);
-    EXPECT_FLOAT_EQ(hand->LocalScale().x, 1.0f);
-}
+INSTANTIATE_TEST_SUITE_P(Targets, IndicatorTest,
+                         ::testing::Values(IndicatorCase{"Scaled", {2.0f, 2.0f, 2.0f}, false},
+                                           IndicatorCase{"NoWidth", {0.0f, 1.0f, 1.0f}, true}),
+                         [](const ::testing::TestParamInfo<IndicatorCase>& info) { return info.param.name; });
 
 }  // namespace

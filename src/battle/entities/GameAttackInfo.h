@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/entities/GameActorId.h"
 #include "battle/entities/GameEntityTypes.h"
 #include "battle/manager/GameActorType.h"
 #include "masterdata/MasterEnums.h"
@@ -20,7 +21,7 @@ class GameEntity;
 // AttackInfo.
 struct GameAttackInfo {
     GameActorType actorType = GameActorType::None;
-    std::string actorId;
+    GameActorId actorId;
     platform::Ref<GameEntity> attacker;
     platform::Ref<GameBullet> bullet;
     GameEntityTypes::TeamType targetTeam = GameEntityTypes::TeamType::None;

@@ -187,6 +187,20 @@ void PathFinder::Cancel(const std::shared_ptr<Path>& path, std::string reason, b
     }
 }
 
+std::vector<Vector2> PathFinder::TakeTargetList() {
+    if (spareTargets_.empty()) return {};
+    std::vector<Vector2> list = std::move(spareTargets_.back());
+    spareTargets_.pop_back();
+    return list;
+}
+
+void PathFinder::KeepTargetList(std::vector<Vector2> list) {
+    constexpr size_t kMostKept = 256;
+    if (list.capacity() == 0 || spareTargets_.size() >= kMostKept) return;
+    list.clear();
+    spareTargets_.push_back(std::move(list));
+}
+
 void PathFinder::Update() {
     AdvanceScans(false);
     if (IsScanning()) return;
@@ -211,6 +225,7 @@ void PathFinder::AnswerRequests() {
         path.done_ = true;
         if (!pending.silent) Answer(pending);
         if (active_ != this) return;  // a callback tore the scene down
+        KeepTargetList(std::move(pending.request.targets));
     }
     requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(answered_));
     answered_ = 0;

@@ -107,6 +107,8 @@ public:
     // The path is answered as failed with the reason, without a search; nothing when it is
     // already answered. With silent, its callback is not called at all.
     void Cancel(const std::shared_ptr<Path>& path, std::string reason, bool silent = false);
+    // An empty target list with the room of an answered request's, for the next request to fill.
+    std::vector<Vector2> TakeTargetList();
     size_t PendingPathCount() const { return requests_.size() - answered_; }
 
 protected:
@@ -131,6 +133,7 @@ private:
     void Search(const PathRequest& request, Path& path);
     std::shared_ptr<Path> NewPath();
     void Answer(Pending& pending);
+    void KeepTargetList(std::vector<Vector2> list);
 
     static PathFinder* active_;
 
@@ -141,6 +144,8 @@ private:
     // its room, as a queue of records this large would allocate a block per request.
     std::vector<Pending> requests_;
     size_t answered_ = 0;
+    // The target lists of answered requests, emptied, so a steady stream of requests allocates none.
+    std::vector<std::vector<Vector2>> spareTargets_;
     // Paths handed out, each taken again once its holders have let it go, with its points' room.
     std::vector<std::shared_ptr<Path>> paths_;
     size_t pathCursor_ = 0;

@@ -18,7 +18,8 @@ std::shared_ptr<Path> Seeker::StartPath(Vector2 start, Vector2 end, PathCallback
                                         const NearestNodeConstraint& constraint) {
     PathRequest request;
     request.start = start;
-    request.targets = {end};
+    if (PathFinder* finder = PathFinder::Active()) request.targets = finder->TakeTargetList();
+    request.targets.push_back(end);
     request.graphMask = graphs;
     request.constraint = constraint;
     request.callback = std::move(callback);
@@ -30,6 +31,7 @@ std::shared_ptr<Path> Seeker::StartMultiTargetPath(Vector2 start, std::span<cons
                                                    const NearestNodeConstraint& constraint) {
     PathRequest request;
     request.start = start;
+    if (PathFinder* finder = PathFinder::Active()) request.targets = finder->TakeTargetList();
     request.targets.assign(targets.begin(), targets.end());
     request.graphMask = graphs;
     request.constraint = constraint;

@@ -167,6 +167,32 @@ TEST_F(PathFinderTest, APathLetGoIsTakenAgainFreshAndAHeldOneIsLeftAlone) {
     EXPECT_EQ(held->Points(), heldPoints);
 }
 
+// An answered request's target list is handed to the next request emptied, with its room, and a
+// request filled from it searches for its own targets only.
+TEST_F(PathFinderTest, AnAnsweredRequestsTargetListIsHandedOnEmptyWithItsRoom) {
+    finder->Scan();
+    EXPECT_EQ(finder->TakeTargetList().capacity(), 0u);
+    Request({1.0f, 1.0f}, {{8.0f, 8.0f}, {2.0f, 7.0f}, {7.0f, 2.0f}});
+    EXPECT_EQ(finder->TakeTargetList().capacity(), 0u);  // not answered yet
+    Step();
+    ASSERT_EQ(answers.size(), 1u);
+
+    std::vector<Vector2> kept = finder->TakeTargetList();
+    EXPECT_TRUE(kept.empty());
+    EXPECT_GE(kept.capacity(), 3u);
+    kept.push_back({1.0f, 4.0f});
+    platform::PathRequest request;
+    request.start = {1.0f, 1.0f};
+    request.targets = std::move(kept);
+    request.callback = [this](const std::shared_ptr<Path>& path) { answers.push_back(path); };
+    finder->StartPath(std::move(request));
+    Step();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[1]->Failed()) << answers[1]->Error();
+    EXPECT_EQ(answers[1]->TargetIndex(), 0);
+    EXPECT_EQ(answers[1]->Points().back(), Vector3(1.0f, 4.0f, 0.0f));
+}
+
 TEST_F(PathFinderTest, NearestNodeHonoursWalkabilityTagsDistanceAndTies) {
     Wall(5, 5);
     finder->Scan();

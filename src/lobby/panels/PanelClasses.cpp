@@ -1,0 +1,20 @@
+#include "lobby/panels/PanelClasses.h"
+
+#include "lobby/panels/StatusEntityPanel.h"
+#include "platform/layout/ObjectLayout.h"
+
+namespace {
+
+using Json = platform::ObjectLayout::Json;
+
+template <class T> void Add(const char* name) {
+    platform::ObjectLayout::RegisterClassAfterChildren(name, [](platform::GameObject& object, const Json& params) {
+        if (T* made = object.AddComponent<T>()) made->ReadLayout(params);
+    });
+}
+
+}  // namespace
+
+void PanelClasses::Register() {
+    Add<StatusEntityPanel>("StatusEntityPanel");
+}

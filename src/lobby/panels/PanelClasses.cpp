@@ -1,5 +1,6 @@
 #include "lobby/panels/PanelClasses.h"
 
+#include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/panels/StatusEntityPanel.h"
 #include "platform/layout/ObjectLayout.h"
 
@@ -17,4 +18,7 @@ template <class T> void Add(const char* name) {
 
 void PanelClasses::Register() {
     Add<StatusEntityPanel>("StatusEntityPanel");
+    Add<InformationItemPanel>("InformationItemPanel");
+    Add<InformationSkillPanel>("InformationSkillPanel");
+    Add<InformationWeaponPanel>("InformationWeaponPanel");
 }

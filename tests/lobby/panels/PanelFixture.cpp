@@ -52,10 +52,10 @@ const char* const kPanelMaster = R"({
                CancelTime: 1500, Collect: 50, InvinHp: 30, InvinTime: 2000 }],
     Item: [{ Id: "it_wall", Index: 1, Type: BuildWall, Desc: "it_wall", Count: 3,
              Data: "{\"id\":\"bd_wall\",\"hp\":1,\"def\":1}" },
-           { Id: "it_bomb", Index: 2, Type: None, Desc: "it_bomb", Count: 2, Data: "{\"dmg\":" }],
+           { Id: "it_bomb", Index: 2, Type: None, Grade: 4, Desc: "it_bomb", Count: 2, Data: "{\"dmg\":" }],
     Skill: [{ Id: "sk_fire", Index: 1, Power: 100, Cooltime: 10, Data: "{\"dmg\":100}",
               Up1: "\"dmg\":10", Up2: "\"dmg\":20", Up3: "\"dmg\":40" }],
-    Weapon: [{ Id: "wp_gun", Index: 1, Install: 2 }],
+    Weapon: [{ Id: "wp_gun", Index: 1, Install: 2, Up1: "\"att\":5" }, { Id: "wp_plain", Index: 2, Install: 1 }],
     WeaponStatus: [{ Id: "wp_gun", AttType: Energy, Install: 2, Att: 20, Pen: 3, AttCount: 2, Delay: 30, Range: 500,
                      KnockBack: 2 }],
     FieldObject: [{ Id: "fo_mine", Index: 1, PlanetId: "n01" }],
@@ -64,12 +64,13 @@ const char* const kPanelMaster = R"({
     Text: [{ Id: "desc_delay_limit", En: "Delay at least {limit}" }, { Id: "desc_rush", En: "Rushes" },
            { Id: "desc_it_wall", En: "Wall {hp}/{def}" }, { Id: "desc_it_bomb", En: "Bomb {dmg}" },
            { Id: "desc_sk_fire", En: "Fire {dmg}" }, { Id: "desc_fo_mine", En: "A mine" },
-           { Id: "desc_spr_fog", En: "Fog" },
+           { Id: "desc_spr_fog", En: "Fog" }, { Id: "name_it_bomb", En: "Bomb" },
            { Id: "effect_delay_good", En: "Delay -{0}" }, { Id: "effect_hp_good", En: "HP +{0}" },
            { Id: "effect_reduceDmg", En: "Reduce {0}" }, { Id: "effect_collect", En: "Collect {0}" },
            { Id: "target_single", En: "Single" }, { Id: "target_range", En: "Area" }],
     Resource: [{ Id: "stat_att_physics", Path: "Sprite/Stat/stat_att_physics" },
-               { Id: "stat_att_energy", Path: "Sprite/Stat/stat_att_energy" }],
+               { Id: "stat_att_energy", Path: "Sprite/Stat/stat_att_energy" },
+               { Id: "grade_4", Path: "Sprite/Stat/stat_att_energy" }],
     MobileSetting: {}, PriceSetting: {}, BuildingCard: {}, Renovation: {}, GamePlaySetting: {},
     GamePlayerSetting: {}, GameStageSetting: {}, EndlessModeSetting: {}, StrongholdDefenseModeSetting: {}
 })";
@@ -143,6 +144,30 @@ nlohmann::ordered_json PanelTest::StatusPanelNode(const std::string& name) {
     params["renovationEffectPanel"] = "Renovations";
     params["toggleDetailed"] = "Detailed";
     return {{"name", name}, {"components", J::array({{{"class", "RectTransform"}}, params})}, {"children", children}};
+}
+
+nlohmann::ordered_json PanelTest::InformationPanelNode(const std::string& className) {
+    using J = nlohmann::ordered_json;
+    auto part = [](const char* n, J comps) {
+        comps.insert(comps.begin(), J{{"class", "RectTransform"}});
+        return J{{"name", n}, {"components", comps}};
+    };
+    const J image = J::array({{{"class", "Image"}}});
+    const J label = J::array({{{"class", "Text"}}, {{"class", "LocalizationText"}}});
+    J params = {{"class", className}, {"image", "Image"}, {"textName", "Name"}, {"textEnhance", "Enhance"},
+                {"imageMaxEnhance", "Max"}, {"imageRenovation", "Renovation"}, {"statusPanel", "Status"},
+                {"toggleEmpty", "Empty"}, {"iconGrade", "Grade"},
+                {"renovationSprites", J::array({"stat_att_physics", "stat_att_energy"})}};
+    return {{"name", "Information"},
+            {"components", J::array({{{"class", "RectTransform"}}, params})},
+            {"children", J::array({part("Image", image), part("Name", label), part("Enhance", label),
+                                   part("Max", image), part("Renovation", image), part("Grade", image),
+                                   part("Empty", J::array({{{"class", "ToggleUIComponent"}}})),
+                                   StatusPanelNode("Status")})}};
+}
+
+platform::GameObject* PanelTest::BuildNode(const nlohmann::ordered_json& node) {
+    return platform::ObjectLayout::Build(node, &canvas->GetTransform());
 }
 
 StatusEntityPanel* PanelTest::MakeStatusPanel() {

@@ -24,6 +24,16 @@ protected:
     // A status panel with every fixed row, the effect-range roots, the three pools and a detailed toggle.
     static nlohmann::ordered_json StatusPanelNode(const std::string& name = "Status");
     StatusEntityPanel* MakeStatusPanel();
+    // An information panel of a layout class with a picture, name, marks, an empty toggle, a grade icon
+    // and a status panel ("Status"), made and initialized.
+    static nlohmann::ordered_json InformationPanelNode(const std::string& className);
+    template <class T> T* MakeInformationPanel(const std::string& className) {
+        platform::GameObject* made = BuildNode(InformationPanelNode(className));
+        T* panel = made != nullptr ? made->GetComponent<T>() : nullptr;
+        if (panel != nullptr) panel->Initialize(0);
+        return panel;
+    }
+    platform::GameObject* BuildNode(const nlohmann::ordered_json& node);
 
     static bool Shown(const platform::Ref<StatusComponent>& row) {
         return row.Get() != nullptr && row->GetGameObject().ActiveSelf();

@@ -1,5 +1,7 @@
 #include "lobby/panels/PanelClasses.h"
 
+#include "lobby/panels/ExchangeComponent.h"
+#include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/panels/StatusEntityPanel.h"
 #include "platform/layout/ObjectLayout.h"
@@ -18,6 +20,9 @@ template <class T> void Add(const char* name) {
 
 void PanelClasses::Register() {
     Add<StatusEntityPanel>("StatusEntityPanel");
+    Add<ExchangeComponent>("ExchangeComponent");
+    Add<FusionRecipeComponent>("FusionRecipeComponent");
+    Add<FusionRecipePanel>("FusionRecipePanel");
     Add<InformationItemPanel>("InformationItemPanel");
     Add<InformationSkillPanel>("InformationSkillPanel");
     Add<InformationWeaponPanel>("InformationWeaponPanel");

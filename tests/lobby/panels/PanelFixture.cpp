@@ -22,8 +22,10 @@ const char* const kPanelMaster = R"({
                              HardMonsterAtt: 5, HardMonsterDelay: -10, HardMonsterMove: 7 },
     Planet: [{ Id: "n01", Number: 1 }],
     Building: [{ Id: "bd_tower", Type: Tower, Index: 1, UnlockLevel: 1, TargetMode: 2 },
-               { Id: "bd_wall", Type: Wall, Index: 2, UnlockLevel: 1, TargetMode: -1 },
-               { Id: "bd_fusion", Type: Fusion, Index: 3, UnlockLevel: 1, Fusion1: "bd_tower", Fusion2: "bd_wall" }],
+               { Id: "bd_wall", Type: Wall, Index: 2, UnlockLevel: 5, TargetMode: -1 },
+               { Id: "bd_fusion", Type: Fusion, Index: 3, UnlockLevel: 1, Fusion1: "bd_tower", Fusion2: "bd_wall" },
+               { Id: "bd_fusion_old", Type: Fusion, Index: 4, IsDeleted: true, Fusion1: "bd_tower", Fusion2: "bd_wall" },
+               { Id: "bd_fusion2", Type: Fusion, Index: 5, UnlockLevel: 1, Fusion1: "bd_wall", Fusion2: "bd_tower" }],
     BuildingStatus: [
         { Id: "bd_tower", Level: 1, Index: 10, Type: Tower, Price: 100, BuildTime: 10, Hp: 200, Def: 5, Shield: 0,
           AttType: Physics, Att: 30, Pen: 2, AttCount: 1, Delay: 100, Range: 300, EffectRange: 2, Aoe: "3x3",
@@ -71,6 +73,8 @@ const char* const kPanelMaster = R"({
     Resource: [{ Id: "stat_att_physics", Path: "Sprite/Stat/stat_att_physics" },
                { Id: "stat_att_energy", Path: "Sprite/Stat/stat_att_energy" },
                { Id: "grade_4", Path: "Sprite/Stat/stat_att_energy" }],
+    Exchange: [{ LeftType: Gold, LeftCounts: 100, RightType: Core, RightCounts: 1 },
+               { LeftType: Core, LeftCounts: 1, RightType: Parts, RightCounts: 50 }],
     MobileSetting: {}, PriceSetting: {}, BuildingCard: {}, Renovation: {}, GamePlaySetting: {},
     GamePlayerSetting: {}, GameStageSetting: {}, EndlessModeSetting: {}, StrongholdDefenseModeSetting: {}
 })";

@@ -2,6 +2,7 @@
 
 #include "lobby/panels/ExchangeComponent.h"
 #include "lobby/panels/FusionRecipePanel.h"
+#include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/panels/StatusEntityPanel.h"
 #include "platform/layout/ObjectLayout.h"
@@ -23,6 +24,11 @@ void PanelClasses::Register() {
     Add<ExchangeComponent>("ExchangeComponent");
     Add<FusionRecipeComponent>("FusionRecipeComponent");
     Add<FusionRecipePanel>("FusionRecipePanel");
+    Add<InformationBuildingLevelPanel>("InformationBuildingLevelPanel");
+    Add<InformationBuildingSwipeComponent>("InformationBuildingSwipeComponent");
+    Add<TargetModeButton>("TargetModeButton");
+    Add<BuildingOptionPanel>("BuildingOptionPanel");
+    Add<InformationBuildingPanel>("InformationBuildingPanel");
     Add<InformationItemPanel>("InformationItemPanel");
     Add<InformationSkillPanel>("InformationSkillPanel");
     Add<InformationWeaponPanel>("InformationWeaponPanel");

@@ -4,6 +4,7 @@
 #include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/panels/InformationInventoryPanels.h"
+#include "lobby/panels/InformationModulePanel.h"
 #include "lobby/panels/StatusEntityPanel.h"
 #include "platform/layout/ObjectLayout.h"
 
@@ -29,6 +30,7 @@ void PanelClasses::Register() {
     Add<TargetModeButton>("TargetModeButton");
     Add<BuildingOptionPanel>("BuildingOptionPanel");
     Add<InformationBuildingPanel>("InformationBuildingPanel");
+    Add<InformationModulePanel>("InformationModulePanel");
     Add<InformationItemPanel>("InformationItemPanel");
     Add<InformationSkillPanel>("InformationSkillPanel");
     Add<InformationWeaponPanel>("InformationWeaponPanel");

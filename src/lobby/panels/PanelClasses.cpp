@@ -5,6 +5,7 @@
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/panels/InformationModulePanel.h"
+#include "lobby/panels/InformationMonsterPanel.h"
 #include "lobby/panels/StatusEntityPanel.h"
 #include "platform/layout/ObjectLayout.h"
 
@@ -31,6 +32,9 @@ void PanelClasses::Register() {
     Add<BuildingOptionPanel>("BuildingOptionPanel");
     Add<InformationBuildingPanel>("InformationBuildingPanel");
     Add<InformationModulePanel>("InformationModulePanel");
+    Add<InformationMonsterDifficultyPanel>("InformationMonsterDifficultyPanel");
+    Add<InformationMonsterSwipeComponent>("InformationMonsterSwipeComponent");
+    Add<InformationMonsterPanel>("InformationMonsterPanel");
     Add<InformationItemPanel>("InformationItemPanel");
     Add<InformationSkillPanel>("InformationSkillPanel");
     Add<InformationWeaponPanel>("InformationWeaponPanel");

@@ -67,7 +67,7 @@ const char* const kPanelMaster = R"({
     Text: [{ Id: "desc_delay_limit", En: "Delay at least {limit}" }, { Id: "desc_rush", En: "Rushes" },
            { Id: "desc_it_wall", En: "Wall {hp}/{def}" }, { Id: "desc_it_bomb", En: "Bomb {dmg}" },
            { Id: "desc_sk_fire", En: "Fire {dmg}" }, { Id: "desc_fo_mine", En: "A mine" },
-           { Id: "desc_spr_fog", En: "Fog" }, { Id: "name_it_bomb", En: "Bomb" },
+           { Id: "desc_spr_fog", En: "Fog" }, { Id: "name_it_bomb", En: "Bomb" }, { Id: "unit_type_small", En: "Small unit" },
            { Id: "effect_delay_good", En: "Delay -{0}" }, { Id: "effect_hp_good", En: "HP +{0}" },
            { Id: "effect_reduceDmg", En: "Reduce {0}" }, { Id: "effect_collect", En: "Collect {0}" },
            { Id: "target_single", En: "Single" }, { Id: "target_range", En: "Area" }],

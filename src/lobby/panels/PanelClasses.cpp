@@ -4,6 +4,7 @@
 #include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/panels/InformationInventoryPanels.h"
+#include "lobby/panels/InformationMapPanels.h"
 #include "lobby/panels/InformationModulePanel.h"
 #include "lobby/panels/InformationMonsterPanel.h"
 #include "lobby/panels/StatusEntityPanel.h"
@@ -35,6 +36,9 @@ void PanelClasses::Register() {
     Add<InformationMonsterDifficultyPanel>("InformationMonsterDifficultyPanel");
     Add<InformationMonsterSwipeComponent>("InformationMonsterSwipeComponent");
     Add<InformationMonsterPanel>("InformationMonsterPanel");
+    Add<InformationFieldObjectPanel>("InformationFieldObjectPanel");
+    Add<InformationSpecialProductPanel>("InformationSpecialProductPanel");
+    Add<InformationStagePropertyPanel>("InformationStagePropertyPanel");
     Add<InformationItemPanel>("InformationItemPanel");
     Add<InformationSkillPanel>("InformationSkillPanel");
     Add<InformationWeaponPanel>("InformationWeaponPanel");

@@ -12,6 +12,7 @@
 #include "lobby/decks/DeckClasses.h"
 #include "lobby/icons/IconClasses.h"
 #include "popups/BattlePopups.h"
+#include "popups/InformationPlayerDataUi.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/records/JsonParse.h"
 #include "platform/scene/Templates.h"
@@ -53,6 +54,7 @@ void GalleryContent::RegisterClasses() {
     DeckClasses::Register();
     // The icons' information popup among them.
     RegisterPopupClasses();
+    InformationPlayerDataUi::Install();
     UiLayouts::RegisterElement<WidgetGalleryPage>();
     UiLayouts::RegisterElement<IconGalleryPage>();
     UiLayouts::RegisterElement<DeckGalleryPage>();

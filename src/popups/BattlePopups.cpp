@@ -11,6 +11,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
+#include "lobby/panels/PanelClasses.h"
 #include "platform/layout/ObjectLayout.h"
 #include "popups/FusionRecipePopup.h"
 #include "popups/GameMonsterCavePopup.h"
@@ -18,6 +19,7 @@
 #include "popups/GameResultPopup.h"
 #include "popups/GuidePopup.h"
 #include "popups/InformationPopup.h"
+#include "popups/OpenInformation.h"
 #include "popups/StageInfoPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
@@ -62,23 +64,6 @@ void InterfaceResultPopups::OpenResult(GameResultType result, GameManager& manag
 
 namespace {
 
-// Opens a popup of class T filled by fill; onClosed runs once, when it has closed or when it cannot open.
-template <class T, class Fill> void OpenInformation(Fill fill, std::function<void()> onClosed) {
-    auto once = std::make_shared<std::function<void()>>(std::move(onClosed));
-    const auto close = [once] {
-        if (std::function<void()> run = std::exchange(*once, {})) run();
-    };
-    GlobalUIManager::Instance()->OpenPopup<T>([fill = std::move(fill), close](T* popup) {
-        if (popup == nullptr) {
-            GlobalLogger::LogError(LogCategory::UI, std::string(T::kClassName) + " could not be opened.");
-            close();
-            return;
-        }
-        fill(*popup);
-        popup->SubscribeClosed(close);
-    });
-}
-
 void AddClasses() {
     UiLayouts::RegisterElement<GameOptionPopup>();
     UiLayouts::RegisterElement<GameResultPopup>();
@@ -88,6 +73,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();
     GameStageRewardPanel::RegisterClasses();
+    PanelClasses::Register();
 }
 
 }  // namespace

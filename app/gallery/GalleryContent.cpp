@@ -8,6 +8,7 @@
 #include "gallery/GallerySwipeView.h"
 #include "gallery/IconGalleryPage.h"
 #include "gallery/WidgetGalleryPage.h"
+#include "battle/skills/SkillContent.h"
 #include "foundation/GlobalLogger.h"
 #include "lobby/decks/DeckClasses.h"
 #include "lobby/icons/IconClasses.h"
@@ -55,6 +56,11 @@ void GalleryContent::RegisterClasses() {
     // The icons' information popup among them.
     RegisterPopupClasses();
     InformationPlayerDataUi::Install();
+    // The skill templates describe the bundled skill texts on the information panels.
+    std::string skillError;
+    if (!SkillContent::RegisterBundledTemplates(&skillError)) {
+        GlobalLogger::LogError(LogCategory::UI, "Gallery: the skill templates cannot be read: " + skillError);
+    }
     UiLayouts::RegisterElement<WidgetGalleryPage>();
     UiLayouts::RegisterElement<IconGalleryPage>();
     UiLayouts::RegisterElement<DeckGalleryPage>();

@@ -290,8 +290,9 @@ void InformationBuildingPanel::Refresh() {
         for (size_t i = 0; i < dots.size(); ++i) {
             ToggleUIComponent* dot = dots[i].Get();
             if (dot == nullptr) continue;
-            dot->SetIsOn(!isFixedLevel && Upgrade() == static_cast<int>(i) + 1);
+            // Shown first: a toggle takes its authored state when it starts.
             dot->GetGameObject().SetActive(!isFixedLevel);
+            dot->SetIsOn(!isFixedLevel && Upgrade() == static_cast<int>(i) + 1);
         }
     }
     const std::string id = level->Id().value_or(std::string());

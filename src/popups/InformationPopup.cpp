@@ -24,6 +24,13 @@ void InformationPopup::ReadLayout(const nlohmann::ordered_json& params) {
     fieldObjectPanel = LayoutRef<InformationFieldObjectPanel>(*this, params, "fieldObjectPanel");
     specialProductPanel = LayoutRef<InformationSpecialProductPanel>(*this, params, "specialProductPanel");
     stagePropertyPanel = LayoutRef<InformationStagePropertyPanel>(*this, params, "stagePropertyPanel");
+    ShowPanel(KindType::None);
+}
+
+// The panels read master data as they initialize, so they do it when the first record arrives.
+void InformationPopup::InitializePanels() {
+    if (panelsInitialized_) return;
+    panelsInitialized_ = true;
     if (InformationBuildingPanel* panel = buildingPanel.Get()) panel->Initialize(0);
     if (InformationModulePanel* panel = modulePanel.Get()) {
         panel->Initialize(0);
@@ -36,7 +43,6 @@ void InformationPopup::ReadLayout(const nlohmann::ordered_json& params) {
     if (InformationFieldObjectPanel* panel = fieldObjectPanel.Get()) panel->Initialize(0);
     if (InformationSpecialProductPanel* panel = specialProductPanel.Get()) panel->Initialize(0);
     if (InformationStagePropertyPanel* panel = stagePropertyPanel.Get()) panel->Initialize(0);
-    ShowPanel(KindType::None);
 }
 
 void InformationPopup::ShowPanel(KindType kind) {
@@ -126,6 +132,7 @@ void InformationPopup::Set(const IGameStatusProvider* status, const std::string&
 }
 
 void InformationPopup::Show(KindType kind, const std::string& id, int level) {
+    InitializePanels();
     ShowPanel(kind);
     kind_ = kind;
     elementId_ = id;

@@ -63,6 +63,7 @@ public:
     int Level() const { return level_; }
 
 private:
+    void InitializePanels();
     // Shows the panel of the kind alone.
     void ShowPanel(KindType kind);
     void Show(KindType kind, const std::string& id, int level);
@@ -70,4 +71,5 @@ private:
     KindType kind_ = KindType::None;
     std::string elementId_;
     int level_ = 0;
+    bool panelsInitialized_ = false;
 };

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Camera.h"
 #include "popups/BattlePopups.h"
+#include "popups/InformationPlayerDataUi.h"
 #include "shell/sound/GlobalSoundManager.h"
 #include "shell/Main.h"
 #include "shell/ShellClasses.h"
@@ -25,6 +26,7 @@ void LiveBattle::Start() {
     UiLayouts::Install();
     ShellClasses::Register();
     RegisterPopupClasses();
+    InformationPlayerDataUi::Install();
     Main::Instance()->launch = false;
     Main::ApplySavedLanguage();
     // Tutorials run when asked for, as in a headless run.

@@ -11,11 +11,13 @@
 #include "gallery/IconGalleryPage.h"
 #include "gallery/LobbyWidgetGalleryPage.h"
 #include "gallery/WidgetGalleryPage.h"
+#include "battle/skills/SkillContent.h"
 #include "foundation/GlobalLogger.h"
 #include "lobby/decks/DeckClasses.h"
 #include "lobby/icons/IconClasses.h"
 #include "lobby/widgets/LobbyWidgetClasses.h"
 #include "popups/BattlePopups.h"
+#include "popups/InformationPlayerDataUi.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/records/JsonParse.h"
 #include "platform/scene/Templates.h"
@@ -63,6 +65,12 @@ void GalleryContent::RegisterClasses() {
     LobbyWidgetClasses::Register();
     // The icons' information popup among them.
     RegisterPopupClasses();
+    InformationPlayerDataUi::Install();
+    // The skill templates describe the bundled skill texts on the information panels.
+    std::string skillError;
+    if (!SkillContent::RegisterBundledTemplates(&skillError)) {
+        GlobalLogger::LogError(LogCategory::UI, "Gallery: the skill templates cannot be read: " + skillError);
+    }
     UiLayouts::RegisterElement<WidgetGalleryPage>();
     UiLayouts::RegisterElement<IconGalleryPage>();
     UiLayouts::RegisterElement<DeckGalleryPage>();

@@ -12,6 +12,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
+#include "lobby/panels/PanelClasses.h"
 #include "lobby/pickers/BuildingCardSelectPopup.h"
 #include "lobby/pickers/PickerClasses.h"
 #include "platform/layout/ObjectLayout.h"
@@ -21,6 +22,7 @@
 #include "popups/GameResultPopup.h"
 #include "popups/GuidePopup.h"
 #include "popups/InformationPopup.h"
+#include "popups/OpenInformation.h"
 #include "popups/StageInfoPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
@@ -65,23 +67,6 @@ void InterfaceResultPopups::OpenResult(GameResultType result, GameManager& manag
 
 namespace {
 
-// Opens a popup of class T filled by fill; onClosed runs once, when it has closed or when it cannot open.
-template <class T, class Fill> void OpenInformation(Fill fill, std::function<void()> onClosed) {
-    auto once = std::make_shared<std::function<void()>>(std::move(onClosed));
-    const auto close = [once] {
-        if (std::function<void()> run = std::exchange(*once, {})) run();
-    };
-    GlobalUIManager::Instance()->OpenPopup<T>([fill = std::move(fill), close](T* popup) {
-        if (popup == nullptr) {
-            GlobalLogger::LogError(LogCategory::UI, std::string(T::kClassName) + " could not be opened.");
-            close();
-            return;
-        }
-        fill(*popup);
-        popup->SubscribeClosed(close);
-    });
-}
-
 // The card slot's picker over the player's own cards; the choice (none when cancelled) is answered once
 // the picker has closed, or at once when it cannot open.
 void OpenBattleCardPicker(std::function<void(const std::string&, const std::string&)> onChosen) {
@@ -111,6 +96,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();
     GameStageRewardPanel::RegisterClasses();
+    PanelClasses::Register();
 }
 
 }  // namespace

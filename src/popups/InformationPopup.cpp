@@ -1,5 +1,13 @@
 #include "popups/InformationPopup.h"
 
+#include <algorithm>
+
+#include "lobby/panels/InformationBuildingPanel.h"
+#include "lobby/panels/InformationInventoryPanels.h"
+#include "lobby/panels/InformationMapPanels.h"
+#include "lobby/panels/InformationModulePanel.h"
+#include "lobby/panels/InformationMonsterPanel.h"
+#include "masterdata/MasterData.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/LayoutRefs.h"
 
@@ -7,53 +15,125 @@ void InformationPopup::ReadLayout(const nlohmann::ordered_json& params) {
     ClosablePopup::ReadLayout(params);
     textName = LayoutRef<platform::Text>(*this, params, "textName");
     textLevel = LayoutRef<platform::Text>(*this, params, "textLevel");
+    buildingPanel = LayoutRef<InformationBuildingPanel>(*this, params, "buildingPanel");
+    modulePanel = LayoutRef<InformationModulePanel>(*this, params, "modulePanel");
+    itemPanel = LayoutRef<InformationItemPanel>(*this, params, "itemPanel");
+    skillPanel = LayoutRef<InformationSkillPanel>(*this, params, "skillPanel");
+    weaponPanel = LayoutRef<InformationWeaponPanel>(*this, params, "weaponPanel");
+    monsterPanel = LayoutRef<InformationMonsterPanel>(*this, params, "monsterPanel");
+    fieldObjectPanel = LayoutRef<InformationFieldObjectPanel>(*this, params, "fieldObjectPanel");
+    specialProductPanel = LayoutRef<InformationSpecialProductPanel>(*this, params, "specialProductPanel");
+    stagePropertyPanel = LayoutRef<InformationStagePropertyPanel>(*this, params, "stagePropertyPanel");
+    ShowPanel(KindType::None);
 }
 
-void InformationPopup::Set(const IGameStatusProvider* , const UserDataRecords::BuildingInfo& data, int level) {
+// The panels read master data as they initialize, so they do it when the first record arrives.
+void InformationPopup::InitializePanels() {
+    if (panelsInitialized_) return;
+    panelsInitialized_ = true;
+    if (InformationBuildingPanel* panel = buildingPanel.Get()) panel->Initialize(0);
+    if (InformationModulePanel* panel = modulePanel.Get()) {
+        panel->Initialize(0);
+        panel->Mode = InformationModulePanel::ModeType::Info;
+    }
+    if (InformationItemPanel* panel = itemPanel.Get()) panel->Initialize(0);
+    if (InformationSkillPanel* panel = skillPanel.Get()) panel->Initialize(0);
+    if (InformationWeaponPanel* panel = weaponPanel.Get()) panel->Initialize(0);
+    if (InformationMonsterPanel* panel = monsterPanel.Get()) panel->Initialize(1);
+    if (InformationFieldObjectPanel* panel = fieldObjectPanel.Get()) panel->Initialize(0);
+    if (InformationSpecialProductPanel* panel = specialProductPanel.Get()) panel->Initialize(0);
+    if (InformationStagePropertyPanel* panel = stagePropertyPanel.Get()) panel->Initialize(0);
+}
+
+void InformationPopup::ShowPanel(KindType kind) {
+    const std::pair<platform::Component*, KindType> panels[] = {
+        {buildingPanel.Get(), KindType::Building},       {modulePanel.Get(), KindType::Module},
+        {itemPanel.Get(), KindType::Item},               {skillPanel.Get(), KindType::Skill},
+        {weaponPanel.Get(), KindType::Weapon},           {monsterPanel.Get(), KindType::Monster},
+        {fieldObjectPanel.Get(), KindType::FieldObject}, {specialProductPanel.Get(), KindType::SpecialProduct},
+        {stagePropertyPanel.Get(), KindType::StageProperty}};
+    for (const auto& [panel, shownKind] : panels) {
+        // A card shows its building.
+        const bool shown = shownKind == kind || (kind == KindType::BuildingCard && shownKind == KindType::Building);
+        if (panel != nullptr) panel->GetGameObject().SetActive(shown);
+    }
+}
+
+void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int level) {
     Show(KindType::Building, data.id, level);
+    if (InformationBuildingPanel* panel = buildingPanel.Get()) {
+        panel->Set(status, data, std::max(level, 1), MasterDifficultyType::Normal);
+    }
 }
 
-void InformationPopup::Set(const IGameStatusProvider* , const UserDataRecords::ItemInfo& data) {
+void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& data) {
     Show(KindType::Item, data.id, 0);
+    if (InformationItemPanel* panel = itemPanel.Get()) panel->Set(status, data, 0, MasterDifficultyType::Normal);
 }
 
-void InformationPopup::Set(const IGameStatusProvider* , const UserDataRecords::SkillInfo& data) {
+void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& data) {
     Show(KindType::Skill, data.id, 0);
+    if (InformationSkillPanel* panel = skillPanel.Get()) panel->Set(status, data, 0, MasterDifficultyType::Normal);
 }
 
-void InformationPopup::Set(const IGameStatusProvider*, const UserDataRecords::WeaponInfo& data) {
+void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::WeaponInfo& data) {
     Show(KindType::Weapon, data.id, 0);
+    if (InformationWeaponPanel* panel = weaponPanel.Get()) panel->Set(status, data, 0, MasterDifficultyType::Normal);
 }
 
-void InformationPopup::Set(const IGameStatusProvider*, const UserDataRecords::ModuleInfo& data) {
+void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::ModuleInfo& data) {
     Show(KindType::Module, data.id, 0);
+    if (InformationModulePanel* panel = modulePanel.Get()) {
+        panel->Mode = InformationModulePanel::ModeType::Info;
+        panel->Set(status, data, 1, MasterDifficultyType::Normal);
+    }
 }
 
-void InformationPopup::Set(const IGameStatusProvider*, const UserDataRecords::BuildingCardInfo& data) {
+void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::BuildingCardInfo& data) {
     Show(KindType::BuildingCard, data.id, data.lv);
+    if (InformationBuildingPanel* panel = buildingPanel.Get()) {
+        UserDataRecords::BuildingInfo building;
+        building.id = data.id;
+        panel->Set(status, building, std::max(data.lv, 1), MasterDifficultyType::Normal);
+    }
 }
 
-void InformationPopup::Set(const IGameStatusProvider*, const MasterMonster& data, MasterDifficultyType) {
+void InformationPopup::Set(const IGameStatusProvider* status, const MasterMonster& data, MasterDifficultyType difficulty) {
     Show(KindType::Monster, data.Id().value_or(std::string()), 0);
+    if (InformationMonsterPanel* panel = monsterPanel.Get()) panel->Set(status, data, 1, difficulty);
 }
 
-void InformationPopup::Set(const IGameStatusProvider*, const MasterFieldObject& data) {
+void InformationPopup::Set(const IGameStatusProvider* status, const MasterFieldObject& data) {
     Show(KindType::FieldObject, data.Id().value_or(std::string()), 0);
+    if (InformationFieldObjectPanel* panel = fieldObjectPanel.Get()) panel->Set(status, data, 0, MasterDifficultyType::Normal);
 }
 
-void InformationPopup::Set(const IGameStatusProvider*, const MasterSpecialProduct& data) {
+void InformationPopup::Set(const IGameStatusProvider* status, const MasterSpecialProduct& data) {
     Show(KindType::SpecialProduct, data.Id().value_or(std::string()), 0);
+    if (InformationSpecialProductPanel* panel = specialProductPanel.Get()) {
+        panel->Set(status, data, 0, MasterDifficultyType::Normal);
+    }
 }
 
-void InformationPopup::Set(const IGameStatusProvider*, const MasterStageProperty& data) {
+void InformationPopup::Set(const IGameStatusProvider* status, const MasterStageProperty& data) {
     Show(KindType::StageProperty, data.Id().value_or(std::string()), 0);
+    if (InformationStagePropertyPanel* panel = stagePropertyPanel.Get()) {
+        panel->Set(status, data, 0, MasterDifficultyType::Normal);
+    }
 }
 
-void InformationPopup::Set(const IGameStatusProvider*, const std::string& monsterId, MasterDifficultyType) {
+void InformationPopup::Set(const IGameStatusProvider* status, const std::string& monsterId, MasterDifficultyType difficulty) {
+    const MasterMonster monster = MasterData::GetMonster(std::optional<std::string>(monsterId));
+    if (monster.ByteBuffer() != nullptr) {
+        Set(status, monster, difficulty);
+        return;
+    }
     Show(KindType::Monster, monsterId, 0);
 }
 
 void InformationPopup::Show(KindType kind, const std::string& id, int level) {
+    InitializePanels();
+    ShowPanel(kind);
     kind_ = kind;
     elementId_ = id;
     level_ = level;

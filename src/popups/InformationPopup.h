@@ -9,10 +9,19 @@
 #include "popups/ClosablePopup.h"
 
 class IGameStatusProvider;
+class InformationBuildingPanel;
+class InformationFieldObjectPanel;
+class InformationItemPanel;
+class InformationModulePanel;
+class InformationMonsterPanel;
+class InformationSkillPanel;
+class InformationSpecialProductPanel;
+class InformationStagePropertyPanel;
+class InformationWeaponPanel;
 
-// The details of a building at a level, an item or a skill, as far as the battle needs them: the
-// element's localized name and, for a building, the level shown. The lobby's icons fill it with any
-// of their kinds the same way.
+// The details of one entity: the information panel of the record's kind is shown and filled (the others
+// hidden), above the element's localized name and, for a building, the level shown. The battle, the
+// lobby's icons and player data's element popups fill it alike. Every panel may be absent.
 class InformationPopup : public ClosablePopup, public IInformationPopup {
 public:
     static constexpr const char* kClassName = "InformationPopup";
@@ -22,6 +31,15 @@ public:
 
     platform::Ref<platform::Text> textName;
     platform::Ref<platform::Text> textLevel;
+    platform::Ref<InformationBuildingPanel> buildingPanel;
+    platform::Ref<InformationModulePanel> modulePanel;
+    platform::Ref<InformationItemPanel> itemPanel;
+    platform::Ref<InformationSkillPanel> skillPanel;
+    platform::Ref<InformationWeaponPanel> weaponPanel;
+    platform::Ref<InformationMonsterPanel> monsterPanel;
+    platform::Ref<InformationFieldObjectPanel> fieldObjectPanel;
+    platform::Ref<InformationSpecialProductPanel> specialProductPanel;
+    platform::Ref<InformationStagePropertyPanel> stagePropertyPanel;
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
 
@@ -45,9 +63,13 @@ public:
     int Level() const { return level_; }
 
 private:
+    void InitializePanels();
+    // Shows the panel of the kind alone.
+    void ShowPanel(KindType kind);
     void Show(KindType kind, const std::string& id, int level);
 
     KindType kind_ = KindType::None;
     std::string elementId_;
     int level_ = 0;
+    bool panelsInitialized_ = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/widgets/InformationWidgetClasses.h"
 
 #include "platform/layout/ObjectLayout.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
 #include "shell/text/LocalizationText.h"
 #include "shell/ui/LayoutRefs.h"
@@ -90,7 +91,11 @@ void InformationWidgetClasses::Add() {
     platform::ObjectLayout::RegisterClassAfterChildren("ElementComponent", &AddElementComponent);
     platform::ObjectLayout::RegisterClassAfterChildren("ElementPanel", &AddElementPanel);
     platform::ObjectLayout::RegisterClassAfterChildren("StatusComponent", &AddStatusComponent);
-    platform::ObjectLayout::RegisterClass(
-        "FusionRecipeButton",
-        [](platform::GameObject& object, const Json&) { object.AddComponent<FusionRecipeButton>(); });
+    platform::ObjectLayout::RegisterClassAfterChildren(
+        "FusionRecipeButton", [](platform::GameObject& object, const Json& params) {
+            auto* button = object.AddComponent<FusionRecipeButton>();
+            if (button == nullptr) return;
+            button->toggle = LayoutRef<ToggleUIComponent>(*button, params, "toggle");
+            button->textCount = LayoutRef<platform::Text>(*button, params, "textCount");
+        });
 }

@@ -87,9 +87,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<CommonPopup>();
     UiLayouts::RegisterElement<AgeTipsPopup>();
     UiLayouts::RegisterElement<VideoPopup>();
-    UiLayouts::RegisterElement<LobbyPage>();
     UiLayouts::RegisterElement<CommandPage>();
-    UiLayouts::RegisterElement<UserInfoPage>();
     UiLayouts::RegisterElement<HangarPage>();
     UiLayouts::RegisterElement<LabPage>();
     UiLayouts::RegisterElement<ExpeditionPage>();

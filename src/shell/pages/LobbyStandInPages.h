@@ -3,21 +3,8 @@
 #include "masterdata/MasterEnums.h"
 #include "shell/ui/UIPage.h"
 
-// The lobby's pages as the start of play preloads them, until the lobby is built: each a page of its
-// own class on a plain template. The lobby shows that it was reached.
-class LobbyPage : public UIPage {
-public:
-    static constexpr const char* kClassName = "LobbyPage";
-    const char* ClassName() const override { return kClassName; }
-    // Set just before the first opening after the title.
-    static inline bool ShowFirstContents = false;
-
-    // The hub's command view (the planet page) and its refresh, counted until the hub is built.
-    int commandClicks = 0;
-    int contentRefreshes = 0;
-    void OnClickCommand();
-    void OnRefreshContents() { ++contentRefreshes; }
-};
+// The lobby's menu pages as the start of play preloads them, until each is built: a page of its own
+// class on a plain template. The hub and its header are the lobby pages' own.
 
 // The planet view: what was chosen on it, until it is built.
 class CommandPage : public UIPage {
@@ -59,7 +46,6 @@ public:
         const char* ClassName() const override { return kClassName; }     \
     };
 
-GAME_LOBBY_STAND_IN_PAGE(UserInfoPage)
 GAME_LOBBY_STAND_IN_PAGE(HangarPage)
 GAME_LOBBY_STAND_IN_PAGE(LabPage)
 GAME_LOBBY_STAND_IN_PAGE(ExpeditionPage)

@@ -19,6 +19,7 @@
 
 #include <fstream>
 
+#include "lobby/pages/LobbyPageClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
         RegisterPopupClasses();
         GameInterfaceClasses::Register();
         TutorialClasses::Register();
+        LobbyPageClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

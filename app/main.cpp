@@ -51,6 +51,7 @@ struct Options {
     bool gallery = false;
     bool galleryIcons = false;
     bool galleryDecks = false;
+    bool galleryWidgets = false;
 #endif
 };
 
@@ -116,6 +117,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.galleryIcons = true;
         } else if (arg == "--gallery-decks") {
             options.galleryDecks = true;
+        } else if (arg == "--gallery-widgets") {
+            options.galleryWidgets = true;
 #endif
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
@@ -241,10 +244,11 @@ int main(int argc, char** argv) {
         return std::nullopt;
     };
 #ifdef GAME_DEV_BUILD
-    if (options.gallery || options.galleryIcons || options.galleryDecks) {
-        GalleryContent content(options.galleryIcons   ? GalleryContent::Page::Icons
-                               : options.galleryDecks ? GalleryContent::Page::Decks
-                                                      : GalleryContent::Page::Widgets);
+    if (options.gallery || options.galleryIcons || options.galleryDecks || options.galleryWidgets) {
+        GalleryContent content(options.galleryIcons     ? GalleryContent::Page::Icons
+                               : options.galleryDecks   ? GalleryContent::Page::Decks
+                               : options.galleryWidgets ? GalleryContent::Page::LobbyWidgets
+                                                        : GalleryContent::Page::Widgets);
         std::string reason;
         if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;
         std::fprintf(stderr, "game: --gallery needs a window, and none opens: %s\n", reason.c_str());

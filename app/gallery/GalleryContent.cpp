@@ -4,13 +4,16 @@
 #include <exception>
 #include <string>
 
+#include "BattleContentSetup.h"
 #include "gallery/DeckGalleryPage.h"
 #include "gallery/GallerySwipeView.h"
 #include "gallery/IconGalleryPage.h"
+#include "gallery/LobbyWidgetGalleryPage.h"
 #include "gallery/WidgetGalleryPage.h"
 #include "foundation/GlobalLogger.h"
 #include "lobby/decks/DeckClasses.h"
 #include "lobby/icons/IconClasses.h"
+#include "lobby/widgets/LobbyWidgetClasses.h"
 #include "popups/BattlePopups.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/records/JsonParse.h"
@@ -25,9 +28,9 @@
 
 namespace {
 
-// A page's layout from a development content record, apart from the interface's own layouts.
-void RegisterDevLayout(const char* className, const char* key) {
-    platform::Templates::Register(platform::Templates::UiPath("Page", className), [key](platform::GameObject& root) {
+// A template from a development content record, apart from the interface's own layouts.
+void RegisterDevTemplate(const std::string& path, const char* key) {
+    platform::Templates::Register(path, [key](platform::GameObject& root) {
         std::string text;
         std::string error;
         if (!ReadContentRecordText(key, text, error)) {
@@ -44,6 +47,11 @@ void RegisterDevLayout(const char* className, const char* key) {
     });
 }
 
+// A page's layout from a development content record.
+void RegisterDevLayout(const char* className, const char* key) {
+    RegisterDevTemplate(platform::Templates::UiPath("Page", className), key);
+}
+
 }  // namespace
 
 void GalleryContent::RegisterClasses() {
@@ -51,6 +59,7 @@ void GalleryContent::RegisterClasses() {
     ShellClasses::Register();
     IconClasses::Register();
     DeckClasses::Register();
+    LobbyWidgetClasses::Register();
     // The icons' information popup among them.
     RegisterPopupClasses();
     UiLayouts::RegisterElement<WidgetGalleryPage>();
@@ -59,6 +68,10 @@ void GalleryContent::RegisterClasses() {
     RegisterDevLayout(WidgetGalleryPage::kClassName, kLayoutKey);
     RegisterDevLayout(IconGalleryPage::kClassName, kIconLayoutKey);
     RegisterDevLayout(DeckGalleryPage::kClassName, kDeckLayoutKey);
+    UiLayouts::RegisterElement<LobbyWidgetGalleryPage>();
+    RegisterDevLayout(LobbyWidgetGalleryPage::kClassName, kLobbyWidgetLayoutKey);
+    RegisterDevTemplate(LobbyWidgetGalleryPage::ICON_TEMPLATE, "dev/gallery/IconChallengeMode");
+    RegisterDevTemplate(LobbyWidgetGalleryPage::CELL_TEMPLATE, "dev/gallery/MinimapCell");
     platform::ObjectLayout::RegisterClassAfterChildren(
         "GallerySwipeView", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
             if (auto* view = object.AddComponent<GallerySwipeView>()) view->label = object.GetComponentInChildren<platform::Text>(true);
@@ -67,6 +80,11 @@ void GalleryContent::RegisterClasses() {
 
 void GalleryContent::Start() {
     RegisterClasses();
+    if (page_ == Page::LobbyWidgets) {
+        // The minimap reads a bundled stage's layout, which the battle's content registers.
+        std::string error;
+        if (!RegisterBattleContent(error)) GlobalLogger::LogError(LogCategory::UI, "Gallery: " + error);
+    }
     Main::Instance()->launch = false;
 }
 
@@ -83,6 +101,8 @@ void GalleryContent::Step(float dt) {
     }
     if (page_ == Page::Icons) {
         GlobalUIManager::Instance()->OpenPage<IconGalleryPage>();
+    } else if (page_ == Page::LobbyWidgets) {
+        GlobalUIManager::Instance()->OpenPage<LobbyWidgetGalleryPage>();
     } else if (page_ == Page::Decks) {
         GlobalUIManager::Instance()->OpenPage<DeckGalleryPage>();
     } else {

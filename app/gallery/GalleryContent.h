@@ -10,9 +10,10 @@ public:
         "widget gallery (development builds):\n"
         "  --gallery           in a window, show one of each interface widget instead of the application\n"
         "  --gallery-icons     in a window, list every entity icon of the bundled data instead of the application\n"
-        "  --gallery-decks     in a window, edit the building decks and show the deck chooser instead of the application\n";
+        "  --gallery-decks     in a window, edit the building decks and show the deck chooser instead of the application\n"
+        "  --gallery-widgets   in a window, show the lobby widgets (challenge modes, minimap, enhancement, renovation)\n";
 
-    enum class Page { Widgets, Icons, Decks };
+    enum class Page { Widgets, Icons, Decks, LobbyWidgets };
     explicit GalleryContent(Page page = Page::Widgets) : page_(page) {}
 
     void Start() override;
@@ -25,6 +26,7 @@ public:
     static constexpr const char* kLayoutKey = "dev/gallery/WidgetGalleryPage";
     static constexpr const char* kIconLayoutKey = "dev/gallery/IconGalleryPage";
     static constexpr const char* kDeckLayoutKey = "dev/gallery/DeckGalleryPage";
+    static constexpr const char* kLobbyWidgetLayoutKey = "dev/gallery/LobbyWidgetGalleryPage";
     // Registers the gallery page's class and layout with the interface's layouts.
     static void RegisterClasses();
 

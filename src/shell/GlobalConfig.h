@@ -24,18 +24,22 @@ public:
     std::string termsUrl;
     std::string privacyPolicyUrl;
     std::string homePageUrl;
+    // The maker's notice page; the lobby appends the language suffix ("kr" or "en").
+    std::string noticeUrl;
     RedeemCodeSettings redeemCode;
 
     static constexpr auto JsonFields() {
         return std::make_tuple(platform::JsonField("termsUrl", &GlobalConfig::termsUrl),
                                platform::JsonField("privacyPolicyUrl", &GlobalConfig::privacyPolicyUrl),
                                platform::JsonField("homePageUrl", &GlobalConfig::homePageUrl),
+                               platform::JsonField("noticeUrl", &GlobalConfig::noticeUrl),
                                platform::JsonField("redeemCode", &GlobalConfig::redeemCode));
     }
 
     const std::string& TermsUrl() const { return termsUrl; }
     const std::string& PrivacyPolicyUrl() const { return privacyPolicyUrl; }
     const std::string& HomePageUrl() const { return homePageUrl; }
+    const std::string& NoticeUrl() const { return noticeUrl; }
     const RedeemCodeSettings& RedeemCode() const { return redeemCode; }
 
     static constexpr const char* RESOURCE = "ui/GlobalConfig";

@@ -9,15 +9,17 @@
 #include "platform/ui/Image.h"
 
 // A badge that shows a difficulty: its image takes that difficulty's picture (sprites by the
-// difficulty's value) and is shown only when there is one.
+// difficulty's value) and is shown only when there is one. Other graphics choose their pictures and
+// parts by overriding both operations.
 class DifficultyComponent : public OrvAsset::UIComponent {
 public:
     platform::Ref<platform::Image> image;
     std::vector<platform::SpritePtr> sprites;
 
-    void Set(MasterDifficultyType difficulty);
+    virtual platform::SpritePtr GetSprite(MasterDifficultyType difficulty) const;
+    virtual void Set(MasterDifficultyType difficulty);
     MasterDifficultyType Difficulty() const { return difficulty_; }
 
-private:
+protected:
     MasterDifficultyType difficulty_ = MasterDifficultyType::None;
 };

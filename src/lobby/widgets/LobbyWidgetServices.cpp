@@ -1,0 +1,71 @@
+#include "lobby/widgets/LobbyWidgetServices.h"
+
+#include "foundation/GlobalLogger.h"
+#include "platform/scene/Application.h"
+#include "playerdata/PlayerDataServices.h"
+#include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/UIClass.h"
+
+namespace {
+
+// The shop, its offers, the web view, the leaderboards and the ads are not built yet: each request is
+// logged, so a click is never silently lost.
+class StandInServices final : public ILobbyWidgetServices {
+public:
+    bool IsShopPageOpen() override {
+        GlobalUIManager* manager = GlobalUIManager::Existing();
+        return manager != nullptr && manager->GetOpenedPage(UIClass::Named("ShopPage")) != nullptr;
+    }
+    void OpenShopPopup(ShopType type) override {
+        NotYet("the shop popup on tab " + std::to_string(static_cast<int>(type)));
+    }
+    void OpenMembershipPopup(const std::string& productId) override { NotYet("the membership offer " + productId); }
+    void OpenPackagePopup(const std::string& productId) override { NotYet("the package offer " + productId); }
+    // The popups stand above the widgets; the program installs services that open the guide.
+    void OpenGuidePopup(const std::string& pageId, bool) override { NotYet("the guide page " + pageId); }
+    // The web view's own popup shows nothing, as in the builds that have one.
+    void OpenWebViewPopup(const std::string& address) override { (void)address; NotYet("the web view"); }
+    void OpenLink(const std::string& address) override { platform::Application::OpenURL(address); }
+    bool CheckLeaderBoardServiceAvailable() override {
+        IPlayerDataUi& ui = PlayerDataServices::Ui();
+        ui.PlaySound("ui/sfx_warning");
+        ui.OpenMessagePopup(LocalizedText("alert"), LocalizedText("service_not_available"), {});
+        return false;
+    }
+    void OpenStageRanking(MasterDifficultyType, MasterGameModeType, const MasterStage&) override {
+        NotYet("the stage ranking");
+    }
+    void OpenRenovationInfo(MasterElementType, const std::string& id) override { NotYet("the renovation chances of " + id); }
+    bool ShowAds(const std::string& place, const std::string&, const std::string&, int, std::function<void()>,
+                 std::function<void()>) override {
+        NotYet("a rewarded ad at " + place);
+        return true;
+    }
+
+private:
+    static void NotYet(const std::string& what) {
+        GlobalLogger::Log(LogCategory::UI, "Lobby widgets: " + what + " is not available in this build.");
+    }
+};
+
+ILobbyWidgetServices*& Installed() {
+    static ILobbyWidgetServices* installed = nullptr;
+    return installed;
+}
+
+}  // namespace
+
+ILobbyWidgetServices& LobbyWidgetServices::Get() {
+    static StandInServices standIn;
+    ILobbyWidgetServices* installed = Installed();
+    return installed != nullptr ? *installed : standIn;
+}
+
+void LobbyWidgetServices::Install(ILobbyWidgetServices* services) {
+    Installed() = services;
+}
+
+platform::Event<>& LobbyWidgetServices::OnShopPurchased() {
+    static platform::Event<> event;
+    return event;
+}

@@ -93,7 +93,6 @@ void AddClasses() {
     UiLayouts::RegisterElement<ExpeditionPage>();
     UiLayouts::RegisterElement<ShopPage>();
     UiLayouts::RegisterElement<LibraryPage>();
-    UiLayouts::RegisterElement<StageSelectionPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("VideoPlayer", [](platform::GameObject& object, const Json& params) {
         if (auto* player = object.AddComponent<platform::VideoPlayer>()) {
             // A path to the picture, else the player's own image.

@@ -4,7 +4,7 @@
 #include "shell/ui/UIPage.h"
 
 // The lobby's menu pages as the start of play preloads them, until each is built: a page of its own
-// class on a plain template. The hub and its header are the lobby pages' own.
+// class on a plain template. The hub, its header and the stage page are the lobby pages' own.
 
 // The planet view: what was chosen on it, until it is built.
 class CommandPage : public UIPage {
@@ -20,23 +20,6 @@ public:
         planetNumber = number;
     }
     void MoveToPlanetNumber(int number) { movedToPlanetNumber = number; }
-};
-
-// The stage choice: the stage picked on it, until it is built.
-class StageSelectionPage : public UIPage {
-public:
-    static constexpr const char* kClassName = "StageSelectionPage";
-    const char* ClassName() const override { return kClassName; }
-
-    bool selectedSpecial = false;
-    int selectedStage = 0;
-    // Filled with a planet's stages.
-    bool isSet = true;
-    bool IsSet() const { return isSet; }
-    void SelectStage(bool special, int number) {
-        selectedSpecial = special;
-        selectedStage = number;
-    }
 };
 
 #define GAME_LOBBY_STAND_IN_PAGE(Name)                                    \

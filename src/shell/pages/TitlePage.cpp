@@ -79,7 +79,7 @@ std::optional<LoginNumbers> ReadLoginNumbers(const PartnerUserInfo& info, std::s
 // the shell.
 constexpr const char* kLobbyPreload[] = {LobbyEntry::kLobbyPage, CommandPage::kClassName, LobbyEntry::kHeaderPage,
                                          HangarPage::kClassName,  LabPage::kClassName,     ExpeditionPage::kClassName,
-                                         ShopPage::kClassName,    LibraryPage::kClassName, StageSelectionPage::kClassName};
+                                         ShopPage::kClassName,    LibraryPage::kClassName, LobbyEntry::kStageSelectionPage};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "popups/LobbyStandInPopups.h"
 #include "shell/GlobalResourceManager.h"
 #include "lobby/pages/LobbyPage.h"
+#include "lobby/pages/StageSelectionPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/tutorial/TutorialPage.h"

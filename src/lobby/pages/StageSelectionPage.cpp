@@ -408,7 +408,8 @@ void StageSelectionPage::OnSceneChange(bool entering) {
         return;
     }
     const auto closeLobby = [] { GlobalUIManager::Instance()->ClosePage(UIClass::Of<LobbyPage>()); };
-    if (panel == nullptr) {
+    // A hidden panel has no hide to wait for.
+    if (panel == nullptr || !panel->IsShown()) {
         closeLobby();
         return;
     }

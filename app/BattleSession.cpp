@@ -13,6 +13,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/HeadlessShell.h"
 #include "battle/manager/StandInBattleShell.h"
+#include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialBattleShell.h"
@@ -31,6 +32,7 @@
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationServices.h"
 #include "masterdata/MasterData.h"
+#include "lobby/pages/LobbyPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/BattleSceneScreen.h"
 #include "shell/ui/UiLayouts.h"
@@ -174,6 +176,7 @@ std::optional<int> BattleSession::Start() {
     // The battle launches and leaves under the interface's own cover, its templates read from the content.
     UiLayouts::Install();
     ShellClasses::Register();
+    LobbyPageClasses::Register();
     if (options_.tutorials && !useInstalledShell_) {
         TutorialClasses::Register();
         BattleServices::SetShell(std::make_unique<WithTutorials<StandInBattleShell>>());

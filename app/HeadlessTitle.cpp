@@ -6,7 +6,9 @@
 #include "platform/scene/Engine.h"
 #include "playerdata/UserData.h"
 #include "shell/Main.h"
+#include "lobby/pages/LobbyPageClasses.h"
 #include "shell/ShellClasses.h"
+#include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/pages/VideoPopup.h"
@@ -77,6 +79,7 @@ private:
 int RunHeadlessTitle(int frameCap, std::FILE* out) {
     UiLayouts::Install();
     ShellClasses::Register();
+    LobbyPageClasses::Register();
     Main::Instance();
     TitleRoad road(out);
     const int frames = frameCap > 0 ? frameCap : kDefaultFrames;

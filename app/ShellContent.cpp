@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "shell/Main.h"
+#include "lobby/pages/LobbyPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/ui/UiLayouts.h"
 
 void ShellContent::Start() {
     UiLayouts::Install();
     ShellClasses::Register();
+    LobbyPageClasses::Register();
     Main::Instance();
 }
 

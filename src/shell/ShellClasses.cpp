@@ -89,15 +89,12 @@ void AddClasses() {
     UiLayouts::RegisterElement<RewardPopup>();
     UiLayouts::RegisterElement<AgeTipsPopup>();
     UiLayouts::RegisterElement<VideoPopup>();
-    UiLayouts::RegisterElement<LobbyPage>();
     UiLayouts::RegisterElement<CommandPage>();
-    UiLayouts::RegisterElement<UserInfoPage>();
     UiLayouts::RegisterElement<HangarPage>();
     UiLayouts::RegisterElement<LabPage>();
     UiLayouts::RegisterElement<ExpeditionPage>();
     UiLayouts::RegisterElement<ShopPage>();
     UiLayouts::RegisterElement<LibraryPage>();
-    UiLayouts::RegisterElement<StageSelectionPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("VideoPlayer", [](platform::GameObject& object, const Json& params) {
         if (auto* player = object.AddComponent<platform::VideoPlayer>()) {
             // A path to the picture, else the player's own image.

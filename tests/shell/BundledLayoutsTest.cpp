@@ -20,6 +20,7 @@
 
 #include <fstream>
 
+#include "lobby/pages/LobbyPageClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
         GameInterfaceClasses::Register();
         TutorialClasses::Register();
         DeckClasses::Register();
+        LobbyPageClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

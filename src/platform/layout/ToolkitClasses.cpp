@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -407,6 +408,13 @@ void ToolkitClasses::Register() {
     ObjectLayout::RegisterClass("CanvasGroup", &MakeGroup);
     ObjectLayout::RegisterClass("Image", &MakeImage);
     ObjectLayout::RegisterClass("Text", &MakeText);
+    ObjectLayout::RegisterClass("RawImage", [](GameObject& object, const Json& params) {
+        if (auto* image = object.AddComponent<RawImage>()) {
+            bool raycastTarget = image->RaycastTarget();
+            Read(params, "raycastTarget", raycastTarget);
+            image->SetRaycastTarget(raycastTarget);
+        }
+    });
     ObjectLayout::RegisterClass("Button", &MakeButton);
     ObjectLayout::RegisterClassAfterChildren("Toggle", &MakeToggle);
     ObjectLayout::RegisterClass("ToggleGroup", [](GameObject& object, const Json& params) {

@@ -3,21 +3,8 @@
 #include "masterdata/MasterEnums.h"
 #include "shell/ui/UIPage.h"
 
-// The lobby's pages as the start of play preloads them, until the lobby is built: each a page of its
-// own class on a plain template. The lobby shows that it was reached.
-class LobbyPage : public UIPage {
-public:
-    static constexpr const char* kClassName = "LobbyPage";
-    const char* ClassName() const override { return kClassName; }
-    // Set just before the first opening after the title.
-    static inline bool ShowFirstContents = false;
-
-    // The hub's command view (the planet page) and its refresh, counted until the hub is built.
-    int commandClicks = 0;
-    int contentRefreshes = 0;
-    void OnClickCommand();
-    void OnRefreshContents() { ++contentRefreshes; }
-};
+// The lobby's menu pages as the start of play preloads them, until each is built: a page of its own
+// class on a plain template. The hub, its header and the stage page are the lobby pages' own.
 
 // The planet view: what was chosen on it, until it is built.
 class CommandPage : public UIPage {
@@ -35,23 +22,6 @@ public:
     void MoveToPlanetNumber(int number) { movedToPlanetNumber = number; }
 };
 
-// The stage choice: the stage picked on it, until it is built.
-class StageSelectionPage : public UIPage {
-public:
-    static constexpr const char* kClassName = "StageSelectionPage";
-    const char* ClassName() const override { return kClassName; }
-
-    bool selectedSpecial = false;
-    int selectedStage = 0;
-    // Filled with a planet's stages.
-    bool isSet = true;
-    bool IsSet() const { return isSet; }
-    void SelectStage(bool special, int number) {
-        selectedSpecial = special;
-        selectedStage = number;
-    }
-};
-
 #define GAME_LOBBY_STAND_IN_PAGE(Name)                                    \
     class Name : public UIPage {                                          \
     public:                                                               \
@@ -59,7 +29,6 @@ public:
         const char* ClassName() const override { return kClassName; }     \
     };
 
-GAME_LOBBY_STAND_IN_PAGE(UserInfoPage)
 GAME_LOBBY_STAND_IN_PAGE(HangarPage)
 GAME_LOBBY_STAND_IN_PAGE(LabPage)
 GAME_LOBBY_STAND_IN_PAGE(ExpeditionPage)

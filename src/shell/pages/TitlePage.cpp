@@ -21,6 +21,7 @@
 #include "shell/pages/AgeTipsPopup.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
+#include "shell/pages/LobbyEntry.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/PartnerRealNameInfo.h"
 #include "shell/pages/VideoPopup.h"
@@ -74,12 +75,11 @@ std::optional<LoginNumbers> ReadLoginNumbers(const PartnerUserInfo& info, std::s
     return numbers;
 }
 
-// The nine pages the lobby opens on, loaded before it opens.
-template <class... Pages> struct PreloadList {
-    template <class F> static void ForEach(F&& each) { (each.template operator()<Pages>(), ...); }
-};
-using LobbyPreload = PreloadList<LobbyPage, CommandPage, UserInfoPage, HangarPage, LabPage, ExpeditionPage,
-                                 ShopPage, LibraryPage, StageSelectionPage>;
+// The nine pages the lobby opens on, loaded before it opens. By name: the hub and its header live above
+// the shell.
+constexpr const char* kLobbyPreload[] = {LobbyEntry::kLobbyPage, CommandPage::kClassName, LobbyEntry::kHeaderPage,
+                                         HangarPage::kClassName,  LabPage::kClassName,     ExpeditionPage::kClassName,
+                                         ShopPage::kClassName,    LibraryPage::kClassName, LobbyEntry::kStageSelectionPage};
 
 }  // namespace
 
@@ -388,9 +388,9 @@ platform::Routine TitlePage::LoadRoutine() {
         if (self) ++self->load_;
     };
     std::vector<std::function<void()>> loads;
-    LobbyPreload::ForEach([&]<class Page>() {
-        loads.push_back([ui, counted] { ui->LoadPage<Page>(counted); });
-    });
+    for (const char* page : kLobbyPreload) {
+        loads.push_back([ui, counted, page] { ui->LoadPage(UIClass::Named(page), counted); });
+    }
     for (const auto& start : loads) {
         start();
         co_await platform::WaitForEndOfFrame{};
@@ -445,9 +445,9 @@ void TitlePage::OnLoadFinished() {
 
 void TitlePage::GoToLobby() {
     GlobalPlatformManager::Instance().SummitAllTotalRankings();
-    LobbyPage::ShowFirstContents = true;
+    LobbyEntry::ShowFirstContents = true;
     platform::Ref<TitlePage> self = this;
-    GlobalUIManager::Instance()->OpenPage<LobbyPage>({}, [self](LobbyPage*) {
+    GlobalUIManager::Instance()->OpenPage(UIClass::Named(LobbyEntry::kLobbyPage), {}, [self](UIPage*) {
         const platform::Ref<TitlePage> title = self;
         GlobalUIManager::Instance()->UnloadPage<TitlePage>();
         // Releasing unused assets and collecting have nothing to do here.

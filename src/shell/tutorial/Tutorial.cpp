@@ -13,6 +13,8 @@
 #include "popups/GameResultPopup.h"
 #include "popups/LobbyStandInPopups.h"
 #include "shell/GlobalResourceManager.h"
+#include "lobby/pages/LobbyPage.h"
+#include "lobby/pages/StageSelectionPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/tutorial/TutorialPage.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "lobby/pages/LobbyPage.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
 #include "shell/tutorial/Tutorial.h"
@@ -190,6 +191,7 @@ template <class T> void RegisterStep(const char* name, void (*read)(T&, const Js
 }  // namespace
 
 void TutorialClasses::Register() {
+    LobbyPage::SetTutorialStarter([] { Tutorial::StartOnLobby(); });
     UiLayouts::RegisterElement<TutorialPage>();
     platform::ObjectLayout::RegisterClass("Tutorial", [](platform::GameObject& object, const Json& params) {
         if (Tutorial* tutorial = object.AddComponent<Tutorial>()) {

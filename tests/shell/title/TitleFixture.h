@@ -21,7 +21,9 @@
 #include "shell/GlobalConfig.h"
 #include "shell/GlobalResource.h"
 #include "shell/Main.h"
+#include "lobby/pages/LobbyPageClasses.h"
 #include "shell/ShellClasses.h"
+#include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/PartnerLoginBridge.h"
 #include "shell/pages/TitlePage.h"
@@ -101,6 +103,7 @@ protected:
         platform::Templates::Clear();
         UiLayouts::Install();
         ShellClasses::Register();
+        LobbyPageClasses::Register();
         partner = std::make_shared<ScriptedPartner>();
         PartnerLoginBridge::SetFactory([p = partner] { return std::make_unique<ScriptedBridge>(p); });
     }

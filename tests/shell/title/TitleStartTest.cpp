@@ -1,6 +1,8 @@
 // The start of play: the two kinds of run, the start itself, the preload, the intro and the way back.
 #include <gtest/gtest.h>
 
+#include "lobby/pages/LobbyPageClasses.h"
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -109,13 +111,15 @@ TEST_F(TitleTest, APageThatCannotLoadStillCountsAndTheLobbyOpens) {
 }
 
 TEST_F(TitleTest, TheIntroPlaysOncePerSaveAndAgainWhenTheGameClosedDuringIt) {
-    const auto introShown = [this] {
+    // Runs the start of play until the intro shows (stopping there when asked) or the lobby has opened.
+    const auto introShown = [this](bool stopAtIntro) {
         OpenTitle();
         PressKey();
         bool shown = false;
         for (int i = 0; i < 900 && !(Ui()->GetOpenedPage<LobbyPage>() != nullptr && Title() == nullptr); ++i) {
             Frame();
             shown = shown || Ui()->GetOpenedPopup<VideoPopup>() != nullptr;
+            if (shown && stopAtIntro) return true;
         }
         EXPECT_NE(Ui()->GetOpenedPage<LobbyPage>(), nullptr);
         return shown;
@@ -132,14 +136,14 @@ TEST_F(TitleTest, TheIntroPlaysOncePerSaveAndAgainWhenTheGameClosedDuringIt) {
         platform::Templates::Clear();
         UiLayouts::Install();
         ShellClasses::Register();
+        LobbyPageClasses::Register();
     };
-    EXPECT_TRUE(introShown());
+    EXPECT_TRUE(introShown(true));
     ASSERT_TRUE(UserData::Data()->CheckElement(TitlePage::kIntroVideo));
-    restart();  // closed without a save: its mark was never written
-    EXPECT_TRUE(introShown());
-    UserData::Save();
-    restart();
-    EXPECT_FALSE(introShown());
+    restart();  // closed during the intro, before any save: its mark was never written
+    EXPECT_TRUE(introShown(false));
+    restart();  // the lobby's opening saved the mark
+    EXPECT_FALSE(introShown(false));
 }
 
 TEST_F(TitleTest, ReturningToTheTitleStartsItAnew) {

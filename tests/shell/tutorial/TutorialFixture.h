@@ -12,6 +12,7 @@
 #include "platform/scene/Time.h"
 #include "playerdata/UserData.h"
 #include "popups/BattlePopups.h"
+#include "lobby/pages/LobbyPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialClasses.h"
@@ -32,6 +33,7 @@ protected:
         platform::Templates::Clear();
         UiLayouts::Install();
         ShellClasses::Register();
+        LobbyPageClasses::Register();
         RegisterPopupClasses();
         TutorialClasses::Register();
         Tutorial::ResetForTests();

@@ -3,6 +3,7 @@
 #include "TutorialFixture.h"
 #include "battle/manager/GameManager.h"
 #include "popups/LobbyStandInPopups.h"
+#include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/tutorial/TutorialStep.h"
 
@@ -19,7 +20,7 @@ TEST_F(RunnerTest, ANewRecordStartsTheFirstLobbyTutorialAndOpensTheCommandView) 
     LobbyPage* lobby = ui->GetOpenedPage<LobbyPage>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(Tutorial::CheckOnLobby(), Type::Verud_Main_1_Start);
-    EXPECT_EQ(lobby->commandClicks, 1);
+    EXPECT_NE(dynamic_cast<CommandPage*>(lobby->CurrentPage()), nullptr);
 }
 
 // An Easy clear of n01 main 1 is enough; the player's experience is raised through AddExp, which keeps

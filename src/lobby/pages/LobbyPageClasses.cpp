@@ -1,0 +1,12 @@
+#include "lobby/pages/LobbyPageClasses.h"
+
+#include "lobby/pages/LobbyPage.h"
+#include "lobby/pages/StageSelectionPage.h"
+#include "lobby/pages/UserInfoPage.h"
+#include "shell/ui/UiLayouts.h"
+
+void LobbyPageClasses::Register() {
+    UiLayouts::RegisterElement<LobbyPage>();
+    UiLayouts::RegisterElement<UserInfoPage>();
+    UiLayouts::RegisterElement<StageSelectionPage>();
+}

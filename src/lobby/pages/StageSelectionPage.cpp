@@ -1,0 +1,417 @@
+#include "lobby/pages/StageSelectionPage.h"
+
+#include "foundation/ScrollRectExtension.h"
+#include "foundation/UITransitionComponent.h"
+#include "lobby/pages/LobbyPage.h"
+#include "lobby/widgets/ChallengeModePanel.h"
+#include "masterdata/MasterData.h"
+#include "platform/records/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "playerdata/Common.h"
+#include "shell/pages/LobbyStandInPages.h"
+#include "shell/text/Localization.h"
+#include "shell/text/LocalizationText.h"
+#include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/LayoutRefs.h"
+#include "shell/widgets/DifficultyComponent.h"
+#include "shell/widgets/ToggleUIComponent.h"
+
+namespace {
+
+void SetOn(const platform::Ref<ToggleUIComponent>& toggle, bool on) {
+    if (ToggleUIComponent* t = toggle.Get()) t->SetIsOn(on);
+}
+
+bool IsOn(const platform::Ref<ToggleUIComponent>& toggle) {
+    const ToggleUIComponent* t = toggle.Get();
+    return t != nullptr && t->IsOn();
+}
+
+void SetText(const platform::Ref<platform::Text>& text, const std::string& value) {
+    if (platform::Text* t = text.Get()) t->SetText(value);
+}
+
+// A localized text that follows language changes, or a plain one when no function is given.
+void SetLocalized(const platform::Ref<LocalizationText>& text, std::function<std::string()> localize) {
+    LocalizationText* t = text.Get();
+    if (t == nullptr) return;
+    t->SetLocalizeFunction(std::move(localize));
+}
+
+void SetPlain(const platform::Ref<LocalizationText>& text, const std::string& value) {
+    LocalizationText* t = text.Get();
+    if (t == nullptr) return;
+    t->SetLocalizeFunction({});
+    t->SetText(value);
+}
+
+void SetObjectActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (platform::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+template <class T> void SetComponentActive(const platform::Ref<T>& component, bool active) {
+    if (T* c = component.Get()) c->GetGameObject().SetActive(active);
+}
+
+std::string Number(std::int64_t value) { return platform::Format("{0}", {value}); }
+
+} // namespace
+
+void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
+    sceneChangePanel = LayoutRef<OrvAsset::UITransitionComponent>(*this, params, "sceneChangePanel");
+    textPlanet = LayoutRef<LocalizationText>(*this, params, "textPlanet");
+    toggleTrophy = LayoutRef<ToggleUIComponent>(*this, params, "toggleTrophy");
+    stageScroll = LayoutRef<platform::ScrollRect>(*this, params, "stageScroll");
+    toggleStageHeader = LayoutRef<ToggleUIComponent>(*this, params, "toggleStageHeader");
+    mainStageParent = LayoutObject(*this, params, "mainStageParent");
+    specialStageParent = LayoutObject(*this, params, "specialStageParent");
+    togglePrevPlanet = LayoutRef<ToggleUIComponent>(*this, params, "togglePrevPlanet");
+    toggleNextPlanet = LayoutRef<ToggleUIComponent>(*this, params, "toggleNextPlanet");
+    togglePlay = LayoutRef<ToggleUIComponent>(*this, params, "togglePlay");
+    togglePlayCost = LayoutRef<ToggleUIComponent>(*this, params, "togglePlayCost");
+    togglePlayCostLife = LayoutRef<ToggleUIComponent>(*this, params, "togglePlayCostLife");
+    togglePlayCostGold = LayoutRef<ToggleUIComponent>(*this, params, "togglePlayCostGold");
+    textPlayCostLife = LayoutRef<platform::Text>(*this, params, "textPlayCostLife");
+    textPlayCostGold = LayoutRef<platform::Text>(*this, params, "textPlayCostGold");
+    infoPanel = LayoutObject(*this, params, "infoPanel");
+    textStage = LayoutRef<LocalizationText>(*this, params, "textStage");
+    toggleStageSubtype = LayoutRef<ToggleUIComponent>(*this, params, "toggleStageSubtype");
+    toggleStageType = LayoutRef<ToggleUIComponent>(*this, params, "toggleStageType");
+    textStageCategory = LayoutRef<LocalizationText>(*this, params, "textStageCategory");
+    toggleHighScore = LayoutRef<ToggleUIComponent>(*this, params, "toggleHighScore");
+    highScore = LayoutRef<platform::Text>(*this, params, "highScore");
+    toggleStar = LayoutRef<ToggleUIComponent>(*this, params, "toggleStar");
+    textStar1 = LayoutRef<platform::Text>(*this, params, "textStar1");
+    textStar2 = LayoutRef<platform::Text>(*this, params, "textStar2");
+    textStar3 = LayoutRef<platform::Text>(*this, params, "textStar3");
+    difficultyComponents = LayoutRefList<DifficultyComponent>(*this, params, "difficultyComponents");
+    toggleChallengeMode = LayoutRef<ToggleUIComponent>(*this, params, "toggleChallengeMode");
+    challengeModePanel = LayoutRef<ChallengeModePanel>(*this, params, "challengeModePanel");
+}
+
+void StageSelectionPage::OnLoad() {
+    UIPage::OnLoad();
+    MakePools();
+}
+
+void StageSelectionPage::MakePools() {
+    const auto init = [this](StageComponent& button) {
+        button.GetGameObject().SetActive(false);
+        clickHandlers_.push_back(button.SubscribeClick([this](StageComponent* clicked) { OnClickStage(clicked); }));
+    };
+    const auto transformOf = [](const platform::Ref<platform::GameObject>& parent) {
+        platform::GameObject* object = parent.Get();
+        return object != nullptr ? &object->GetTransform() : nullptr;
+    };
+    mainStageComponents_ =
+        std::make_unique<FlexibleList<StageComponent>>(mainStageTemplate, transformOf(mainStageParent), 1, init);
+    specialStageComponents_ = std::make_unique<FlexibleList<StageComponent>>(
+        specialStageTemplate, transformOf(specialStageParent), 1, init);
+}
+
+void StageSelectionPage::OnOpen() {
+    UIPage::OnOpen();
+    SetComponentActive(challengeModePanel, false);
+    SetObjectActive(infoPanel, true);
+    if (OrvAsset::UITransitionComponent* panel = sceneChangePanel.Get()) panel->ShowImmediately();
+    if (LobbyPage* lobby = GlobalUIManager::Instance()->GetOpenedPage<LobbyPage>()) lobby->SetBackgroundDimmed(true);
+}
+
+void StageSelectionPage::OnBeginShow() {
+    UIPage::OnBeginShow();
+    StartRoutine(LayoutRoutine());
+}
+
+platform::Routine StageSelectionPage::LayoutRoutine() {
+    // The list has its size only once the layout has run over the new buttons.
+    co_await platform::NextFrame{};
+    co_await platform::NextFrame{};
+    if (platform::ScrollRect* scroll = stageScroll.Get()) scroll->SetVerticalNormalizedPosition(scrollPosition_);
+    FocusStage();
+}
+
+void StageSelectionPage::Set(const std::string& planetId, MasterPlayContentsType playContents) {
+    if (!mainStageComponents_) MakePools();
+    UserData& user = *UserData::Data();
+    playContents_ = playContents;
+    planetId_ = planetId;
+    gameMode_ = user.GameMode();
+    difficulty_ = user.Difficulty();
+
+    const MasterPlanet planet = MasterData::GetPlanet(planetId);
+    const bool planetExists = static_cast<bool>(planet.ByteBuffer());
+    SetLocalized(textPlanet, [planetId] { return Localization::GetPlanetName(planetId); });
+
+    if (playContents == MasterPlayContentsType::Sub) {
+        SetOn(toggleStageHeader, false);
+        if (gameMode_ == MasterGameModeType::Endless) gameMode_ = MasterGameModeType::Standard;
+    } else {
+        SetOn(toggleStageHeader,
+              playContents == MasterPlayContentsType::Main && planetExists && planet.SpecialStageCount() > 0);
+    }
+    if (gameMode_ == MasterGameModeType::Challenge || gameMode_ == MasterGameModeType::Endless)
+        difficulty_ = MasterDifficultyType::Normal;
+
+    mainStageComponents_->Begin();
+    specialStageComponents_->Begin();
+    if (!planetExists) {
+        mainStageComponents_->End();
+        specialStageComponents_->End();
+        return;
+    }
+
+    SetOn(togglePrevPlanet, planet.Number() > 1);
+    const MasterPlanet next = MasterData::GetPlanet(planet.Next());
+    SetOn(toggleNextPlanet, next.ByteBuffer() && next.IsOpen() && MasterData::IsUnlockAble(next) &&
+                                user.GetPlanetInfo(next.Id().value_or("")).ul);
+
+    planetInfo_ = user.GetPlanetInfo(planetId);
+    trophy_ = planetInfo_.GetTrophy();
+    SetComponentActive(challengeModePanel, false);
+    if (trophy_ > 0) {
+        if (ChallengeModePanel* panel = challengeModePanel.Get()) panel->Initialize();
+        SetOn(toggleTrophy, true);
+    } else {
+        SetOn(toggleTrophy, false);
+        if (gameMode_ == MasterGameModeType::Challenge) gameMode_ = MasterGameModeType::Standard;
+        if (difficulty_ == MasterDifficultyType::Hard) difficulty_ = MasterDifficultyType::Normal;
+    }
+
+    // Each stage opens with a clear of the one before it in master order, the first with the planet.
+    bool canPlay = planetInfo_.ul;
+    if (const auto stages = MasterData::FindAllMainOrSubStage(planetId)) {
+        for (const MasterStage& stage : *stages) {
+            if (!MasterData::IsMainOrSub(stage.ContentsType())) continue;
+            FlexibleList<StageComponent>& pool = stage.IsSpecial() ? *specialStageComponents_ : *mainStageComponents_;
+            StageComponent* button = pool.GetNext();
+            if (button == nullptr) continue;
+            const UserData::StageInfo info = user.GetStageInfo(planetId, stage.IsSpecial(), stage.StageNumber());
+            button->Set(planet, difficulty_, gameMode_, planetInfo_, stage, info, canPlay);
+            button->GetGameObject().SetActive(true);
+            canPlay = info.ec || info.nc;
+        }
+    }
+    mainStageComponents_->End();
+    specialStageComponents_->End();
+
+    if (planetInfo_.ss == 0) planetInfo_.ss = 1;
+    OnClickStage(FindShown(planetInfo_.sp, planetInfo_.ss));
+
+    if (CommandPage* command = GlobalUIManager::Instance()->GetOpenedPage<CommandPage>())
+        command->SetPlanet(playContents, planet.Number());
+
+    for (const auto& component : difficultyComponents) {
+        if (DifficultyComponent* c = component.Get()) c->Set(difficulty_);
+    }
+    isSet_ = true;
+}
+
+StageComponent* StageSelectionPage::FindShown(bool isSpecial, int number) const {
+    const FlexibleList<StageComponent>* pool = isSpecial ? specialStageComponents_.get() : mainStageComponents_.get();
+    if (pool == nullptr) return nullptr;
+    for (const auto& ref : pool->List()) {
+        StageComponent* button = ref.Get();
+        if (button == nullptr || !button->GetGameObject().ActiveSelf()) continue;
+        if (button->MasterStage().ByteBuffer() && button->MasterStage().StageNumber() == number) return button;
+    }
+    return nullptr;
+}
+
+void StageSelectionPage::SelectStage(bool isSpecial, int number) { OnClickStage(FindShown(isSpecial, number)); }
+
+void StageSelectionPage::ClearDetails() {
+    SetPlain(textStage, "");
+    SetPlain(textStageCategory, "");
+    SetOn(togglePlay, false);
+    selectedStage_ = nullptr;
+}
+
+void StageSelectionPage::OnClickStage(StageComponent* button) {
+    if (StageComponent* previous = selectedStage_.Get()) previous->SetIsSelected(false);
+    selectedStage_ = button;
+    if (button == nullptr) return;
+    button->SetIsSelected(true);
+
+    const MasterStage& stage = button->MasterStage();
+    if (!stage.ByteBuffer()) {
+        ClearDetails();
+        return;
+    }
+    const int number = stage.StageNumber();
+    if (playContents_ == MasterPlayContentsType::Sub) {
+        const std::string property = stage.StageProperty().value_or("");
+        SetLocalized(textStage, [property] { return Localization::GetName(property); });
+        SetOn(toggleStageSubtype, true);
+    } else {
+        if (button->MasterPlanet().ByteBuffer() && button->MasterPlanet().SpecialStageCount() > 0) {
+            const char* key = stage.IsSpecial() ? "special_p1" : "main_p1";
+            SetLocalized(textStage, [key, number] { return Localization::Format(key, {number}); });
+        } else {
+            SetPlain(textStage, Number(number));
+        }
+        SetOn(toggleStageSubtype, false);
+    }
+    const bool showType = gameMode_ != MasterGameModeType::Endless;
+    SetOn(toggleStageType, showType);
+    if (showType) {
+        const MasterStageType type = stage.StageType();
+        SetLocalized(textStageCategory, [type] { return Localization::GetStageCategory(type); });
+    }
+
+    const bool tutorial = stage.IsTutorial();
+    const bool challenge = trophy_ > 0 && !tutorial && gameMode_ == MasterGameModeType::Challenge;
+    SetOn(toggleChallengeMode, challenge);
+    SetOn(togglePlay, button->CanPlay());
+    if (challenge) {
+        if (ChallengeModePanel* panel = challengeModePanel.Get()) panel->Set(stage);
+    }
+    SetOn(toggleHighScore, !tutorial);
+    const int starScore = stage.StarScore();
+    SetOn(toggleStar, starScore >= 1 && gameMode_ == MasterGameModeType::Standard);
+    if (!tutorial) ShowHighScore(stage);
+    if (IsOn(toggleStar)) {
+        SetText(textStar1, Number(starScore / 3));
+        SetText(textStar2, Number(2 * (starScore / 3)));
+        SetText(textStar3, Number(starScore));
+    }
+    ShowPlayCost();
+    UserData::Data()->SetPlanetSelectedStage(planetId_, stage.IsSpecial(), number);
+    RefreshDifficulty();
+    FocusStage();
+}
+
+void StageSelectionPage::ShowHighScore(const MasterStage& stage) {
+    const UserData::HighScoreInfo record =
+        UserData::Data()->GetHighScoreInfo(planetId_, stage.IsSpecial(), stage.StageNumber(), gameMode_, difficulty_);
+    if (gameMode_ == MasterGameModeType::Endless) {
+        SetText(highScore, record.sc == 0 ? "--:--" : Common::GetEndlessModeRecordString(record.sc, 14));
+    } else {
+        SetText(highScore, record.sc == 0 ? "-" : Number(record.sc));
+    }
+}
+
+void StageSelectionPage::ShowPlayCost() {
+    const UserData::PlayGameCost cost = UserData::Data()->GetPlayGameCost(GetGameSetting());
+    if (cost.life > 0 || cost.gold > 0) {
+        SetText(textPlayCostLife, Number(cost.life));
+        SetText(textPlayCostGold, Number(cost.gold));
+        SetOn(togglePlayCostLife, cost.life > 0);
+        SetOn(togglePlayCostGold, cost.gold > 0);
+        SetOn(togglePlayCost, true);
+    } else {
+        SetOn(togglePlayCost, false);
+    }
+}
+
+GameSetting StageSelectionPage::GetGameSetting() const {
+    GameSetting setting = GameSetting::Default();
+    setting.playContents = playContents_;
+    setting.gameMode = gameMode_;
+    setting.difficulty = difficulty_;
+    setting.seed = 0;
+    if (const StageComponent* button = selectedStage_.Get()) setting.masterStage = button->MasterStage();
+    if (IsOn(toggleChallengeMode)) {
+        if (const ChallengeModePanel* panel = challengeModePanel.Get()) setting.challengeModes = panel->OrganizedList();
+    }
+    return setting;
+}
+
+void StageSelectionPage::RefreshDifficulty() {
+    const StageComponent* button = selectedStage_.Get();
+    if (button == nullptr || !button->MasterStage().ByteBuffer()) return;
+    // The badges of the mode and difficulty art are drawn by the template; the page keeps its fields.
+    const MasterDifficultyType shown =
+        button->MasterStage().IsTutorial() ? MasterDifficultyType::None : difficulty_;
+    for (const auto& component : difficultyComponents) {
+        if (DifficultyComponent* c = component.Get()) c->Set(shown);
+    }
+}
+
+void StageSelectionPage::FocusStage() {
+    StageComponent* button = selectedStage_.Get();
+    platform::ScrollRect* scroll = stageScroll.Get();
+    if (button == nullptr || scroll == nullptr) return;
+    if (auto* rect = button->GetGameObject().GetComponent<platform::RectTransform>())
+        OrvAsset::ScrollRectExtension::SnapContentY(*scroll, *rect, 24.0f);
+}
+
+void StageSelectionPage::OnClickPrevPlanet() {
+    if (!IsOn(togglePrevPlanet)) return;
+    const MasterPlanet planet = MasterData::GetPlanet(planetId_);
+    if (!planet.ByteBuffer() || !planet.IsOpen() || !MasterData::IsUnlockAble(planet)) return;
+    const MasterPlanet previous = MasterData::FindPlanet([&](const MasterPlanet& p) {
+        return p.ContentsType() == playContents_ && p.Number() == planet.Number() - 1;
+    });
+    if (previous.ByteBuffer()) Set(previous.Id().value_or(""), playContents_);
+}
+
+void StageSelectionPage::OnClickNextPlanet() {
+    if (!IsOn(toggleNextPlanet)) return;
+    const MasterPlanet planet = MasterData::GetPlanet(planetId_);
+    if (!planet.ByteBuffer() || !planet.IsOpen() || !MasterData::IsUnlockAble(planet)) return;
+    Set(planet.Next().value_or(""), playContents_);
+}
+
+void StageSelectionPage::OnClickPrevStage() {
+    const StageComponent* button = selectedStage_.Get();
+    if (button == nullptr || !button->MasterStage().ByteBuffer()) return;
+    const MasterStage& stage = button->MasterStage();
+    const int n = stage.StageNumber();
+    StageComponent* pick = nullptr;
+    if (stage.IsSpecial()) {
+        pick = n > 1 ? FindShown(true, n - 1) : FindShown(false, button->MasterPlanet().MainStageCount());
+    } else {
+        pick = FindShown(false, n - 1);
+    }
+    if (pick != nullptr) OnClickStage(pick);
+}
+
+void StageSelectionPage::OnClickNextStage() {
+    const StageComponent* button = selectedStage_.Get();
+    if (button == nullptr || !button->MasterStage().ByteBuffer()) return;
+    const MasterStage& stage = button->MasterStage();
+    const int n = stage.StageNumber();
+    StageComponent* pick = nullptr;
+    if (stage.IsSpecial()) {
+        pick = FindShown(true, n + 1);
+    } else {
+        pick = n == button->MasterPlanet().MainStageCount() ? FindShown(true, 1) : FindShown(false, n + 1);
+    }
+    if (pick != nullptr) OnClickStage(pick);
+}
+
+void StageSelectionPage::OnClickClose() {
+    if (platform::ScrollRect* scroll = stageScroll.Get()) scrollPosition_ = scroll->VerticalNormalizedPosition();
+    GlobalUIManager::Instance()->ClosePage(this);
+}
+
+bool StageSelectionPage::OnBackKey() {
+    if (!IsInteractable()) return false;
+    OnClickClose();
+    return true;
+}
+
+void StageSelectionPage::OnClose() {
+    UIPage::OnClose();
+    if (LobbyPage* lobby = GlobalUIManager::Instance()->GetOpenedPage<LobbyPage>()) lobby->SetBackgroundDimmed(false);
+    isSet_ = false;
+}
+
+void StageSelectionPage::OnSceneChange(bool entering) {
+    OrvAsset::UITransitionComponent* panel = sceneChangePanel.Get();
+    if (!entering) {
+        if (panel != nullptr) panel->ShowImmediately();
+        return;
+    }
+    const auto closeLobby = [] { GlobalUIManager::Instance()->ClosePage(UIClass::Of<LobbyPage>()); };
+    // A hidden panel has no hide to wait for.
+    if (panel == nullptr || !panel->IsShown()) {
+        closeLobby();
+        return;
+    }
+    panel->Hide(closeLobby);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/FlexibleList.h"
+#include "foundation/ObjectTemplate.h"
+#include "lobby/pages/StageComponent.h"
+#include "masterdata/Master.h"
+#include "platform/scene/Ref.h"
+#include "playerdata/GameSetting.h"
+#include "playerdata/UserData.h"
+#include "shell/pages/LobbyEntry.h"
+#include "shell/ui/UIPage.h"
+
+namespace OrvAsset {
+class UITransitionComponent;
+}
+namespace platform {
+class GameObject;
+class ScrollRect;
+class Text;
+} // namespace platform
+class ChallengeModePanel;
+class DifficultyComponent;
+class LocalizationText;
+class ToggleUIComponent;
+
+// The page on which the player picks one stage of one planet: the planet's stage buttons in a main and
+// a special list, the details of the selected stage, the game mode and difficulty in force and the play
+// cost. It is cached between openings, so the pools of buttons and the list's scroll position survive;
+// each opening sets it again from the player's record.
+class StageSelectionPage : public UIPage {
+public:
+    static constexpr const char* kClassName = LobbyEntry::kStageSelectionPage;
+    const char* ClassName() const override { return kClassName; }
+
+    platform::Ref<OrvAsset::UITransitionComponent> sceneChangePanel;
+    platform::Ref<LocalizationText> textPlanet;
+    platform::Ref<ToggleUIComponent> toggleTrophy;
+    platform::Ref<platform::ScrollRect> stageScroll;
+    platform::Ref<ToggleUIComponent> toggleStageHeader;
+    // The copies the two lists are made of, and the lists' content they go under.
+    OrvAsset::ObjectTemplate<StageComponent> mainStageTemplate;
+    OrvAsset::ObjectTemplate<StageComponent> specialStageTemplate;
+    platform::Ref<platform::GameObject> mainStageParent;
+    platform::Ref<platform::GameObject> specialStageParent;
+    platform::Ref<ToggleUIComponent> togglePrevPlanet;
+    platform::Ref<ToggleUIComponent> toggleNextPlanet;
+    platform::Ref<ToggleUIComponent> togglePlay;
+    platform::Ref<ToggleUIComponent> togglePlayCost;
+    platform::Ref<ToggleUIComponent> togglePlayCostLife;
+    platform::Ref<ToggleUIComponent> togglePlayCostGold;
+    platform::Ref<platform::Text> textPlayCostLife;
+    platform::Ref<platform::Text> textPlayCostGold;
+    platform::Ref<platform::GameObject> infoPanel;
+    platform::Ref<LocalizationText> textStage;
+    platform::Ref<ToggleUIComponent> toggleStageSubtype;
+    platform::Ref<ToggleUIComponent> toggleStageType;
+    platform::Ref<LocalizationText> textStageCategory;
+    platform::Ref<ToggleUIComponent> toggleHighScore;
+    platform::Ref<platform::Text> highScore;
+    platform::Ref<ToggleUIComponent> toggleStar;
+    platform::Ref<platform::Text> textStar1;
+    platform::Ref<platform::Text> textStar2;
+    platform::Ref<platform::Text> textStar3;
+    std::vector<platform::Ref<DifficultyComponent>> difficultyComponents;
+    platform::Ref<ToggleUIComponent> toggleChallengeMode;
+    platform::Ref<ChallengeModePanel> challengeModePanel;
+
+    void ReadLayout(const nlohmann::ordered_json& params) override;
+
+    bool IsSet() const { return isSet_; }
+    MasterPlayContentsType PlayContents() const { return playContents_; }
+    MasterGameModeType GameMode() const { return gameMode_; }
+    MasterDifficultyType Difficulty() const { return difficulty_; }
+    const std::string& PlanetId() const { return planetId_; }
+    const UserData::PlanetInfo& PlanetInfo() const { return planetInfo_; }
+    StageComponent* SelectedStage() const { return selectedStage_.Get(); }
+    float ScrollPosition() const { return scrollPosition_; }
+    const FlexibleList<StageComponent>* MainStages() const { return mainStageComponents_.get(); }
+    const FlexibleList<StageComponent>* SpecialStages() const { return specialStageComponents_.get(); }
+
+    void Set(const std::string& planetId, MasterPlayContentsType playContents);
+    // Selects the first shown button of that list with that stage number, as a click on it would.
+    void SelectStage(bool isSpecial, int number);
+    void OnClickStage(StageComponent* button);
+    GameSetting GetGameSetting() const;
+    void RefreshDifficulty();
+    void FocusStage();
+
+    void OnClickPrevPlanet();
+    void OnClickNextPlanet();
+    void OnClickPrevStage();
+    void OnClickNextStage();
+    void OnClickClose();
+    // Entering the battle hides the content and then closes the lobby; coming back shows it again.
+    void OnSceneChange(bool entering);
+
+protected:
+    void OnLoad() override;
+    void OnOpen() override;
+    void OnBeginShow() override;
+    void OnClose() override;
+    bool OnBackKey() override;
+
+private:
+    void MakePools();
+    void ClearDetails();
+    void ShowHighScore(const ::MasterStage& stage);
+    void ShowPlayCost();
+    // The first shown button of a list whose stage has that number; none when none has.
+    StageComponent* FindShown(bool isSpecial, int number) const;
+    platform::Routine LayoutRoutine();
+
+    MasterPlayContentsType playContents_ = MasterPlayContentsType::None;
+    MasterGameModeType gameMode_ = MasterGameModeType::None;
+    MasterDifficultyType difficulty_ = MasterDifficultyType::None;
+    std::string planetId_;
+    UserData::PlanetInfo planetInfo_;
+    std::int32_t trophy_ = 0;
+    platform::Ref<StageComponent> selectedStage_;
+    std::unique_ptr<FlexibleList<StageComponent>> mainStageComponents_;
+    std::unique_ptr<FlexibleList<StageComponent>> specialStageComponents_;
+    std::vector<platform::Subscription> clickHandlers_;
+    float scrollPosition_ = 1.0f;
+    bool isSet_ = false;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/FakeShell.h"
+#include "lobby/pages/LobbyPage.h"
+#include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/UserInfoPage.h"
+#include "masterdata/MasterData.h"
+#include "masterdata/MasterFixture.h"
+#include "platform/scene/Templates.h"
+#include "playerdata/UserData.h"
+#include "shell/ShellClasses.h"
+#include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/UiLayouts.h"
+
+namespace lobbytest {
+
+// The settings tables every record and tech count reads, for snippets that need no values in them.
+inline constexpr std::string_view kSettings = R"(
+    UserSetting: { Level: 1 }, MobileSetting: { MaxLife: 5, MaxHyperCell: 5 }, ContentsSetting: {},
+    PriceSetting: {}, BuildingCard: {}, Renovation: {}, GameStatSetting: {}, GamePlaySetting: {},
+    GamePlayerSetting: {}, GameDifficultySetting: {}, GameStageSetting: {}, EndlessModeSetting: {},
+    StrongholdDefenseModeSetting: {})";
+
+// A master-data snippet (its tables, the settings added), a player record made current, and the
+// interface stack with the bundled layouts and the lobby's classes.
+class LobbyPagesTest : public testsupport::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        MasterData::ResetForTests();
+        platform::Templates::Clear();
+        UiLayouts::Install();
+        ShellClasses::Register();
+        LobbyPageClasses::Register();
+        LobbyPage::SetTutorialStarter({});
+    }
+    void TearDown() override {
+        LobbyPage::SetTutorialStarter({});
+        UserData::SetData(nullptr);
+        platform::Templates::Clear();
+        MasterData::ResetForTests();
+        ShellTest::TearDown();
+    }
+
+    static void UseMaster(const std::string& tables) { MasterFixture::Load("{" + tables + "," + std::string(kSettings) + "}"); }
+    static UserData& UseRecord(const std::string& json) {
+        std::unique_ptr<UserData> record = UserData::FromJsonText(json);
+        EXPECT_NE(record, nullptr);
+        UserData::SetData(std::move(record));
+        return *UserData::Data();
+    }
+    static UserData& Record() { return *UserData::Data(); }
+
+    // Opens a page of class T and steps until its show has ended.
+    template <class T> T* Open() {
+        GlobalUIManager* ui = GlobalUIManager::Instance();
+        ui->OpenPage<T>();
+        for (int i = 0; i < 120; ++i) {
+            T* page = ui->GetOpenedPage<T>();
+            if (page != nullptr && !page->IsTransitioning() && !ui->IsTransitioning()) {
+                Step(2);
+                return page;
+            }
+            Step();
+        }
+        ADD_FAILURE() << "the page did not open";
+        return nullptr;
+    }
+};
+
+} // namespace lobbytest

@@ -1,0 +1,220 @@
+#include "LobbyPagesFixture.h"
+
+#include "lobby/pages/StageComponent.h"
+#include "lobby/pages/StageSelectionPage.h"
+#include "platform/ui/Text.h"
+#include "shell/widgets/ToggleUIComponent.h"
+
+namespace {
+
+using lobbytest::LobbyPagesTest;
+
+// n01 has three main stages and two special ones; n02 (after it) two main stages; s01 is a Sub planet.
+constexpr const char* kPlanets = R"(
+    Planet: [{ Id: "n01", IsOpen: true, ContentsType: Main, Number: 1, Next: "n02", TotalStageCount: 5,
+               MainStageCount: 3, SpecialStageCount: 2, SilverTrophy: 10, GoldTrophy: 20, PlatinumTrophy: 30,
+               DiamondTrophy: 40 },
+             { Id: "n02", IsOpen: true, ContentsType: Main, Number: 2, TotalStageCount: 2, MainStageCount: 2,
+               SilverTrophy: 10, GoldTrophy: 20, PlatinumTrophy: 30, DiamondTrophy: 40 },
+             { Id: "s01", IsOpen: true, ContentsType: Sub, Number: 1, TotalStageCount: 1, MainStageCount: 1,
+               SilverTrophy: 10, GoldTrophy: 20, PlatinumTrophy: 30, DiamondTrophy: 40 }],
+    Stage: [{ PlanetId: "n01", ContentsType: Main, StageNumber: 1, StageType: Protection, StarScore: 100 },
+            { PlanetId: "n01", ContentsType: Main, StageNumber: 2, StageType: Protection },
+            { PlanetId: "n01", ContentsType: Main, StageNumber: 3, StageType: Protection },
+            { PlanetId: "n01", ContentsType: Main, StageNumber: 1, IsSpecial: true, StageType: Protection },
+            { PlanetId: "n01", ContentsType: Main, StageNumber: 2, IsSpecial: true, StageType: Protection },
+            { PlanetId: "n02", ContentsType: Main, StageNumber: 1, StageType: Protection },
+            { PlanetId: "n02", ContentsType: Main, StageNumber: 2, StageType: Protection },
+            { PlanetId: "s01", ContentsType: Sub, StageNumber: 1, StageType: Protection }],
+    Resource: [{ Id: "stage_protection", Path: "Sprite/Stage/stage_protection" },
+               { Id: "gamemode_endless_big", Path: "Sprite/Mode/gamemode_endless_big" }])";
+
+class StageSelectionPageTest : public LobbyPagesTest {
+protected:
+    void SetUp() override {
+        LobbyPagesTest::SetUp();
+        UseMaster(kPlanets);
+        platform::GameObject* root = platform::GameObject::Create("StageSelectionPage");
+        page = root->AddComponent<StageSelectionPage>();
+        page->mainStageTemplate = Maker();
+        page->specialStageTemplate = Maker();
+        page->mainStageParent = platform::GameObject::Create("Main", &root->GetTransform());
+        page->specialStageParent = platform::GameObject::Create("Special", &root->GetTransform());
+        for (auto* toggle : {&page->toggleTrophy, &page->toggleStageHeader, &page->togglePrevPlanet,
+                             &page->toggleNextPlanet, &page->togglePlay, &page->togglePlayCost,
+                             &page->togglePlayCostLife, &page->togglePlayCostGold, &page->toggleHighScore,
+                             &page->toggleStar, &page->toggleChallengeMode}) {
+            *toggle = Part<ToggleUIComponent>(*root);
+        }
+        page->highScore = Part<platform::Text>(*root);
+        page->textStar1 = Part<platform::Text>(*root);
+        page->textStar2 = Part<platform::Text>(*root);
+        page->textStar3 = Part<platform::Text>(*root);
+        page->textPlayCostLife = Part<platform::Text>(*root);
+        page->Load();
+    }
+    static OrvAsset::ObjectTemplate<StageComponent> Maker() {
+        return OrvAsset::ObjectTemplate<StageComponent>([](platform::Transform* parent) {
+            return platform::GameObject::Create("Stage", parent)->AddComponent<StageComponent>();
+        });
+    }
+    template <class T> static T* Part(platform::GameObject& parent) {
+        return platform::GameObject::Create("Part", &parent.GetTransform())->AddComponent<T>();
+    }
+    static bool On(const platform::Ref<ToggleUIComponent>& toggle) { return toggle->IsOn(); }
+    // The shown buttons of a list, as "number:playable".
+    static std::vector<std::string> Shown(const FlexibleList<StageComponent>* list) {
+        std::vector<std::string> shown;
+        for (const auto& button : list->List()) {
+            if (!button->GetGameObject().ActiveSelf()) continue;
+            shown.push_back(std::to_string(button->MasterStage().StageNumber()) + (button->CanPlay() ? "+" : "-"));
+        }
+        return shown;
+    }
+    std::string Selected() const {
+        const StageComponent* button = page->SelectedStage();
+        if (button == nullptr) return "none";
+        return std::string(button->MasterStage().IsSpecial() ? "special " : "main ") +
+               std::to_string(button->MasterStage().StageNumber());
+    }
+
+    StageSelectionPage* page = nullptr;
+};
+
+TEST_F(StageSelectionPageTest, SavedModeAndDifficultyFollowTheContentsAndTheTrophy) {
+    struct Case {
+        const char* planet;
+        MasterPlayContentsType contents;
+        int mode, difficulty, medals;
+        MasterGameModeType wantMode;
+        MasterDifficultyType wantDifficulty;
+    };
+    const Case cases[] = {
+        {"s01", MasterPlayContentsType::Sub, 3, 1, 10, MasterGameModeType::Standard, MasterDifficultyType::Easy},
+        {"n01", MasterPlayContentsType::Main, 3, 1, 10, MasterGameModeType::Endless, MasterDifficultyType::Normal},
+        {"n01", MasterPlayContentsType::Main, 2, 3, 10, MasterGameModeType::Challenge, MasterDifficultyType::Normal},
+        {"n01", MasterPlayContentsType::Main, 1, 3, 10, MasterGameModeType::Standard, MasterDifficultyType::Hard},
+        {"n01", MasterPlayContentsType::Main, 1, 3, 0, MasterGameModeType::Standard, MasterDifficultyType::Normal},
+        {"n01", MasterPlayContentsType::Main, 2, 3, 0, MasterGameModeType::Standard, MasterDifficultyType::Normal},
+        {"n01", MasterPlayContentsType::Main, 1, 1, 0, MasterGameModeType::Standard, MasterDifficultyType::Easy},
+    };
+    for (const Case& c : cases) {
+        UseRecord(R"({"gameMode": )" + std::to_string(c.mode) + R"(, "difficulty": )" +
+                  std::to_string(c.difficulty) + R"(, "planetInfos": [{"id": ")" + c.planet +
+                  R"(", "ul": true, "mc": )" + std::to_string(c.medals) + "}]}");
+        page->Set(c.planet, c.contents);
+        SCOPED_TRACE(std::string(c.planet) + " mode " + std::to_string(c.mode) + " difficulty " +
+                     std::to_string(c.difficulty) + " medals " + std::to_string(c.medals));
+        EXPECT_EQ(page->GameMode(), c.wantMode);
+        EXPECT_EQ(page->Difficulty(), c.wantDifficulty);
+        EXPECT_EQ(On(page->toggleTrophy), c.medals > 0);
+        EXPECT_EQ(On(page->toggleStageHeader), c.contents == MasterPlayContentsType::Main);
+        EXPECT_TRUE(page->IsSet());
+    }
+}
+
+TEST_F(StageSelectionPageTest, EachStageOpensWithAnEasyOrNormalClearOfTheOneBeforeIt) {
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true}],
+                  "stageInfos": [{"id": "n01", "no": 1, "nc": true}, {"id": "n01", "no": 2, "hc": true},
+                                 {"id": "n01", "no": 3, "ec": true}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    EXPECT_EQ(Shown(page->MainStages()), (std::vector<std::string>{"1+", "2+", "3-"}));
+    EXPECT_EQ(Shown(page->SpecialStages()), (std::vector<std::string>{"1+", "2-"}));
+
+    UseRecord(R"({"planetInfos": [{"id": "n02", "ul": false}]})");
+    page->Set("n02", MasterPlayContentsType::Main);
+    EXPECT_EQ(Shown(page->MainStages()), (std::vector<std::string>{"1-", "2-"}));
+    EXPECT_TRUE(Shown(page->SpecialStages()).empty());
+    EXPECT_FALSE(On(page->togglePlay));
+    EXPECT_TRUE(On(page->togglePrevPlanet));
+    EXPECT_FALSE(On(page->toggleNextPlanet));
+}
+
+TEST_F(StageSelectionPageTest, TheSavedStageIsSelectedAgainAndEverySelectionIsSaved) {
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true, "ss": 0}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    EXPECT_EQ(Selected(), "main 1");
+
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true, "ss": 2, "sp": true}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    EXPECT_EQ(Selected(), "special 2");
+
+    page->SelectStage(false, 3);
+    EXPECT_EQ(Selected(), "main 3");
+    EXPECT_EQ(Record().GetPlanetInfo("n01").ss, 3);
+    EXPECT_FALSE(Record().GetPlanetInfo("n01").sp);
+
+    // A number no shown button has selects nothing.
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true, "ss": 9}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    EXPECT_EQ(Selected(), "none");
+}
+
+TEST_F(StageSelectionPageTest, StageArrowsRunFromTheMainStagesIntoTheSpecialOnesAndStopAtTheEnds) {
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true}, {"id": "n02", "ul": true}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    page->OnClickPrevStage();
+    EXPECT_EQ(Selected(), "main 1");
+    page->OnClickNextStage();
+    page->OnClickNextStage();
+    EXPECT_EQ(Selected(), "main 3");
+    page->OnClickNextStage();
+    EXPECT_EQ(Selected(), "special 1");
+    page->OnClickPrevStage();
+    EXPECT_EQ(Selected(), "main 3");
+    page->SelectStage(true, 2);
+    page->OnClickNextStage();
+    EXPECT_EQ(Selected(), "special 2");
+
+    // The next planet reuses the pools: the third main button and the special ones stay hidden and unchosen.
+    EXPECT_TRUE(On(page->toggleNextPlanet));
+    page->OnClickNextPlanet();
+    EXPECT_EQ(page->PlanetId(), "n02");
+    EXPECT_EQ(Shown(page->MainStages()).size(), 2U);
+    page->SelectStage(false, 2);
+    page->OnClickNextStage();
+    EXPECT_EQ(Selected(), "main 2");
+    page->SelectStage(false, 3);
+    EXPECT_EQ(Selected(), "none");
+
+    page->Set("n02", MasterPlayContentsType::Main);
+    page->OnClickPrevPlanet();
+    EXPECT_EQ(page->PlanetId(), "n01");
+}
+
+TEST_F(StageSelectionPageTest, DetailsShowStarThresholdsHighScoreAndNoCostWhenFree) {
+    UseRecord(R"({"gameMode": 1, "difficulty": 1, "planetInfos": [{"id": "n01", "ul": true}],
+                  "highScoreInfosV2": [{"id": "n01", "no": 2, "gm": 1, "df": 1, "sc": 4321}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    EXPECT_TRUE(On(page->toggleStar));
+    EXPECT_EQ(page->textStar1->GetText(), "33");
+    EXPECT_EQ(page->textStar2->GetText(), "66");
+    EXPECT_EQ(page->textStar3->GetText(), "100");
+    EXPECT_EQ(page->highScore->GetText(), "-");
+    // The settings give a battle no life cost, so the cost stays hidden.
+    EXPECT_FALSE(On(page->togglePlayCost));
+    EXPECT_TRUE(On(page->togglePlay));
+
+    page->SelectStage(false, 2);
+    EXPECT_FALSE(On(page->toggleStar));
+    EXPECT_EQ(page->highScore->GetText(), "4321");
+
+    const GameSetting setting = page->GetGameSetting();
+    EXPECT_EQ(setting.playContents, MasterPlayContentsType::Main);
+    EXPECT_EQ(setting.gameMode, MasterGameModeType::Standard);
+    EXPECT_EQ(setting.difficulty, MasterDifficultyType::Easy);
+    EXPECT_EQ(setting.masterStage.StageNumber(), 2);
+    EXPECT_FALSE(setting.challengeModes.has_value());
+}
+
+TEST_F(StageSelectionPageTest, AnUnknownPlanetHidesEveryButtonAndLeavesTheRestAlone) {
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    ASSERT_TRUE(page->IsSet());
+    page->Set("x99", MasterPlayContentsType::Main);
+    EXPECT_TRUE(Shown(page->MainStages()).empty());
+    EXPECT_TRUE(Shown(page->SpecialStages()).empty());
+    EXPECT_TRUE(page->IsSet());
+}
+
+} // namespace

@@ -1,8 +1,7 @@
 #include "lobby/pickers/PickerPopups.h"
 
-#include "foundation/GlobalLogger.h"
+#include "lobby/pages/UserInfoPage.h"
 #include "shell/pages/CommonPopup.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/RewardPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 
@@ -18,10 +17,8 @@ public:
     }
     void RefreshUserInfo() override {
         const GlobalUIManager* ui = GlobalUIManager::Existing();
-        // The header page is a stand-in without counters of its own yet: its redraw is a log line.
-        if (ui != nullptr && ui->GetOpenedPage<UserInfoPage>() != nullptr) {
-            GlobalLogger::Log(LogCategory::UI, "The header page refreshes.");
-        }
+        if (ui == nullptr) return;
+        if (UserInfoPage* page = ui->GetOpenedPage<UserInfoPage>()) page->Refresh();
     }
     void MoveUserInfoFront() override {
         const GlobalUIManager* ui = GlobalUIManager::Existing();

@@ -1,6 +1,7 @@
 #include "PickerFixture.h"
 
 #include "masterdata/MasterFixture.h"
+#include "platform/device/Storage.h"
 #include "shell/text/Localization.h"
 
 namespace {
@@ -41,6 +42,7 @@ std::string Texts() {
 
 void PickerTest::SetUp() {
     IconTest::SetUp();
+    platform::Storage::SetPersistentDataPath(DataFolder().Path());
     std::string master = kIconMaster;
     const auto replace = [&master](const std::string& from, const std::string& to) {
         master.replace(master.find(from), from.size(), to);

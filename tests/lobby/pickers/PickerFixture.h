@@ -9,6 +9,7 @@
 #include "lobby/icons/IconInventoryComponents.h"
 #include "lobby/pickers/EntityInformationPanel.h"
 #include "lobby/pickers/PickerPopups.h"
+#include "support/TempFolder.h"
 
 // What the pickers asked of the popups and pages above them, one line each.
 class FakePickerPopups final : public IPickerPopups {
@@ -32,6 +33,13 @@ class PickerTest : public IconTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Preferences (the card sort and stack choices) go to a folder of this process's own, so suites
+    // running side by side do not read each other's choices.
+    static const TempFolder& DataFolder() {
+        static const TempFolder folder;
+        return folder;
+    }
 
     // A player from a JSON object's members (without braces) added to nine decks of each kind, all
     // empty but the first item deck.

@@ -87,8 +87,9 @@ void LobbyPage::BindMenuButtons() {
         {&expeditionPageToggle, &LobbyPage::OnClickExpedition}, {&shopPageToggle, &LobbyPage::OnClickShop},
         {&libraryToggle, &LobbyPage::OnClickLibrary}};
     clickHandlers_.clear();
-    for (const auto& [toggle, handler] : bindings) {
-        BadgeToggle* t = toggle->Get();
+    for (const auto& binding : bindings) {
+        const auto handler = binding.second;  // a named copy: lambdas cannot capture structured bindings here
+        BadgeToggle* t = binding.first->Get();
         platform::Button* button = t != nullptr ? t->GetGameObject().GetComponent<platform::Button>() : nullptr;
         if (button == nullptr) continue;
         platform::Ref<LobbyPage> self = this;

@@ -63,7 +63,12 @@ public:
         alpha_ = alpha;
         SetAlpha(alpha);
     }
-    bool autoRefreshAlpha = false;
+    // Rewrites the alpha every frame, for elements whose colour something else changes.
+    bool AutoRefreshAlpha() const { return autoRefreshAlpha_; }
+    void SetAutoRefreshAlpha(bool value) {
+        autoRefreshAlpha_ = value;
+        if (value) ReturnToUpdatePass();
+    }
 
     // Index 0 is the rightmost character.
     const std::vector<platform::Ref<T>>& Elements() const { return elements_; }
@@ -169,7 +174,12 @@ protected:
         SetAlpha(alpha_);
     }
     void Update() override {
-        if (autoRefreshAlpha) SetAlpha(alpha_);
+        // A battle keeps a thousand and more numbers in flight: one that only waits leaves the pass.
+        if (autoRefreshAlpha_) {
+            SetAlpha(alpha_);
+        } else {
+            LeaveUpdatePass();
+        }
     }
 
     virtual void SetEnable(T& element, bool value) = 0;
@@ -227,6 +237,7 @@ private:
     int value_ = 0;
     int floatingPoint_ = 0;
     float alpha_ = 1.0f;
+    bool autoRefreshAlpha_ = false;
     bool isInitialized_ = false;
     std::vector<platform::Ref<T>> elements_;
     bool useDot_ = false;

@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationEvents.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -97,11 +98,25 @@ const AnimationEvents::Invoker* FindMethod(const Component& component, std::stri
 
 int AnimationEvents::Send(GameObject& target, std::string_view method,
                           const AnimationEventArguments& arguments) {
-    std::vector<Ref<Component>> receivers;
-    for (Component* component : target.GetComponents<Component>()) receivers.emplace_back(component);
+    // The receivers are taken before the first call, which may add or destroy components; clips fire often,
+    // so an object of a usual size lists them without allocating.
+    constexpr size_t kInline = 16;
+    std::array<Ref<Component>, kInline> inlineReceivers;
+    std::vector<Ref<Component>> moreReceivers;
+    size_t count = 0;
+    for (size_t i = 0; i < target.ComponentCount(); ++i) {
+        Component* component = target.ComponentAt(i);
+        if (component == nullptr) continue;
+        if (count < kInline) {
+            inlineReceivers[count] = component;
+        } else {
+            moreReceivers.emplace_back(component);
+        }
+        ++count;
+    }
     int called = 0;
-    for (const Ref<Component>& receiver : receivers) {
-        Component* component = receiver.Get();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get();
         if (component == nullptr) continue;
         const Invoker* invoker = FindMethod(*component, method);
         if (invoker == nullptr) continue;

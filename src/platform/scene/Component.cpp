@@ -20,6 +20,22 @@ void Component::Update() {
     if (Engine::current_ != nullptr) Engine::current_->MarkIdle(*this, Engine::kUpdatePass);
 }
 
+void Component::LeaveUpdatePass() {
+    if (Engine::current_ != nullptr) {
+        Engine::current_->MarkIdle(*this, Engine::kUpdatePass);
+    } else {
+        idlePasses_ |= Engine::kUpdatePass;
+    }
+}
+
+void Component::ReturnToUpdatePass() {
+    if (Engine::current_ != nullptr) {
+        Engine::current_->MarkBusy(*this, Engine::kUpdatePass);
+    } else {
+        idlePasses_ &= static_cast<uint8_t>(~Engine::kUpdatePass);
+    }
+}
+
 void Component::LateUpdate() {
     if (Engine::current_ != nullptr) Engine::current_->MarkIdle(*this, Engine::kLateUpdatePass);
 }

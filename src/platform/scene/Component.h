@@ -52,6 +52,10 @@ protected:
     virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // For an Update that has nothing to do until a setting changes: the engine stops calling it, and calls
+    // it again from the next frame after ReturnToUpdatePass.
+    void LeaveUpdatePass();
+    void ReturnToUpdatePass();
 
 private:
     friend class GameObject;

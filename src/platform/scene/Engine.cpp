@@ -204,6 +204,15 @@ void Engine::MarkIdle(Component& component, Pass pass) {
     SetBit(pass == kUpdatePass ? updateBits_ : pass == kLateUpdatePass ? lateUpdateBits_ : fixedUpdateBits_, slot, false);
 }
 
+void Engine::MarkBusy(Component& component, Pass pass) {
+    component.idlePasses_ &= static_cast<uint8_t>(~pass);
+    const size_t slot = component.engineSlot_;
+    if (slot >= components_.size() || components_[slot] != &component) return;
+    const bool enabled = (enabledBits_[slot / 64] >> (slot % 64)) & 1u;
+    SetBit(pass == kUpdatePass ? updateBits_ : pass == kLateUpdatePass ? lateUpdateBits_ : fixedUpdateBits_, slot,
+           enabled);
+}
+
 void Engine::SetBit(SlotBits& bits, size_t slot, bool set) {
     const uint64_t bit = uint64_t{1} << (slot % 64);
     if (set) {

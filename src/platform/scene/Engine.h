@@ -125,6 +125,7 @@ private:
     void MarkEnabled(size_t slot, bool enabled);
     void MarkStarted(size_t slot);
     void MarkIdle(Component& component, Pass pass);
+    void MarkBusy(Component& component, Pass pass);
     static void SetBit(SlotBits& bits, size_t slot, bool set);
     static size_t NextSet(const SlotBits& bits, size_t slot, size_t end);
     size_t destroyedComponents_ = 0;

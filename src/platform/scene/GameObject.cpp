@@ -32,6 +32,12 @@ GameObject::~GameObject() {
     transform_.children_.clear();
 }
 
+Component* GameObject::ComponentAt(size_t index) const {
+    if (index >= components_.size()) return nullptr;
+    Component* component = components_[index].get();
+    return component->destroyed_ ? nullptr : component;
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Attach(CreateDetached(std::move(name)), parent);
 }

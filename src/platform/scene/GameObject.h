@@ -110,6 +110,8 @@ public:
     }
 
     size_t ComponentCount() const { return components_.size(); }
+    // The component in slot index (below ComponentCount), or null once it is destroyed: a walk without a list.
+    Component* ComponentAt(size_t index) const;
 
 private:
     friend class Transform;

@@ -411,3 +411,44 @@ TEST_F(LifecycleTest, ComponentsWithWorkInAPassKeepItWhenOthersLeaveItEmpty) {
     Step(1, 0.02f);  // after the compaction
     EXPECT_EQ(Take(), frame);
 }
+
+// A component may leave the update pass while it waits and come back: it is called again from the next
+// frame, and not while it is disabled.
+TEST_F(LifecycleTest, AComponentLeavesTheUpdatePassAndComesBack) {
+    class Waiter : public Component {
+    public:
+        bool busy = false;
+        void Wake() {
+            busy = true;
+            ReturnToUpdatePass();
+        }
+
+    protected:
+        void Update() override {
+            events.push_back(busy ? "busy" : "idle");
+            if (!busy) LeaveUpdatePass();
+        }
+    };
+    GameObject* object = GameObject::Create("w");
+    Waiter* waiter = object->AddComponent<Waiter>();
+    Step();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"idle"}));
+
+    waiter->Wake();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"busy"}));
+
+    waiter->busy = false;
+    Step();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"idle"}));
+
+    waiter->SetEnabled(false);
+    waiter->Wake();
+    Step();
+    EXPECT_TRUE(Take().empty());
+    waiter->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"busy"}));
+}

@@ -1,5 +1,7 @@
 #include "lobby/pages/StageComponent.h"
 
+#include "platform/ui/events/Button.h"
+
 #include "masterdata/MasterData.h"
 #include "platform/records/TextFormat.h"
 #include "platform/ui/Image.h"
@@ -120,4 +122,12 @@ platform::Subscription StageComponent::SubscribeClick(OnClickEvent handler) {
 
 void StageComponent::OnClickButton() {
     onClick_.Invoke(this);
+}
+
+void StageComponent::BindButton(platform::Button* button) {
+    if (button == nullptr) return;
+    const platform::Ref<StageComponent> self = this;
+    buttonClick_ = button->OnClick().Subscribe([self] {
+        if (StageComponent* stage = self.Get()) stage->OnClickButton();
+    });
 }

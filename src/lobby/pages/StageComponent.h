@@ -10,6 +10,7 @@
 #include "playerdata/UserData.h"
 
 namespace platform {
+class Button;
 class Image;
 class Text;
 } // namespace platform
@@ -53,6 +54,8 @@ public:
     void SetIsSelected(bool value);
     [[nodiscard]] platform::Subscription SubscribeClick(OnClickEvent handler);
     void OnClickButton();
+    // The button on the component's object clicks it.
+    void BindButton(platform::Button* button);
 
     const ::MasterPlanet& MasterPlanet() const { return masterPlanet_; }
     MasterDifficultyType Difficulty() const { return difficulty_; }
@@ -68,4 +71,5 @@ private:
     bool canPlay_ = false;
     bool isSelected_ = false;
     platform::Event<StageComponent*> onClick_;
+    platform::Subscription buttonClick_;
 };

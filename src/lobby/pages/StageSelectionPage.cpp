@@ -1,10 +1,14 @@
 #include "lobby/pages/StageSelectionPage.h"
 
+#include <stdexcept>
+
+#include "foundation/GlobalLogger.h"
 #include "foundation/ScrollRectExtension.h"
 #include "foundation/UITransitionComponent.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/widgets/ChallengeModePanel.h"
 #include "masterdata/MasterData.h"
+#include "platform/layout/ObjectLayout.h"
 #include "platform/records/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
@@ -59,6 +63,23 @@ template <class T> void SetComponentActive(const platform::Ref<T>& component, bo
 
 std::string Number(std::int64_t value) { return platform::Format("{0}", {value}); }
 
+// A stage button made from a layout node of the page's own layout; none when the node is missing or
+// not a layout (logged).
+OrvAsset::ObjectTemplate<StageComponent> ReadStageTemplate(const nlohmann::ordered_json& params, const char* key) {
+    const auto node = params.find(key);
+    if (node == params.end()) return {};
+    try {
+        platform::ObjectLayout::Check(*node, key);
+    } catch (const std::runtime_error& error) {
+        GlobalLogger::LogError(LogCategory::UI, std::string("StageSelectionPage: ") + error.what());
+        return {};
+    }
+    return OrvAsset::ObjectTemplate<StageComponent>([layout = *node](platform::Transform* parent) -> StageComponent* {
+        platform::GameObject* made = platform::ObjectLayout::Build(layout, parent);
+        return made != nullptr ? made->GetComponent<StageComponent>() : nullptr;
+    });
+}
+
 } // namespace
 
 void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
@@ -91,6 +112,9 @@ void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
     difficultyComponents = LayoutRefList<DifficultyComponent>(*this, params, "difficultyComponents");
     toggleChallengeMode = LayoutRef<ToggleUIComponent>(*this, params, "toggleChallengeMode");
     challengeModePanel = LayoutRef<ChallengeModePanel>(*this, params, "challengeModePanel");
+    mainStageTemplate = ReadStageTemplate(params, "mainStageTemplate");
+    specialStageTemplate = ReadStageTemplate(params, "specialStageTemplate");
+    BindButtons(params);
 }
 
 void StageSelectionPage::OnLoad() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +97,27 @@ public:
     void OnClickPrevStage();
     void OnClickNextStage();
     void OnClickClose();
+
+    // Play and the choices that lead to it.
+    void OnClickPlay();
+    // Hands the record to the battle: an accepted launch charges the play, a refused one makes the page
+    // interactable again. Also the ready popup's OnPlay.
+    void Launch(const GameSetting& setting);
+    void OnClickDifficulty();
+    void OnClickGameMode();
+    void OnClickChallengeMode();
+    // The stage page holds no stage template yet, so these information buttons have nothing to show.
+    void OnClickStageInfo() {}
+    void OnClickStageTimeline() {}
+    void OnClickStagePropertyHelp() {}
+
+    // A replay of a cleared tutorial stage starts that tutorial; installed by the tutorials.
+    using TutorialReplay = std::function<void(std::int32_t tutorial)>;
+    static void SetTutorialReplay(TutorialReplay replay) { tutorialReplay_ = std::move(replay); }
+    static constexpr std::int32_t TUTORIAL_MAIN_1_START = 11;
+    static constexpr std::int32_t TUTORIAL_MAIN_2_START = 21;
+    static constexpr std::int32_t TUTORIAL_REPLAY_PROGRESS = 40;
+
     // Entering the battle hides the content and then closes the lobby; coming back shows it again.
     void OnSceneChange(bool entering);
 
@@ -107,6 +130,10 @@ protected:
 
 private:
     void MakePools();
+    void BindButtons(const nlohmann::ordered_json& params);
+    void AskTutorialReplay(const MasterStage& stage);
+    // The difficulty chosen at Play when none is in force; the record launches once the popup closed.
+    void PickDifficultyAndLaunch(GameSetting setting);
     void ClearDetails();
     void ShowHighScore(const ::MasterStage& stage);
     void ShowPlayCost();
@@ -124,6 +151,10 @@ private:
     std::unique_ptr<FlexibleList<StageComponent>> mainStageComponents_;
     std::unique_ptr<FlexibleList<StageComponent>> specialStageComponents_;
     std::vector<platform::Subscription> clickHandlers_;
+    std::vector<platform::Subscription> buttonHandlers_;
+    // The page's hold on the event of the popup it opened last (one opens at a time).
+    platform::Subscription popupHandler_;
+    static inline TutorialReplay tutorialReplay_;
     float scrollPosition_ = 1.0f;
     bool isSet_ = false;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lobby/pages/LobbyPage.h"
+#include "lobby/pages/StageSelectionPage.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
 #include "shell/tutorial/Tutorial.h"
@@ -192,6 +193,8 @@ template <class T> void RegisterStep(const char* name, void (*read)(T&, const Js
 
 void TutorialClasses::Register() {
     LobbyPage::SetTutorialStarter([] { Tutorial::StartOnLobby(); });
+    StageSelectionPage::SetTutorialReplay(
+        [](std::int32_t tutorial) { Tutorial::StartTutorial(static_cast<Tutorial::TutorialType>(tutorial)); });
     UiLayouts::RegisterElement<TutorialPage>();
     platform::ObjectLayout::RegisterClass("Tutorial", [](platform::GameObject& object, const Json& params) {
         if (Tutorial* tutorial = object.AddComponent<Tutorial>()) {

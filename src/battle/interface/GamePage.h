@@ -319,6 +319,9 @@ private:
     void SelectGridForUseSpecialProduct(TouchType type, OrvAsset::Point point);
     void SelectGridForSetLandmark(const platform::PointerEventData* data, TouchType type, OrvAsset::Point point);
     void SelectGridForSketch(TouchType type, OrvAsset::Point point);
+    void SelectGridForUseCard(TouchType type, OrvAsset::Point point);
+    // The chosen card's building record, when both it and its template exist.
+    bool CanDropCard(GamePlayerBuildingInfo& info) const;
     void FocusMarks(OrvAsset::Point point);
     // Whether the entity is one of those the wall or fusion choice offers; null is none.
     bool IsHighlighted(const GameEntity* entity) const;

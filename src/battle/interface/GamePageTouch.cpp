@@ -109,8 +109,7 @@ void GamePage::TouchGrid(const platform::PointerEventData* data, TouchType type,
     case CommandType::UseSpecialProduct: SelectGridForUseSpecialProduct(type, point); break;
     case CommandType::FusionBuilding: SelectGridForFusionBuilding(data, type, point); break;
     case CommandType::Sketch: SelectGridForSketch(type, point); break;
-    // Items before landing come with the item panel.
-    case CommandType::UseItem: break;
+    case CommandType::UseItem: SelectGridForUseItem(type, point, position); break;
     case CommandType::UseCard: SelectGridForUseCard(type, point); break;
     case CommandType::None: break;
     }

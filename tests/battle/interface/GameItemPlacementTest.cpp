@@ -375,6 +375,24 @@ TEST_F(ItemBattleTest, GroundItemsBecomeMagicsWithTheirItemsNumbers) {
     for (const auto& [id, entity] : made) EXPECT_EQ(entity->ActorId, id);
 }
 
+// A preview whose building or magic cannot be made is logged and left out at landing; the others drop.
+TEST_F(ItemBattleTest, ACreationWithoutItsTemplateIsLeftOut) {
+    ASSERT_TRUE(Start({"it_barricade", "", "it_mine"})) << Printed();
+    const std::vector<Point> cells = FreeCells(3);
+    ASSERT_EQ(cells.size(), 3u);
+    PlaceWith(Slot(0), cells[0]);
+    GamePlayerItemInfo noWall = *Slot(0)->Info;
+    noWall.functionData.id = "bd_no_such_wall";
+    GamePlayerItemInfo noMine = *Slot(2)->Info;
+    noMine.functionData.id = "mg_no_such_mine";
+    page->itemPreviewMap.push_back({cells[1], noWall, {cells[1]}, {}});
+    page->itemPreviewMap.push_back({cells[2], noMine, {cells[2]}, {}});
+    Items()->OnClickLandingButton();
+    ASSERT_TRUE(LandByTap()) << Printed();
+    ASSERT_EQ(page->ItemCreations().size(), 1u);
+    EXPECT_EQ(page->ItemCreations().front().preview.point, cells[0]);
+}
+
 TEST_F(ItemBattleTest, FourDropsFallAQuarterSecondApart) {
     ASSERT_TRUE(Start({"it_barricade", "", "it_mine"})) << Printed();
     const std::vector<Point> cells = FreeCells(4);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/interface/GameCardPanel.h"
+#include "battle/interface/GameItemPanel.h"
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameStageInformationPanel.h"
 #include "battle/interface/GameStageRewardPanel.h"
@@ -14,6 +15,7 @@
 #include "foundation/GlobalLogger.h"
 #include "lobby/panels/PanelClasses.h"
 #include "lobby/pickers/BuildingCardSelectPopup.h"
+#include "lobby/pickers/ItemPickers.h"
 #include "lobby/pickers/PickerClasses.h"
 #include "platform/layout/ObjectLayout.h"
 #include "popups/FusionRecipePopup.h"
@@ -87,6 +89,26 @@ void OpenBattleCardPicker(std::function<void(const std::string&, const std::stri
     });
 }
 
+// The item panel's extra slot: owned items outside the item deck; the choice is answered once the picker
+// has closed (none when cancelled), at once when it cannot open.
+void OpenBattleExtraItemPicker(std::function<void(const std::string&, const std::string&)> onChosen) {
+    auto chosen = std::make_shared<std::pair<std::string, std::string>>();
+    auto answer = std::make_shared<std::function<void(const std::string&, const std::string&)>>(std::move(onChosen));
+    GlobalUIManager::Instance()->OpenPopup<ExtraItemSelectPopup>([chosen, answer](ExtraItemSelectPopup* popup) {
+        if (popup == nullptr) {
+            GlobalLogger::LogError(LogCategory::UI, "ExtraItemSelectPopup could not be opened.");
+            if (*answer) (*answer)("", "");
+            return;
+        }
+        popup->Set(0);
+        auto heard = std::make_shared<platform::Subscription>(popup->OnConfirm().Subscribe(
+            [chosen](auto*, const std::string& itemId, const std::string& guid) { *chosen = {itemId, guid}; }));
+        popup->SubscribeClosed([chosen, answer, heard] {
+            if (*answer) (*answer)(chosen->first, chosen->second);
+        });
+    });
+}
+
 void AddClasses() {
     UiLayouts::RegisterElement<GameOptionPopup>();
     UiLayouts::RegisterElement<GameResultPopup>();
@@ -150,6 +172,7 @@ void InstallBattlePopups() {
     BattleServices::SetResultPopups(std::make_unique<InterfaceResultPopups>());
     GameInfoPopups::Set(std::make_unique<InterfaceInfoPopups>());
     GameCardPanel::SetPickerOpener(&OpenBattleCardPicker);
+    GameItemPanel::SetExtraPickerOpener(&OpenBattleExtraItemPicker);
     GamePage::setStageInfoPopup = [](UIPopup& opened, GameManager& manager, MasterElementType type, const std::string& id) {
         auto* popup = dynamic_cast<StageInfoPopup*>(&opened);
         if (popup == nullptr) return;

@@ -94,10 +94,9 @@ const std::vector<std::pair<std::string, std::string>>& CodeCreations() {
 }
 
 // The classes no bundled battle creates, whose creator is the battle's interface, still to come: the
-// item use places the mines and ground magics, the spaceship's landmark panel fires the artifact.
+// spaceship's landmark panel fires the artifact.
 const std::map<std::string, std::string>& InterfaceCreated() {
     static const std::map<std::string, std::string> classes = {
-        {"StunMineMagic", "item use"},
         {"ArtifactMagic", "the landmark panel"},
     };
     return classes;

@@ -379,8 +379,11 @@ void CheckUpgrades(Checker& c) {
         const std::string where = "Item " + *item.Id();
         std::optional<ItemFunctionData> data = ItemFunctionData::FromJson(item.Data().value_or(""));
         c.Require(data.has_value(), where + " Data is no function record");
-        if (data && item.Type() == MasterItemType::BuildWall)
-            c.Ref(data->id, MasterData::BuildingMap(), where, false);
+        // A wall item builds the level-1 status of its id, an item building's too.
+        if (data && item.Type() == MasterItemType::BuildWall) {
+            c.Require(data->id && MasterData::FindBuildingStatus(*data->id, 1).has_value(),
+                      where + " names \"" + data->id.value_or("") + "\", which has no level-1 building status");
+        }
         c.Text("name_" + *item.Id(), where);
         if (!Blank(item.Desc())) c.Text(*item.Desc(), where);
     }

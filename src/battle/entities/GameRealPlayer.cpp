@@ -5,6 +5,7 @@
 
 #include "battle/entities/ActiveRenovation.h"
 #include "battle/entities/GameBuilding.h"
+#include "battle/entities/GamePlayerItemRecord.h"
 #include "battle/entities/GamePlayerTestData.h"
 #include "battle/manager/GameManager.h"
 #include "masterdata/MasterData.h"
@@ -366,14 +367,5 @@ void GameRealPlayer::InitializeSkillsAndItems() {
 
 std::optional<GamePlayer::ItemInfo> GameRealPlayer::BuildItemInfo(const UserDataRecords::ItemInfo& saved,
                                                                   int slotIndex) const {
-    if (saved.id.empty()) return std::nullopt;
-    const MasterItem master = MasterData::GetItem(saved.id);
-    if (master.ByteBuffer() == nullptr) return std::nullopt;
-    ItemInfo record;
-    record.slotIndex = slotIndex;
-    record.guid = saved.gd;
-    record.id = saved.id;
-    record.master = master;
-    record.functionData = ItemFunctionData::FromJson(master.Data().value_or("")).value_or(ItemFunctionData());
-    return record;
+    return MakeGamePlayerItemInfo(saved, slotIndex);
 }

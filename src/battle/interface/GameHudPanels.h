@@ -9,6 +9,7 @@
 #include "battle/interface/GameDronePanel.h"
 #include "battle/interface/GameHintPanel.h"
 #include "battle/interface/GameItemComponent.h"
+#include "battle/interface/GameItemPanel.h"
 #include "battle/interface/GameLandingMissionPanel.h"
 #include "battle/interface/GameMissionPanel.h"
 #include "battle/interface/GamePanel.h"
@@ -42,20 +43,3 @@ public:
 };
 class GameCardComponent : public GameChoiceButton {};
 
-// The HUD panels of the page. Each is a GamePanel with the base hooks and the operations the page calls;
-// their own behaviour comes with their panels.
-
-class GameItemPanel : public GamePanel {
-public:
-    void UseItem(int slotIndex) { (void)slotIndex; }
-    void SetLandmarkCount(int count, int max) {
-        landmarkCount = count;
-        landmarkMax = max;
-    }
-    void SetLandmarkButton(bool on) { landmarkButton = on; }
-    void SetLandingButton(bool on) { landingButton = on; }
-    int landmarkCount = 0;
-    int landmarkMax = 0;
-    bool landmarkButton = false;
-    bool landingButton = false;
-};

@@ -44,7 +44,7 @@ void GameInterfaceClasses::Register() {
     UiLayouts::RegisterElement<GamePage>();
     platform::ObjectLayout::RegisterClassAfterChildren("GameResourcePanel", &GameResourcePanel::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("GameCardPanel", &GameCardPanel::Read);
-    AddPanel<GameItemPanel>("GameItemPanel");
+    platform::ObjectLayout::RegisterClassAfterChildren("GameItemPanel", &GameItemPanel::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("GameLandingMissionPanel", &GameLandingMissionPanel::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("GameMissionPanel", &GameMissionPanel::Read);
     GameStagePanelClasses::Register();

@@ -150,6 +150,7 @@ void GamePage::Ready(GameManager& manager) {
 
     landmarks.clear();
     const bool sameStage = prevStage && MasterData::IsSame(*prevStage, manager.MasterStage);
+    RestoreItemPreviews(sameStage);
     if (sameStage) {
         for (const OrvAsset::Point& point : landmarkPoints) {
             if (GameBuilding* building = manager.FindBuilding(point, false)) landmarks.emplace_back(building);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/entities/GamePlayerSkillInfo.h"
 #include "battle/interface/GameTouchPanel.h"
 #include "battle/manager/IGamePage.h"
 #include "foundation/Point.h"
@@ -38,6 +39,7 @@ class GameCountdown;
 class GameDronePanel;
 class GameEffector;
 class GameEntity;
+class IGameMagic;
 class GameItemComponent;
 class GameItemPanel;
 class GamePanel;
@@ -159,6 +161,28 @@ public:
     // One blueprint per building id, made once and reused; the one shown now.
     std::map<std::string, platform::Ref<GameBuilding>> buildingPreviewMap;
     platform::Ref<GameBuilding> buildingPreview;
+
+    // An item placed before landing: its anchor, the item, the cells it acts on and its look.
+    struct ItemPreview {
+        OrvAsset::Point point;
+        GamePlayerItemInfo info;
+        std::vector<OrvAsset::Point> targetPoints;
+        platform::Ref<platform::GameObject> obj;
+        // Destroys the look.
+        void Remove();
+    };
+    // What a preview became at landing: a building or magic, or for a wall-opening item its drop item
+    // and the action that item runs.
+    struct ItemCreation {
+        ItemPreview preview;
+        platform::Ref<GameEntity> entity;
+        std::string dropItem;
+        std::function<void()> action;
+    };
+    // One preview per anchor, in placement order.
+    std::vector<ItemPreview> itemPreviewMap;
+    // The time over which all drops at landing fall (scaled seconds).
+    float dropboxPeriod = 1.0f;
     platform::Ref<UIPopup> tutorialSkipPopup;
 
     // The battle's hooks (IGamePage) ---------------------------------------------------------------------
@@ -257,6 +281,20 @@ public:
     void RefreshLandmarks();
     void RefreshItemTargetPoints();
 
+    // Items placed before landing ------------------------------------------------------------------------
+    ItemPreview* FindItemPreview(OrvAsset::Point point);
+    void SelectGridForUseItem(TouchType type, OrvAsset::Point point, platform::Vector3 position);
+    // The cells the item may go on now, shown as its target points.
+    std::vector<OrvAsset::Point> ItemTargetPoints(const GamePlayerItemInfo& info);
+    // Takes back every placement of the slot's item and refills the slot.
+    void OnResetItem(GameItemComponent& button);
+    // Turns every preview into its building, magic or action and starts the drops.
+    void ActivateItems();
+    void CreateDropBox(ItemCreation& creation, std::function<void()> onEnd);
+    void CreateDropItem(ItemCreation& creation, std::function<void()> onEnd);
+    // The creations of the last landing, in drop order.
+    const std::vector<ItemCreation>& ItemCreations() const { return itemCreations; }
+
     // Buttons ----------------------------------------------------------------------------------------------
     void OnClickOption();
     void OnClickSkipTutorial();
@@ -319,15 +357,25 @@ private:
     void SelectGridForUseSpecialProduct(TouchType type, OrvAsset::Point point);
     void SelectGridForSetLandmark(const platform::PointerEventData* data, TouchType type, OrvAsset::Point point);
     void SelectGridForSketch(TouchType type, OrvAsset::Point point);
+    void SelectGridForUseCard(TouchType type, OrvAsset::Point point);
+    // The chosen card's building record, when both it and its template exist.
+    bool CanDropCard(GamePlayerBuildingInfo& info) const;
     void FocusMarks(OrvAsset::Point point);
     // Whether the entity is one of those the wall or fusion choice offers; null is none.
     bool IsHighlighted(const GameEntity* entity) const;
     platform::Routine LandingEndRoutine();
+    platform::Routine ItemCreationRoutine();
+    bool IsItemPlacementValid(MasterItemType chosen, const ItemPreview* other, OrvAsset::Point anchor, int size) const;
+    void ConfigureItemMagic(IGameMagic& magic, const GamePlayerItemInfo& info) const;
+    // Keeps the deck items' previews for a restart of the same stage and drops every other one.
+    void RestoreItemPreviews(bool sameStage);
+    void RemoveExtraItem();
     void ResumeUnlessFinished();
     static void SetActiveSkip(GamePage& page, bool active);
 
     CommandType command = CommandType::None;
     bool commandSignalLock = false;
     std::vector<platform::Subscription> buttonSubscriptions;
+    std::vector<ItemCreation> itemCreations;
     platform::Snapshots<platform::Ref<GamePanel>> panelSnapshots;
 };

@@ -25,8 +25,12 @@ const std::string kLandingSelect = "ui/sfx_landing_select";
 
 bool GamePage::IsLandingPoint(OrvAsset::Point point) const {
     const IGameStage* stage = gameManager != nullptr ? gameManager->Stage.Get() : nullptr;
-    // Items placed before landing come with the item panel; until then no item stands on a tile.
-    return stage != nullptr && (stage->IsLandingTile(point) || stage->IsLandingMissionTile(point));
+    if (stage == nullptr || !(stage->IsLandingTile(point) || stage->IsLandingMissionTile(point))) return false;
+    // An item standing on the tile takes it; a wall-opening item does not.
+    const auto preview = std::find_if(itemPreviewMap.begin(), itemPreviewMap.end(),
+                                      [point](const ItemPreview& placed) { return placed.point == point; });
+    return preview == itemPreviewMap.end() || preview->info.master.ByteBuffer() == nullptr ||
+           preview->info.master.Type() == MasterItemType::DestroyWall;
 }
 
 void GamePage::SelectGridForLand(const platform::PointerEventData* data, TouchType type, OrvAsset::Point point) {
@@ -115,20 +119,6 @@ void GamePage::RefreshLandmarks() {
     if (camera != nullptr) camera->SetGrayscale(false);
 }
 
-void GamePage::RefreshItemTargetPoints() {
-    GameEffector* effector = Effector();
-    GameStage* stage = Stage();
-    if (effector == nullptr || stage == nullptr) return;
-    // Without a chosen item the targets are the landing points and the landing-mission points.
-    if (!SelectedItem) {
-        const std::vector<OrvAsset::Point> points = stage->LandingPoints();
-        effector->SetLandingPoints(&points);
-        const std::vector<OrvAsset::Point> missionPoints(stage->LandingMissionPointSet.begin(),
-                                                         stage->LandingMissionPointSet.end());
-        effector->SetLandingMissionPoints(&missionPoints);
-    }
-}
-
 void GamePage::OnClickLandmarkButton() {
     CancelItemSelection();
     SetCommand(CommandType::SetLandmark);
@@ -170,6 +160,7 @@ void GamePage::OnClickLandingButton() {
 void GamePage::OnStartLand(OrvAsset::Point point) {
     (void)point;
     SetCommand(CommandType::None);
+    ActivateItems();
     lastTouchPoint = OrvAsset::Point::max;
     itemTouchPositions.clear();
     ForEachPanel([](GamePanel& panel) { panel.OnStartLand(); });
@@ -181,6 +172,7 @@ void GamePage::OnStartLand(OrvAsset::Point point) {
             OnScreenCovered();
         }
     }
+    RemoveExtraItem();
 }
 
 void GamePage::OnFinishLand() { StartRoutine(LandingEndRoutine()); }

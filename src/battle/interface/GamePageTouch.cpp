@@ -109,9 +109,8 @@ void GamePage::TouchGrid(const platform::PointerEventData* data, TouchType type,
     case CommandType::UseSpecialProduct: SelectGridForUseSpecialProduct(type, point); break;
     case CommandType::FusionBuilding: SelectGridForFusionBuilding(data, type, point); break;
     case CommandType::Sketch: SelectGridForSketch(type, point); break;
-    // Items before landing and building cards come with their panels.
-    case CommandType::UseItem:
-    case CommandType::UseCard:
+    case CommandType::UseItem: SelectGridForUseItem(type, point, position); break;
+    case CommandType::UseCard: SelectGridForUseCard(type, point); break;
     case CommandType::None: break;
     }
 }

@@ -481,6 +481,8 @@ public:
     void ClearBuildBlocked(OrvAsset::Point point) { buildBlockedPointSet.erase(point); }
     // The cell tests of building and standing.
     bool CanBuildAt(OrvAsset::Point point) const;
+    // Whether the player team's template of the building row exists (a creation of it can succeed).
+    bool HasBuildingTemplate(const MasterBuildingStatus& status) const;
     bool CanStandAt(OrvAsset::Point point) const;
     bool IsGroundOrPlayerBuilding(OrvAsset::Point point) const;
     bool IsWallExit(OrvAsset::Point point, int gridSize) const;

@@ -206,6 +206,13 @@ std::string GameManager::BuildingTemplateId(const std::string& id, int level, bo
     return plain ? id : platform::Format("{0}_{1:00}", id, level);
 }
 
+bool GameManager::HasBuildingTemplate(const MasterBuildingStatus& status) const {
+    if (status.ByteBuffer() == nullptr) return false;
+    const std::string templateId = BuildingTemplateId(status.Id().value_or(""), status.Level(),
+                                                      status.IsItem() || status.Type() == MasterBuildingType::Fusion);
+    return static_cast<bool>(BattleServices::Shell().LoadBuildingPrefab(static_cast<int>(TeamType::Player), templateId));
+}
+
 GameBuilding* GameManager::InstantiateBuilding(TeamType team, const std::string& templateId,
                                                platform::Transform* parent, platform::Vector3 position) {
     const IBattleShell::Template maker = BattleServices::Shell().LoadBuildingPrefab(static_cast<int>(team), templateId);

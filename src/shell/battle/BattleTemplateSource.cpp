@@ -29,6 +29,8 @@ const std::vector<Folder>& Folders() {
         made.push_back({"Ingame/Effect/Prefab/", Kind::Effect, 0});
         made.push_back({"Ingame/Magic/Prefab/", Kind::Magic, 0});
         made.push_back({"Ingame/System/Prefab/", Kind::GameSystem, 0});
+        // Drop items are battle-system templates under their own folder.
+        made.push_back({"Ingame/Item/Prefab/", Kind::GameSystem, 0});
         made.push_back({std::string(ResourcePaths::kWallExtraFolder), Kind::WallExtraObject, 0});
         return made;
     }();

@@ -4,6 +4,7 @@
 #include "battle/manager/GameUIManager.h"
 #include "foundation/UITransitionComponent.h"
 #include "platform/scene/GameObject.h"
+#include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
 
@@ -53,10 +54,13 @@ TEST_F(GamePageCommandTest, EveryModeEntersAndLeavesAsItsTableSays) {
         EXPECT_FALSE(Shown(page->hudSkill));
         EXPECT_FALSE(manager->IsPaused);
     }
+    // The recording panel has no authored look: a toggle of its own stands for the landmark button.
+    auto* landmarkButton = page->itemPanel->GetGameObject().AddComponent<ToggleUIComponent>();
+    page->itemPanel->landmarkButton = landmarkButton;
     page->SetCommand(Command::SetLandmark);
-    EXPECT_TRUE(page->itemPanel->landmarkButton);
+    EXPECT_TRUE(landmarkButton->IsOn());
     page->SetCommand(Command::Land);
-    EXPECT_FALSE(page->itemPanel->landmarkButton);
+    EXPECT_FALSE(landmarkButton->IsOn());
 }
 
 // Asking for the mode the page is in changes nothing: the last touched point stays; another mode

@@ -45,6 +45,7 @@ void PageBattleTest::TearDown() {
 
 bool PageBattleTest::StartBattle(HeadlessOptions options) {
     session = std::make_unique<BattleSession>(std::move(options), false, out);
+    if (preparePlayer) session->SetPreparePlayer(preparePlayer);
     battle = std::make_unique<LiveBattle>(*session);
     battle->Start();
     if (battle->Finished()) return false;
@@ -74,7 +75,8 @@ bool PageBattleTest::StartBattle(HeadlessOptions options) {
         GlobalUIManager* stack = GlobalUIManager::Existing();
         page = stack != nullptr ? dynamic_cast<GamePage*>(stack->GetOpenedPage(UIClass::Named("GamePage"))) : nullptr;
         if (manager != nullptr && page != nullptr && page->gameManager == manager &&
-            page->Command() == GamePage::CommandType::Land && manager->IsActivate && !manager->IsPaused) {
+            (page->Command() == GamePage::CommandType::Land || page->Command() == GamePage::CommandType::SetLandmark) &&
+            manager->IsActivate && !manager->IsPaused) {
             // The scene cover lifts in its own time; the stage stands once the page is ready.
             Frames(30);
             return true;

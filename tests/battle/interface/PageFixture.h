@@ -98,6 +98,8 @@ protected:
     // A suite's own panel classes, registered after the recording ones so that they take their place.
     virtual void RegisterPanels() {}
 
+    // Fills the player's record before the launch (decks, inventory), when set.
+    BattleSession::PreparePlayer preparePlayer;
     Journal journal;
     std::FILE* out = nullptr;
     std::unique_ptr<BattleSession> session;

@@ -28,7 +28,7 @@ const char* const kCodeKeys[] = {
     "ui/sfx_select_tile", "ui/sfx_select_skill_tile", "ui/sfx_focus", "ui/sfx_game_invalid", "ui/sfx_landing_select",
     "ui/sfx_need_resource", "ui/sfx_need_time", "ui/sfx_create_drone", "ui/sfx_cmd_drone", "ui/sfx_cmd_building",
     "ui/sfx_game_over", "ui/sfx_notice", "ui/sfx_clear", "ui/sfx_fail", "ui/sfx_game_time_alert",
-    "ui/sfx_special_stage", "ui/sfx_mission_timeover",
+    "ui/sfx_special_stage", "ui/sfx_mission_timeover", "ui/sfx_game_item_set", "ui/sfx_game_item_fire",
 };
 
 std::vector<float> ReadWav(const std::string& key) {

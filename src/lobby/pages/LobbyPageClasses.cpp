@@ -3,10 +3,12 @@
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "shell/ui/UiLayouts.h"
 
 void LobbyPageClasses::Register() {
     UiLayouts::RegisterElement<LobbyPage>();
     UiLayouts::RegisterElement<UserInfoPage>();
     UiLayouts::RegisterElement<StageSelectionPage>();
+    LobbyNoticePopups::Register();
 }

@@ -192,6 +192,7 @@ template <class T> void RegisterStep(const char* name, void (*read)(T&, const Js
 
 void TutorialClasses::Register() {
     LobbyPage::SetTutorialStarter([] { Tutorial::StartOnLobby(); });
+    LobbyPage::SetTutorialQuery([] { return Tutorial::IsTutorial(); });
     UiLayouts::RegisterElement<TutorialPage>();
     platform::ObjectLayout::RegisterClass("Tutorial", [](platform::GameObject& object, const Json& params) {
         if (Tutorial* tutorial = object.AddComponent<Tutorial>()) {

@@ -5,6 +5,7 @@
 #include "battle/manager/GameManager.h"
 #include "foundation/UITransitionComponent.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/expedition/ExpeditionPage.h"
 #include "masterdata/GlobalPlatformManager.h"
 #include "masterdata/ServiceTypeCheck.h"
 #include "platform/scene/GameObject.h"

@@ -3,6 +3,7 @@
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/expedition/ExpeditionClasses.h"
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "shell/ui/UiLayouts.h"
 
@@ -11,4 +12,5 @@ void LobbyPageClasses::Register() {
     UiLayouts::RegisterElement<UserInfoPage>();
     UiLayouts::RegisterElement<StageSelectionPage>();
     LobbyNoticePopups::Register();
+    ExpeditionClasses::Register();
 }

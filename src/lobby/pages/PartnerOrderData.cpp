@@ -23,22 +23,23 @@ template <class T> bool Read(const Json& object, const char* key, T& out) {
     return true;
 }
 
-std::optional<Json> Object(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+// The answer's object; anything else (empty, not JSON, not an object) reads as a discarded value.
+Json Object(std::string_view text) {
+    if (text.empty()) return Json(Json::value_t::discarded);
     Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    if (!json.is_object()) return Json(Json::value_t::discarded);
     return json;
 }
 
 } // namespace
 
 std::optional<PartnerOrderData> PartnerOrderData::Decode(std::string_view text) {
-    const std::optional<Json> json = Object(text);
-    if (!json) return std::nullopt;
+    const Json json = Object(text);
+    if (json.is_discarded()) return std::nullopt;
     PartnerOrderData data;
-    if (!Read(*json, "code", data.code)) return std::nullopt;
-    const auto list = json->find("list");
-    if (list == json->end() || list->is_null()) return data;
+    if (!Read(json, "code", data.code)) return std::nullopt;
+    const auto list = json.find("list");
+    if (list == json.end() || list->is_null()) return data;
     if (!list->is_array()) return std::nullopt;
     for (const Json& entry : *list) {
         if (!entry.is_object()) return std::nullopt;
@@ -54,17 +55,17 @@ std::optional<PartnerOrderData> PartnerOrderData::Decode(std::string_view text) 
 }
 
 std::optional<PartnerReturnOrder> PartnerReturnOrder::Decode(std::string_view text) {
-    const std::optional<Json> json = Object(text);
-    if (!json) return std::nullopt;
+    const Json json = Object(text);
+    if (json.is_discarded()) return std::nullopt;
     PartnerReturnOrder answer;
-    if (!Read(*json, "code", answer.code) || !Read(*json, "orderId", answer.orderId)) return std::nullopt;
+    if (!Read(json, "code", answer.code) || !Read(json, "orderId", answer.orderId)) return std::nullopt;
     return answer;
 }
 
 std::optional<PartnerAdInfo> PartnerAdInfo::Decode(std::string_view text) {
-    const std::optional<Json> json = Object(text);
-    if (!json) return std::nullopt;
+    const Json json = Object(text);
+    if (json.is_discarded()) return std::nullopt;
     PartnerAdInfo answer;
-    if (!Read(*json, "code", answer.code)) return std::nullopt;
+    if (!Read(json, "code", answer.code)) return std::nullopt;
     return answer;
 }

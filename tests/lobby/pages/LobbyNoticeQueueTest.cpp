@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lobby/pages/notices/LobbyNoticePopups.h"
+#include "platform/device/Log.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/RewardPopup.h"
 #include "shell/text/Localization.h"
@@ -164,6 +165,16 @@ TEST_F(NoticeQueueTest, DuringATutorialTheOfferDoesNothingAndTheChainStops) {
     lobby->Refresh();
     CloseNotices();
     EXPECT_EQ(shown, Shown{"tutorial"});  // the offer is not queued again
+}
+
+TEST_F(NoticeQueueTest, AContentWhosePlanetHasNoMasterRowIsSkippedAndSaid) {
+    UseRecord(R"({"unlockedContents": 0, "planetInfos": [{"id": "n04", "ec": 99}]})");
+    platform::LogCapture log;
+    ASSERT_NE(OpenLobby(), nullptr);
+    CloseNotices();
+    EXPECT_TRUE(log.Contains("no master planet n04"));
+    EXPECT_FALSE(Record().IsUnlockedContents(Contents::Item));
+    EXPECT_FALSE(Record().IsUnlockedContents(Contents::Renovation));
 }
 
 TEST_F(NoticeQueueTest, AnOfferAlreadyBoughtOrAPlanetNotClearedQueuesNoOffer) {

@@ -11,6 +11,8 @@ public:
     bool IsInitialized() const { return initialized; }
     // Marks the store's owned products in the loaded record; without a store there are none.
     void OnAfterUserDataLoad(UserData* record) { (void)record; }
+    // A purchase was applied to the current record: it is saved at once.
+    void OnAfterPurchase();
 
     static void ResetForTests();
 

@@ -2,21 +2,11 @@
 
 #include <string>
 
+#include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "shell/ui/UIPopup.h"
 
 // Lobby popups the tutorial asks about or opens, until the lobby's are built: each a popup of its own
-// class that remembers what it was set to.
-class LevelUpPopup : public UIPopup {
-public:
-    static constexpr const char* kClassName = "LevelUpPopup";
-    const char* ClassName() const override { return kClassName; }
-};
-
-class PackagePopup : public UIPopup {
-public:
-    static constexpr const char* kClassName = "PackagePopup";
-    const char* ClassName() const override { return kClassName; }
-};
+// class that remembers what it was set to. The level-up and package notices are the lobby's own.
 
 // A story picture; closes by its button or the back key.
 class ArtPopup : public UIPopup {

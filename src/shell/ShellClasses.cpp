@@ -92,7 +92,6 @@ void AddClasses() {
     UiLayouts::RegisterElement<CommandPage>();
     UiLayouts::RegisterElement<HangarPage>();
     UiLayouts::RegisterElement<LabPage>();
-    UiLayouts::RegisterElement<ExpeditionPage>();
     UiLayouts::RegisterElement<ShopPage>();
     UiLayouts::RegisterElement<LibraryPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("VideoPlayer", [](platform::GameObject& object, const Json& params) {

@@ -1,11 +1,13 @@
 #include "lobby/pages/LobbyBattleLink.h"
 
+#include <functional>
 #include <memory>
 
 #include "foundation/ShellServices.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/expedition/ExpeditionPage.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -29,21 +31,35 @@ void LobbyBattleLink::CloseForBattle() {
     ui->CloseAllPopups(true);
 }
 
-void LobbyBattleLink::OpenLobbyPage(bool openExpedition) {
-    (void)openExpedition;
-    GlobalUIManager::Instance()->OpenPage<LobbyPage>({}, [](LobbyPage* lobby) {
-        if (lobby != nullptr) lobby->OnSceneChange(false);
+namespace {
+
+// Back from a battle: the hub opens, on the expedition menu for an expedition or an operation, whose stage
+// popup then opens above it.
+void OpenLobby(bool openExpedition, std::function<void()> then) {
+    GlobalUIManager::Instance()->OpenPage<LobbyPage>({}, [openExpedition, then](LobbyPage* lobby) {
+        if (lobby == nullptr) return;
+        lobby->OnSceneChange(false);
+        if (openExpedition) lobby->OnClickExpedition();
+        if (then) then();
     });
 }
+
+}  // namespace
+
+void LobbyBattleLink::OpenLobbyPage(bool openExpedition) { OpenLobby(openExpedition, {}); }
 
 void LobbyBattleLink::EndStageSelectionCover() {
     if (StageSelectionPage* stages = GlobalUIManager::Instance()->GetOpenedPage<StageSelectionPage>())
         stages->OnSceneChange(false);
 }
 
-void LobbyBattleLink::OpenOperationStagePopup(MasterOperationContentsType) { OpenLobbyPage(false); }
+void LobbyBattleLink::OpenOperationStagePopup(MasterOperationContentsType operation) {
+    OpenLobby(true, [operation] { ExpeditionPage::OpenStagePopup(operation); });
+}
 
-void LobbyBattleLink::OpenExpeditionStagePopup(int) { OpenLobbyPage(true); }
+void LobbyBattleLink::OpenExpeditionStagePopup(int) {
+    OpenLobby(true, [] { ExpeditionPage::OpenStagePopup(MasterOperationContentsType::None); });
+}
 
 void LobbyBattleLink::OpenCommonPopup(const std::string& title, const std::string& message,
                                       const std::string& soundOnStart) {

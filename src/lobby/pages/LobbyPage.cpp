@@ -5,6 +5,7 @@
 #include "battle/manager/GameManager.h"
 #include "foundation/UITransitionComponent.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/expedition/ExpeditionPage.h"
 #include "masterdata/GlobalPlatformManager.h"
 #include "masterdata/ServiceTypeCheck.h"
 #include "platform/scene/GameObject.h"
@@ -138,7 +139,7 @@ void LobbyPage::OnOpen() {
 }
 
 void LobbyPage::Update() {
-    if (isActionQueueReady_ && !(sceneChangePanel && sceneChangePanel->IsTransitioning())) {
+    if (isActionQueueReady_ && !chainRunning_ && !(sceneChangePanel && sceneChangePanel->IsTransitioning())) {
         isActionQueueReady_ = false;
         NextAction();
     }
@@ -159,16 +160,6 @@ void LobbyPage::Update() {
     createdCloudMaterial_->SetVector(HSLA_ADJUST, {current.x + t * (cloudColorTarget_.x - current.x),
                                                    current.y + t * (cloudColorTarget_.y - current.y),
                                                    current.z + t * (cloudColorTarget_.z - current.z), 0.0f});
-}
-
-void LobbyPage::NextAction() {
-    if (actionQueue_.empty()) {
-        if (tutorialStarter_) tutorialStarter_();
-        return;
-    }
-    std::function<void()> entry = std::move(actionQueue_.front());
-    actionQueue_.pop_front();
-    if (entry) entry();
 }
 
 bool LobbyPage::FromCommandView() const {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "lobby/pages/LobbyNotice.h"
 #include "lobby/pages/LobbyProgressRecount.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "shell/pages/LobbyEntry.h"
+#include "shell/pages/PartnerLoginBridge.h"
 #include "shell/ui/UIClass.h"
 #include "shell/ui/UIPage.h"
 
@@ -22,6 +26,7 @@ class GameObject;
 class RawImage;
 } // namespace platform
 class BadgeToggle;
+class UserData;
 
 // The persistent page under every lobby screen: the menu bar of seven toggles, one menu page shown at a
 // time above it, the header page kept open, the clouds of the background and the lobby music. Each
@@ -38,6 +43,9 @@ public:
     // Starts the lobby tutorial that is due, if any; installed by the tutorials, nothing without them.
     using TutorialStarter = std::function<void()>;
     static void SetTutorialStarter(TutorialStarter starter) { tutorialStarter_ = std::move(starter); }
+    // Whether a tutorial runs now; installed by the tutorials, none (false) without them.
+    using TutorialQuery = std::function<bool()>;
+    static void SetTutorialQuery(TutorialQuery query) { tutorialQuery_ = std::move(query); }
 
     platform::Ref<OrvAsset::UITransitionComponent> sceneChangePanel;
     platform::MaterialPtr cloudMaterial;
@@ -74,7 +82,12 @@ public:
     void Refresh();
     // Runs the first queued entry, or starts the due lobby tutorial when nothing is queued.
     void NextAction();
-    void Enqueue(std::function<void()> entry) { actionQueue_.push_back(std::move(entry)); }
+    void Enqueue(std::function<void()> entry);
+    // Queues a notice behind the others; a keyed notice already waiting is not queued again.
+    void Enqueue(LobbyNotice notice);
+    const std::deque<LobbyNotice>& QueuedNotices() const { return actionQueue_; }
+    // A notice's popup is open and its close runs the next entry: an arming meanwhile waits for it.
+    bool IsChainRunning() const { return chainRunning_; }
 
     void OnClickCommand();
     void OnClickArmory();
@@ -94,6 +107,17 @@ public:
     void SetCloudPosition(float position, bool isImmediately);
     void SetBackgroundDimmed(bool isDimmed);
     void RefreshBackgroundColor(bool isImmediately);
+
+    // Paid-order delivery: asks the partner for the paid orders not given yet and queues each.
+    void checkPayOrder();
+    void DealPayOrderCallback(const std::string& json);
+    void PartnerAdsPreCallBack(const std::string& json);
+    void ProcessTransaction(const PartnerOrder& order);
+    void OnPurchaseCompleted(const std::string& productId);
+    void OrderSucToSDK(const PartnerOrder& order);
+    void UpdateOrderReturn(const std::string& json);
+    // A report answered "try again" is sent again after 2, 4, 8 and 16 s, then given up.
+    static constexpr int kOrderReportRounds = 5;
 
     void OnSceneChange(bool isIn);
     void OnRefreshContents();
@@ -115,12 +139,30 @@ private:
     // Each menu toggle's button calls its handler.
     void BindMenuButtons();
 
+    // The notice steps of a refresh, after the recount.
+    void QueueUnlocks(UserData& user);
+    bool QueuePlanetNotices(UserData& user);
+    void QueueDailyNotices(UserData& user);
+    void RunNotice(LobbyNotice notice);
+    // A notice popup has closed: the chain goes on, serving any arming that came meanwhile.
+    void ContinueChain();
+    // Opens a notice popup of class T filled by fill; its close goes on with the chain (after then,
+    // when given). A popup that cannot open goes on at once.
+    template <class T> void OpenNotice(std::function<void(T&)> fill, std::function<void()> then = {});
+
+    platform::Routine ResendOrderReport(std::string orderId, float delay);
+    void SendOrderReport(const std::string& orderId);
+
     static inline TutorialStarter tutorialStarter_;
+    static inline TutorialQuery tutorialQuery_;
     std::vector<platform::Subscription> clickHandlers_;
 
     platform::Ref<UIPage> currentPage_;
-    std::deque<std::function<void()>> actionQueue_;
+    std::deque<LobbyNotice> actionQueue_;
     bool isActionQueueReady_ = false;
+    bool chainRunning_ = false;
+    std::unique_ptr<PartnerLoginBridge> jo_;
+    std::map<std::string, int> orderReportRounds_;
     LobbyProgressRecount::Counters planetCheckInfos_;
     platform::MaterialPtr createdCloudMaterial_;
     platform::Vector3 cloudColor_{};

@@ -14,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
 #include "shell/ui/LayoutRefs.h"
+#include "lobby/pages/expedition/ExpeditionClasses.h"
+#include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "shell/ui/UiLayouts.h"
 #include "shell/widgets/DifficultyComponent.h"
 #include "shell/widgets/ToggleUIComponent.h"
@@ -60,4 +62,6 @@ void LobbyPageClasses::Register() {
     UiLayouts::RegisterElement<GameModePopup>();
     UiLayouts::RegisterElement<MenuPopup>();
     UiLayouts::RegisterElement<OptionPopup>();
+    LobbyNoticePopups::Register();
+    ExpeditionClasses::Register();
 }

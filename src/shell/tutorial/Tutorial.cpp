@@ -11,6 +11,7 @@
 #include "playerdata/GameSetting.h"
 #include "playerdata/UserData.h"
 #include "popups/GameResultPopup.h"
+#include "lobby/pages/expedition/ExpeditionPage.h"
 #include "popups/LobbyStandInPopups.h"
 #include "shell/GlobalResourceManager.h"
 #include "lobby/pages/LobbyPage.h"

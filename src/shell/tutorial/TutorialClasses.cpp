@@ -195,6 +195,7 @@ void TutorialClasses::Register() {
     LobbyPage::SetTutorialStarter([] { Tutorial::StartOnLobby(); });
     StageSelectionPage::SetTutorialReplay(
         [](std::int32_t tutorial) { Tutorial::StartTutorial(static_cast<Tutorial::TutorialType>(tutorial)); });
+    LobbyPage::SetTutorialQuery([] { return Tutorial::IsTutorial(); });
     UiLayouts::RegisterElement<TutorialPage>();
     platform::ObjectLayout::RegisterClass("Tutorial", [](platform::GameObject& object, const Json& params) {
         if (Tutorial* tutorial = object.AddComponent<Tutorial>()) {

@@ -10,10 +10,13 @@ namespace {
 
 using lobbytest::LobbyPagesTest;
 
-// Two chained main planets, the hidden planet whose clear opens the first sub planet, and a last planet.
+// Two chained main planets, the hidden planet whose clear opens the first sub planet, and a last planet;
+// nothing is cleared, so no notice is due.
 constexpr const char* kPlanets = R"(
-    Planet: [{ Id: "n01", Next: "n02", TotalStageCount: 2, ContentsType: Main },
-             { Id: "n02", Next: "n09", TotalStageCount: 1, ContentsType: Main },
+    Planet: [{ Id: "n01", Next: "n02", MainStageCount: 2, TotalStageCount: 2, ContentsType: Main, SilverTrophy: 10,
+               GoldTrophy: 20, PlatinumTrophy: 30, DiamondTrophy: 40 },
+             { Id: "n02", Next: "n09", MainStageCount: 1, TotalStageCount: 1, ContentsType: Main, SilverTrophy: 10,
+               GoldTrophy: 20, PlatinumTrophy: 30, DiamondTrophy: 40 },
              { Id: "n03", TotalStageCount: 1, ContentsType: Main, IsHidden: true },
              { Id: "n09", TotalStageCount: 1, ContentsType: Main },
              { Id: "s01", TotalStageCount: 1, ContentsType: Sub }],

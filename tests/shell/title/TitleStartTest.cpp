@@ -50,7 +50,8 @@ TEST_F(TitleTest, AKeyOrAPointerButtonStartsOnce) {
         for (const auto& line : log.Lines()) loads += line.message == "[Data] Load.";
         EXPECT_EQ(loads, 1);
         EXPECT_TRUE(RunToLobby());
-        EXPECT_TRUE(LobbyPage::ShowFirstContents);
+        // Set by the title's data load, consumed by the lobby's first refresh.
+        EXPECT_FALSE(LobbyPage::ShowFirstContents);
         EXPECT_FALSE(UserData::loginSuc);  // no partner login on this road
     }
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/ScrollRectExtension.h"
 #include "foundation/UITransitionComponent.h"
+#include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/widgets/ChallengeModePanel.h"
 #include "masterdata/MasterData.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "playerdata/Common.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationText.h"
 #include "shell/ui/GlobalUIManager.h"

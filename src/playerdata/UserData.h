@@ -8,6 +8,7 @@
 #include "playerdata/PartnerUserInfo.h"
 #include "playerdata/PlayerDataEnums.h"
 #include "playerdata/ResultCode.h"
+#include "playerdata/StageRecordIndex.h"
 #include "playerdata/UserDataRecords.h"
 
 #include <cstdint>
@@ -744,6 +745,13 @@ private:
     void RefundShieldDefUpgrades();
     void MigrateWeapons();
     void RepairSkinsAndChoices();
+    // Positions in the stage and star lists through their indexes (-1: none), and the one way records
+    // are written back to those lists.
+    int StageInfoIndex(const std::string& planetId, bool isSpecial, int number) const;
+    int StageRewardInfoIndex(const std::string& planetId, bool isSpecial, int number,
+                             MasterDifficultyType difficulty) const;
+    void WriteStageInfo(StageInfo stage);
+    void WriteStageRewardInfo(StageRewardInfo record);
 
     std::int64_t nextAdsRecoverTime = 0;
     std::int32_t adsCount = 0;
@@ -786,6 +794,9 @@ private:
     std::vector<StageInfo> stageInfos;
     std::vector<HighScoreInfo> highScoreInfosV2;
     std::vector<StageRewardInfo> stageRewardInfos;
+    // Where each stage's record and star records are in the two lists above; not saved.
+    StageRecordIndex stageIndex_;
+    StageRecordIndex stageRewardIndex_;
     std::vector<ExpeditionInfo> expeditionInfos;
     std::int64_t operationClearDay = 0;
     std::int32_t operationClearCountToday = 0;

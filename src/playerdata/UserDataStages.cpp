@@ -95,6 +95,11 @@ struct StageKey {
     }
 };
 
+StageRecordIndex::Key IndexKeyOf(const UserData::StageInfo& s) { return {s.id, s.sp, s.no, 0}; }
+StageRecordIndex::Key IndexKeyOf(const UserData::StageRewardInfo& r) {
+    return {r.id, r.sp, r.no, static_cast<std::int32_t>(r.df)};
+}
+
 struct HighScoreKey {
     const std::string& id;
     bool sp;
@@ -266,17 +271,51 @@ std::vector<UserData::StageInfo> UserData::GetStageInfos(const std::string& plan
     return stages;
 }
 
+int UserData::StageInfoIndex(const std::string& planetId, bool isSpecial, int number) const {
+    return stageIndex_.Find(stageInfos, {planetId, isSpecial, number, 0},
+                            [](const StageInfo& s) { return IndexKeyOf(s); });
+}
+
+int UserData::StageRewardInfoIndex(const std::string& planetId, bool isSpecial, int number,
+                                   MasterDifficultyType difficulty) const {
+    return stageRewardIndex_.Find(stageRewardInfos, {planetId, isSpecial, number, static_cast<std::int32_t>(difficulty)},
+                                  [](const StageRewardInfo& r) { return IndexKeyOf(r); });
+}
+
+void UserData::WriteStageInfo(StageInfo stage) {
+    const int index = StageInfoIndex(stage.id, stage.sp, stage.no);
+    if (index >= 0) {
+        stageInfos[static_cast<std::size_t>(index)] = std::move(stage);
+        return;
+    }
+    stageInfos.push_back(std::move(stage));
+    stageIndex_.Appended(stageInfos, [](const StageInfo& s) { return IndexKeyOf(s); });
+}
+
+void UserData::WriteStageRewardInfo(StageRewardInfo record) {
+    const int index = StageRewardInfoIndex(record.id, record.sp, record.no, record.df);
+    if (index >= 0) {
+        stageRewardInfos[static_cast<std::size_t>(index)] = std::move(record);
+        return;
+    }
+    stageRewardInfos.push_back(std::move(record));
+    stageRewardIndex_.Appended(stageRewardInfos, [](const StageRewardInfo& r) { return IndexKeyOf(r); });
+}
+
 UserData::StageInfo UserData::GetStageInfo(const std::string& planetId, bool isSpecial, int number) const {
-    const StageKey key{planetId, isSpecial, number};
-    return Read(stageInfos, key, [&] { return key.Make(); });
+    const int index = StageInfoIndex(planetId, isSpecial, number);
+    return index >= 0 ? stageInfos[static_cast<std::size_t>(index)] : StageKey{planetId, isSpecial, number}.Make();
 }
 
 ResultCode UserData::FindOrAddStageInfo(const std::string& planetId, bool isSpecial, int number,
                                         int& outIndex) {
     outIndex = -1;
     if (!StageExists(planetId, isSpecial, number)) return ResultCode::NotFoundStage;
-    const StageKey key{planetId, isSpecial, number};
-    outIndex = FindOrAdd(stageInfos, key, [&] { return key.Make(); });
+    outIndex = StageInfoIndex(planetId, isSpecial, number);
+    if (outIndex < 0) {
+        WriteStageInfo(StageKey{planetId, isSpecial, number}.Make());
+        outIndex = static_cast<int>(stageInfos.size()) - 1;
+    }
     return ResultCode::Success;
 }
 
@@ -288,7 +327,7 @@ ResultCode UserData::SetStageCleared(const std::string& planetId, bool isSpecial
     if (cleared == nullptr) return ResultCode::InvalidArgument;
     if (*cleared) return ResultCode::AlreadyHaveOrSet;
     *cleared = true;
-    Write(stageInfos, StageKey{planetId, isSpecial, number}, std::move(stage));
+    WriteStageInfo(std::move(stage));
     return ResultCode::Success;
 }
 
@@ -297,7 +336,7 @@ ResultCode UserData::SetStageLandingMissionCleared(const std::string& planetId, 
     StageInfo stage = GetStageInfo(planetId, isSpecial, number);
     if (stage.lm) return ResultCode::AlreadyHaveOrSet;
     stage.lm = true;
-    Write(stageInfos, StageKey{planetId, isSpecial, number}, std::move(stage));
+    WriteStageInfo(std::move(stage));
     return ResultCode::Success;
 }
 
@@ -306,7 +345,7 @@ ResultCode UserData::SetStageChallengeModeMedal(const std::string& planetId, boo
     if (!StageExists(planetId, isSpecial, number)) return ResultCode::NotFoundStage;
     StageInfo stage = GetStageInfo(planetId, isSpecial, number);
     stage.cm = value;
-    Write(stageInfos, StageKey{planetId, isSpecial, number}, std::move(stage));
+    WriteStageInfo(std::move(stage));
     return ResultCode::Success;
 }
 
@@ -364,16 +403,20 @@ std::int32_t UserData::GetTotalHighScore(MasterGameModeType gameMode, MasterDiff
 
 UserData::StageRewardInfo UserData::GetStageRewardInfo(const std::string& planetId, bool isSpecial,
                                                        int number, MasterDifficultyType difficulty) const {
-    const StageRewardKey key{planetId, isSpecial, number, difficulty};
-    return Read(stageRewardInfos, key, [&] { return key.Make(); });
+    const int index = StageRewardInfoIndex(planetId, isSpecial, number, difficulty);
+    return index >= 0 ? stageRewardInfos[static_cast<std::size_t>(index)]
+                      : StageRewardKey{planetId, isSpecial, number, difficulty}.Make();
 }
 
 ResultCode UserData::FindOrAddStageRewardInfo(const std::string& planetId, bool isSpecial, int number,
                                               MasterDifficultyType difficulty, int& outIndex) {
     outIndex = -1;
     if (!StageExists(planetId, isSpecial, number)) return ResultCode::NotFoundStage;
-    const StageRewardKey key{planetId, isSpecial, number, difficulty};
-    outIndex = FindOrAdd(stageRewardInfos, key, [&] { return key.Make(); });
+    outIndex = StageRewardInfoIndex(planetId, isSpecial, number, difficulty);
+    if (outIndex < 0) {
+        WriteStageRewardInfo(StageRewardKey{planetId, isSpecial, number, difficulty}.Make());
+        outIndex = static_cast<int>(stageRewardInfos.size()) - 1;
+    }
     return ResultCode::Success;
 }
 
@@ -382,7 +425,7 @@ ResultCode UserData::SetStageRewardScore(const std::string& planetId, bool isSpe
     if (!StageExists(planetId, isSpecial, number)) return ResultCode::NotFoundStage;
     StageRewardInfo record = GetStageRewardInfo(planetId, isSpecial, number, difficulty);
     record.sc = score;
-    Write(stageRewardInfos, StageRewardKey{planetId, isSpecial, number, difficulty}, std::move(record));
+    WriteStageRewardInfo(std::move(record));
     return ResultCode::Success;
 }
 
@@ -392,7 +435,7 @@ ResultCode UserData::SetStageRewardReceived(const std::string& planetId, bool is
     StageRewardInfo record = GetStageRewardInfo(planetId, isSpecial, number, difficulty);
     if (record.rw) return ResultCode::AlreadyHaveOrSet;
     record.rw = true;
-    Write(stageRewardInfos, StageRewardKey{planetId, isSpecial, number, difficulty}, std::move(record));
+    WriteStageRewardInfo(std::move(record));
     return ResultCode::Success;
 }
 

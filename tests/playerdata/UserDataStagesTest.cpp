@@ -189,6 +189,47 @@ TEST_F(StagesTest, StageRecordsAndTheirRefusals) {
     EXPECT_EQ(index, 1);
 }
 
+// Stage and star records are found through an index of their lists: it must give what a walk of the list
+// gives (the first of duplicates a file may hold) after loads, copies and records added or rewritten.
+TEST_F(StagesTest, StageAndStarLookupsFollowTheListsThroughLoadsCopiesAndAdditions) {
+    SetRecord(R"({"stageInfos":[{"id":"n01","sp":false,"no":2,"cm":1},{"id":"n01","sp":false,"no":2,"cm":7}],
+                  "stageRewardInfos":[{"id":"n01","sp":false,"no":2,"df":1,"sc":10},
+                                      {"id":"n01","sp":false,"no":2,"df":1,"sc":99}]})");
+    EXPECT_EQ(data->GetStageInfo("n01", false, 2).cm, 1);
+    EXPECT_EQ(data->GetStageRewardInfo("n01", false, 2, D::Easy).sc, 10);
+    EXPECT_EQ(data->SetStageChallengeModeMedal("n01", false, 2, 3), ResultCode::Success);
+    EXPECT_EQ(data->StageInfos()[0].cm, 3);
+    EXPECT_EQ(data->StageInfos()[1].cm, 7) << "the later duplicate is left alone";
+
+    // Records added one by one, the lists growing past their storage, each found where it went.
+    for (int number : {1, 3, 4, 5}) {
+        for (bool special : {false, true}) EXPECT_EQ(data->SetStageCleared("n01", special, number, D::Easy), ResultCode::Success);
+    }
+    for (D difficulty : {D::Easy, D::Normal, D::Hard})
+        EXPECT_EQ(data->SetStageRewardScore("n01", false, 3, difficulty, static_cast<int>(difficulty)),
+                  ResultCode::Success);
+    EXPECT_TRUE(data->GetStageInfo("n01", true, 1).ec);
+    EXPECT_TRUE(data->GetStageInfo("n01", false, 3).ec);
+    EXPECT_TRUE(data->GetStageInfo("n01", true, 5).ec);
+    EXPECT_FALSE(data->GetStageInfo("n01", true, 2).ec);
+    EXPECT_EQ(data->StageInfos().size(), 10u);
+    EXPECT_EQ(data->GetStageRewardInfo("n01", false, 3, D::Hard).sc, 3);
+    int index = -1;
+    EXPECT_EQ(data->FindOrAddStageRewardInfo("n01", false, 3, D::Normal, index), ResultCode::Success);
+    EXPECT_EQ(data->StageRewardInfos().at(static_cast<std::size_t>(index)).sc, 2);
+
+    // A copy and the record copied over another one each answer from their own lists.
+    UserData copy = *data;
+    EXPECT_EQ(copy.SetStageLandingMissionCleared("n01", false, 3), ResultCode::Success);
+    EXPECT_TRUE(copy.GetStageInfo("n01", false, 3).lm);
+    EXPECT_FALSE(data->GetStageInfo("n01", false, 3).lm);
+    UserData other;
+    EXPECT_FALSE(other.GetStageInfo("n01", false, 3).ec);
+    other = copy;
+    EXPECT_TRUE(other.GetStageInfo("n01", false, 3).lm);
+    EXPECT_EQ(other.GetStageRewardInfo("n01", false, 3, D::Easy).sc, 1);
+}
+
 TEST_F(StagesTest, HighScoresAndTheirLeaderboardTotals) {
     using C = MasterChallengeType;
     int index = -1;

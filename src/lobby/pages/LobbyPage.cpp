@@ -13,6 +13,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/events/Button.h"
 #include "playerdata/UserData.h"
+#include "lobby/pages/CommandPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/sound/GlobalSoundManager.h"
 #include "shell/ui/GlobalUIManager.h"

@@ -1,6 +1,10 @@
 #include "lobby/pages/LobbyPageClasses.h"
 
+#include "foundation/UITransitionComponent.h"
+#include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
+#include "lobby/pages/PlanetComponent.h"
+#include "lobby/pages/PlanetPanel.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
@@ -9,7 +13,6 @@
 #include "lobby/pages/popups/MenuPopup.h"
 #include "lobby/pages/popups/OptionPopup.h"
 #include "lobby/pages/StageComponent.h"
-#include "lobby/pages/StageSelectButton.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
@@ -18,6 +21,15 @@
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "shell/ui/UiLayouts.h"
 #include "shell/widgets/DifficultyComponent.h"
+#include "platform/layout/ObjectLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/events/Button.h"
+#include "shell/text/LocalizationText.h"
+#include "shell/ui/LayoutRefs.h"
+#include "shell/ui/UiLayouts.h"
+#include "shell/widgets/SwipePanel.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -43,6 +55,47 @@ void AddStageComponent(platform::GameObject& object, const platform::ObjectLayou
     stage->toggleChallengeMedal = LayoutRef<ToggleUIComponent>(*stage, params, "toggleChallengeMedal");
     stage->difficultyComponents = LayoutRefList<DifficultyComponent>(*stage, params, "difficultyComponents");
     stage->BindButton(object.GetComponent<platform::Button>());
+using Json = platform::ObjectLayout::Json;
+
+float Number(const Json& params, const char* key, float fallback) {
+    const auto found = params.find(key);
+    return found != params.end() && found->is_number() ? found->get<float>() : fallback;
+}
+
+// The carousel slot: "button" and "planetRoot" paths (the slot's own button by default), and the
+// distance tuning scaleFactor, scalePower, alphaFactor and alphaAdjust.
+void MakePlanetComponent(platform::GameObject& object, const Json& params) {
+    auto* slot = object.AddComponent<PlanetComponent>();
+    if (slot == nullptr) return;
+    slot->button = LayoutRef<platform::Button>(*slot, params, "button");
+    if (!slot->button) slot->button = object.GetComponent<platform::Button>();
+    slot->planetRoot = LayoutRef<platform::RectTransform>(*slot, params, "planetRoot");
+    slot->scaleFactor = Number(params, "scaleFactor", slot->scaleFactor);
+    slot->scalePower = Number(params, "scalePower", slot->scalePower);
+    slot->alphaFactor = Number(params, "alphaFactor", slot->alphaFactor);
+    slot->alphaAdjust = Number(params, "alphaAdjust", slot->alphaAdjust);
+    slot->BindButton();
+}
+
+void MakePlanetPanel(platform::GameObject& object, const Json& params) {
+    auto* panel = object.AddComponent<PlanetPanel>();
+    if (panel == nullptr) return;
+    panel->swipePanel = LayoutRef<SwipePanel>(*panel, params, "swipePanel");
+    panel->planetRoot = LayoutRef<platform::RectTransform>(*panel, params, "planetRoot");
+    panel->planetComponents = LayoutRefList<PlanetComponent>(*panel, params, "planetComponents");
+    panel->leftArrow = LayoutRef<ToggleUIComponent>(*panel, params, "leftArrow");
+    panel->rightArrow = LayoutRef<ToggleUIComponent>(*panel, params, "rightArrow");
+    panel->textTitle = LayoutRef<LocalizationText>(*panel, params, "textTitle");
+    panel->lockedPanel = LayoutRef<OrvAsset::UITransitionComponent>(*panel, params, "lockedPanel");
+    panel->updatePanel = LayoutRef<OrvAsset::UITransitionComponent>(*panel, params, "updatePanel");
+    panel->toggleClearMark = LayoutRef<ToggleUIComponent>(*panel, params, "toggleClearMark");
+    panel->toggleTrophy = LayoutRef<ToggleUIComponent>(*panel, params, "toggleTrophy");
+    panel->toggleTrophyEmpty = LayoutRef<ToggleUIComponent>(*panel, params, "toggleTrophyEmpty");
+    panel->iconTrophy = LayoutRef<platform::Image>(*panel, params, "iconTrophy");
+    panel->toggleStar = LayoutRef<ToggleUIComponent>(*panel, params, "toggleStar");
+    panel->textStar = LayoutRef<platform::Text>(*panel, params, "textStar");
+    panel->togglePlay = LayoutRef<ToggleUIComponent>(*panel, params, "togglePlay");
+    panel->BindArrows();
 }
 
 } // namespace
@@ -50,13 +103,9 @@ void AddStageComponent(platform::GameObject& object, const platform::ObjectLayou
 void LobbyPageClasses::Register() {
     UiLayouts::RegisterElement<LobbyPage>();
     UiLayouts::RegisterElement<UserInfoPage>();
+    UiLayouts::RegisterElement<CommandPage>();
     UiLayouts::RegisterElement<StageSelectionPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("StageComponent", &AddStageComponent);
-    platform::ObjectLayout::RegisterClassAfterChildren(
-        "StageSelectButton", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
-            if (auto* select = object.AddComponent<StageSelectButton>())
-                select->BindButton(object.GetComponent<platform::Button>());
-        });
     UiLayouts::RegisterElement<GameReadyPopup>();
     UiLayouts::RegisterElement<DifficultyPopup>();
     UiLayouts::RegisterElement<GameModePopup>();
@@ -64,4 +113,6 @@ void LobbyPageClasses::Register() {
     UiLayouts::RegisterElement<OptionPopup>();
     LobbyNoticePopups::Register();
     ExpeditionClasses::Register();
+    platform::ObjectLayout::RegisterClassAfterChildren("PlanetComponent", &MakePlanetComponent);
+    platform::ObjectLayout::RegisterClassAfterChildren("PlanetPanel", &MakePlanetPanel);
 }

@@ -1,26 +1,10 @@
 #pragma once
 
-#include "masterdata/MasterEnums.h"
 #include "shell/ui/UIPage.h"
 
 // The lobby's menu pages as the start of play preloads them, until each is built: a page of its own
-// class on a plain template. The hub, its header and the stage page are the lobby pages' own.
-
-// The planet view: what was chosen on it, until it is built.
-class CommandPage : public UIPage {
-public:
-    static constexpr const char* kClassName = "CommandPage";
-    const char* ClassName() const override { return kClassName; }
-
-    MasterPlayContentsType playContents = MasterPlayContentsType::None;
-    int planetNumber = 0;
-    int movedToPlanetNumber = 0;
-    void SetPlanet(MasterPlayContentsType contents, int number) {
-        playContents = contents;
-        planetNumber = number;
-    }
-    void MoveToPlanetNumber(int number) { movedToPlanetNumber = number; }
-};
+// class on a plain template. The hub, its header, the command page and the
+// stage page are the lobby pages' own.
 
 #define GAME_LOBBY_STAND_IN_PAGE(Name)                                    \
     class Name : public UIPage {                                          \

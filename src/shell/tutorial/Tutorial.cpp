@@ -16,6 +16,7 @@
 #include "shell/GlobalResourceManager.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
+#include "lobby/pages/CommandPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/tutorial/TutorialPage.h"

@@ -1,6 +1,7 @@
 #include "LobbyPagesFixture.h"
 
 #include "platform/math/Random.h"
+#include "lobby/pages/CommandPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/ui/InterfaceRandom.h"
 #include "shell/widgets/ToggleUIComponent.h"

@@ -3,6 +3,7 @@
 #include "TutorialFixture.h"
 #include "battle/manager/GameManager.h"
 #include "popups/LobbyStandInPopups.h"
+#include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/tutorial/TutorialStep.h"
@@ -188,13 +189,12 @@ TEST_F(RunnerTest, InterfaceStatesAndLobbyActionsReadTheOpenPages) {
     action.actionType = Tutorial::CustomActionType::SelectMainPlanet;
     action.value = "2";
     Tutorial::CustomAction(&action);
-    CommandPage* command = ui->GetOpenedPage<CommandPage>();
-    EXPECT_EQ(command->planetNumber, 2);
-    EXPECT_EQ(command->playContents, MasterPlayContentsType::Main);
+    EXPECT_EQ(Record().PlayContents(), MasterPlayContentsType::Main);
+    EXPECT_EQ(Record().GetPlayContentsInfo(MasterPlayContentsType::Main).planetIndex, 1);
     action.actionType = Tutorial::CustomActionType::MoveToPlanetNumber;
-    action.value = "three";
+    action.value = "3";
     Tutorial::CustomAction(&action);
-    EXPECT_EQ(command->movedToPlanetNumber, 0);
+    EXPECT_EQ(Record().GetPlayContentsInfo(MasterPlayContentsType::Main).planetIndex, 2);
     Tutorial::CustomAction(nullptr);
 }
 

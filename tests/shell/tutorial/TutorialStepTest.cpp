@@ -3,6 +3,7 @@
 #include "TutorialFixture.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/ui/Canvas.h"
+#include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/tutorial/TutorialObject.h"

@@ -1,0 +1,131 @@
+// A lobby opening on the lobby world (20 planets of 40 stages, all cleared and scored): the header's
+// Refresh, the progress recount with its write-back and the command page's Refresh (its carousel set
+// again on the saved planet), each part reported beside the whole. Target: well within a 16 ms frame,
+// 3 ms aimed at. Then the stage page's Set on a planet of 40 stages: target under 1 ms, with the
+// allocations of a warm Set reported against a budget of none.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "LobbyWorld.h"
+#include "foundation/FakeShell.h"
+#include "lobby/pages/CommandPage.h"
+#include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/LobbyProgressRecount.h"
+#include "lobby/pages/StageComponent.h"
+#include "lobby/pages/StageSelectionPage.h"
+#include "lobby/pages/UserInfoPage.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Singleton.h"
+#include "platform/scene/Templates.h"
+#include "shell/ShellClasses.h"
+#include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/UiLayouts.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+void Step(int frames) {
+    for (int i = 0; i < frames; ++i) platform::Engine::Instance().Step(1.0f / 60.0f);
+}
+
+// The engine with the bundled layouts, the lobby's classes and the lobby world's record.
+class LobbyStage {
+public:
+    LobbyStage() {
+        platform::Engine::Reset();
+        shell_ = std::make_unique<testsupport::FakeShell>();
+        lobbyworld::Load();
+        platform::Templates::Clear();
+        UiLayouts::Install();
+        ShellClasses::Register();
+        LobbyPageClasses::Register();
+    }
+    ~LobbyStage() {
+        UserData::SetData(nullptr);
+        platform::Templates::Clear();
+        shell_.reset();
+        platform::Engine::Reset();
+        platform::SingletonRegistry::ResetAll();
+    }
+    template <class T> T* Open() {
+        GlobalUIManager* ui = GlobalUIManager::Instance();
+        ui->OpenPage<T>();
+        for (int i = 0; i < 240; ++i) {
+            T* page = ui->GetOpenedPage<T>();
+            if (page != nullptr && !page->IsTransitioning() && !ui->IsTransitioning()) return page;
+            Step(1);
+        }
+        return nullptr;
+    }
+
+private:
+    std::unique_ptr<testsupport::FakeShell> shell_;
+};
+
+double Microseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+void BM_LobbyOpening(benchmark::State& state) {
+    LobbyStage stage;
+    UserInfoPage* header = stage.Open<UserInfoPage>();
+    CommandPage* command = stage.Open<CommandPage>();
+    if (header == nullptr || command == nullptr) {
+        state.SkipWithError("the lobby's pages did not open");
+        return;
+    }
+    UserData& user = *UserData::Data();
+    LobbyProgressRecount::Counters counters;
+    std::unique_ptr<std::vector<ElementInfo>> collected;
+    double headerUs = 0.0;
+    double recountUs = 0.0;
+    double commandUs = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        header->Refresh();
+        const auto afterHeader = std::chrono::steady_clock::now();
+        LobbyProgressRecount::Count(user, counters, collected);
+        benchmark::DoNotOptimize(LobbyProgressRecount::WriteBack(user, counters));
+        const auto afterRecount = std::chrono::steady_clock::now();
+        command->Refresh();
+        const auto end = std::chrono::steady_clock::now();
+        headerUs += Microseconds(afterHeader - start);
+        recountUs += Microseconds(afterRecount - afterHeader);
+        commandUs += Microseconds(end - afterRecount);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["header_us"] = headerUs / n;
+    state.counters["recount_us"] = recountUs / n;
+    state.counters["command_us"] = commandUs / n;
+}
+BENCHMARK(BM_LobbyOpening)->Unit(benchmark::kMillisecond);
+
+void BM_StageSelectionSet(benchmark::State& state) {
+    LobbyStage stage;
+    platform::GameObject* root = platform::GameObject::Create("StageSelectionPage");
+    auto* page = root->AddComponent<StageSelectionPage>();
+    const auto maker = OrvAsset::ObjectTemplate<StageComponent>([](platform::Transform* parent) {
+        return platform::GameObject::Create("Stage", parent)->AddComponent<StageComponent>();
+    });
+    page->mainStageTemplate = maker;
+    page->specialStageTemplate = maker;
+    page->mainStageParent = platform::GameObject::Create("Main", &root->GetTransform());
+    page->specialStageParent = platform::GameObject::Create("Special", &root->GetTransform());
+    page->Load();
+    const std::string planet = lobbyworld::PlanetId(1);
+    for (int i = 0; i < 3; ++i) page->Set(planet, MasterPlayContentsType::Main);
+    if (page->MainStages() == nullptr || page->MainStages()->List().size() < lobbyworld::kStages) {
+        state.SkipWithError("the stage page did not fill its list");
+        return;
+    }
+    allocationcounter::FrameAllocations allocations;
+    for (auto _ : state) allocations.Count([&] { page->Set(planet, MasterPlayContentsType::Main); });
+    allocations.Report(state, "allocations", 0.0);
+    platform::Object::Destroy(root);
+}
+BENCHMARK(BM_StageSelectionSet)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -22,6 +22,7 @@
 #include "popups/GameResultPopup.h"
 #include "popups/GuidePopup.h"
 #include "popups/InformationPopup.h"
+#include "popups/PurchaseQuestionPopups.h"
 #include "popups/OpenInformation.h"
 #include "popups/StageInfoPopup.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -91,6 +92,8 @@ void AddClasses() {
     UiLayouts::RegisterElement<GameOptionPopup>();
     UiLayouts::RegisterElement<GameResultPopup>();
     UiLayouts::RegisterElement<InformationPopup>();
+    UiLayouts::RegisterElement<BuyMessagePopup>();
+    UiLayouts::RegisterElement<SalePopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();

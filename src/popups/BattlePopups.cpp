@@ -15,6 +15,7 @@
 #include "lobby/panels/PanelClasses.h"
 #include "lobby/pickers/BuildingCardSelectPopup.h"
 #include "lobby/pickers/PickerClasses.h"
+#include "lobby/widgets/LobbyWidgetClasses.h"
 #include "platform/layout/ObjectLayout.h"
 #include "popups/FusionRecipePopup.h"
 #include "popups/GameMonsterCavePopup.h"
@@ -23,6 +24,7 @@
 #include "popups/GuidePopup.h"
 #include "popups/InformationPopup.h"
 #include "popups/PurchaseQuestionPopups.h"
+#include "popups/RewardAdsPopup.h"
 #include "popups/OpenInformation.h"
 #include "popups/StageInfoPopup.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -94,12 +96,14 @@ void AddClasses() {
     UiLayouts::RegisterElement<InformationPopup>();
     UiLayouts::RegisterElement<BuyMessagePopup>();
     UiLayouts::RegisterElement<SalePopup>();
+    UiLayouts::RegisterElement<RewardAdsPopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();
     GameStageRewardPanel::RegisterClasses();
     PanelClasses::Register();
+    LobbyWidgetClasses::Register();
 }
 
 }  // namespace

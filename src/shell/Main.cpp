@@ -191,7 +191,7 @@ void Main::IgnoreSaveOnQuit() {
 }
 
 void Main::OnApplicationPause(bool paused) {
-    (void)paused;  // paused or resumed alike
+    PartnerSDKCallJS::Instance().OnApplicationPause(paused);
     if (GlobalUIManager* ui = GlobalUIManager::Existing(); ui != nullptr && paused) ui->SetApplicationPaused();
     UserData::Save();
 }

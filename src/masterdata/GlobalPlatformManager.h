@@ -7,6 +7,14 @@
 #include <utility>
 #include <vector>
 
+// The platforms one build of the game can be made for.
+enum class PlatformType : int {
+    None = 0,
+    Android = 1,
+    iOS = 10,
+    Window = 100,
+};
+
 // The stores one build of the game can be made for.
 enum class StoreType : int {
     None = 0,
@@ -31,11 +39,22 @@ class GlobalPlatformManager {
 public:
     using LoginCallback = std::function<void(bool logined)>;
 
+    static constexpr const char* NOTI_CHANNEL_ID = "default";
+    static constexpr const char* NOTI_CHANNEL_NAME = "Game";
+    static constexpr const char* NOTI_CHANNEL_DESCRIPTION = "Game Notifications";
+    static constexpr const char* NOTI_SMALL_ICON_NANE = "noti_icon_small";
+    static constexpr const char* NOTI_LARGE_ICON_NANE = "noti_icon_large";
+    static constexpr int NOTI_LIFE_IS_FULL = 1;
+    static constexpr int NOTI_HYPERCELL_IS_FULL = 2;
+    static constexpr int NOTI_HOUR_REWARD_READY = 3;
+
     static GlobalPlatformManager& Instance();
 
     // The store this build is made for: the GAME_STORE_TYPE build setting, None (the desktop build
     // without a store) by default.
     static StoreType BuildStore();
+    PlatformType Platform() const { return platform; }
+    StoreType Store() const { return store; }
 
     // The build's version code (the GAME_VERSION_CODE build setting); a setter may replace it.
     static std::string BuildVersionCode();
@@ -52,6 +71,25 @@ public:
     // store that offers accounts (the desktop build) the login fails at once and the new callback
     // hears false too.
     void Login(LoginCallback onResult);
+    // Whether the player is logged in to the game service. Logged out on a purchase store, the game
+    // service's id becomes the local player id; logged in, the achievements known this run are
+    // forgotten. Asked on pause, resume, focus loss and after a failed login.
+    bool CheckUserLogin(const std::string& localPlayerId);
+    // Answers true only when logged in on a store with accounts; the login state stays.
+    void Logout(LoginCallback onEnd);
+    // Local notifications, on the three purchase stores only: a scheduled one of the id is replaced,
+    // a shown one is taken out of the tray and nothing is sent.
+    void AddNotification(const std::string& title, const std::string& text, std::int64_t fireTime, int id);
+    void CancelNotification(int id);
+    bool HasNotifications() const;
+
+    // The game service's board names; empty where the store keeps no board for the key.
+    std::string GetLeaderBoardName(int gameMode, int difficulty) const;
+    std::string GetLeaderBoardName(int gameMode, int difficulty, const std::string& planetId, bool isSpecial,
+                                   int stageNumber) const;
+    // Unlocks an achievement while logged in (reported as unlocked); false otherwise.
+    void UnlockAchievement(std::int32_t type, const std::function<void(bool)>& onEnd);
+
     // The player's place for the game service; nothing to tell on the desktop.
     void SetUserState(UserStateType state) { (void)state; }
     // Submits the total rankings while logged in; nothing otherwise.
@@ -63,6 +101,8 @@ public:
     // Back to a fresh manager of the build.
     static void ResetForTests();
 
+    // The platform this build is made for: the desktop.
+    PlatformType platform = PlatformType::Window;
     StoreType store = BuildStore();
     std::string versionCode = BuildVersionCode();
     // Whether the game runs on a phone or tablet; never in the desktop build.

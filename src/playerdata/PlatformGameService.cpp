@@ -1,6 +1,8 @@
 #include "playerdata/PlatformGameService.h"
 
 #include "masterdata/GlobalPlatformManager.h"
+#include "playerdata/PlatformNotifications.h"
+#include "playerdata/UserData.h"
 
 std::string PlatformGameService::GameServiceUserId() {
     return GlobalPlatformManager::Instance().gameServiceUserId;
@@ -12,16 +14,19 @@ bool PlatformGameService::IsGameServiceLogined() {
 
 void PlatformGameService::LoadFromCloud(EndCallback onEnd, bool errorWhenMissing) {
     (void)errorWhenMissing;
-    if (onEnd) onEnd("please_login_first");
+    if (onEnd) onEnd(LocalizedText("please_login_first"));
 }
 
 void PlatformGameService::SaveIfLatest(bool showLoading, EndCallback onEnd) {
     (void)showLoading;
-    if (onEnd) onEnd("please_login_first");
+    if (onEnd) onEnd(LocalizedText("please_login_first"));
 }
 
 // Reported only while logged in; the desktop never is.
 void PlatformGameService::UnlockAchievement(AchievementType type) {
-    GlobalPlatformManager& platform = GlobalPlatformManager::Instance();
-    if (platform.IsLogined()) platform.unlockedAchievements.insert(static_cast<std::int32_t>(type));
+    GlobalPlatformManager::Instance().UnlockAchievement(static_cast<std::int32_t>(type), {});
+}
+
+void PlatformGameService::UpdateAchievements() {
+    if (const UserData* user = UserData::Data()) PlatformNotifications::UpdateAchievements(*user);
 }

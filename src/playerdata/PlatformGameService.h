@@ -13,5 +13,5 @@ public:
     void LoadFromCloud(EndCallback onEnd, bool errorWhenMissing) override;
     void SaveIfLatest(bool showLoading, EndCallback onEnd) override;
     void UnlockAchievement(AchievementType type) override;
-    void UpdateAchievements() override {}
+    void UpdateAchievements() override;
 };

@@ -25,6 +25,7 @@
 #include "popups/InformationPopup.h"
 #include "popups/PurchaseQuestionPopups.h"
 #include "popups/RewardAdsPopup.h"
+#include "popups/RenovationInfoPopup.h"
 #include "popups/OpenInformation.h"
 #include "popups/StageInfoPopup.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -97,6 +98,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<BuyMessagePopup>();
     UiLayouts::RegisterElement<SalePopup>();
     UiLayouts::RegisterElement<RewardAdsPopup>();
+    UiLayouts::RegisterElement<RenovationInfoPopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();

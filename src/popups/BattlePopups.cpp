@@ -22,6 +22,7 @@
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
 #include "popups/GuidePopup.h"
+#include "popups/ImagePopup.h"
 #include "popups/InformationPopup.h"
 #include "popups/PurchaseQuestionPopups.h"
 #include "popups/RewardAdsPopup.h"
@@ -98,6 +99,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<BuyMessagePopup>();
     UiLayouts::RegisterElement<SalePopup>();
     UiLayouts::RegisterElement<RewardAdsPopup>();
+    UiLayouts::RegisterElement<ImagePopup>();
     UiLayouts::RegisterElement<RenovationInfoPopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
     UiLayouts::RegisterElement<GameMonsterCavePopup>();

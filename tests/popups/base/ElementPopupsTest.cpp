@@ -1,13 +1,16 @@
-// The renovation chances as the lobby widgets open them.
+// The renovation chances as the lobby widgets open them, and the picture popup.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "PopupFixture.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/widgets/LobbyWidgetServices.h"
 #include "lobby/widgets/RenovationPanel.h"
+#include "platform/render/Sprite.h"
 #include "playerdata/PlayerDataServices.h"
+#include "popups/ImagePopup.h"
 #include "popups/InformationPlayerDataUi.h"
 #include "popups/RenovationInfoPopup.h"
 
@@ -48,6 +51,21 @@ TEST_F(ElementPopupsTest, TheRenovationInfoButtonOpensTheChancesOfTheElement) {
     PressBack();
     Step(20);
     EXPECT_EQ(ui->GetOpenedPopup<RenovationInfoPopup>(), nullptr);
+}
+
+// The bundled picture popup shows the sprite it is given (a second one replaces it), and the back key closes it.
+TEST_F(ElementPopupsTest, ThePicturePopupShowsItsSpriteAndClosesOnTheBackKey) {
+    auto art = std::make_shared<platform::Sprite>("Sprite/Art/story_01",
+                                                  std::make_shared<platform::Texture>("Sprite/Art/story_01", 64, 32));
+    ImagePopup* popup = Open<ImagePopup>([art](ImagePopup* p) { p->Set(art); });
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->image.Get(), nullptr);
+    EXPECT_EQ(popup->image->GetSprite(), art);
+    popup->Set(nullptr);
+    EXPECT_EQ(popup->image->GetSprite(), nullptr);
+    PressBack();
+    Step(20);
+    EXPECT_EQ(ui->GetOpenedPopup<ImagePopup>(), nullptr);
 }
 
 }  // namespace

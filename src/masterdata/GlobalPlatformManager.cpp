@@ -5,13 +5,77 @@
 #include "platform/scene/Singleton.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #ifndef GAME_STORE_TYPE
 #define GAME_STORE_TYPE None
 #endif
 
 GlobalPlatformManager& GlobalPlatformManager::Instance() {
-    return platform::Singleton<GlobalPlatformManager>::Instance();
+    GlobalPlatformManager& manager = platform::Singleton<GlobalPlatformManager>::Instance();
+    if (!manager.initializing_ && !manager.initialized) manager.Initialize();
+    return manager;
+}
+
+namespace {
+
+const char* BuildPlatformName(PlatformType platform) {
+    switch (platform) {
+    case PlatformType::Android: return "Android";
+    case PlatformType::iOS: return "iOS";
+    case PlatformType::Window: return "Window";
+    default: return "None";
+    }
+}
+
+const char* StoreName(StoreType store) {
+    switch (store) {
+    case StoreType::GooglePlayStore: return "GooglePlayStore";
+    case StoreType::PortalStore: return "PortalStore";
+    case StoreType::AppleAppStore: return "AppleAppStore";
+    case StoreType::Steam: return "Steam";
+    default: return "None";
+    }
+}
+
+const char* RuntimePlatformName() {
+#if defined(_WIN32)
+    return "WindowsPlayer";
+#elif defined(__APPLE__)
+    return "OSXPlayer";
+#else
+    return "LinuxPlayer";
+#endif
+}
+
+// The system's language as the locale names it ("en_US.UTF-8" gives "en_US").
+std::string SystemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        std::string language(value);
+        language = language.substr(0, language.find_first_of(".@"));
+        if (!language.empty() && language != "C" && language != "POSIX") return language;
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+void GlobalPlatformManager::Initialize() {
+    if (initializing_ || initialized) return;
+    initializing_ = true;
+    const auto environment = [](const std::string& line) {
+        GlobalLogger::LogAlways(LogCategory::Service, "<Environment> " + line);
+    };
+    environment("Identifier : " GAME_APPLICATION_ID);
+    environment("Application Version : " GAME_APPLICATION_VERSION);
+    environment(std::string("Application Platform : ") + RuntimePlatformName());
+    environment("System Language : " + SystemLanguage());
+    environment(std::string("Build Platform : ") + BuildPlatformName(platform));
+    environment(std::string("Build Store : ") + StoreName(store));
+    GlobalLogger::LogAlways(LogCategory::Service, "[GlobalPlatformManager] initialization finished.");
+    initialized = true;
 }
 
 StoreType GlobalPlatformManager::BuildStore() {
@@ -147,6 +211,64 @@ void GlobalPlatformManager::UnlockAchievement(std::int32_t type, const std::func
 void GlobalPlatformManager::SummitAllTotalRankings() {
     // The desktop build has no leaderboards; a login never succeeds there.
     if (!logined) return;
+}
+
+std::string GlobalPlatformManager::GetLeaderBoardName(const TotalRankingSearchData& key) const {
+    return GetLeaderBoardName(static_cast<int>(key.gameMode), static_cast<int>(key.difficulty));
+}
+
+std::string GlobalPlatformManager::GetLeaderBoardName(const StageRankingSearchData& key) const {
+    return GetLeaderBoardName(static_cast<int>(key.gameMode), static_cast<int>(key.difficulty), key.planetId,
+                              key.isSpecial, key.stageNumber);
+}
+
+// Without a game service nothing reaches a board, whatever the login, score or board name.
+void GlobalPlatformManager::SummitLeaderBoardData(const TotalRankingSearchData&, const TotalRankingData&,
+                                                  const SubmitCallback& onResult) {
+    if (onResult) onResult(std::nullopt);
+}
+
+void GlobalPlatformManager::SummitLeaderBoardData(const StageRankingSearchData&, const StageRankingData&,
+                                                  const SubmitCallback& onResult) {
+    if (onResult) onResult(std::nullopt);
+}
+
+void GlobalPlatformManager::GetLeaderBoardEntries(
+    const StageRankingSearchData& key, int, int, const EntriesCallback<StageRankingSearchData, StageRankingData>& onResult) {
+    if (onResult) onResult(key, 0, {});
+}
+
+void GlobalPlatformManager::GetLeaderBoardEntries(
+    const TotalRankingSearchData& key, int, int, const EntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult) {
+    if (onResult) onResult(key, 0, {});
+}
+
+void GlobalPlatformManager::GetLeaderBoardEntriesAroundMe(
+    const StageRankingSearchData& key, int, int,
+    const RankedEntriesCallback<StageRankingSearchData, StageRankingData>& onResult) {
+    if (onResult) onResult(key, 0, 0, {});
+}
+
+void GlobalPlatformManager::GetLeaderBoardEntriesAroundMe(
+    const TotalRankingSearchData& key, int, int,
+    const RankedEntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult) {
+    if (onResult) onResult(key, 0, 0, {});
+}
+
+void GlobalPlatformManager::GetLeaderBoardEntriesFriends(
+    const StageRankingSearchData& key, const RankedEntriesCallback<StageRankingSearchData, StageRankingData>& onResult) {
+    if (onResult) onResult(key, 0, 0, {});
+}
+
+void GlobalPlatformManager::GetLeaderBoardEntriesFriends(
+    const TotalRankingSearchData& key, const RankedEntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult) {
+    if (onResult) onResult(key, 0, 0, {});
+}
+
+void GlobalPlatformManager::GetAvatar(const std::string& userId,
+                                      const std::function<void(platform::SpritePtr)>& onFinish) const {
+    const auto cached = userAvatarMap.find(userId);
+    if (onFinish) onFinish(cached != userAvatarMap.end() ? cached->second : nullptr);
 }
 
 void GlobalPlatformManager::OnAfterUserDataLoad(const std::vector<std::int32_t>& achievements) {

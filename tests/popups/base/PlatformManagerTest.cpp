@@ -8,6 +8,7 @@
 
 #include "PopupFixture.h"
 #include "masterdata/GlobalPlatformManager.h"
+#include "platform/device/Log.h"
 #include "platform/device/Notifications.h"
 #include "playerdata/AchievementType.h"
 #include "playerdata/PlatformNotifications.h"
@@ -169,6 +170,73 @@ TEST_F(PlatformManagerTest, AGoldTrophyAloneUnlocksGoldButNoLowerGrade) {
     Manager().unlockedAchievements.clear();
     PlatformNotifications::UpdateAchievements(*UserData::Data());
     EXPECT_TRUE(Manager().unlockedAchievements.empty());
+}
+
+// Without a game service every submission answers no result and every query its own key with nothing in
+// it, also when logged in with a score and a board name; the answers come before the call returns.
+TEST_F(PlatformManagerTest, SubmissionsAndQueriesAnswerAtOnceWithNothing) {
+    Manager().store = StoreType::Steam;
+    Manager().logined = true;
+    const StageRankingSearchData stage{MasterGameModeType::Standard, MasterDifficultyType::Hard, "n01", false, 3};
+    const TotalRankingSearchData total{MasterGameModeType::Endless, MasterDifficultyType::Normal};
+    ASSERT_FALSE(Manager().GetLeaderBoardName(stage).empty());
+    ASSERT_EQ(Manager().GetLeaderBoardName(total), "t_normal_endless");
+    StageRankingData stageEntry;
+    stageEntry.score = 500;
+    TotalRankingData totalEntry;
+    totalEntry.score = 500;
+
+    std::vector<std::string> answers;
+    const auto submitted = [&answers](std::optional<RankingUpdateData> result) {
+        answers.push_back(result ? "result" : "none");
+    };
+    Manager().SummitLeaderBoardData(stage, stageEntry, submitted);
+    Manager().SummitLeaderBoardData(total, totalEntry, submitted);
+    const auto stageAnswer = [&answers, &stage](const StageRankingSearchData& key, int count, int rank,
+                                                const std::vector<StageRankingData>& entries) {
+        answers.push_back(key.planetId == stage.planetId && key.stageNumber == stage.stageNumber
+                              ? std::to_string(count) + "/" + std::to_string(rank) + "/" + std::to_string(entries.size())
+                              : "other key");
+    };
+    const auto totalAnswer = [&answers, &total](const TotalRankingSearchData& key, int count, int rank,
+                                                const std::vector<TotalRankingData>& entries) {
+        answers.push_back(key.gameMode == total.gameMode && key.difficulty == total.difficulty
+                              ? std::to_string(count) + "/" + std::to_string(rank) + "/" + std::to_string(entries.size())
+                              : "other key");
+    };
+    Manager().GetLeaderBoardEntries(stage, 0, -5, [&stageAnswer](const auto& key, int count, const auto& entries) {
+        stageAnswer(key, count, 0, entries);
+    });
+    Manager().GetLeaderBoardEntries(total, 10, 50, [&totalAnswer](const auto& key, int count, const auto& entries) {
+        totalAnswer(key, count, 0, entries);
+    });
+    Manager().GetLeaderBoardEntriesAroundMe(stage, 5, 5, stageAnswer);
+    Manager().GetLeaderBoardEntriesAroundMe(total, 5, 5, totalAnswer);
+    Manager().GetLeaderBoardEntriesFriends(stage, stageAnswer);
+    Manager().GetLeaderBoardEntriesFriends(total, totalAnswer);
+    EXPECT_EQ(answers, (std::vector<std::string>{"none", "none", "0/0/0", "0/0/0", "0/0/0", "0/0/0", "0/0/0", "0/0/0"}));
+
+    int avatars = 0;
+    Manager().GetAvatar("someone", [&avatars](platform::SpritePtr picture) { avatars += picture == nullptr ? 1 : 100; });
+    EXPECT_EQ(avatars, 1);
+}
+
+// The first access runs the start routine once: the build's environment, then the end line.
+TEST_F(PlatformManagerTest, TheStartRoutineLogsTheEnvironmentOnce) {
+    platform::LogCapture log;
+    GlobalPlatformManager::ResetForTests();
+    GlobalPlatformManager& manager = Manager();
+    EXPECT_TRUE(manager.IsInitialized());
+    for (const char* line : {"<Environment> Identifier : ", "<Environment> Application Version : ",
+                             "<Environment> Application Platform : ", "<Environment> System Language : ",
+                             "<Environment> Build Platform : Window", "<Environment> Build Store : None",
+                             "[GlobalPlatformManager] initialization finished."}) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
+    log.Clear();
+    manager.Initialize();
+    Manager();
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "platform/device/Log.h"
 #include "platform/device/Notifications.h"
 #include "playerdata/AchievementType.h"
+#include "playerdata/PlatformGameService.h"
 #include "playerdata/PlatformNotifications.h"
+#include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserData.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/LeaderBoardServiceCheck.h"
@@ -219,6 +221,26 @@ TEST_F(PlatformManagerTest, SubmissionsAndQueriesAnswerAtOnceWithNothing) {
     int avatars = 0;
     Manager().GetAvatar("someone", [&avatars](platform::SpritePtr picture) { avatars += picture == nullptr ? 1 : 100; });
     EXPECT_EQ(avatars, 1);
+}
+
+// A cloud save answers once, at once: nothing to save without a record, a login first, and with a login
+// a refusal, since this build keeps no cloud copy. The record is left as it was.
+TEST_F(PlatformManagerTest, ACloudSaveAnswersWhyNothingWasSaved) {
+    PlatformGameService service;
+    std::vector<std::optional<std::string>> answers;
+    const auto answered = [&answers](const std::optional<std::string>& error) { answers.push_back(error); };
+    service.SaveToCloud(true, answered);
+    UserData& player = Player(R"({"level": 3})");
+    const std::int64_t stamp = player.Timestamp();
+    service.SaveToCloud(true, answered);
+    Manager().logined = true;
+    service.SaveToCloud(false, answered);
+    const platform::FormatArg code[] = {-1};
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{
+                           std::nullopt, LocalizedText("please_login_first"),
+                           PlayerDataServices::Text().Format("error_alert_p1", code)}));
+    EXPECT_EQ(player.Timestamp(), stamp);
+    service.SaveToCloud(false, {});  // no answer wanted: nothing happens
 }
 
 // The first access runs the start routine once: the build's environment, then the end line.

@@ -1,16 +1,25 @@
 #include "masterdata/ServiceTypeCheck.h"
 
-#include "masterdata/GlobalPlatformManager.h"
+namespace {
+
+bool IsPurchaseStore(StoreType store) {
+    return store == StoreType::GooglePlayStore || store == StoreType::PortalStore || store == StoreType::AppleAppStore;
+}
+
+}  // namespace
 
 bool ServiceTypeCheck::Check(ServiceType type) {
+    const GlobalPlatformManager& manager = GlobalPlatformManager::Instance();
+    const PlatformType platform = manager.Platform();
+    const StoreType store = manager.Store();
     switch (type) {
-    case ServiceType::Monetization: {
-        const StoreType store = GlobalPlatformManager::Instance().store;
-        return store == StoreType::GooglePlayStore || store == StoreType::PortalStore ||
-               store == StoreType::AppleAppStore;
-    }
-    case ServiceType::Mobile: return GlobalPlatformManager::Instance().mobileDevice;
-    case ServiceType::Standalone: return !GlobalPlatformManager::Instance().mobileDevice;
+    case ServiceType::Standalone: return platform == PlatformType::Window && !manager.mobileDevice;
+    case ServiceType::Mobile:
+        return platform == PlatformType::Android || platform == PlatformType::iOS || manager.mobileDevice;
+    case ServiceType::Monetization:
+    case ServiceType::CloudSave: return IsPurchaseStore(store);
+    case ServiceType::Account: return IsPurchaseStore(store) || store == StoreType::Steam;
+    case ServiceType::WebView: return manager.mobileDevice;
     default: return false;
     }
 }

@@ -11,12 +11,26 @@ enum class ServiceType : int {
     WebView = 40,
 };
 
+#include "masterdata/GlobalPlatformManager.h"
+
 class ServiceTypeCheck {
 public:
     ServiceTypeCheck() = delete;
 
-    // Whether this build offers the service. Monetization is offered exactly on the in-app purchase
-    // stores (GlobalPlatformManager's store), Mobile on a phone or tablet (its mobileDevice),
-    // Standalone on the desktop (not a phone or tablet); the other services answer false.
+    // Whether this build offers the service (GlobalPlatformManager's platform and store): Standalone on
+    // the Window platform, Mobile on Android or iOS, Monetization and CloudSave on the three in-app
+    // purchase stores, Account on those and the desktop portal's store (Steam). Mobile and WebView also
+    // answer for the device actually running (mobileDevice: a phone or tablet), which is never the
+    // desktop build's; Standalone then answers false.
     static bool Check(ServiceType type);
+};
+
+// Whether the build's platform or store is the one named.
+class PlatformTypeCheck {
+public:
+    static bool Check(PlatformType type) { return type == GlobalPlatformManager::Instance().Platform(); }
+};
+class StoreTypeCheck {
+public:
+    static bool Check(StoreType type) { return type == GlobalPlatformManager::Instance().Store(); }
 };

@@ -1,8 +1,11 @@
 #include "playerdata/PartnerSDKCallJS.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/device/Clock.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Time.h"
 #include "playerdata/PartnerTime.h"
 
 PartnerSDKCallJS& PartnerSDKCallJS::Instance() {
@@ -17,22 +20,40 @@ PartnerSDKCallJS& PartnerSDKCallJS::Install() {
     return made;
 }
 
-std::int64_t PartnerSDKCallJS::LocalSeconds() {
+std::int64_t PartnerSDKCallJS::GetLocalTime() {
     return platform::Clock::UtcNowMs() / 1000;
 }
 
 void PartnerSDKCallJS::InitServerTime() {
-    serverOffset_ = userinfo ? static_cast<std::int64_t>(rtime) - LocalSeconds() : 0;
+    localTime_ = GetLocalTime();
+    if (userinfo) {
+        serverTime_ = rtime - localTime_;
+        // The login answer's values stay out of the log.
+        platform::Log::Info("InitServerTime1:" + std::to_string(static_cast<int>(platform::Time::RealtimeSinceStartup())));
+        return;
+    }
+    platform::Log::Info("InitServerTime2");
+    daytask = platform::Clock::LocalMidnightMs() / 1000;
+    serverTime_ = 0;
 }
 
 std::int64_t PartnerSDKCallJS::GetServerTime() {
-    return LocalSeconds() + serverOffset_;
+    return serverTime_ + GetLocalTime();
+}
+
+void PartnerSDKCallJS::Step() {
+    const std::int64_t now = GetServerTime();
+    if (daytask + PartnerTime::DAY_SECONDS < now) {
+        daytask += (now - daytask - 1) / PartnerTime::DAY_SECONDS * PartnerTime::DAY_SECONDS;
+    }
 }
 
 std::int64_t PartnerSDKCallJS::DayTask() {
-    if (!userinfo) return (platform::Clock::LocalMidnightMs() - platform::Clock::LocalOffsetMs()) / 1000;
-    // The partner's day moves on once the clock has passed its end.
-    const std::int64_t now = GetServerTime();
-    while (daytask + PartnerTime::DAY_SECONDS < now) daytask += PartnerTime::DAY_SECONDS;
+    Step();
     return daytask;
+}
+
+void PartnerSDKCallJS::OnApplicationPause(bool paused) {
+    platform::Log::Info(paused ? "进入后台" : "进入前台");
+    if (!paused) Step();
 }

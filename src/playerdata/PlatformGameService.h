@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "playerdata/PlayerDataServices.h"
@@ -13,5 +15,10 @@ public:
     void LoadFromCloud(EndCallback onEnd, bool errorWhenMissing) override;
     void SaveIfLatest(bool showLoading, EndCallback onEnd) override;
     void UnlockAchievement(AchievementType type) override;
-    void UpdateAchievements() override {}
+    void UpdateAchievements() override;
+
+    // Writes the current record to the cloud. The answer is none when there is no record to save,
+    // else an error text: a login is needed, and this build keeps no cloud copy.
+    using SaveCallback = std::function<void(const std::optional<std::string>& error)>;
+    void SaveToCloud(bool showLoading, const SaveCallback& onEnd);
 };

@@ -17,13 +17,18 @@
 #include "lobby/pickers/BuildingCardSelectPopup.h"
 #include "lobby/pickers/ItemPickers.h"
 #include "lobby/pickers/PickerClasses.h"
+#include "lobby/widgets/LobbyWidgetClasses.h"
 #include "platform/layout/ObjectLayout.h"
 #include "popups/FusionRecipePopup.h"
 #include "popups/GameMonsterCavePopup.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
 #include "popups/GuidePopup.h"
+#include "popups/ImagePopup.h"
 #include "popups/InformationPopup.h"
+#include "popups/PurchaseQuestionPopups.h"
+#include "popups/RewardAdsPopup.h"
+#include "popups/RenovationInfoPopup.h"
 #include "popups/OpenInformation.h"
 #include "popups/StageInfoPopup.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -113,12 +118,18 @@ void AddClasses() {
     UiLayouts::RegisterElement<GameOptionPopup>();
     UiLayouts::RegisterElement<GameResultPopup>();
     UiLayouts::RegisterElement<InformationPopup>();
+    UiLayouts::RegisterElement<BuyMessagePopup>();
+    UiLayouts::RegisterElement<SalePopup>();
+    UiLayouts::RegisterElement<RewardAdsPopup>();
+    UiLayouts::RegisterElement<ImagePopup>();
+    UiLayouts::RegisterElement<RenovationInfoPopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();
     GameStageRewardPanel::RegisterClasses();
     PanelClasses::Register();
+    LobbyWidgetClasses::Register();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/ui/LayoutRefs.h"
 
 void ClosablePopup::ReadLayout(const nlohmann::ordered_json& params) {
+    OverlayPopup::ReadLayout(params);
     buttonClose = LayoutRef<platform::Button>(*this, params, "buttonClose");
     const platform::Ref<ClosablePopup> self = this;
     if (platform::Button* button = buttonClose.Get()) {
@@ -24,7 +25,8 @@ void ClosablePopup::OnClickClose() {
 }
 
 bool ClosablePopup::OnBackKey() {
-    if (IsInteractable()) OnClickClose();
+    if (!IsInteractable()) return false;
+    OnClickClose();
     return true;
 }
 

@@ -7,10 +7,11 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/events/Button.h"
-#include "shell/ui/UIPopup.h"
+#include "shell/pages/OverlayPopup.h"
 
-// A popup that only shows something: its close button and the back key (while it takes input) close it.
-class ClosablePopup : public UIPopup {
+// A popup that only shows something: its close button and the back key close it. While it takes no
+// input the back key goes on to the element below.
+class ClosablePopup : public OverlayPopup {
 public:
     platform::Ref<platform::Button> buttonClose;
 

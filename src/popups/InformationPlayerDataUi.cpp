@@ -1,10 +1,12 @@
 #include "popups/InformationPlayerDataUi.h"
 
 #include "lobby/panels/InformationBuildingPanel.h"
+#include "lobby/widgets/LobbyWidgetServices.h"
 #include "playerdata/UserData.h"
 #include "popups/FusionRecipePopup.h"
 #include "popups/InformationPopup.h"
 #include "popups/OpenInformation.h"
+#include "popups/RenovationInfoPopup.h"
 
 namespace {
 
@@ -66,5 +68,8 @@ void InformationPlayerDataUi::Install() {
     PlayerDataServices::SetUi(std::make_unique<InformationPlayerDataUi>());
     InformationBuildingPanel::SetFusionRecipeOpener([](const IGameStatusProvider* status, const std::string& id) {
         OpenInformation<FusionRecipePopup>([status, id](FusionRecipePopup& popup) { popup.Set(status, id); }, {});
+    });
+    LobbyWidgetServices::SetRenovationInfoOpener([](MasterElementType type, const std::string& id) {
+        OpenInformation<RenovationInfoPopup>([type, id](RenovationInfoPopup& popup) { popup.Set(type, id); }, {});
     });
 }

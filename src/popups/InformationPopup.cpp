@@ -8,6 +8,7 @@
 #include "lobby/panels/InformationModulePanel.h"
 #include "lobby/panels/InformationMonsterPanel.h"
 #include "masterdata/MasterData.h"
+#include "playerdata/IGameStatusProvider.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/LayoutRefs.h"
 
@@ -24,25 +25,9 @@ void InformationPopup::ReadLayout(const nlohmann::ordered_json& params) {
     fieldObjectPanel = LayoutRef<InformationFieldObjectPanel>(*this, params, "fieldObjectPanel");
     specialProductPanel = LayoutRef<InformationSpecialProductPanel>(*this, params, "specialProductPanel");
     stagePropertyPanel = LayoutRef<InformationStagePropertyPanel>(*this, params, "stagePropertyPanel");
+    subModulePanel1 = LayoutRef<InformationModulePanel>(*this, params, "subModulePanel1");
+    subModulePanel2 = LayoutRef<InformationModulePanel>(*this, params, "subModulePanel2");
     ShowPanel(KindType::None);
-}
-
-// The panels read master data as they initialize, so they do it when the first record arrives.
-void InformationPopup::InitializePanels() {
-    if (panelsInitialized_) return;
-    panelsInitialized_ = true;
-    if (InformationBuildingPanel* panel = buildingPanel.Get()) panel->Initialize(0);
-    if (InformationModulePanel* panel = modulePanel.Get()) {
-        panel->Initialize(0);
-        panel->Mode = InformationModulePanel::ModeType::Info;
-    }
-    if (InformationItemPanel* panel = itemPanel.Get()) panel->Initialize(0);
-    if (InformationSkillPanel* panel = skillPanel.Get()) panel->Initialize(0);
-    if (InformationWeaponPanel* panel = weaponPanel.Get()) panel->Initialize(0);
-    if (InformationMonsterPanel* panel = monsterPanel.Get()) panel->Initialize(1);
-    if (InformationFieldObjectPanel* panel = fieldObjectPanel.Get()) panel->Initialize(0);
-    if (InformationSpecialProductPanel* panel = specialProductPanel.Get()) panel->Initialize(0);
-    if (InformationStagePropertyPanel* panel = stagePropertyPanel.Get()) panel->Initialize(0);
 }
 
 void InformationPopup::ShowPanel(KindType kind) {
@@ -57,68 +42,127 @@ void InformationPopup::ShowPanel(KindType kind) {
         const bool shown = shownKind == kind || (kind == KindType::BuildingCard && shownKind == KindType::Building);
         if (panel != nullptr) panel->GetGameObject().SetActive(shown);
     }
+    for (InformationModulePanel* panel : {subModulePanel1.Get(), subModulePanel2.Get()}) {
+        if (panel != nullptr) panel->GetGameObject().SetActive(false);
+    }
 }
 
-void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int level) {
-    Show(KindType::Building, data.id, level);
+void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data, int upgrade) {
+    upgrade = std::max(upgrade, 1);
+    Show(KindType::Building, data.id, upgrade);
     if (InformationBuildingPanel* panel = buildingPanel.Get()) {
-        panel->Set(status, data, std::max(level, 1), MasterDifficultyType::Normal);
+        panel->Initialize(upgrade - 1);
+        panel->Set(status, data, upgrade, MasterDifficultyType::Normal);
+        panel->SetModulePreview(0, data.m1);
+        panel->SetModulePreview(1, data.m2);
+    }
+    ShowSubModules(status, data, upgrade);
+}
+
+// Each fitted module as it works in the building's level-1 status; a slot whose guid the provider does
+// not own shows an empty module.
+void InformationPopup::ShowSubModules(const IGameStatusProvider* status, const UserDataRecords::BuildingInfo& data,
+                                      int upgrade) {
+    if (status == nullptr) return;
+    const std::optional<MasterBuildingStatus> applied = MasterData::FindBuildingStatus(data.id, 1);
+    const std::pair<InformationModulePanel*, const std::string*> slots[] = {{subModulePanel1.Get(), &data.m1},
+                                                                            {subModulePanel2.Get(), &data.m2}};
+    for (const auto& slot : slots) {
+        InformationModulePanel* panel = slot.first;
+        if (panel == nullptr) continue;
+        panel->GetGameObject().SetActive(true);
+        panel->Initialize(upgrade - 1);
+        panel->Mode = InformationModulePanel::ModeType::Info;
+        panel->AppliedBuilding = applied.value_or(MasterBuildingStatus());
+        panel->Set(status, status->GetModuleInfo(*slot.second), upgrade, MasterDifficultyType::Normal);
     }
 }
 
 void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::ItemInfo& data) {
     Show(KindType::Item, data.id, 0);
-    if (InformationItemPanel* panel = itemPanel.Get()) panel->Set(status, data, 0, MasterDifficultyType::Normal);
+    if (InformationItemPanel* panel = itemPanel.Get()) {
+        panel->Initialize(0);
+        panel->Set(status, data, 1, MasterDifficultyType::Normal);
+    }
 }
 
 void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::SkillInfo& data) {
     Show(KindType::Skill, data.id, 0);
-    if (InformationSkillPanel* panel = skillPanel.Get()) panel->Set(status, data, 0, MasterDifficultyType::Normal);
+    if (InformationSkillPanel* panel = skillPanel.Get()) {
+        panel->Initialize(0);
+        panel->Set(status, data, 1, MasterDifficultyType::Normal);
+    }
 }
 
 void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::WeaponInfo& data) {
     Show(KindType::Weapon, data.id, 0);
-    if (InformationWeaponPanel* panel = weaponPanel.Get()) panel->Set(status, data, 0, MasterDifficultyType::Normal);
+    if (InformationWeaponPanel* panel = weaponPanel.Get()) {
+        panel->Initialize(0);
+        panel->Set(status, data, 1, MasterDifficultyType::Normal);
+    }
 }
 
 void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::ModuleInfo& data) {
     Show(KindType::Module, data.id, 0);
     if (InformationModulePanel* panel = modulePanel.Get()) {
+        panel->Initialize(0);
         panel->Mode = InformationModulePanel::ModeType::Info;
         panel->Set(status, data, 1, MasterDifficultyType::Normal);
     }
 }
 
+UserDataRecords::BuildingInfo InformationPopup::CardBuilding(const IGameStatusProvider* status,
+                                                             const UserDataRecords::BuildingCardInfo& card) {
+    UserDataRecords::BuildingInfo building;
+    if (status != nullptr) {
+        building = status->GetBuildingInfo(card.id);
+        if (building.id.empty()) building.id = card.id;
+        building.m1.clear();
+        building.m2.clear();
+        return building;
+    }
+    building.id = card.id;
+    building.nt = true;
+    return building;
+}
+
 void InformationPopup::Set(const IGameStatusProvider* status, const UserDataRecords::BuildingCardInfo& data) {
     Show(KindType::BuildingCard, data.id, data.lv);
     if (InformationBuildingPanel* panel = buildingPanel.Get()) {
-        UserDataRecords::BuildingInfo building;
-        building.id = data.id;
-        panel->Set(status, building, std::max(data.lv, 1), MasterDifficultyType::Normal);
+        panel->Initialize(data.lv);
+        panel->Set(status, CardBuilding(status, data), 1, MasterDifficultyType::Normal);
     }
 }
 
 void InformationPopup::Set(const IGameStatusProvider* status, const MasterMonster& data, MasterDifficultyType difficulty) {
     Show(KindType::Monster, data.Id().value_or(std::string()), 0);
-    if (InformationMonsterPanel* panel = monsterPanel.Get()) panel->Set(status, data, 1, difficulty);
+    if (InformationMonsterPanel* panel = monsterPanel.Get()) {
+        panel->Initialize(static_cast<int>(difficulty) - 1);
+        panel->Set(status, data, 1, difficulty);
+    }
 }
 
 void InformationPopup::Set(const IGameStatusProvider* status, const MasterFieldObject& data) {
     Show(KindType::FieldObject, data.Id().value_or(std::string()), 0);
-    if (InformationFieldObjectPanel* panel = fieldObjectPanel.Get()) panel->Set(status, data, 0, MasterDifficultyType::Normal);
+    if (InformationFieldObjectPanel* panel = fieldObjectPanel.Get()) {
+        panel->Initialize(0);
+        panel->Set(status, data, 1, MasterDifficultyType::Normal);
+    }
 }
 
 void InformationPopup::Set(const IGameStatusProvider* status, const MasterSpecialProduct& data) {
     Show(KindType::SpecialProduct, data.Id().value_or(std::string()), 0);
     if (InformationSpecialProductPanel* panel = specialProductPanel.Get()) {
-        panel->Set(status, data, 0, MasterDifficultyType::Normal);
+        panel->Initialize(0);
+        panel->Set(status, data, 1, MasterDifficultyType::Normal);
     }
 }
 
 void InformationPopup::Set(const IGameStatusProvider* status, const MasterStageProperty& data) {
     Show(KindType::StageProperty, data.Id().value_or(std::string()), 0);
     if (InformationStagePropertyPanel* panel = stagePropertyPanel.Get()) {
-        panel->Set(status, data, 0, MasterDifficultyType::Normal);
+        panel->Initialize(0);
+        panel->Set(status, data, 1, MasterDifficultyType::Normal);
     }
 }
 
@@ -132,7 +176,6 @@ void InformationPopup::Set(const IGameStatusProvider* status, const std::string&
 }
 
 void InformationPopup::Show(KindType kind, const std::string& id, int level) {
-    InitializePanels();
     ShowPanel(kind);
     kind_ = kind;
     elementId_ = id;

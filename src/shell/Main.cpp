@@ -6,6 +6,7 @@
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
 #include "platform/device/Log.h"
+#include "platform/device/Partner.h"
 #include "platform/device/Storage.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
@@ -68,6 +69,10 @@ void Main::Awake() {
     // The platform manager is the game service, the partner's server clock the partner clock.
     PlayerDataServices::SetGameService(std::make_unique<PlatformGameService>());
     PartnerSDKCallJS::Install();
+}
+
+void Main::Update() {
+    platform::Partner::Shared().Pump();
 }
 
 void Main::OnDestroy() {
@@ -186,7 +191,7 @@ void Main::IgnoreSaveOnQuit() {
 }
 
 void Main::OnApplicationPause(bool paused) {
-    (void)paused;  // paused or resumed alike
+    PartnerSDKCallJS::Instance().OnApplicationPause(paused);
     if (GlobalUIManager* ui = GlobalUIManager::Existing(); ui != nullptr && paused) ui->SetApplicationPaused();
     UserData::Save();
 }

@@ -64,6 +64,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Hands the partner's answers to their requests.
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -2,7 +2,8 @@
 
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
-#include "shell/pages/Common2Popup.h"
+#include "shell/pages/CommonPopup.h"
+#include "shell/pages/RewardPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 
 void ShellPlayerDataUi::PlaySound(std::string_view key) {
@@ -15,13 +16,25 @@ void ShellPlayerDataUi::ShowToast(const std::string& text) {
 
 bool ShellPlayerDataUi::OpenMessagePopup(const std::string& title, const std::string& message,
                                          std::function<void()> onClosed) {
-    GlobalUIManager::Instance()->OpenPopup<Common2Popup>([title, message, onClosed](Common2Popup* popup) {
+    GlobalUIManager::Instance()->OpenPopup<CommonPopup>([title, message, onClosed](CommonPopup* popup) {
         if (popup == nullptr) {
             if (onClosed) onClosed();
             return;
         }
-        popup->Set(title, message, {});
-        if (popup->buttonCancel) popup->buttonCancel->GetGameObject().SetActive(false);
+        popup->Set(title, message);
+        if (onClosed) popup->SubscribeClosed(onClosed);
+    });
+    return true;
+}
+
+bool ShellPlayerDataUi::OpenRewardPopup(const std::string& message, const std::vector<ElementInfo>& rewards,
+                                        std::function<void()> onClosed) {
+    GlobalUIManager::Instance()->OpenPopup<RewardPopup>([message, rewards, onClosed](RewardPopup* popup) {
+        if (popup == nullptr) {
+            if (onClosed) onClosed();
+            return;
+        }
+        popup->Set(message, rewards);
         if (onClosed) popup->SubscribeClosed(onClosed);
     });
     return true;

@@ -3,8 +3,8 @@
 #include "playerdata/PlayerDataServices.h"
 
 // What player data asks of the interface, answered by the shell: sounds through the sound manager, toasts
-// as a log line until the toast panel stands, and the message popup as the question popup with its
-// confirm alone. The information and reward popups do not exist yet: they answer false (nothing opened).
+// in the interface manager, the message as the one-button message popup and the rewards in the reward
+// popup. The information popups live above the shell: here they answer false (nothing opened).
 class ShellPlayerDataUi : public IPlayerDataUi {
 public:
     void PlaySound(std::string_view key) override;
@@ -22,7 +22,6 @@ public:
     }
     bool OpenSpecialProductInformation(const MasterSpecialProduct&, std::function<void()>) override { return false; }
     bool OpenPlayerSkinInformation(const std::string&, std::function<void()>) override { return false; }
-    bool OpenRewardPopup(const std::string&, const std::vector<ElementInfo>&, std::function<void()>) override {
-        return false;
-    }
+    bool OpenRewardPopup(const std::string& message, const std::vector<ElementInfo>& rewards,
+                         std::function<void()> onClosed) override;
 };

@@ -15,6 +15,11 @@
 #include "popups/BattlePopups.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
+#include "popups/InformationPopup.h"
+#include "battle/interface/GameInfoPopups.h"
+#include "lobby/panels/InformationModulePanel.h"
+#include "platform/input/Input.h"
+#include "playerdata/UserData.h"
 #include "shell/ShellClasses.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -92,6 +97,39 @@ TEST_F(PopupWindowTest, TheResultPopupDrawsTheResult) {
     Step(60);
     ASSERT_NE(ui->GetOpenedPopup<GameResultPopup>(), nullptr);
     EXPECT_GT(Shoot("GameResultPopup"), 8);
+}
+
+// A building icon's information shows the building with its two fitted modules; Esc closes it.
+TEST_F(PopupWindowTest, ABuildingsInformationShowsItsTwoModulesAndEscClosesIt) {
+    std::string error;
+    const std::unique_ptr<UserData> player = UserData::FromJsonText(
+        R"({"buildingInfos": [{"id": "bd_basic_cannon", "ul": true, "m1": "g1", "m2": "g2"}],
+            "moduleInfos": [{"gd": "g1", "id": "md_iron_plating", "bd": "bd_basic_cannon"},
+                            {"gd": "g2", "id": "md_power_core", "bd": "bd_basic_cannon"}]})",
+        &error);
+    ASSERT_TRUE(player) << error;
+    InstallBattlePopups();
+    int closed = 0;
+    GameInfoPopups::Get().OpenBuildingInformation(player.get(), player->GetBuildingInfo("bd_basic_cannon"), 1,
+                                                  [&closed] { ++closed; });
+    Step(60);
+    InformationPopup* popup = ui->GetOpenedPopup<InformationPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->subModulePanel1.Get(), nullptr);
+    ASSERT_NE(popup->subModulePanel2.Get(), nullptr);
+    EXPECT_TRUE(popup->subModulePanel1->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(popup->subModulePanel1->Data().id, "md_iron_plating");
+    EXPECT_EQ(popup->subModulePanel2->Data().id, "md_power_core");
+    EXPECT_GT(Shoot("InformationPopupWithModules"), 8);
+    platform::Input::BeginFrame();
+    platform::Input::SetKey(platform::KeyCode::Escape, true);
+    Step();
+    platform::Input::BeginFrame();
+    platform::Input::SetKey(platform::KeyCode::Escape, false);
+    Step(60);
+    EXPECT_EQ(ui->GetOpenedPopup<InformationPopup>(), nullptr);
+    EXPECT_EQ(closed, 1);
+    GameInfoPopups::Reset();
 }
 
 }  // namespace

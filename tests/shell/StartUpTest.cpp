@@ -20,6 +20,8 @@
 #include "shell/Main.h"
 #include "shell/ShellClasses.h"
 #include "shell/pages/Common2Popup.h"
+#include "shell/pages/CommonPopup.h"
+#include "shell/pages/RewardPopup.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -141,20 +143,27 @@ TEST_F(StartUpTest, TheBackKeyCancelsTheQuestionAndASecondPressAsksAgain) {
     EXPECT_FALSE(Main::IsQuitting());
 }
 
-TEST_F(StartUpTest, PlayerDataMessagesOpenAOneButtonQuestionThatTellsWhenItHasClosed) {
+TEST_F(StartUpTest, PlayerDataMessagesAndRewardsOpenTheirPopupsThatTellWhenTheyHaveClosed) {
     Main::Instance();
     Step(8);
     int closed = 0;
     EXPECT_TRUE(PlayerDataServices::Ui().OpenMessagePopup("notice", "error_alert_p1", [&] { ++closed; }));
-    EXPECT_FALSE(PlayerDataServices::Ui().OpenRewardPopup("reward", {}, {}));  // not there yet
     Step(6);
-    Common2Popup* message = GlobalUIManager::Instance()->GetOpenedPopup<Common2Popup>();
+    CommonPopup* message = GlobalUIManager::Instance()->GetOpenedPopup<CommonPopup>();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->textMessage->GetText(), "error_alert_p1");
-    EXPECT_FALSE(message->buttonCancel->GetGameObject().ActiveSelf());
     Click(platform::RectTransform::Of(message->buttonConfirm->GetGameObject()));
     Step(6);
     EXPECT_EQ(closed, 1);
+
+    EXPECT_TRUE(PlayerDataServices::Ui().OpenRewardPopup("reward", {}, [&] { ++closed; }));
+    Step(6);
+    RewardPopup* reward = GlobalUIManager::Instance()->GetOpenedPopup<RewardPopup>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Message(), "reward");
+    reward->OnClickClose();
+    Step(6);
+    EXPECT_EQ(closed, 2);
     EXPECT_FALSE(Main::IsQuitting());
 }
 

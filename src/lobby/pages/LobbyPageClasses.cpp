@@ -5,30 +5,26 @@
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/PlanetComponent.h"
 #include "lobby/pages/PlanetPanel.h"
+#include "lobby/pages/StageComponent.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/expedition/ExpeditionClasses.h"
+#include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameModePopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
 #include "lobby/pages/popups/MenuPopup.h"
 #include "lobby/pages/popups/OptionPopup.h"
-#include "lobby/pages/StageComponent.h"
-#include "platform/layout/ObjectLayout.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/events/Button.h"
-#include "shell/ui/LayoutRefs.h"
-#include "lobby/pages/expedition/ExpeditionClasses.h"
-#include "lobby/pages/notices/LobbyNoticePopups.h"
-#include "shell/ui/UiLayouts.h"
-#include "shell/widgets/DifficultyComponent.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
+#include "shell/pages/HeaderPage.h"
 #include "shell/text/LocalizationText.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/UiLayouts.h"
+#include "shell/widgets/DifficultyComponent.h"
 #include "shell/widgets/SwipePanel.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
@@ -104,6 +100,9 @@ void LobbyPageClasses::Register() {
     UiLayouts::RegisterElement<LobbyPage>();
     UiLayouts::RegisterElement<UserInfoPage>();
     UiLayouts::RegisterElement<CommandPage>();
+    HeaderPage::SetRefresh([](UIPage& page) {
+        if (auto* header = dynamic_cast<UserInfoPage*>(&page)) header->Refresh();
+    });
     UiLayouts::RegisterElement<StageSelectionPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("StageComponent", &AddStageComponent);
     UiLayouts::RegisterElement<GameReadyPopup>();

@@ -1,5 +1,7 @@
 #include "lobby/widgets/LobbyWidgetServices.h"
 
+#include <utility>
+
 #include "foundation/GlobalLogger.h"
 #include "platform/scene/Application.h"
 #include "playerdata/PlayerDataServices.h"
@@ -7,6 +9,11 @@
 #include "shell/ui/UIClass.h"
 
 namespace {
+
+LobbyWidgetServices::RenovationInfoOpener& RenovationOpener() {
+    static LobbyWidgetServices::RenovationInfoOpener opener;
+    return opener;
+}
 
 // The shop, its offers, the web view, the leaderboards and the ads are not built yet: each request is
 // logged, so a click is never silently lost.
@@ -35,7 +42,13 @@ public:
     void OpenStageRanking(MasterDifficultyType, MasterGameModeType, const MasterStage&) override {
         NotYet("the stage ranking");
     }
-    void OpenRenovationInfo(MasterElementType, const std::string& id) override { NotYet("the renovation chances of " + id); }
+    void OpenRenovationInfo(MasterElementType type, const std::string& id) override {
+        if (const LobbyWidgetServices::RenovationInfoOpener& open = RenovationOpener()) {
+            open(type, id);
+            return;
+        }
+        NotYet("the renovation chances of " + id);
+    }
     bool ShowAds(const std::string& place, const std::string&, const std::string&, int, std::function<void()>,
                  std::function<void()>) override {
         NotYet("a rewarded ad at " + place);
@@ -68,4 +81,8 @@ void LobbyWidgetServices::Install(ILobbyWidgetServices* services) {
 platform::Event<>& LobbyWidgetServices::OnShopPurchased() {
     static platform::Event<> event;
     return event;
+}
+
+void LobbyWidgetServices::SetRenovationInfoOpener(RenovationInfoOpener opener) {
+    RenovationOpener() = std::move(opener);
 }

@@ -47,4 +47,9 @@ public:
     static void Install(ILobbyWidgetServices* services);
     // Raised whenever a purchase in the shop completes (the shop raises it).
     static platform::Event<>& OnShopPurchased();
+
+    // The popups stand above the widgets: they hand the default services the opener of the renovation
+    // chances. None puts the log line back.
+    using RenovationInfoOpener = std::function<void(MasterElementType, const std::string&)>;
+    static void SetRenovationInfoOpener(RenovationInfoOpener opener);
 };

@@ -15,4 +15,7 @@ public:
     }
     void SetUserStateGame() override {}
     std::string GameServiceUserName() override;
+    // The finish does not wait for the boards' answer.
+    void SummitLeaderBoardData(const StageRankingSearchData& key, const StageRankingData& entry) override;
+    void SummitLeaderBoardData(const TotalRankingSearchData& key, const TotalRankingData& entry) override;
 };

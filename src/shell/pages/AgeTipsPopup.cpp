@@ -5,6 +5,7 @@
 #include "shell/ui/LayoutRefs.h"
 
 void AgeTipsPopup::ReadLayout(const nlohmann::ordered_json& params) {
+    OverlayPopup::ReadLayout(params);
     root1 = LayoutObject(*this, params, "root1");
     root2 = LayoutObject(*this, params, "root2");
     buttonOK = LayoutRef<platform::Button>(*this, params, "buttonOK");

@@ -4,11 +4,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/events/Button.h"
-#include "shell/ui/UIPopup.h"
+#include "shell/pages/OverlayPopup.h"
 
 // The age-rating notice (type 1) and the minor's notice (type 2). Its OK button closes it; the back
 // key is swallowed, so the notice is never dismissed past its button.
-class AgeTipsPopup : public UIPopup {
+class AgeTipsPopup : public OverlayPopup {
 public:
     static constexpr const char* kClassName = "AgeTipsPopup";
     const char* ClassName() const override { return kClassName; }

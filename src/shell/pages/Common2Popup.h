@@ -7,24 +7,35 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
-#include "shell/ui/UIPopup.h"
+#include "shell/pages/OverlayPopup.h"
 
 // The two-button question: a title, a message, confirm and cancel. Either button, and the back key
-// (as cancel), closes it after its action.
-class Common2Popup : public UIPopup {
+// (as cancel), raises its event with the popup and then closes it; one answer per popup.
+class Common2Popup : public OverlayPopup {
 public:
     static constexpr const char* kClassName = "Common2Popup";
     const char* ClassName() const override { return kClassName; }
 
     platform::Ref<platform::Text> textTitle;
     platform::Ref<platform::Text> textMessage;
+    platform::Ref<platform::Text> textConfirm;
+    platform::Ref<platform::Text> textCancel;
     platform::Ref<platform::Button> buttonConfirm;
     platform::Ref<platform::Button> buttonCancel;
 
+    // The texts as given (already localized); the buttons read the localized "confirm" and "cancel".
+    void Set(const std::string& title, const std::string& message);
+    void Set(const std::string& title, const std::string& message, const std::string& confirm,
+             const std::string& cancel);
+    // The texts with one handler per answer (either may be empty), run before the popup closes.
     void Set(const std::string& title, const std::string& message, std::function<void()> onConfirm,
              std::function<void()> onCancel = {});
-    void Confirm();
-    void Cancel();
+    void OnClickConfirm();
+    void OnClickCancel();
+    void Confirm() { OnClickConfirm(); }
+    void Cancel() { OnClickCancel(); }
+    platform::Event<Common2Popup*>& OnConfirm() { return onConfirm_; }
+    platform::Event<Common2Popup*>& OnCancel() { return onCancel_; }
     void ReadLayout(const nlohmann::ordered_json& params) override;
 
     // Opens one with the sound played as it opens.
@@ -35,10 +46,12 @@ protected:
     bool OnBackKey() override;
 
 private:
-    void Finish(const std::function<void()>& action);
+    void Answer(platform::Event<Common2Popup*>& event, const std::function<void()>& action);
 
-    std::function<void()> onConfirm_;
-    std::function<void()> onCancel_;
+    platform::Event<Common2Popup*> onConfirm_;
+    platform::Event<Common2Popup*> onCancel_;
+    std::function<void()> confirmAction_;
+    std::function<void()> cancelAction_;
     platform::Subscription confirmClicked_;
     platform::Subscription cancelClicked_;
     bool answered_ = false;

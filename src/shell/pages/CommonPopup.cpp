@@ -2,11 +2,12 @@
 
 #include "foundation/ShellServices.h"
 #include "shell/text/Localization.h"
-#include "shell/text/LocalizationText.h"
+#include "shell/pages/PopupTexts.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
 
 void CommonPopup::ReadLayout(const nlohmann::ordered_json& params) {
+    OverlayPopup::ReadLayout(params);
     textTitle = LayoutRef<platform::Text>(*this, params, "textTitle");
     textMessage = LayoutRef<platform::Text>(*this, params, "textMessage");
     textConfirm = LayoutRef<platform::Text>(*this, params, "textConfirm");
@@ -20,28 +21,23 @@ void CommonPopup::Set(const std::string& title, const std::string& message) {
 }
 
 void CommonPopup::Set(const std::string& title, const std::string& message, const std::string& confirm) {
-    if (textTitle) textTitle->SetText(title);
-    if (textMessage) {
-        textMessage->SetRichText(true);
-        textMessage->SetText(message);
-    }
-    if (textConfirm) {
-        // A fixed text: the label forgets its key.
-        if (auto* label = textConfirm->GetGameObject().GetComponent<LocalizationText>()) label->SetText(confirm);
-        else textConfirm->SetText(confirm);
-    }
+    PopupTexts::Show(textTitle.Get(), title);
+    PopupTexts::Show(textMessage.Get(), message);
+    PopupTexts::ShowFixed(textConfirm.Get(), confirm);
 }
 
 void CommonPopup::SetPlain(const std::string& title, const std::string& message) {
     Set(title, message);
-    if (textMessage) textMessage->SetRichText(false);
+    PopupTexts::ShowPlain(textMessage.Get(), message);
 }
 
 // One answer per popup: a second click while it closes does nothing.
 void CommonPopup::OnClickConfirm() {
     if (answered_) return;
     answered_ = true;
+    const platform::Ref<CommonPopup> self = this;
     onConfirm_.Invoke(this);
+    if (!self) return;
     if (GlobalUIManager* ui = GlobalUIManager::Existing()) ui->ClosePopup(this);
 }
 

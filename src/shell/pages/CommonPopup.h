@@ -6,11 +6,11 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
-#include "shell/ui/UIPopup.h"
+#include "shell/pages/OverlayPopup.h"
 
 // The one-button message: a title, a message and a confirm button. The button and the back key both
 // raise OnConfirm, once, and close it.
-class CommonPopup : public UIPopup {
+class CommonPopup : public OverlayPopup {
 public:
     static constexpr const char* kClassName = "CommonPopup";
     const char* ClassName() const override { return kClassName; }

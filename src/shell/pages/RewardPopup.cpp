@@ -1,7 +1,7 @@
 #include "shell/pages/RewardPopup.h"
 
 #include "foundation/GlobalLogger.h"
-#include "shell/pages/LobbyEntry.h"
+#include "shell/pages/HeaderPage.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/ElementPanel.h"
@@ -34,11 +34,8 @@ void RewardPopup::Set(const std::string& message, const std::vector<ElementInfo>
 
 void RewardPopup::OnClose() {
     OverlayPopup::OnClose();
-    const GlobalUIManager* ui = GlobalUIManager::Existing();
-    // The header page lives above the shell, so it is found by name; its redraw is a log line for now.
-    if (ui != nullptr && ui->GetOpenedPage(UIClass::Named(LobbyEntry::kHeaderPage)) != nullptr) {
-        GlobalLogger::Log(LogCategory::UI, "The header page refreshes after a reward.");
-    }
+    // The counters show what the caller credited.
+    HeaderPage::Refresh();
 }
 
 bool RewardPopup::OnBackKey() {

@@ -46,7 +46,7 @@ template <class T> bool ParseDecimal(std::string_view text, T& value) {
 
 // The checked numbers of a login answer: all of them, or the answer is not taken.
 struct LoginNumbers {
-    std::int32_t rtime = 0;
+    std::int64_t rtime = 0;
     std::int64_t today = 0;
     std::int32_t uid = 0;
 };

@@ -148,10 +148,8 @@ constexpr std::pair<const char*, Config> kConfigs[] = {{"None", Config::None},
 
 void ReadStep(TutorialStep& step, const Json& params) {
     if (const auto found = params.find("condition"); found != params.end() && found->is_object()) {
-        step.condition.buildStates = Texts(*found, "buildStates");
-        step.condition.platforms = Texts(*found, "platforms");
-        step.condition.stores = Texts(*found, "stores");
-        step.condition.services = Texts(*found, "services");
+        step.condition = EnvironmentChecker::Condition::FromNames(
+            Texts(*found, "buildStates"), Texts(*found, "platforms"), Texts(*found, "stores"), Texts(*found, "services"));
     }
     step.screenType = Enum(params, "screenType", kScreens);
     step.setScreenImmediately = Bool(params, "setScreenImmediately");

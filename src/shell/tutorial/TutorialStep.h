@@ -9,7 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
-#include "shell/tutorial/EnvironmentChecker.h"
+#include "shell/widgets/EnvironmentChecker.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialPage.h"
 

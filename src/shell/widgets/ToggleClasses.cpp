@@ -1,3 +1,4 @@
+#include "shell/widgets/EnvironmentChecker.h"
 #include "shell/widgets/ToggleClasses.h"
 
 #include <string>
@@ -114,6 +115,13 @@ void ToggleClasses::Add() {
     AddToggle<ToggleUIComponent>("ToggleUIComponent");
     AddToggle<BadgeComponent>("BadgeComponent");
     AddToggle<ToggleComponent>("ToggleComponent");
+    platform::ObjectLayout::RegisterClassAfterChildren("EnvironmentChecker", [](platform::GameObject& object, const Json& params) {
+        auto* checker = object.AddComponent<EnvironmentChecker>();
+        if (checker == nullptr) return;
+        checker->condition = EnvironmentChecker::Condition::FromJson(params.value("condition", Json::object()));
+        checker->toggle = LayoutRef<ToggleComponent>(*checker, params, "toggle");
+        checker->Check();
+    });
     platform::ObjectLayout::RegisterClassAfterChildren("BadgeToggle", [](platform::GameObject& object, const Json& params) {
         if (auto* toggle = object.AddComponent<BadgeToggle>()) {
             ReadToggle(*toggle, params);

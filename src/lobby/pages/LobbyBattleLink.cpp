@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/ShellServices.h"
+#include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"

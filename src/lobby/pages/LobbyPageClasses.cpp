@@ -51,6 +51,8 @@ void AddStageComponent(platform::GameObject& object, const platform::ObjectLayou
     stage->toggleChallengeMedal = LayoutRef<ToggleUIComponent>(*stage, params, "toggleChallengeMedal");
     stage->difficultyComponents = LayoutRefList<DifficultyComponent>(*stage, params, "difficultyComponents");
     stage->BindButton(object.GetComponent<platform::Button>());
+}
+
 using Json = platform::ObjectLayout::Json;
 
 float Number(const Json& params, const char* key, float fallback) {

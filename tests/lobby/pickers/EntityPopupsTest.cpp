@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/pickers/ItemPickers.h"
+#include "shell/text/Localization.h"
 #include "platform/ui/CanvasGroup.h"
 
 using ::testing::ElementsAre;
@@ -90,6 +92,30 @@ TEST_F(EntityPopupsTest, ConfirmReportsTheSelectedEntityAndCloses) {
     picker->OnClickConfirm();
     EXPECT_THAT(confirmed, ElementsAre("it_g2b|"));
     EXPECT_TRUE(picker->IsCloseRequested());
+}
+
+// The lobby's own information panel stands in a picker as well as the plain text view: it follows the
+// selection, and an empty list leaves it in its empty state.
+TEST_F(EntityPopupsTest, TheItemInformationPanelFollowsTheSelection) {
+    for (const int grade : {1, 5}) {
+        ItemSelectPopup* picker = MakePopup<ItemSelectPopup, IconItemComponent>(false);
+        auto* panel = Part<InformationItemPanel>(picker->GetGameObject(), "Information");
+        panel->textName = Part<LocalizationText>(panel->GetGameObject(), "Name");
+        panel->toggleEmpty = Toggle(panel->GetGameObject(), "Empty");
+        picker->informationPanel = panel;
+        picker->Set(grade);
+        if (grade == 5) {
+            EXPECT_EQ(panel->Data().id, "");
+            EXPECT_TRUE(panel->toggleEmpty->IsOn());
+            continue;
+        }
+        EXPECT_EQ(panel->Data().id, "it_g2");
+        EXPECT_EQ(panel->textName->Key(), Localization::GetNameKey("it_g2"));
+        EXPECT_FALSE(panel->toggleEmpty->IsOn());
+        picker->icons[1]->OnClickButton(false);
+        EXPECT_EQ(panel->Data().id, "it_g2b");
+        EXPECT_EQ(panel->textName->Key(), Localization::GetNameKey("it_g2b"));
+    }
 }
 
 TEST_F(EntityPopupsTest, AnEmptyPickerSelectsNothingAndConfirmsNoId) {

@@ -13,7 +13,11 @@
 #include "popups/BattlePopups.h"
 #include "popups/FusionRecipePopup.h"
 #include "popups/GameMonsterCavePopup.h"
+#include "popups/InformationPlayerDataUi.h"
 #include "popups/InformationPopup.h"
+#include "lobby/panels/InformationBuildingPanel.h"
+#include "playerdata/PlayerDataServices.h"
+#include "playerdata/UserData.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
 #include "shell/ShellClasses.h"
@@ -371,6 +375,66 @@ TEST_F(InfoPopupsTest, EachInformationPopupShowsItsRecordAndReportsItsCloseOnce)
         Step(40);
         EXPECT_FALSE(BattlePopupsTest::Opened(UIClass::Of<InformationPopup>()));
         EXPECT_EQ(closed, 1) << c.id;
+    }
+}
+
+// Player data's element popups open the information popup on the record's panel, a building at its
+// first level whatever the preview, with the player as the status provider; each reports its close once,
+// and the building panel's recipe button opens the fusion recipes.
+TEST_F(InfoPopupsTest, PlayerDataOpensTheInformationPopupOnTheRecordsPanel) {
+    InformationPlayerDataUi::Install();
+    IPlayerDataUi& data = PlayerDataServices::Ui();
+    UserDataRecords::BuildingInfo building;
+    building.id = "bd_laser_tower";
+    UserDataRecords::ModuleInfo module;
+    module.id = "md_iron_plating";
+    UserDataRecords::ItemInfo item;
+    item.id = "it_bomb";
+    UserDataRecords::BuildingCardInfo card;
+    card.id = "bd_basic_cannon";
+    card.lv = 2;
+    const MasterMonster monster = MasterData::GetMonster(std::string("mo_crawler"));
+    const struct {
+        std::function<bool()> open;
+        InformationPopup::KindType kind;
+        const char* id;
+        int level;
+    } cases[] = {
+        {[&] { return data.OpenBuildingInformation(building, true, OnClosed()); },
+         InformationPopup::KindType::Building, "bd_laser_tower", 1},
+        {[&] { return data.OpenModuleInformation(module, OnClosed()); }, InformationPopup::KindType::Module,
+         "md_iron_plating", 0},
+        {[&] { return data.OpenItemInformation(item, OnClosed()); }, InformationPopup::KindType::Item, "it_bomb", 0},
+        {[&] { return data.OpenBuildingCardInformation(card, OnClosed()); },
+         InformationPopup::KindType::BuildingCard, "bd_basic_cannon", 2},
+        {[&] { return data.OpenMonsterInformation(monster, MasterDifficultyType::Hard, OnClosed()); },
+         InformationPopup::KindType::Monster, "mo_crawler", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        closed = 0;
+        EXPECT_TRUE(c.open());
+        InformationPopup* popup = Opened<InformationPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Kind(), c.kind);
+        EXPECT_EQ(popup->ElementId(), c.id);
+        EXPECT_EQ(popup->Level(), c.level);
+        if (c.kind == InformationPopup::KindType::Building) {
+            ASSERT_TRUE(popup->buildingPanel);
+            EXPECT_EQ(popup->buildingPanel->StatusProvider(), UserData::Data());
+            popup->buildingPanel->OnClickFusionRecipe();
+            FusionRecipePopup* recipes = Opened<FusionRecipePopup>();
+            ASSERT_NE(recipes, nullptr);
+            EXPECT_EQ(recipes->Recipes(),
+                      (std::vector<FusionRecipePopup::Recipe>{{"bd_basic_cannon", "bd_plasma_cannon"}}));
+            recipes->OnClickClose();
+            Step(40);
+            EXPECT_EQ(closed, 0) << "the recipes close on their own";
+        }
+        Click(popup->buttonClose);
+        Step(40);
+        EXPECT_FALSE(BattlePopupsTest::Opened(UIClass::Of<InformationPopup>()));
+        EXPECT_EQ(closed, 1);
     }
 }
 

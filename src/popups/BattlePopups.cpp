@@ -92,6 +92,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<GameResultPopup>();
     UiLayouts::RegisterElement<InformationPopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
+    UiLayouts::RegisterElement<FusionRecipeFullPopup>();
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();

@@ -1,5 +1,6 @@
 #include "popups/InformationPlayerDataUi.h"
 
+#include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "playerdata/UserData.h"
 #include "popups/FusionRecipePopup.h"
@@ -66,5 +67,8 @@ void InformationPlayerDataUi::Install() {
     PlayerDataServices::SetUi(std::make_unique<InformationPlayerDataUi>());
     InformationBuildingPanel::SetFusionRecipeOpener([](const IGameStatusProvider* status, const std::string& id) {
         OpenInformation<FusionRecipePopup>([status, id](FusionRecipePopup& popup) { popup.Set(status, id); }, {});
+    });
+    FusionRecipePanel::SetFullListOpener([](const IGameStatusProvider* status) {
+        OpenInformation<FusionRecipeFullPopup>([status](FusionRecipeFullPopup& popup) { popup.Set(status); }, {});
     });
 }

@@ -17,6 +17,7 @@ public:
                                 std::function<void()> onClosed) override;
     bool OpenSpecialProductInformation(const MasterSpecialProduct& product, std::function<void()> onClosed) override;
 
-    // Puts it in place of the shell's answers, and lets the building panel open its fusion recipes.
+    // Puts it in place of the shell's answers, and lets the building panel open its fusion recipes and a
+    // recipe panel the full list.
     static void Install();
 };

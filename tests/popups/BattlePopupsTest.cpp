@@ -15,6 +15,7 @@
 #include "popups/GameMonsterCavePopup.h"
 #include "popups/InformationPlayerDataUi.h"
 #include "popups/InformationPopup.h"
+#include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserData.h"
@@ -436,6 +437,29 @@ TEST_F(InfoPopupsTest, PlayerDataOpensTheInformationPopupOnTheRecordsPanel) {
         EXPECT_FALSE(BattlePopupsTest::Opened(UIClass::Of<InformationPopup>()));
         EXPECT_EQ(closed, 1);
     }
+}
+
+// A recipe panel's all-list button opens the full list: a row per fusion building with both sources,
+// in its own template, closed like the others.
+TEST_F(InfoPopupsTest, TheAllListButtonOpensEveryFusionRecipe) {
+    InformationPlayerDataUi::Install();
+    platform::GameObject* holder = platform::GameObject::Create("Recipes");
+    auto* panel = holder->AddComponent<FusionRecipePanel>();
+    panel->statusProvider = UserData::Data();
+    panel->OnClickAllList();
+    FusionRecipeFullPopup* full = Opened<FusionRecipeFullPopup>();
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->Recipes(), (std::vector<FusionRecipePopup::Recipe>{{"bd_laser_tower", "bd_plasma_cannon"},
+                                                                       {"bd_steel_wall", "bd_fortress_wall"}}));
+    EXPECT_EQ(full->Sources(), (std::vector<std::string>{"bd_basic_cannon", "bd_stone_wall"}));
+    ASSERT_TRUE(full->recipePanel);
+    ASSERT_EQ(full->recipePanel->ChildCount(), 2);
+    EXPECT_EQ(RowText(*full->recipePanel, 1, "Source"), "name_bd_stone_wall");
+    EXPECT_EQ(RowText(*full->recipePanel, 1, "Partner"), "name_bd_steel_wall");
+    EXPECT_EQ(RowText(*full->recipePanel, 1, "Fusion"), "name_bd_fortress_wall");
+    full->OnClickClose();
+    Step(40);
+    EXPECT_EQ(ui->GetOpenedPopup<FusionRecipeFullPopup>(), nullptr);
 }
 
 TEST_F(InfoPopupsTest, TheRecipeAndCavePopupsListTheirRowsAndTheBackKeyCloses) {

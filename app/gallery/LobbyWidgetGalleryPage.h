@@ -38,6 +38,8 @@ public:
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
     const std::vector<std::string>& Heard() const { return heard_; }
+    // The bundled stage the minimap shows (its template, never played).
+    GameStage* ShownStage() const { return stage_.Get(); }
 
 protected:
     void OnOpen() override;

@@ -15,7 +15,7 @@
 #include "battle/interface/GameStatisticsPanel.h"
 #include "battle/interface/GameStatusPanel.h"
 #include "battle/interface/GameTimelinePanel.h"
-#include "battle/interface/TimelineBar.h"
+#include "lobby/widgets/TimelineBar.h"
 #include "battle/stage/GameMonsterSequence.h"
 #include "battle/stage/GameStage.h"
 #include "masterdata/MasterData.h"

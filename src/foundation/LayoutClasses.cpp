@@ -126,6 +126,10 @@ void AddClasses() {
 
 }  // namespace
 
+void LayoutClasses::ReadTransition(UITransitionComponent& element, const nlohmann::ordered_json& params) {
+    ReadCurves(element, params);
+}
+
 void LayoutClasses::Register() {
     static const bool added = (platform::ObjectLayout::AddDefaults(&AddClasses), true);
     (void)added;

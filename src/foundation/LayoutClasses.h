@@ -1,6 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 namespace OrvAsset {
+
+class UITransitionComponent;
 
 // The foundation's classes in object layouts: "UITransition" (inactiveAfterHide, default true;
 // blockWhileTransitioning, default false; ignoreTimeScale, default false; showCurve and hideCurve, each
@@ -14,6 +18,9 @@ namespace OrvAsset {
 class LayoutClasses {
 public:
     static void Register();
+    // The "showCurve" and "hideCurve" of a layout entry onto an element of a class of its own; an entry
+    // naming neither leaves the element without curves.
+    static void ReadTransition(UITransitionComponent& element, const nlohmann::ordered_json& params);
 };
 
 }  // namespace OrvAsset

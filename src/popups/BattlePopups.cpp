@@ -124,6 +124,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<ImagePopup>();
     UiLayouts::RegisterElement<RenovationInfoPopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
+    UiLayouts::RegisterElement<FusionRecipeFullPopup>();
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();

@@ -1,5 +1,6 @@
 #include "popups/InformationPlayerDataUi.h"
 
+#include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/widgets/LobbyWidgetServices.h"
 #include "playerdata/UserData.h"
@@ -71,5 +72,8 @@ void InformationPlayerDataUi::Install() {
     });
     LobbyWidgetServices::SetRenovationInfoOpener([](MasterElementType type, const std::string& id) {
         OpenInformation<RenovationInfoPopup>([type, id](RenovationInfoPopup& popup) { popup.Set(type, id); }, {});
+    });
+    FusionRecipePanel::SetFullListOpener([](const IGameStatusProvider* status) {
+        OpenInformation<FusionRecipeFullPopup>([status](FusionRecipeFullPopup& popup) { popup.Set(status); }, {});
     });
 }

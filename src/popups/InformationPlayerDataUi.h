@@ -17,7 +17,7 @@ public:
                                 std::function<void()> onClosed) override;
     bool OpenSpecialProductInformation(const MasterSpecialProduct& product, std::function<void()> onClosed) override;
 
-    // Puts it in place of the shell's answers, and lets the building panel open its fusion recipes and
-    // the lobby widgets the renovation chances.
+    // Puts it in place of the shell's answers, and lets the building panel open its fusion recipes, a recipe
+    // panel the full list and the lobby widgets the renovation chances.
     static void Install();
 };

@@ -13,7 +13,12 @@
 #include "popups/BattlePopups.h"
 #include "popups/FusionRecipePopup.h"
 #include "popups/GameMonsterCavePopup.h"
+#include "popups/InformationPlayerDataUi.h"
 #include "popups/InformationPopup.h"
+#include "lobby/panels/FusionRecipePanel.h"
+#include "lobby/panels/InformationBuildingPanel.h"
+#include "playerdata/PlayerDataServices.h"
+#include "playerdata/UserData.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
 #include "shell/ShellClasses.h"
@@ -372,6 +377,89 @@ TEST_F(InfoPopupsTest, EachInformationPopupShowsItsRecordAndReportsItsCloseOnce)
         EXPECT_FALSE(BattlePopupsTest::Opened(UIClass::Of<InformationPopup>()));
         EXPECT_EQ(closed, 1) << c.id;
     }
+}
+
+// Player data's element popups open the information popup on the record's panel, a building at its
+// first level whatever the preview, with the player as the status provider; each reports its close once,
+// and the building panel's recipe button opens the fusion recipes.
+TEST_F(InfoPopupsTest, PlayerDataOpensTheInformationPopupOnTheRecordsPanel) {
+    InformationPlayerDataUi::Install();
+    IPlayerDataUi& data = PlayerDataServices::Ui();
+    UserDataRecords::BuildingInfo building;
+    building.id = "bd_laser_tower";
+    UserDataRecords::ModuleInfo module;
+    module.id = "md_iron_plating";
+    UserDataRecords::ItemInfo item;
+    item.id = "it_bomb";
+    UserDataRecords::BuildingCardInfo card;
+    card.id = "bd_basic_cannon";
+    card.lv = 2;
+    const MasterMonster monster = MasterData::GetMonster(std::string("mo_crawler"));
+    const struct {
+        std::function<bool()> open;
+        InformationPopup::KindType kind;
+        const char* id;
+        int level;
+    } cases[] = {
+        {[&] { return data.OpenBuildingInformation(building, true, OnClosed()); },
+         InformationPopup::KindType::Building, "bd_laser_tower", 1},
+        {[&] { return data.OpenModuleInformation(module, OnClosed()); }, InformationPopup::KindType::Module,
+         "md_iron_plating", 0},
+        {[&] { return data.OpenItemInformation(item, OnClosed()); }, InformationPopup::KindType::Item, "it_bomb", 0},
+        {[&] { return data.OpenBuildingCardInformation(card, OnClosed()); },
+         InformationPopup::KindType::BuildingCard, "bd_basic_cannon", 2},
+        {[&] { return data.OpenMonsterInformation(monster, MasterDifficultyType::Hard, OnClosed()); },
+         InformationPopup::KindType::Monster, "mo_crawler", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        closed = 0;
+        EXPECT_TRUE(c.open());
+        InformationPopup* popup = Opened<InformationPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Kind(), c.kind);
+        EXPECT_EQ(popup->ElementId(), c.id);
+        EXPECT_EQ(popup->Level(), c.level);
+        if (c.kind == InformationPopup::KindType::Building) {
+            ASSERT_TRUE(popup->buildingPanel);
+            EXPECT_EQ(popup->buildingPanel->StatusProvider(), UserData::Data());
+            popup->buildingPanel->OnClickFusionRecipe();
+            FusionRecipePopup* recipes = Opened<FusionRecipePopup>();
+            ASSERT_NE(recipes, nullptr);
+            EXPECT_EQ(recipes->Recipes(),
+                      (std::vector<FusionRecipePopup::Recipe>{{"bd_basic_cannon", "bd_plasma_cannon"}}));
+            recipes->OnClickClose();
+            Step(40);
+            EXPECT_EQ(closed, 0) << "the recipes close on their own";
+        }
+        Click(popup->buttonClose);
+        Step(40);
+        EXPECT_FALSE(BattlePopupsTest::Opened(UIClass::Of<InformationPopup>()));
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+// A recipe panel's all-list button opens the full list: a row per fusion building with both sources,
+// in its own template, closed like the others.
+TEST_F(InfoPopupsTest, TheAllListButtonOpensEveryFusionRecipe) {
+    InformationPlayerDataUi::Install();
+    platform::GameObject* holder = platform::GameObject::Create("Recipes");
+    auto* panel = holder->AddComponent<FusionRecipePanel>();
+    panel->statusProvider = UserData::Data();
+    panel->OnClickAllList();
+    FusionRecipeFullPopup* full = Opened<FusionRecipeFullPopup>();
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->Recipes(), (std::vector<FusionRecipePopup::Recipe>{{"bd_laser_tower", "bd_plasma_cannon"},
+                                                                       {"bd_steel_wall", "bd_fortress_wall"}}));
+    EXPECT_EQ(full->Sources(), (std::vector<std::string>{"bd_basic_cannon", "bd_stone_wall"}));
+    ASSERT_TRUE(full->recipePanel);
+    ASSERT_EQ(full->recipePanel->ChildCount(), 2);
+    EXPECT_EQ(RowText(*full->recipePanel, 1, "Source"), "name_bd_stone_wall");
+    EXPECT_EQ(RowText(*full->recipePanel, 1, "Partner"), "name_bd_steel_wall");
+    EXPECT_EQ(RowText(*full->recipePanel, 1, "Fusion"), "name_bd_fortress_wall");
+    full->OnClickClose();
+    Step(40);
+    EXPECT_EQ(ui->GetOpenedPopup<FusionRecipeFullPopup>(), nullptr);
 }
 
 TEST_F(InfoPopupsTest, TheRecipeAndCavePopupsListTheirRowsAndTheBackKeyCloses) {

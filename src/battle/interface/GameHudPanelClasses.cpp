@@ -11,7 +11,7 @@
 #include "battle/interface/GameStageInformationPanel.h"
 #include "battle/interface/GameTimeIcon.h"
 #include "battle/interface/GameTimelinePanel.h"
-#include "battle/interface/TimelineBar.h"
+#include "lobby/widgets/TimelineBar.h"
 #include "battle/manager/GameScene.h"
 #include "battle/interface/GameStatisticsPanel.h"
 #include "battle/interface/GameStatusPanel.h"

@@ -1,7 +1,7 @@
 #include "battle/interface/GameTimelinePanel.h"
 
 #include "battle/interface/GameInterfaceClasses.h"
-#include "battle/interface/TimelineBar.h"
+#include "lobby/widgets/TimelineBar.h"
 #include "battle/manager/GameManager.h"
 #include "battle/stage/GameStage.h"
 #include "foundation/CurveRecord.h"

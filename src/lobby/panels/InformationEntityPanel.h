@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/UIComponent.h"
+#include "lobby/panels/IEntityInformationPanel.h"
 #include "lobby/panels/StatusEntityPanel.h"
 #include "masterdata/MasterEnums.h"
 #include "platform/render/Sprite.h"
@@ -60,7 +61,7 @@ protected:
 // The information view of one entity of record type T. Initialize brings it to the empty state and runs
 // Set once with the empty record; Set stores the record and redraws through Refresh, which each kind
 // overrides. The property setters only store.
-template <class T> class InformationEntityPanel : public InformationPanelBase {
+template <class T> class InformationEntityPanel : public InformationPanelBase, public IEntityInformationPanel<T> {
 public:
     const IGameStatusProvider* StatusProvider() const { return statusProvider_; }
     void SetStatusProvider(const IGameStatusProvider* value) { statusProvider_ = value; }
@@ -72,13 +73,13 @@ public:
     void SetDifficulty(MasterDifficultyType value) { difficulty_ = value; }
 
     // index: the page to start on, for the paged panels.
-    virtual void Initialize(int index) {
+    void Initialize(int index) override {
         (void)index;
         InitializeBase();
         Set(nullptr, T{}, 0, MasterDifficultyType::Normal);
     }
-    virtual void Set(const IGameStatusProvider* statusProvider, const T& data, int upgrade,
-                     MasterDifficultyType difficulty) {
+    void Set(const IGameStatusProvider* statusProvider, const T& data, int upgrade,
+             MasterDifficultyType difficulty) override {
         SetStatusProvider(statusProvider);
         SetData(data);
         SetUpgrade(upgrade);

@@ -33,9 +33,10 @@ StatusEntityPanel::MonsterValues StatusEntityPanel::AdjustedMonster(const Master
     const bool hard = difficulty == MasterDifficultyType::Hard;
     const float hpRatio = hard ? setting.HardMonsterHpRatio() : setting.EasyMonsterHpRatio();
     const int hpAdd = hard ? setting.HardMonsterHp() : setting.EasyMonsterHp();
-    values.hp = Scaled(master.Hp(), hpRatio, hpAdd);
-    // Shields follow the hit-point settings, a shield of 0 included.
-    values.shield = Scaled(master.Shield(), hpRatio, hpAdd);
+    // The addend goes in before the multiplier, as the battle makes the monster; shields follow the
+    // hit-point settings, a shield of 0 included.
+    values.hp = Scaled(master.Hp() + hpAdd, hpRatio, 0);
+    values.shield = Scaled(master.Shield() + hpAdd, hpRatio, 0);
     if (master.Att() > 0) {
         values.att = Scaled(master.Att(), hard ? setting.HardMonsterAttRatio() : setting.EasyMonsterAttRatio(),
                             hard ? setting.HardMonsterAtt() : setting.EasyMonsterAtt());

@@ -2,24 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lobby/panels/IEntityInformationPanel.h"
 #include "masterdata/MasterEnums.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 #include "playerdata/UserDataRecords.h"
-
-class IGameStatusProvider;
-
-// The information view a picker or shop shows beside its list: one entity of kind T. The lobby's
-// information panels implement it; until they stand in a picker, EntityInformationText does.
-template <class T> class IEntityInformationPanel {
-public:
-    virtual ~IEntityInformationPanel() = default;
-    // Prepares the view; it shows nothing until Set.
-    virtual void Initialize(int level) = 0;
-    virtual void Set(const IGameStatusProvider* status, const T& data, int level,
-                     MasterDifficultyType difficulty) = 0;
-};
 
 // The information view of the component at ref, when it is one for T.
 template <class T>
@@ -27,7 +15,8 @@ IEntityInformationPanel<T>* InformationPanelOf(const platform::Ref<platform::Com
     return dynamic_cast<IEntityInformationPanel<T>*>(ref.Get());
 }
 
-// A plain information view: the entity's localized name and, for a building, its level.
+// A plain information view: the entity's localized name and, for a building, its level (for layouts
+// without room for a full information panel).
 class EntityInformationText : public platform::Component,
                               public IEntityInformationPanel<UserDataRecords::ItemInfo>,
                               public IEntityInformationPanel<UserDataRecords::ModuleInfo>,

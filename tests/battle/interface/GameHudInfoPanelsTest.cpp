@@ -18,7 +18,7 @@
 #include "battle/interface/GameStatusPanel.h"
 #include "battle/interface/GameTimeIcon.h"
 #include "battle/interface/GameTimelinePanel.h"
-#include "battle/interface/TimelineBar.h"
+#include "lobby/widgets/TimelineBar.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameUIManager.h"
 #include "battle/stage/GameMonsterSequence.h"

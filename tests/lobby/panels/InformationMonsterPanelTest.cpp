@@ -75,7 +75,7 @@ TEST_F(MonsterPanelTest, PagesPerDifficulty) {
     ASSERT_EQ(panel->dots.size(), 3u);
     EXPECT_TRUE(panel->dots[2]->IsOn());
     EXPECT_FALSE(panel->dots[1]->IsOn());
-    EXPECT_EQ(Value(Rows(*panel, 2).hp), "170");
+    EXPECT_EQ(Value(Rows(*panel, 2).hp), "180");
     EXPECT_EQ(Value(Rows(*panel, 1).hp), "100");
     EXPECT_EQ(panel->textLevel->Text()->GetText(), "Level 1");
     EXPECT_EQ(panel->typeTooltip->AppliedText(), "Small unit");

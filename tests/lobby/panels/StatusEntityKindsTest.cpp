@@ -9,8 +9,9 @@ MasterMonster Monster(const char* id) { return MasterData::GetMonster(std::optio
 
 }  // namespace
 
-// A difficulty's change of a monster: products rounded half to even before the addend, shields on the
-// hit-point settings even at 0, no attack change without attack, Normal and None as recorded.
+// A difficulty's change of a monster: hit points and shields take their addend before the multiplier
+// (a shield of 0 included), attack its addend after it, products rounded half to even; no attack change
+// without attack, Normal and None as recorded.
 TEST_F(PanelTest, MonsterDifficultyAdjustment) {
     struct Case {
         const char* id;
@@ -18,12 +19,12 @@ TEST_F(PanelTest, MonsterDifficultyAdjustment) {
         int hp, def, shield, att, delay, move;
     };
     const Case cases[] = {
-        {"mo_walker", MasterDifficultyType::Hard, 170, 5, 20, 25, 9989, 57},
+        {"mo_walker", MasterDifficultyType::Hard, 180, 5, 30, 25, 9989, 57},
         {"mo_walker", MasterDifficultyType::Easy, 125, 1, 0, 5, 10009, 45},
         {"mo_walker", MasterDifficultyType::Normal, 100, 2, 0, 10, 9999, 50},
         {"mo_walker", MasterDifficultyType::None, 100, 2, 0, 10, 9999, 50},
         {"mo_bomber", MasterDifficultyType::Easy, 12, -1, 0, 20, 10000, 55},
-        {"mo_shooter", MasterDifficultyType::Hard, 35, 3, 20, 0, 100, 0},
+        {"mo_shooter", MasterDifficultyType::Hard, 45, 3, 30, 0, 100, 0},
     };
     for (const Case& c : cases) {
         const auto v = StatusEntityPanel::AdjustedMonster(Monster(c.id), c.difficulty);
@@ -42,8 +43,8 @@ TEST_F(PanelTest, MonsterDifficultyAdjustment) {
 TEST_F(PanelTest, MonsterRowsAndBadges) {
     StatusEntityPanel* panel = MakeStatusPanel();
     panel->Set(Monster("mo_walker"), MasterDifficultyType::Hard);
-    EXPECT_EQ(Value(panel->hp), "170");
-    EXPECT_EQ(Value(panel->shield), "20");
+    EXPECT_EQ(Value(panel->hp), "180");
+    EXPECT_EQ(Value(panel->shield), "30");
     EXPECT_TRUE(Shown(panel->delay));
     EXPECT_EQ(Value(panel->delay), "9989");
     EXPECT_TRUE(Shown(panel->melee));

@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "../../battle/interface/AuthoredNode.h"
+#include "lobby/panels/InformationBuildingPanel.h"
+#include "lobby/panels/PanelClasses.h"
+#include "shell/ShellClasses.h"
 #include "lobby/pickers/BuildingCardSelectPopup.h"
 #include "playerdata/UserConfig.h"
+#include "shell/text/Localization.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -169,6 +174,38 @@ TEST_F(BuildingCardSelectPopupTest, TheInformationShowsTheCardsBuildingWithoutMo
         });
     picker->OnClickConfirm();
     EXPECT_THAT(confirmed, ElementsAre("bd_wall|a"));
+}
+
+// The authored card picker shows the building panel at the selected card's level, its level page
+// showing the same record.
+TEST_F(BuildingCardSelectPopupTest, TheBuildingInformationPanelFollowsTheSelectedCard) {
+    ShellClasses::Register();
+    PanelClasses::Register();
+    auto* panel = BuildAuthoredNode<InformationBuildingPanel>("ui/Popup/BuildingCardSelectPopup.json", "Information");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->textName.Get(), nullptr);
+    ASSERT_NE(panel->textLevel.Get(), nullptr);
+    ASSERT_EQ(panel->informationPanels.size(), 1U);
+    SetPickerPlayer(Cards(R"({"gd":"a","id":"bd_wall","lv":1},{"gd":"b","id":"bd_tower","lv":2})") +
+                    R"(,"buildingCardSorting":12)");
+    BuildingCardSelectPopup* picker = MakePicker();
+    picker->informationPanel = panel;
+    picker->Set(true, true, 1);
+    const InformationBuildingLevelPanel* page = panel->informationPanels[0].Get();
+    const struct {
+        std::string id;
+        int level;
+    } shown[] = {{"bd_tower", 2}, {"bd_wall", 1}};
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(shown[i].id);
+        if (i > 0) picker->icons[i]->OnClickButton(false);
+        EXPECT_EQ(panel->Data().id, shown[i].id);
+        EXPECT_EQ(panel->Upgrade(), shown[i].level);
+        EXPECT_EQ(panel->textName->Key(), Localization::GetNameKey(shown[i].id));
+        EXPECT_EQ(panel->textLevel->Text()->GetText(), std::to_string(shown[i].level) + " Level");
+        EXPECT_EQ(page->Data().id, shown[i].id);
+        EXPECT_EQ(page->Upgrade(), shown[i].level);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "../../battle/interface/AuthoredNode.h"
+#include "lobby/panels/InformationInventoryPanels.h"
+#include "lobby/panels/InformationModulePanel.h"
+#include "lobby/panels/PanelClasses.h"
+#include "shell/ShellClasses.h"
 #include "lobby/pickers/ItemPickers.h"
+#include "shell/text/Localization.h"
 #include "platform/ui/CanvasGroup.h"
 
 using ::testing::ElementsAre;
@@ -90,6 +96,52 @@ TEST_F(EntityPopupsTest, ConfirmReportsTheSelectedEntityAndCloses) {
     picker->OnClickConfirm();
     EXPECT_THAT(confirmed, ElementsAre("it_g2b|"));
     EXPECT_TRUE(picker->IsCloseRequested());
+}
+
+// The lobby's own information panel stands in a picker as well as the plain text view: it follows the
+// selection, and an empty list leaves it in its empty state.
+TEST_F(EntityPopupsTest, TheItemInformationPanelFollowsTheSelection) {
+    for (const int grade : {1, 5}) {
+        ItemSelectPopup* picker = MakePopup<ItemSelectPopup, IconItemComponent>(false);
+        auto* panel = Part<InformationItemPanel>(picker->GetGameObject(), "Information");
+        panel->textName = Part<LocalizationText>(panel->GetGameObject(), "Name");
+        panel->toggleEmpty = Toggle(panel->GetGameObject(), "Empty");
+        picker->informationPanel = panel;
+        picker->Set(grade);
+        if (grade == 5) {
+            EXPECT_EQ(panel->Data().id, "");
+            EXPECT_TRUE(panel->toggleEmpty->IsOn());
+            continue;
+        }
+        EXPECT_EQ(panel->Data().id, "it_g2");
+        EXPECT_EQ(panel->textName->Key(), Localization::GetNameKey("it_g2"));
+        EXPECT_FALSE(panel->toggleEmpty->IsOn());
+        picker->icons[1]->OnClickButton(false);
+        EXPECT_EQ(panel->Data().id, "it_g2b");
+        EXPECT_EQ(panel->textName->Key(), Localization::GetNameKey("it_g2b"));
+    }
+}
+
+// The module picker and the module shop show the authored module panel: picture, grade and name
+// follow the selection, and a module sold in the shop carries no limited mark.
+TEST_F(EntityPopupsTest, TheModuleInformationPanelFollowsTheSelection) {
+    ShellClasses::Register();
+    PanelClasses::Register();
+    for (const char* layout : {"ui/Popup/ModuleSelectPopup.json", "ui/Popup/ModuleShopPopup.json"}) {
+        SCOPED_TRACE(layout);
+        auto* panel = BuildAuthoredNode<InformationModulePanel>(layout, "Information");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->textName.Get(), nullptr);
+        ASSERT_NE(panel->textGrade.Get(), nullptr);
+        ASSERT_NE(panel->iconLimited.Get(), nullptr);
+        ModuleSelectPopup* picker = MakePopup<ModuleSelectPopup, IconModuleComponent>(false);
+        picker->informationPanel = panel;
+        picker->Set(1);
+        EXPECT_EQ(panel->Data().id, "md_g2");
+        EXPECT_EQ(panel->textName->Key(), Localization::GetNameKey("md_g2"));
+        EXPECT_EQ(panel->textGrade->Key(), Localization::GetGradeNameKey(MasterGradeType::Special));
+        EXPECT_FALSE(panel->iconLimited->ActiveSelf());
+    }
 }
 
 TEST_F(EntityPopupsTest, AnEmptyPickerSelectsNothingAndConfirmsNoId) {

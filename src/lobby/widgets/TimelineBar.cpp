@@ -1,13 +1,14 @@
-#include "battle/interface/TimelineBar.h"
+#include "lobby/widgets/TimelineBar.h"
 
-#include <cmath>
+#include <stdexcept>
 
 #include "battle/entities/GameEntityTypes.h"
 #include "battle/stage/GameMonsterSequence.h"
 #include "battle/stage/GameStage.h"
+#include "foundation/GlobalLogger.h"
+#include "foundation/LayoutClasses.h"
 #include "masterdata/MasterData.h"
 #include "platform/math/Rounding.h"
-#include "platform/records/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -17,35 +18,74 @@
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 constexpr int kMonsterTeam = static_cast<int>(GameEntityTypes::TeamType::Monster);
 
-void Place(platform::Component& item, float x, std::optional<float> y = std::nullopt) {
+void PlaceX(platform::Component& item, float x) {
     platform::RectTransform& rect = platform::RectTransform::Of(item.GetGameObject());
-    const platform::Vector2 at = rect.AnchoredPosition();
-    rect.SetAnchoredPosition({x, y.value_or(at.y)});
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
+void PlaceXY(platform::Component& item, float x, float y) {
+    platform::RectTransform::Of(item.GetGameObject()).SetAnchoredPosition({x, y});
+}
+
+platform::Color ColorOf(const Json& params, const char* key, platform::Color fallback) {
+    const auto found = params.find(key);
+    if (found == params.end() || !found->is_array() || found->size() != 4) return fallback;
+    float c[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        if (!(*found)[i].is_number()) return fallback;
+        c[i] = (*found)[i].get<float>();
+    }
+    return {c[0], c[1], c[2], c[3]};
 }
 
 } // namespace
 
-void TimelineDot::Read(platform::GameObject& object, const nlohmann::ordered_json& params) {
+void TimelineItem::Begin(float time) {
+    Time = time;
+    isUsing = true;
+    GetGameObject().SetActive(true);
+    if (ShowCurve()) {
+        Show();
+    } else {
+        ShowImmediately();
+    }
+}
+
+void TimelineItem::Release() {
+    if (!isUsing) return;
+    const auto freed = [self = platform::Ref<TimelineItem>(this)] {
+        TimelineItem* item = self.Get();
+        if (item == nullptr) return;
+        item->isUsing = false;
+        item->TellPoolFree();
+    };
+    if (HideCurve()) {
+        Hide(freed);
+        return;
+    }
+    HideImmediately();
+    GetGameObject().SetActive(false);
+    freed();
+}
+
+void TimelineDot::Read(platform::GameObject& object, const Json& params) {
     auto* dot = object.AddComponent<TimelineDot>();
-    if (dot != nullptr) dot->textTime = LayoutRef<platform::Text>(*dot, params, "textTime");
+    if (dot == nullptr) return;
+    dot->textTime = LayoutRef<platform::Text>(*dot, params, "textTime");
+    OrvAsset::LayoutClasses::ReadTransition(*dot, params);
 }
 
 void TimelineDot::Set(float time) {
-    Time = time;
     // Short numbers stay in the string itself, so a dot coming on allocates nothing.
     if (platform::Text* text = textTime.Get()) text->SetText(std::to_string(platform::RoundHalfToEven(time)));
-    isUsing = true;
-    GetGameObject().SetActive(true);
+    Begin(time);
 }
 
-void TimelineDot::Release() {
-    isUsing = false;
-    GetGameObject().SetActive(false);
-}
-
-void TimelineIcon::Read(platform::GameObject& object, const nlohmann::ordered_json& params) {
+void TimelineIcon::Read(platform::GameObject& object, const Json& params) {
     auto* icon = object.AddComponent<TimelineIcon>();
     if (icon == nullptr) return;
     icon->spriteLargeUnit = params.value("spriteLargeUnit", std::string());
@@ -53,14 +93,17 @@ void TimelineIcon::Read(platform::GameObject& object, const nlohmann::ordered_js
     icon->imageBack = LayoutRef<platform::Image>(*icon, params, "imageBack");
     icon->image = LayoutRef<platform::Image>(*icon, params, "image");
     icon->textCount = LayoutRef<platform::Text>(*icon, params, "textCount");
+    icon->colorShield = ColorOf(params, "colorShield", icon->colorShield);
+    icon->colorNonShield = ColorOf(params, "colorNonShield", icon->colorNonShield);
+    OrvAsset::LayoutClasses::ReadTransition(*icon, params);
 }
 
 void TimelineIcon::Set(float time, const std::string& id, int count, bool isShield) {
-    Time = time;
     const auto& monsters = MasterData::MonsterMap();
-    const auto found = monsters ? monsters->find(id) : decltype(monsters->end()){};
-    const bool exists = monsters && found != monsters->end();
-    const MasterUnitType type = exists ? found->second.Type() : MasterUnitType::None;
+    MasterUnitType type = MasterUnitType::None;
+    if (monsters) {
+        if (const auto found = monsters->find(id); found != monsters->end()) type = found->second.Type();
+    }
     GlobalResourceManager* resources = GlobalResourceManager::Instance();
     if (platform::Image* back = imageBack.Get(); back != nullptr && resources != nullptr) {
         // The plates are loaded once per icon; the pictures by id are cached by the resource manager.
@@ -78,16 +121,10 @@ void TimelineIcon::Set(float time, const std::string& id, int count, bool isShie
         text->SetText(std::move(label));
         text->SetColor(isShield ? colorShield : colorNonShield);
     }
-    isUsing = true;
-    GetGameObject().SetActive(true);
+    Begin(time);
 }
 
-void TimelineIcon::Release() {
-    isUsing = false;
-    GetGameObject().SetActive(false);
-}
-
-void TimelineBar::Read(platform::GameObject& object, const nlohmann::ordered_json& params) {
+void TimelineBar::Read(platform::GameObject& object, const Json& params) {
     auto* bar = object.AddComponent<TimelineBar>();
     if (bar == nullptr) return;
     bar->smallDotTemplate.Read(*bar, params, "smallDotTemplate");
@@ -97,16 +134,22 @@ void TimelineBar::Read(platform::GameObject& object, const nlohmann::ordered_jso
     bar->iconHeight = params.value("iconHeight", bar->iconHeight);
 }
 
-template <class T> T* TimelineBar::Take(std::vector<platform::Ref<T>>& pool, const HudTemplate<T>& maker) {
-    for (const auto& item : pool) {
-        if (T* free = item.Get(); free != nullptr && !free->isUsing) return free;
+template <class T>
+void TimelineBar::MakePool(std::unique_ptr<OrvAsset::Pool<T>>& pool, const HudTemplate<T>& maker, const char* key) {
+    if (pool || !maker) return;
+    try {
+        pool = std::make_unique<OrvAsset::Pool<T>>(maker.Maker(), maker.Parent(), 1,
+                                                   [](T& item) { item.GetGameObject().SetActive(false); });
+    } catch (const std::invalid_argument&) {
+        GlobalLogger::LogError(LogCategory::UI, std::string("TimelineBar: no ") + key);
     }
-    T* made = maker.Make();
-    if (made != nullptr) pool.emplace_back(made);
-    return made;
 }
 
 void TimelineBar::Initialize(GameStage* stage, MasterDifficultyType difficulty) {
+    Rewind();
+    MakePool(smallDotPool, smallDotTemplate, "smallDotTemplate");
+    MakePool(largeDotPool, largeDotTemplate, "largeDotTemplate");
+    MakePool(iconPool, iconTemplate, "iconTemplate");
     sequence = stage != nullptr ? stage->GetMonsterSequence(difficulty) : nullptr;
     clipIndex = 0;
     if (stage != nullptr) {
@@ -121,8 +164,9 @@ void TimelineBar::Refresh(OrvAsset::MinMaxFloat range, float timeRange, float ti
     while (dotDataIndex < static_cast<int>(dotDataList.size()) &&
            dotDataList[size_t(dotDataIndex)].time <= time + timeRange) {
         const DotData& data = dotDataList[size_t(dotDataIndex)];
-        TimelineDot* dot = data.isLarge ? Take(largeDotPool, largeDotTemplate) : Take(smallDotPool, smallDotTemplate);
         ++dotDataIndex;
+        OrvAsset::Pool<TimelineDot>* pool = data.isLarge ? largeDotPool.get() : smallDotPool.get();
+        TimelineDot* dot = pool != nullptr ? pool->GetNext() : nullptr;
         if (dot == nullptr) continue;
         dot->Set(data.time);
         dot->GetTransform().SetAsLastSibling();
@@ -134,7 +178,7 @@ void TimelineBar::Refresh(OrvAsset::MinMaxFloat range, float timeRange, float ti
             dot->Release();
             continue;
         }
-        Place(*dot, xOf(dot->Time));
+        PlaceX(*dot, xOf(dot->Time));
         dots[kept++] = dot;
     }
     dots.resize(kept);
@@ -145,13 +189,14 @@ void TimelineBar::Refresh(OrvAsset::MinMaxFloat range, float timeRange, float ti
                static_cast<float>(clips[size_t(clipIndex)].time) < time + timeRange) {
             const GameMonsterGenerationClip& clip = clips[size_t(clipIndex)];
             ++clipIndex;
-            TimelineIcon* icon = Take(iconPool, iconTemplate);
+            TimelineIcon* icon = iconPool ? iconPool->GetNext() : nullptr;
             if (icon == nullptr) continue;
             icon->Set(static_cast<float>(clip.time), clip.id, clip.count, clip.isShield);
             icon->GetTransform().SetAsLastSibling();
             icons.push_back(icon);
         }
     }
+    // One level of stacking: of a run of close icons every second one is raised.
     float previous = -iconStackSize;
     bool previousRaised = false;
     kept = 0;
@@ -162,7 +207,7 @@ void TimelineBar::Refresh(OrvAsset::MinMaxFloat range, float timeRange, float ti
         }
         const float x = xOf(icon->Time);
         const bool raised = !(x - previous >= iconStackSize || previousRaised);
-        Place(*icon, x, raised ? iconHeight : 0.0f);
+        PlaceXY(*icon, x, raised ? iconHeight : 0.0f);
         previousRaised = raised;
         previous = x;
         icons[kept++] = icon;

@@ -20,7 +20,7 @@ namespace {
 
 // Window pixels at 1280x720 (origin top left).
 constexpr const char* kSkipIntro = "1092 60";
-constexpr const char* kSelect = "640 480";
+constexpr const char* kSelect = "640 592";
 constexpr const char* kPlay = "1030 605";
 constexpr const char* kDifficultyClose = "640 550";
 constexpr const char* kSurrender = "640 527";
@@ -69,9 +69,9 @@ TEST_F(StageRoadWindowTest, TheLobbyLaunchesTheChosenStageTakesTheBattleBackAndT
     const std::string said = first.run.out + first.run.err;
     EXPECT_TRUE(gameprogram::Has(said, "[n01_stage_02] Initialize")) << said;
     ASSERT_TRUE(first.saved) << first.loadError;
-    // Back in the lobby: the command view's green Select button.
-    const uint32_t select = first.At(560, 470);
-    EXPECT_GT(int(select >> 8 & 0xFF), int(select >> 16 & 0xFF) + 40) << std::hex << select;
+    // Back in the lobby: the command page's blue Select button.
+    const uint32_t select = first.At(560, 592);
+    EXPECT_GT(int(select & 0xFF), int(select >> 16 & 0xFF) + 40) << std::hex << select;
 
     platform::Storage::SetPersistentDataPath(folder / "data");
     platform::Preferences::ResetShared();

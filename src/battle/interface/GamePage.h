@@ -358,6 +358,7 @@ private:
     void SelectGridForSetLandmark(const platform::PointerEventData* data, TouchType type, OrvAsset::Point point);
     void SelectGridForSketch(TouchType type, OrvAsset::Point point);
     void SelectGridForUseCard(TouchType type, OrvAsset::Point point);
+    void CancelPlacementMarks();
     // The chosen card's building record, when both it and its template exist.
     bool CanDropCard(GamePlayerBuildingInfo& info) const;
     void FocusMarks(OrvAsset::Point point);

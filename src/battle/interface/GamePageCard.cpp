@@ -28,11 +28,7 @@ bool GamePage::CanDropCard(GamePlayerBuildingInfo& info) const {
 void GamePage::SelectGridForUseCard(TouchType type, OrvAsset::Point point) {
     GameEffector* effector = Effector();
     if (type == TouchType::Canceled) {
-        if (effector != nullptr) {
-            effector->SetItemValidPoints(nullptr);
-            effector->SetItemInvalidPoints(nullptr);
-        }
-        lastTouchPoint = OrvAsset::Point::max;
+        CancelPlacementMarks();
         return;
     }
     GameCardPanel* cards = cardPanel.Get();

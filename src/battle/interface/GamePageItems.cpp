@@ -84,14 +84,19 @@ bool GamePage::IsItemPlacementValid(MasterItemType chosen, const ItemPreview* ot
     }
 }
 
+// A cancelled touch of an item or a card: no marks left, and the next touch is a new one.
+void GamePage::CancelPlacementMarks() {
+    if (GameEffector* effector = Effector()) {
+        effector->SetItemValidPoints(nullptr);
+        effector->SetItemInvalidPoints(nullptr);
+    }
+    lastTouchPoint = OrvAsset::Point::max;
+}
+
 void GamePage::SelectGridForUseItem(TouchType type, OrvAsset::Point point, platform::Vector3 position) {
     GameEffector* effector = Effector();
     if (type == TouchType::Canceled) {
-        if (effector != nullptr) {
-            effector->SetItemValidPoints(nullptr);
-            effector->SetItemInvalidPoints(nullptr);
-        }
-        lastTouchPoint = OrvAsset::Point::max;
+        CancelPlacementMarks();
         return;
     }
     GameItemComponent* button = SelectedItem.Get();

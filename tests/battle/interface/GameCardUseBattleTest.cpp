@@ -92,7 +92,9 @@ TEST_F(CardUseBattleTest, WithoutAUseOrASavedCardNothingDrops) {
         if (!cards->IsBuildingCardValid()) cards->OnConfirmBuildingCard("bd_basic_cannon", guid);
         ASSERT_EQ(page->Command(), CommandType::UseCard) << c.what;
         page->Player()->BuildingCardRemainCount = c.uses;
-        if (c.removeFirst) ASSERT_EQ(UserData::Data()->RemoveBuildingCard(guid), ResultCode::Success);
+        if (c.removeFirst) {
+            ASSERT_EQ(UserData::Data()->RemoveBuildingCard(guid), ResultCode::Success);
+        }
         const Point cell = BuildableCell();
         Release(cell);
         Frames(120);

@@ -33,6 +33,11 @@ void GameEffector::RegisterComponent() {
                 if (id.is_string()) made->templateIds[field] = id.get<std::string>();
             }
         }
+        for (const char* field : {"skillIndicator", "skillIndicatorInvalid", "cancelUX"}) {
+            if (const auto found = params.find(field); found != params.end() && found->is_string()) {
+                made->nodePaths[field] = found->get<std::string>();
+            }
+        }
     });
 }
 
@@ -276,6 +281,37 @@ void GameEffector::ResolveTemplates() {
     resolve("focusInvalidMark", focusInvalidMark);
     resolve("itemIndicatorPrefab", itemIndicatorPrefab);
     resolve("regionIndicatorPrefab", regionIndicatorPrefab);
+    resolve("fxInvalidMarkPrefab", fxInvalidMarkPrefab);
+    resolve("fxNotBuildablePrefab", fxNotBuildablePrefab);
+    const auto resolveObject = [this](const char* field, OrvAsset::ObjectTemplate<platform::GameObject>& maker) {
+        const auto found = templateIds.find(field);
+        if (maker || found == templateIds.end()) return;
+        IBattleShell::Template made = BattleServices::Shell().LoadGameSystemPrefab(found->second);
+        if (!made) return;
+        maker = OrvAsset::ObjectTemplate<platform::GameObject>(
+            [made = std::move(made)](platform::Transform* parent) { return made.Instantiate(parent); });
+    };
+    resolveObject("fxItemTargetPrefab", fxItemTargetPrefab);
+    resolveObject("fxItemValidPrefab", fxItemValidPrefab);
+    resolveObject("fxItemInvalidPrefab", fxItemInvalidPrefab);
+    resolve("fxLandingPointPrefab", fxLandingPointPrefab);
+    resolve("fxLandingMissionPointPrefab", fxLandingMissionPointPrefab);
+    const auto node = [this](std::string_view field) -> platform::GameObject* {
+        const auto found = nodePaths.find(field);
+        platform::Transform* transform = found != nodePaths.end() ? GetTransform().Find(found->second) : nullptr;
+        return transform != nullptr ? &transform->GetGameObject() : nullptr;
+    };
+    if (!skillIndicator) {
+        if (platform::GameObject* made = node("skillIndicator")) skillIndicator = made->GetComponent<platform::SpriteRenderer>();
+    }
+    if (!skillIndicatorInvalid) {
+        if (platform::GameObject* made = node("skillIndicatorInvalid")) {
+            skillIndicatorInvalid = made->GetComponent<platform::SpriteRenderer>();
+        }
+    }
+    if (!cancelUX) {
+        if (platform::GameObject* made = node("cancelUX")) cancelUX = &made->GetTransform();
+    }
 }
 
 void GameEffector::MakeMarkPools() {

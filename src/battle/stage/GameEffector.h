@@ -75,10 +75,15 @@ public:
     OrvAsset::ObjectTemplate<platform::GameObject> fxInteractableTarget, fxMissionTarget;
     OrvAsset::ObjectTemplate<GameItemIndicator> itemIndicatorPrefab;
     OrvAsset::ObjectTemplate<GameRegionIndicator> regionIndicatorPrefab;
-    // Authored ("templates" of the scene node): the system template of each mark pool and indicator by
-    // its field's name ("gridValidMark" ... "focusInvalidMark", "itemIndicatorPrefab",
-    // "regionIndicatorPrefab"), for the fields not set in code; read when the pools are made.
+    // Authored ("templates" of the scene node): the system template of each mark pool, flash, marker
+    // and indicator by its field's name ("gridValidMark" ... "focusInvalidMark", "fxInvalidMarkPrefab",
+    // "fxNotBuildablePrefab", "fxItemTargetPrefab" ... "fxLandingMissionPointPrefab",
+    // "itemIndicatorPrefab", "regionIndicatorPrefab"), for the fields not set in code; read when the
+    // pools are made.
     std::map<std::string, std::string, std::less<>> templateIds;
+    // Authored paths below the effector of "skillIndicator", "skillIndicatorInvalid" and "cancelUX",
+    // for the references not set in code.
+    std::map<std::string, std::string, std::less<>> nodePaths;
     platform::Ref<platform::SpriteRenderer> skillIndicator, skillIndicatorInvalid;
     platform::Ref<platform::Transform> cancelUX;
     // Materials whose texture scrolls by itself.

@@ -18,6 +18,7 @@
 #include "battle/stage/GamePlayerShip.h"
 #include "battle/stage/GamePlayerAnimator.h"
 #include "battle/stage/StageMissionMagics.h"
+#include "foundation/PoolableAlphaSprite.h"
 #include "foundation/PoolableParticle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -35,6 +36,15 @@ void StageContent::RegisterComponents() {
     GameMarkContent::RegisterComponents();
     GameScene::RegisterComponent("PoolableSceneObject", [](platform::GameObject& object, const nlohmann::ordered_json&) {
         object.AddComponent<PoolableSceneObject>();
+    });
+    // A flash fading out over "duration" seconds: the sprite of its "sprite" child, else its own.
+    GameScene::RegisterComponentAfterChildren("PoolableAlphaSprite", [](platform::GameObject& object,
+                                                                        const nlohmann::ordered_json& params) {
+        auto* flash = object.AddComponent<PoolableAlphaSprite>();
+        flash->mainCurve.duration = params.value("duration", flash->mainCurve.duration);
+        platform::Transform* child = object.GetTransform().Find(params.value("sprite", std::string("Sprite")));
+        platform::GameObject& holder = child != nullptr ? child->GetGameObject() : object;
+        flash->sprite = holder.GetComponent<platform::SpriteRenderer>();
     });
     // The landing, boss and finish animations.
     GamePlayerAnimator::RegisterComponent();

@@ -14,6 +14,7 @@
 #include "battle/magics/MineMagics.h"
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTemplates.h"
+#include "battle/stage/GameEffector.h"
 #include "battle/stage/GameStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/scene/GameObject.h"
@@ -259,6 +260,29 @@ TEST_F(ItemBattleTest, TargetPointsAndLandingPointsLeaveOutTakenCells) {
     EXPECT_FALSE(page->IsLandingPoint(tile));
     page->itemPreviewMap = {opening};
     EXPECT_TRUE(page->IsLandingPoint(tile));
+}
+
+// The bundled battle scene makes every marker the page shows: the landing points before landing, the
+// item cells, the two flashes and the skill rectangle with its cancel sign.
+TEST_F(ItemBattleTest, TheBundledSceneMakesTheLandingItemAndSkillMarkers) {
+    ASSERT_TRUE(Start()) << Printed();
+    auto* effector = dynamic_cast<GameEffector*>(manager->Effector());
+    ASSERT_NE(effector, nullptr);
+    page->RefreshItemTargetPoints();
+    EXPECT_GT(effector->ShownLandingPoints(), 0);
+    EXPECT_EQ(effector->ShownLandingPoints(), static_cast<int>(Stage()->LandingPointSet.size()));
+    EXPECT_TRUE(effector->fxInvalidMarkPrefab && effector->fxNotBuildablePrefab);
+    EXPECT_TRUE(effector->fxItemTargetPrefab && effector->fxItemValidPrefab && effector->fxItemInvalidPrefab);
+    EXPECT_TRUE(effector->fxLandingPointPrefab && effector->fxLandingMissionPointPrefab);
+    ASSERT_NE(effector->skillIndicator.Get(), nullptr);
+    ASSERT_NE(effector->skillIndicatorInvalid.Get(), nullptr);
+    ASSERT_NE(effector->cancelUX.Get(), nullptr);
+    effector->ShowSkillIndicator({3.0f, 3.0f, 0.0f}, 3, 2, false);
+    EXPECT_TRUE(effector->skillIndicatorInvalid->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(effector->skillIndicator->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(effector->cancelUX->GetGameObject().ActiveSelf());
+    effector->HideSkillIndicator();
+    EXPECT_FALSE(effector->cancelUX->GetGameObject().ActiveSelf());
 }
 
 // At landing every preview turns real and drops in turn, 0.25 s of battle time apart for four, in an

@@ -15,6 +15,8 @@ const char* const DesktopOptions::kUsage =
 #ifdef GAME_DEV_BUILD
     "  --input-script FILE feed the window the frame-stamped mouse, key, text and wheel input of FILE\n"
     "                      (development builds; lines like '30 move 200 150', '31 down left', '40 key F')\n"
+    "  --scripted-partner  a stand-in publishing partner that pays, shows videos (answering each twice) and\n"
+    "                      marks orders given, with a store that sells and shows ads (development builds)\n"
 #endif
     ;
 
@@ -68,6 +70,8 @@ DesktopOptions::Parse DesktopOptions::Read(int argc, char** argv, int& i) {
         }
         screenshot = text;
 #ifdef GAME_DEV_BUILD
+    } else if (arg == "--scripted-partner") {
+        scriptedPartner = true;
     } else if (arg == "--input-script") {
         const char* text = value();
         if (!text) return Parse::Bad;

@@ -39,6 +39,8 @@ struct DesktopOptions {
     // Development builds: synthetic input fed to the window frame by frame, in frame order.
     std::string inputScript;
     std::vector<ScriptedInput> scriptedInput;
+    // Development builds: the stand-in partner and a monetized store for the window.
+    bool scriptedPartner = false;
 
     enum class Parse { NotMine, Taken, Bad };
     // Reads the option at argv[i] with its value, moving i past them. Bad prints why.

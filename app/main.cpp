@@ -21,6 +21,7 @@
 #include "ShellContent.h"
 #ifdef GAME_DEV_BUILD
 #include "gallery/GalleryContent.h"
+#include "shop/ScriptedPartner.h"
 #endif
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterDataError.h"
@@ -231,6 +232,9 @@ int main(int argc, char** argv) {
     // Where no window opens the run says why and plays the battle headless.
     const auto showInWindow = [&](DesktopContent& content) -> std::optional<int> {
         std::string reason;
+#ifdef GAME_DEV_BUILD
+        if (options.desktop.scriptedPartner) ScriptedPartner::Install();
+#endif
         if (auto code = RunDesktop(options.desktop, frames, content, reason)) return code;
         if (!options.desktop.screenshot.empty()) {
             std::fprintf(stderr, "game: --screenshot needs a window, and none opens: %s\n", reason.c_str());

@@ -80,8 +80,11 @@ public:
     static void Load();
     // Writes the current record to both save files and hands a copy to the partner.
     static void Save();
-    // Takes no action: changes reach the file at the next Save.
-    static void SaveAsync() {}
+    // Asks for one save at the end of the frame, however often it is asked (FlushQueuedSave).
+    static void SaveAsync();
+    // The end of the frame: the save asked for meanwhile, once; true when one was written.
+    static bool FlushQueuedSave();
+    static bool IsSaveQueued();
     // After the title page's load: makes sure a record is loaded, copies in the game-service user
     // id and runs the cloud step; onEnd is called once on every path that reports back.
     static void Check(std::function<void()> onEnd);
@@ -213,8 +216,9 @@ public:
     // exp over the NextExp of the current level; 1 when the level has no master row or no
     // experience to reach.
     float ExpRatio() const;
-    // Appends a delivered partner order id.
-    void AddSucOrder(const std::string& orderId) { orderList.push_back(orderId); }
+    // Records a delivered partner order id once; false when it was recorded before (or is empty).
+    bool AddSucOrder(const std::string& orderId);
+    bool IsOrderDelivered(const std::string& orderId) const;
 
     // Status provider -------------------------------------------------------------------------
 
@@ -606,7 +610,7 @@ public:
     // None when the package has no record.
     const LevelPackageInfo* GetLevelPackageInfo(const std::string& id) const;
     void AddLevelPackageLevel(const std::string& id);
-    // The count may fall below 0.
+    // One fewer of the day's purchases, never below 0.
     void SubGiftPay();
     // Only where the build sells through an in-app store.
     bool IsHourRewardReady(std::int32_t& outRemainSeconds) const;

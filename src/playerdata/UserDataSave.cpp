@@ -167,7 +167,16 @@ void UserData::Load() {
     record.CheckRecoverHyperCellExchange();
 }
 
+namespace {
+bool& SaveQueued() {
+    static bool queued = false;
+    return queued;
+}
+} // namespace
+
 void UserData::Save() {
+    // A save asked for the end of the frame is this one.
+    SaveQueued() = false;
     LogData("Save.");
     const UserData* record = Data();
     if (!record) return;
@@ -314,4 +323,20 @@ std::string UserData::GetElementIdForBeginnerGuide(const std::string& planetId, 
 
 std::string UserData::GetElementIdForFieldObject(const std::string& fieldObjectId) {
     return "guide_" + fieldObjectId;
+}
+
+void UserData::SaveAsync() {
+    SaveQueued() = true;
+}
+
+bool UserData::IsSaveQueued() {
+    return SaveQueued();
+}
+
+bool UserData::FlushQueuedSave() {
+    if (!SaveQueued()) return false;
+    SaveQueued() = false;
+    if (Data() == nullptr) return false;
+    Save();
+    return true;
 }

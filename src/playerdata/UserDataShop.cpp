@@ -230,7 +230,8 @@ bool UserData::CheckGiftBuys() {
 }
 
 void UserData::SubGiftPay() {
-    if (giftCount > std::numeric_limits<std::int32_t>::min()) --giftCount;
+    // A count already used up (or damaged below 0) stays at 0.
+    giftCount = giftCount > 0 ? giftCount - 1 : 0;
 }
 
 bool UserData::CheckResetLifeExchange() {
@@ -366,4 +367,14 @@ void UserData::SetTutorialProgress(std::int32_t tutorial, std::int32_t progress,
     if (tutorial == kTutorialVerudMain2Clear)
         PlayerDataServices::GameService().UnlockAchievement(AchievementType::ac_tutorial);
     GlobalLogger::Instance().EventTutorialComplete(std::to_string(tutorial), time, time < 0.0f);
+}
+
+bool UserData::IsOrderDelivered(const std::string& orderId) const {
+    return std::find(orderList.begin(), orderList.end(), orderId) != orderList.end();
+}
+
+bool UserData::AddSucOrder(const std::string& orderId) {
+    if (orderId.empty() || IsOrderDelivered(orderId)) return false;
+    orderList.push_back(orderId);
+    return true;
 }

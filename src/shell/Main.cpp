@@ -23,9 +23,11 @@
 #include "shell/sound/GlobalSoundManager.h"
 #include "shell/ProjectLayers.h"
 #include "shell/ShellPlayerDataUi.h"
+#include "shell/ShellShopUi.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationServices.h"
+#include "shop/GlobalMonetizationManager.h"
 #include "shell/ui/GlobalUIManager.h"
 
 namespace {
@@ -65,6 +67,7 @@ void Main::Awake() {
     if (!State().instance) State().instance = this;
     ShellServices::Install(this);
     PlayerDataServices::SetUi(std::make_unique<ShellPlayerDataUi>());
+    ShopUi::Install(std::make_unique<ShellShopUi>());
     LocalizationServices::Install();
     // The platform manager is the game service, the partner's server clock the partner clock.
     PlayerDataServices::SetGameService(std::make_unique<PlatformGameService>());
@@ -73,12 +76,18 @@ void Main::Awake() {
 
 void Main::Update() {
     platform::Partner::Shared().Pump();
+    GlobalMonetizationManager::Instance().Update(platform::Time::DeltaTime(), platform::Time::UnscaledDeltaTime());
+}
+
+void Main::LateUpdate() {
+    UserData::FlushQueuedSave();
 }
 
 void Main::OnDestroy() {
     if (ShellServices::Installed() != this) return;
     ShellServices::Install(nullptr);
     PlayerDataServices::SetUi(nullptr);
+    ShopUi::Install(nullptr);
     PlayerDataServices::SetText(nullptr);
     PlayerDataServices::SetGameService(nullptr);
     PlayerDataServices::SetPartnerClock(nullptr);

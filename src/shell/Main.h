@@ -64,8 +64,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    // Hands the partner's answers to their requests.
+    // Hands the partner's answers to their requests and ticks the monetization manager.
     void Update() override;
+    // The save asked for during the frame (UserData::SaveAsync), once.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

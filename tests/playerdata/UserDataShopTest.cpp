@@ -90,7 +90,7 @@ TEST_F(ShopTest, AdsCountAndDailyRefills) {
     data->SubGiftPay();
     data->SubGiftPay();
     data->SubGiftPay();
-    EXPECT_EQ(data->GiftCount(), -1) << "no lower bound";
+    EXPECT_EQ(data->GiftCount(), 0) << "the day's count stops at 0";
     data->AddLevelPackageLevel("lv_growth");
     data->AddLevelPackageLevel("lv_other");
     data->AddLevelPackageLevel("lv_other");
@@ -103,7 +103,7 @@ TEST_F(ShopTest, AdsCountAndDailyRefills) {
     EXPECT_FALSE(data->CheckGiftBuys());
     EXPECT_FALSE(data->CheckLevelPackages());
     EXPECT_FALSE(data->CheckResetLifeExchange());
-    EXPECT_EQ(data->GiftCount(), -1);
+    EXPECT_EQ(data->GiftCount(), 0);
     NextPartnerDay();
     EXPECT_TRUE(data->CheckGiftBuys());
     EXPECT_TRUE(data->CheckLevelPackages());

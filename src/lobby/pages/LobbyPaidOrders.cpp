@@ -4,10 +4,10 @@
 
 #include "foundation/GlobalLogger.h"
 #include "foundation/ShellServices.h"
-#include "lobby/pages/ProductGrants.h"
+#include "shop/ProductGrants.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "masterdata/MasterData.h"
-#include "playerdata/GlobalMonetizationManager.h"
+#include "shop/GlobalMonetizationManager.h"
 #include "playerdata/UserData.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/RewardPopup.h"
@@ -82,15 +82,16 @@ void LobbyPage::ProcessTransaction(const PartnerOrder& order) {
         return;
     }
     const std::string& productId = order.attach;
-    if (ProductGrants::Current().Grant(productId, false) == ProductGrantResult::Refused) {
+    if (!ProductGrants::Current().Grant(productId, false).Delivered()) {
         LogData("LobbyPage.ProcessTransaction : no grant for product " + productId + " of order " + order.order_id);
         ContinueChain();
         return;
     }
+    // Recorded before the save, so a restart never delivers the order a second time.
+    user->AddSucOrder(order.order_id);
     GlobalMonetizationManager::Instance().OnAfterPurchase();
     if (UserInfoPage* header = GlobalUIManager::Instance()->GetOpenedPage<UserInfoPage>()) header->Refresh();
     OnPurchaseCompleted(productId);
-    user->AddSucOrder(order.order_id);
     OrderSucToSDK(order);
 }
 

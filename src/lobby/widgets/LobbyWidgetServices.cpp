@@ -7,6 +7,7 @@
 #include "playerdata/PlayerDataServices.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UIClass.h"
+#include "shop/GlobalMonetizationManager.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ public:
         }
         NotYet("the renovation chances of " + id);
     }
-    bool ShowAds(const std::string& place, const std::string&, const std::string&, int, std::function<void()>,
-                 std::function<void()>) override {
-        NotYet("a rewarded ad at " + place);
-        return true;
+    bool ShowAds(const std::string& place, const std::string& title, const std::string& message, int checkCount,
+                 std::function<void()> onReward, std::function<void()> onFailed) override {
+        return GlobalMonetizationManager::Instance().ShowAds(place, title, message, checkCount, std::move(onReward),
+                                                             std::move(onFailed));
     }
 
 private:

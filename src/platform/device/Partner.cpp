@@ -36,9 +36,14 @@ Partner& Partner::Shared() {
 
 void Partner::SetTransport(std::unique_ptr<PartnerTransport> transport) { transport_ = std::move(transport); }
 
+void Partner::Listen(const std::string& receiver, const std::string& method, Callback onAnswer) {
+    if (onAnswer) listeners_[Key{receiver, method}] = std::move(onAnswer);
+    else listeners_.erase(Key{receiver, method});
+}
+
 void Partner::Request(const std::string& method, std::vector<PartnerTransport::Argument> arguments, Key answerTo,
                       Callback onAnswer) {
-    open_[answerTo].push_back(std::move(onAnswer));
+    if (onAnswer) open_[answerTo].push_back(std::move(onAnswer));
     if (transport_ == nullptr) {
         refused_.push_back(std::move(answerTo));
         return;
@@ -88,6 +93,7 @@ void Partner::Pump() {
     std::vector<std::pair<Key, std::string>> received = std::move(received_);
     received_.clear();
     const auto take = [this](const Key& key) -> Callback {
+        if (auto listener = listeners_.find(key); listener != listeners_.end()) return listener->second;
         auto open = open_.find(key);
         if (open == open_.end() || open->second.empty()) return nullptr;
         Callback callback = std::move(open->second.front());
@@ -126,6 +132,7 @@ int Partner::OpenRequests() const {
 void Partner::ResetForTests() {
     transport_.reset();
     open_.clear();
+    listeners_.clear();
     received_.clear();
     refused_.clear();
 }

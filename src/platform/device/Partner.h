@@ -60,7 +60,13 @@ public:
     void SetTransport(std::unique_ptr<PartnerTransport> transport);
     bool HasTransport() const { return transport_ != nullptr; }
 
-    // A rewarded video at a place, tracked at once; one answer per video.
+    // A standing receiver: every answer to that receiver and method goes to it, none to a request.
+    // For answers that name what they belong to (an ad's place), where a repeat or a late answer
+    // must not take the place of another request's. Listen with an empty callback ends it.
+    void Listen(const std::string& receiver, const std::string& method, Callback onAnswer);
+
+    // A rewarded video at a place, tracked at once; one answer per video. The answer goes to
+    // onAnswer, or to the manager's standing receiver when onAnswer is empty.
     void ShowRewardVideo(const std::string& place, Callback onAnswer);
     void TrackOnlineTime();
     void PreLoadRewardVideo(Callback onAnswer);
@@ -86,6 +92,7 @@ private:
 
     std::unique_ptr<PartnerTransport> transport_;
     std::map<Key, std::deque<Callback>> open_;
+    std::map<Key, Callback> listeners_;
     std::vector<std::pair<Key, std::string>> received_;
     std::vector<Key> refused_;
 };

@@ -13,7 +13,7 @@
 #include "platform/records/TextFormat.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Time.h"
-#include "playerdata/GlobalMonetizationManager.h"
+#include "shop/GlobalMonetizationManager.h"
 #include "playerdata/PartnerSDKCallJS.h"
 #include "playerdata/UserData.h"
 #include "shell/GlobalConfig.h"
@@ -427,7 +427,7 @@ void TitlePage::OnLoadFinished() {
         GoToLobby();
         return;
     }
-    // The mark reaches the file with the next save: quit during the intro and it plays again.
+    // The mark reaches the file at the end of this frame: the intro plays once per save.
     record->WriteElementCheck(kIntroVideo);
     UserData::SaveAsync();
     platform::Ref<TitlePage> self = this;

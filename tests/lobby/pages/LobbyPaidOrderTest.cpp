@@ -1,7 +1,7 @@
 #include "LobbyPagesFixture.h"
 
 #include "lobby/pages/PartnerOrderData.h"
-#include "lobby/pages/ProductGrants.h"
+#include "shop/ProductGrants.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/PartnerLoginBridge.h"
 #include "shell/pages/RewardPopup.h"

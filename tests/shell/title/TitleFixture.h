@@ -14,7 +14,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "playerdata/GlobalMonetizationManager.h"
+#include "shop/GlobalMonetizationManager.h"
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserConfig.h"
 #include "playerdata/UserData.h"

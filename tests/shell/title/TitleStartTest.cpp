@@ -111,7 +111,7 @@ TEST_F(TitleTest, APageThatCannotLoadStillCountsAndTheLobbyOpens) {
     EXPECT_TRUE(log.Contains("[UI] Failed to load UIPage(HangarPage)."));
 }
 
-TEST_F(TitleTest, TheIntroPlaysOncePerSaveAndAgainWhenTheGameClosedDuringIt) {
+TEST_F(TitleTest, TheIntroPlaysOncePerSaveEvenWhenTheGameClosedDuringIt) {
     // Runs the start of play until the intro shows (stopping there when asked) or the lobby has opened.
     const auto introShown = [this](bool stopAtIntro) {
         OpenTitle();
@@ -141,9 +141,7 @@ TEST_F(TitleTest, TheIntroPlaysOncePerSaveAndAgainWhenTheGameClosedDuringIt) {
     };
     EXPECT_TRUE(introShown(true));
     ASSERT_TRUE(UserData::Data()->CheckElement(TitlePage::kIntroVideo));
-    restart();  // closed during the intro, before any save: its mark was never written
-    EXPECT_TRUE(introShown(false));
-    restart();  // the lobby's opening saved the mark
+    restart();  // closed during the intro: its mark was saved at the end of the frame it was made
     EXPECT_FALSE(introShown(false));
 }
 

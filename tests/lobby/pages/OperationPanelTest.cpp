@@ -154,14 +154,14 @@ TEST_F(OperationPanelTest, TheBestMarkFollowsTheLastClearedLevel) {
     std::vector<bool> best;
     for (int level = 1; level <= 5; ++level) {
         auto* button = platform::GameObject::Create("Level", &root->GetTransform())->AddComponent<OperationStageComponent>();
-        button->Set("op_" + std::to_string(level), level, planet, operation);
+        button->Set(GameSetting::Operation{}, level, planet, operation);
         best.push_back(button->IsBest());
         EXPECT_TRUE(button->IsPlayable());
     }
     EXPECT_EQ(best, (std::vector<bool>{false, true, false, false, false}));
     planet.ul = false;
     auto* locked = platform::GameObject::Create("Level", &root->GetTransform())->AddComponent<OperationStageComponent>();
-    locked->Set("op_1", 1, planet, operation);
+    locked->Set(GameSetting::Operation{}, 1, planet, operation);
     EXPECT_FALSE(locked->IsPlayable());
 }
 

@@ -29,8 +29,9 @@ void LobbyBattleLink::OnLeaveForBattle() {
 void LobbyBattleLink::CloseForBattle() {
     GlobalUIManager* ui = GlobalUIManager::Instance();
     // A page the cover's hide already closed is not open any more, so each close here happens once.
-    for (const UIClass& type : {UIClass::Of<StageSelectionPage>(), UIClass::Of<CommandPage>(), UIClass::Of<UserInfoPage>(),
-                                UIClass::Of<LobbyPage>()}) {
+    // The expedition menu page is open under its stage choosers when they launch.
+    for (const UIClass& type : {UIClass::Of<StageSelectionPage>(), UIClass::Of<CommandPage>(), UIClass::Of<ExpeditionPage>(),
+                                UIClass::Of<UserInfoPage>(), UIClass::Of<LobbyPage>()}) {
         if (ui->GetOpenedPage(type) != nullptr) ui->ClosePageImmediately(type);
     }
     ui->CloseAllPopups(true);

@@ -1,5 +1,6 @@
 #include "StageChooserFixture.h"
 
+#include "lobby/pages/LobbyBattleLink.h"
 #include "lobby/pages/expedition/ExpeditionStagePopup.h"
 #include "platform/ui/Image.h"
 #include "shell/widgets/ElementPanel.h"
@@ -224,4 +225,24 @@ TEST_F(ExpeditionStagePopupTest, HelpOpensTheExpeditionGuideAndTheBackKeyCloses)
     EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPopup<ExpeditionStagePopup>(), nullptr);
 }
 
+TEST_F(ExpeditionStagePopupTest, BackFromABattleThePopupOpensOnItsAreaAndIntoOneTheMenuPageCloses) {
+    UserData& user = UseRecord(RecordJson(""));
+    user.SetPlanetUnlocked("n02");
+    user.SetUnlockContents(UserData::ContentsType::Expedition);
+    LobbyBattleLink link;
+    link.OpenExpeditionStagePopup(2);
+    ExpeditionStagePopup* popup = Popup<ExpeditionStagePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->AreaNumber(), 2) << "the area just played, not the one stored";
+    ASSERT_NE(Open<ExpeditionPage>(), nullptr);
+
+    link.OnLeaveForBattle();
+    Step(30);
+    link.CloseForBattle();
+    Step(2);
+    EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPopup<ExpeditionStagePopup>(), nullptr);
+    EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPage<ExpeditionPage>(), nullptr) << "nothing of the lobby over the battle";
+}
+
 } // namespace
+

@@ -9,6 +9,8 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/pages/expedition/ExpeditionPage.h"
+#include "lobby/pages/expedition/ExpeditionStagePopup.h"
+#include "lobby/pages/expedition/OperationStagePopup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -18,6 +20,8 @@ void LobbyBattleLink::Install() { BattleServices::SetLobby(std::make_unique<Lobb
 void LobbyBattleLink::OnLeaveForBattle() {
     GlobalUIManager* ui = GlobalUIManager::Instance();
     if (StageSelectionPage* stages = ui->GetOpenedPage<StageSelectionPage>()) stages->OnSceneChange(true);
+    if (auto* expedition = ui->GetOpenedPopup<ExpeditionStagePopup>()) expedition->OnSceneChange(true);
+    if (auto* operation = ui->GetOpenedPopup<OperationStagePopup>()) operation->OnSceneChange(true);
     if (LobbyPage* lobby = ui->GetOpenedPage<LobbyPage>()) lobby->OnSceneChange(true);
     if (UserInfoPage* header = ui->GetOpenedPage<UserInfoPage>()) ui->ClosePage(header);
 }
@@ -25,8 +29,9 @@ void LobbyBattleLink::OnLeaveForBattle() {
 void LobbyBattleLink::CloseForBattle() {
     GlobalUIManager* ui = GlobalUIManager::Instance();
     // A page the cover's hide already closed is not open any more, so each close here happens once.
-    for (const UIClass& type : {UIClass::Of<StageSelectionPage>(), UIClass::Of<CommandPage>(), UIClass::Of<UserInfoPage>(),
-                                UIClass::Of<LobbyPage>()}) {
+    // The expedition menu page is open under its stage choosers when they launch.
+    for (const UIClass& type : {UIClass::Of<StageSelectionPage>(), UIClass::Of<CommandPage>(), UIClass::Of<ExpeditionPage>(),
+                                UIClass::Of<UserInfoPage>(), UIClass::Of<LobbyPage>()}) {
         if (ui->GetOpenedPage(type) != nullptr) ui->ClosePageImmediately(type);
     }
     ui->CloseAllPopups(true);
@@ -54,12 +59,13 @@ void LobbyBattleLink::EndStageSelectionCover() {
         stages->OnSceneChange(false);
 }
 
+// The battle has asked for the hub on its expedition menu just before: the popup opens above it.
 void LobbyBattleLink::OpenOperationStagePopup(MasterOperationContentsType operation) {
-    OpenLobby(true, [operation] { ExpeditionPage::OpenStagePopup(operation); });
+    ExpeditionPage::OpenStagePopup(operation);
 }
 
-void LobbyBattleLink::OpenExpeditionStagePopup(int) {
-    OpenLobby(true, [] { ExpeditionPage::OpenStagePopup(MasterOperationContentsType::None); });
+void LobbyBattleLink::OpenExpeditionStagePopup(int areaNumber) {
+    ExpeditionPage::OpenStagePopup(MasterOperationContentsType::None, areaNumber);
 }
 
 void LobbyBattleLink::OpenCommonPopup(const std::string& title, const std::string& message,

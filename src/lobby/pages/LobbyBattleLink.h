@@ -14,7 +14,7 @@ public:
     void CloseForBattle() override;
     void OpenLobbyPage(bool openExpedition) override;
     void EndStageSelectionCover() override;
-    // Their popups are not built yet: the lobby opens.
+    // Above the hub that OpenLobbyPage has opened on the expedition menu.
     void OpenOperationStagePopup(MasterOperationContentsType operation) override;
     void OpenExpeditionStagePopup(int areaNumber) override;
     void OpenCommonPopup(const std::string& title, const std::string& message, const std::string& soundOnStart) override;

@@ -4,6 +4,7 @@
 
 #include "foundation/GlobalLogger.h"
 #include "masterdata/MasterData.h"
+#include "playerdata/PlatformNotifications.h"
 #include "playerdata/PlayerDataServices.h"
 #include "playerdata/UserData.h"
 
@@ -167,6 +168,7 @@ void LobbyPage::Refresh() {
         QueueDailyNotices(*user);
         user->UpdateSeasonPass();
         OnRefreshContents();
+        PlatformNotifications::Refresh(*user);
         // The file is written by the save of the opening that follows.
         if (changed) UserData::SaveAsync();
     }

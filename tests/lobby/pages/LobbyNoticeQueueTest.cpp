@@ -1,12 +1,18 @@
 #include "LobbyPagesFixture.h"
 
+#include "foundation/FileUtility.h"
+
 #include <array>
 
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Storage.h"
+#include "platform/input/Input.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/RewardPopup.h"
 #include "shell/text/Localization.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -192,6 +198,47 @@ TEST_F(NoticeQueueTest, AnOfferAlreadyBoughtOrAPlanetNotClearedQueuesNoOffer) {
         GlobalUIManager::Instance()->ClosePageImmediately(lobby);
         Step(5);
     }
+}
+
+// As a player meets them: each notice waits for the one before it and the back key closes it; the
+// unlocks they announce reach the save file.
+TEST_F(NoticeQueueTest, TheBackKeyClosesTheNoticesOneAtATimeAndTheUnlocksAreSaved) {
+    TempFolder folder;
+    const std::string dataPath = platform::Storage::PersistentDataPath();
+    const auto useFolder = [](const std::string& path) {
+        platform::Storage::SetPersistentDataPath(path);
+        platform::Preferences::ResetShared();
+        FileUtility::ResetForTests();
+    };
+    useFolder(folder.Path());
+    UseRecord(R"({"level": 1, "lastLevel": 1, "playContents": 1,
+                  "stageInfos": [{"id": "n01", "sp": false, "no": 1, "ec": true, "nc": true}]})");
+    ASSERT_NE(OpenLobby(), nullptr);
+    const auto pressBack = [this](bool down) {
+        platform::Input::BeginFrame();
+        platform::Input::SetKey(platform::KeyCode::Escape, down);
+        Step();
+    };
+    for (int n = 0; n < 10; ++n) {
+        Step(40);
+        const std::vector<UIPopup*> open = OpenNotices();
+        ASSERT_LE(open.size(), 1u) << "two notices open at once";
+        if (open.empty()) break;
+        shown.push_back(Describe(open.front()));
+        pressBack(true);
+        pressBack(false);
+    }
+    EXPECT_EQ(shown, (Shown{"unlock 2", "unlock 1", "unlock 4096", "tutorial"}));
+    UserData::Save();
+    UserData::SetData(nullptr);
+    platform::Preferences::ResetShared();
+    UserData::Load();
+    ASSERT_NE(UserData::Data(), nullptr);
+    for (Contents c : {Contents::Skill, Contents::Enhance, Contents::FusionTower})
+        EXPECT_TRUE(Record().IsUnlockedContents(c)) << static_cast<int>(c);
+    EXPECT_FALSE(Record().IsUnlockedContents(Contents::Lab));
+    platform::Input::Reset();
+    useFolder(dataPath);
 }
 
 } // namespace

@@ -133,6 +133,29 @@ TEST_F(OperationPanelTest, EachOperationsArtIsMadeOnceAndAMissingOneIsLookedForO
     EXPECT_EQ(card.Art(), nullptr);
 }
 
+TEST_F(OperationPanelTest, ACardGivenAnOperationWhoseArtAnotherCardStillHoldsGetsArtOfItsOwn) {
+    int made = 0;
+    platform::Templates::Register("Operation/operation_trojanhorse", [&made](platform::GameObject& object) {
+        ++made;
+        object.AddComponent<ContentsArt>();
+    });
+    OperationPanel& panel = MakePanel();
+    panel.Set(1);
+    // A carousel past its first operation: the left card shows index -1, the last one's, and the right
+    // card is handed index 2 before the left one moves on.
+    OperationComponent& left = *panel.components[0];
+    OperationComponent& right = *panel.components[2];
+    left.Refresh(-1);
+    right.Refresh(2);
+    ASSERT_NE(left.Art(), nullptr);
+    ASSERT_NE(right.Art(), nullptr);
+    EXPECT_NE(left.Art(), right.Art());
+    left.Refresh(0);
+    right.Refresh(-1);
+    right.Refresh(2);
+    EXPECT_EQ(made, 2) << "the instances are reused once given back";
+}
+
 TEST_F(OperationPanelTest, ASellingBuildLocksTheCardsOfOtherDays) {
     GlobalPlatformManager::Instance().store = StoreType::GooglePlayStore;
     OperationPanel& panel = MakePanel();
@@ -154,14 +177,14 @@ TEST_F(OperationPanelTest, TheBestMarkFollowsTheLastClearedLevel) {
     std::vector<bool> best;
     for (int level = 1; level <= 5; ++level) {
         auto* button = platform::GameObject::Create("Level", &root->GetTransform())->AddComponent<OperationStageComponent>();
-        button->Set("op_" + std::to_string(level), level, planet, operation);
+        button->Set(GameSetting::Operation{}, level, planet, operation);
         best.push_back(button->IsBest());
         EXPECT_TRUE(button->IsPlayable());
     }
     EXPECT_EQ(best, (std::vector<bool>{false, true, false, false, false}));
     planet.ul = false;
     auto* locked = platform::GameObject::Create("Level", &root->GetTransform())->AddComponent<OperationStageComponent>();
-    locked->Set("op_1", 1, planet, operation);
+    locked->Set(GameSetting::Operation{}, 1, planet, operation);
     EXPECT_FALSE(locked->IsPlayable());
 }
 

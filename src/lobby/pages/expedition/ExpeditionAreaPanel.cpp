@@ -107,6 +107,8 @@ void ExpeditionAreaComponent::Refresh(int index) {
     if (index == lastIndex_) return;
     lastIndex_ = index;
     areaNumber_ = index + 1;
+    // A carousel lays its items out before the panel is set; the panel's Set redoes this refresh.
+    if (!panel_) return;
     if (LocalizationText* title = textTitle.Get()) {
         title->SetLocalizeFunction([area = areaNumber_] { return Localization::GetExpeditionAreaName(area); });
     }

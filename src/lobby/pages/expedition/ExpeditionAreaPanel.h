@@ -102,6 +102,8 @@ public:
     bool IsSelected() const { return isSelected_; }
     void SetIsSelected(bool value);
     platform::Event<ExpeditionStageComponent*>& OnClick() { return onClick_; }
+    // The layout's button binding.
+    platform::Subscription clickBinding;
 
 private:
     MasterExpedition master_;

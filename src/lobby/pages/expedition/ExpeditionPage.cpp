@@ -3,7 +3,9 @@
 #include "foundation/GlobalLogger.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/expedition/ExpeditionStagePopup.h"
 #include "lobby/pages/expedition/OperationPanel.h"
+#include "lobby/pages/expedition/OperationStagePopup.h"
 #include "lobby/widgets/LockedContentsPanel.h"
 #include "platform/device/Clock.h"
 #include "platform/ui/events/Button.h"
@@ -114,13 +116,24 @@ bool ExpeditionPage::OnBackKey() {
 void ExpeditionPage::OpenStagePopup(MasterOperationContentsType type) {
     const UserData* user = UserData::Data();
     const int area = user != nullptr ? user->GetPlayContentsInfo(MasterPlayContentsType::Expedition).planetIndex + 1 : 1;
+    OpenStagePopup(type, area);
+}
+
+void ExpeditionPage::OpenStagePopup(MasterOperationContentsType type, int areaNumber) {
     if (Opener()) {
-        Opener()(type, area);
+        Opener()(type, areaNumber);
         return;
     }
-    GlobalUIManager::Instance()->OpenPopup(UIClass::Named(type == MasterOperationContentsType::None
-                                                               ? "ExpeditionStagePopup"
-                                                               : "OperationStagePopup"));
+    GlobalUIManager* ui = GlobalUIManager::Instance();
+    if (type == MasterOperationContentsType::None) {
+        ui->OpenPopup<ExpeditionStagePopup>([areaNumber](ExpeditionStagePopup* popup) {
+            if (popup != nullptr) popup->Set(areaNumber);
+        });
+        return;
+    }
+    ui->OpenPopup<OperationStagePopup>([type](OperationStagePopup* popup) {
+        if (popup != nullptr) popup->Set(type);
+    });
 }
 
 void ExpeditionPage::SetStagePopupOpener(StagePopupOpener opener) {

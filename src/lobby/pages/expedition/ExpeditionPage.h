@@ -29,9 +29,11 @@ public:
     // The once-a-second redraw of the operations.
     void Refresh();
 
-    // Opens a stage popup of the page: the expedition's for None, else the operation's of that type.
-    // The battle's exit comes back through here. Opened by name; the popups install their filling.
+    // Opens a stage popup of the page: the expedition's for None (on the area shown last), else the
+    // operation's of that type. The battle's exit comes back through here, on the area it played.
     static void OpenStagePopup(MasterOperationContentsType type);
+    static void OpenStagePopup(MasterOperationContentsType type, int areaNumber);
+    // Tests install a recorder; none opens the popups themselves.
     using StagePopupOpener = std::function<void(MasterOperationContentsType type, int areaNumber)>;
     static void SetStagePopupOpener(StagePopupOpener opener);
 

@@ -111,13 +111,17 @@ ContentsArt* OperationPanel::SetArt(const std::string& contentsId, platform::Tra
     std::vector<platform::Ref<ContentsArt>>& idle = artMap_[contentsId];
     std::erase_if(idle, [](const platform::Ref<ContentsArt>& art) { return !art; });
     if (idle.empty()) {
-        // A missing template is looked for once: the id keeps its empty pool.
-        if (artMade_.contains(contentsId)) return nullptr;
-        artMade_[contentsId] = 0;
+        // A missing template is looked for once. A found one makes another instance while every one
+        // made is on a card: a carousel hands a card its new index before the card that held the art
+        // has given it back.
+        if (missingArt_.contains(contentsId)) return nullptr;
         platform::Transform* parking = contentsRoot ? &contentsRoot->GetTransform() : &GetGameObject().GetTransform();
         platform::GameObject* made = GlobalResourceManager::Instance()->LoadOperationArtPrefab(contentsId).Instantiate(parking);
         ContentsArt* art = made != nullptr ? made->GetComponent<ContentsArt>() : nullptr;
-        if (art == nullptr) return nullptr;
+        if (art == nullptr) {
+            missingArt_.insert(contentsId);
+            return nullptr;
+        }
         ++artMade_[contentsId];
         idle.emplace_back(art);
     }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
     void OnClickNext();
     void MoveTo(int number);
 
-    // The idle art of an operation moved under root, made on first need; none when the id is empty or
+    // The idle art of an operation moved under root, made when none is idle; none when the id is empty or
     // its template is missing (then never looked for again).
     ContentsArt* SetArt(const std::string& contentsId, platform::Transform& root);
     void ReturnArt(const std::string& contentsId, ContentsArt* art);
@@ -73,6 +74,7 @@ private:
     int prevContentsNumber_ = INT_MAX;
     std::map<std::string, std::vector<platform::Ref<ContentsArt>>> artMap_;
     std::map<std::string, int> artMade_;
+    std::set<std::string> missingArt_;
     std::vector<platform::Ref<ToggleUIComponent>> dots_;
     platform::Subscription swipeRefresh_;
     platform::Subscription seconds_;

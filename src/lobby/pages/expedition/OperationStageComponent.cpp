@@ -25,9 +25,9 @@ std::string Colored(const char* key, std::initializer_list<platform::FormatArg> 
 
 } // namespace
 
-void OperationStageComponent::Set(std::string masterId, std::int32_t level, const UserDataRecords::PlanetInfo& planetInfo,
+void OperationStageComponent::Set(GameSetting::Operation master, std::int32_t level, const UserDataRecords::PlanetInfo& planetInfo,
                                   const UserDataRecords::OperationInfo& operationInfo) {
-    masterId_ = std::move(masterId);
+    master_ = std::move(master);
     level_ = level;
     operationInfo_ = operationInfo;
     planetInfo_ = planetInfo;

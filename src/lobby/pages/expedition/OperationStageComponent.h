@@ -8,6 +8,7 @@
 #include "masterdata/MasterEnums.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
+#include "playerdata/GameSetting.h"
 #include "playerdata/UserDataRecords.h"
 
 namespace OrvAsset {
@@ -28,12 +29,12 @@ public:
     platform::Ref<ToggleUIComponent> toggleSelect;
     platform::Ref<ToggleUIComponent> toggleBest;
 
-    // The row's id stands for the master row of the operation's table.
-    void Set(std::string masterId, std::int32_t level, const UserDataRecords::PlanetInfo& planetInfo,
+    // The master row of the operation's table, boxed by its kind.
+    void Set(GameSetting::Operation master, std::int32_t level, const UserDataRecords::PlanetInfo& planetInfo,
              const UserDataRecords::OperationInfo& operationInfo);
     void OnClickButton() { onClick_.Invoke(this); }
 
-    const std::string& Master() const { return masterId_; }
+    const GameSetting::Operation& Master() const { return master_; }
     std::int32_t Level() const { return level_; }
     const UserDataRecords::PlanetInfo& PlanetInfo() const { return planetInfo_; }
     const UserDataRecords::OperationInfo& OperationInfo() const { return operationInfo_; }
@@ -43,9 +44,11 @@ public:
     bool IsSelected() const { return isSelected_; }
     void SetIsSelected(bool value);
     platform::Event<OperationStageComponent*>& OnClick() { return onClick_; }
+    // The layout's button binding.
+    platform::Subscription clickBinding;
 
 private:
-    std::string masterId_;
+    GameSetting::Operation master_;
     std::int32_t level_ = 0;
     UserDataRecords::PlanetInfo planetInfo_;
     UserDataRecords::OperationInfo operationInfo_;

@@ -1,7 +1,7 @@
 #include "lobby/pages/hangar/HangarPanel.h"
 
 #include "foundation/MathUtil.h"
-#include "shell/pages/LobbyStandInPages.h"
+#include "lobby/pages/hangar/HangarPage.h"
 
 void HangarPanel::Initialize(HangarPage* owner) {
     page = owner;

@@ -55,6 +55,11 @@ void MakeBuildingPanel(platform::GameObject& object, const Json& params) {
     panel->fusionRecipePanel = LayoutRef<FusionRecipePanel>(*panel, params, "fusionRecipePanel");
     panel->modulePanel = LayoutRef<Transition>(*panel, params, "modulePanel");
     panel->moduleDeckPanel = FromTemplate<DeckModulePanel>(*panel, params, "moduleListTemplate", "moduleListHolder");
+    if (DeckModulePanel* list = panel->moduleDeckPanel.Get()) {
+        // Choosing the proposed module again withdraws it, and a slot may be left with nothing chosen.
+        list->allowSameItemClick = true;
+        list->allowNoSelection = true;
+    }
     panel->enhancePanel = LayoutRef<EnhancePanel>(*panel, params, "enhancePanel");
     panel->renovationPanel = LayoutRef<RenovationPanel>(*panel, params, "renovationPanel");
     panel->compositionPanel = LayoutRef<CompositionModulePanel>(*panel, params, "compositionPanel");

@@ -388,6 +388,17 @@ TEST_F(HangarBuildingPanelTest, ClearingTheSelectionEmptiesTheInformationAndTheS
     EXPECT_FALSE(tab.toggleRenovate->IsOn());
 }
 
+// An active slot past the rolled ones has no stats yet: the panel shows it without reading past the list.
+TEST_F(HangarBuildingPanelTest, TheActiveRenovationSlotWithoutRolledStatsShowsNone) {
+    UseRecord(R"({"level": 1, "unlockedContents": 131081,
+                  "buildingInfos": [{"id": "bd_a", "eh": 0, "rs": 2, "ra": 2, "rv": [{"v": []}]}]})");
+    HangarBuildingPanel& tab = MakePanel();
+    tab.informationPanel->SetData(Record().GetBuildingInfo("bd_a"));
+    tab.OnClickRenovate();
+    EXPECT_EQ(tab.renovationPanel->DataId, "bd_a");
+    EXPECT_EQ(State(), kRenovationState);
+}
+
 TEST_F(HangarBuildingPanelTest, ClearingTheDeckAsksFirst) {
     HangarBuildingPanel& tab = MakePanel();
     tab.OnClickClearDeck();

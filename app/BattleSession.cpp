@@ -33,6 +33,7 @@
 #include "shell/text/LocalizationServices.h"
 #include "masterdata/MasterData.h"
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/BattleSceneScreen.h"
 #include "shell/ui/UiLayouts.h"
@@ -177,6 +178,7 @@ std::optional<int> BattleSession::Start() {
     UiLayouts::Install();
     ShellClasses::Register();
     LobbyPageClasses::Register();
+    HangarClasses::Register();
     if (options_.tutorials && !useInstalledShell_) {
         TutorialClasses::Register();
         BattleServices::SetShell(std::make_unique<WithTutorials<StandInBattleShell>>());

@@ -7,6 +7,7 @@
 #include "playerdata/UserData.h"
 #include "shell/Main.h"
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarClasses.h"
 #include "shell/ShellClasses.h"
 #include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
@@ -80,6 +81,7 @@ int RunHeadlessTitle(int frameCap, std::FILE* out) {
     UiLayouts::Install();
     ShellClasses::Register();
     LobbyPageClasses::Register();
+    HangarClasses::Register();
     Main::Instance();
     TitleRoad road(out);
     const int frames = frameCap > 0 ? frameCap : kDefaultFrames;

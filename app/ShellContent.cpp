@@ -11,6 +11,7 @@
 #include "battle/manager/IGameCamera.h"
 #include "lobby/pages/LobbyBattleLink.h"
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarClasses.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
@@ -29,6 +30,7 @@ void ShellContent::Start() {
     UiLayouts::Install();
     ShellClasses::Register();
     LobbyPageClasses::Register();
+    HangarClasses::Register();
     RegisterPopupClasses();
     InformationPlayerDataUi::Install();
     // The lobby's first start runs the tutorial that is due; its battle needs the battle's scene.

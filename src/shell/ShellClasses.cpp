@@ -89,7 +89,6 @@ void AddClasses() {
     UiLayouts::RegisterElement<RewardPopup>();
     UiLayouts::RegisterElement<AgeTipsPopup>();
     UiLayouts::RegisterElement<VideoPopup>();
-    UiLayouts::RegisterElement<HangarPage>();
     UiLayouts::RegisterElement<LabPage>();
     UiLayouts::RegisterElement<ShopPage>();
     UiLayouts::RegisterElement<LibraryPage>();

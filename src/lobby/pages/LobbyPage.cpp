@@ -1,6 +1,7 @@
 #include "lobby/pages/LobbyPage.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "battle/manager/GameManager.h"
 #include "foundation/UITransitionComponent.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/events/Button.h"
 #include "playerdata/UserData.h"
 #include "lobby/pages/CommandPage.h"
+#include "shell/pages/LobbyEntry.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/sound/GlobalSoundManager.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -42,8 +44,13 @@ void SetToggleActive(const platform::Ref<BadgeToggle>& toggle, bool active) {
     if (BadgeToggle* t = toggle.Get()) t->GetGameObject().SetActive(active);
 }
 
+// The hangar stands above the hub, so the hub knows it by name.
+bool IsNamed(const UIPage* page, const char* className) {
+    return page != nullptr && std::string_view(page->ClassName()) == className;
+}
+
 bool IsMenuPage(const UIPage* page) {
-    return dynamic_cast<const ArmoryPage*>(page) != nullptr || dynamic_cast<const HangarPage*>(page) != nullptr ||
+    return dynamic_cast<const ArmoryPage*>(page) != nullptr || IsNamed(page, LobbyEntry::kHangarPage) ||
            dynamic_cast<const LabPage*>(page) != nullptr || dynamic_cast<const ExpeditionPage*>(page) != nullptr ||
            dynamic_cast<const ShopPage*>(page) != nullptr || dynamic_cast<const LibraryPage*>(page) != nullptr;
 }
@@ -188,7 +195,7 @@ void LobbyPage::OnClickLab() {
 }
 
 void LobbyPage::OnClickHangar() {
-    if (FromCommandView()) OnChangePage<HangarPage>();
+    if (FromCommandView()) OnChangePage(UIClass::Named(LobbyEntry::kHangarPage));
 }
 
 void LobbyPage::OnClickExpedition() {

@@ -9,6 +9,7 @@
 #include "foundation/FakeShell.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarClasses.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/MasterFixture.h"
@@ -38,6 +39,7 @@ protected:
         UiLayouts::Install();
         ShellClasses::Register();
         LobbyPageClasses::Register();
+        HangarClasses::Register();
         LobbyPage::SetTutorialStarter({});
     }
     void TearDown() override {

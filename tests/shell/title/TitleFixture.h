@@ -22,6 +22,7 @@
 #include "shell/GlobalResource.h"
 #include "shell/Main.h"
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarClasses.h"
 #include "shell/ShellClasses.h"
 #include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
@@ -104,6 +105,7 @@ protected:
         UiLayouts::Install();
         ShellClasses::Register();
         LobbyPageClasses::Register();
+        HangarClasses::Register();
         partner = std::make_shared<ScriptedPartner>();
         PartnerLoginBridge::SetFactory([p = partner] { return std::make_unique<ScriptedBridge>(p); });
     }

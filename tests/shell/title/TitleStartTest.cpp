@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarClasses.h"
 
 #include <fstream>
 
@@ -138,6 +139,7 @@ TEST_F(TitleTest, TheIntroPlaysOncePerSaveEvenWhenTheGameClosedDuringIt) {
         UiLayouts::Install();
         ShellClasses::Register();
         LobbyPageClasses::Register();
+        HangarClasses::Register();
     };
     EXPECT_TRUE(introShown(true));
     ASSERT_TRUE(UserData::Data()->CheckElement(TitlePage::kIntroVideo));

@@ -13,6 +13,7 @@
 #include "playerdata/UserData.h"
 #include "popups/BattlePopups.h"
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialClasses.h"
@@ -34,6 +35,7 @@ protected:
         UiLayouts::Install();
         ShellClasses::Register();
         LobbyPageClasses::Register();
+        HangarClasses::Register();
         RegisterPopupClasses();
         TutorialClasses::Register();
         Tutorial::ResetForTests();

@@ -1,0 +1,6 @@
+#pragma once
+
+// The hangar page and its tab panels, for the layouts.
+namespace HangarClasses {
+void Register();
+}

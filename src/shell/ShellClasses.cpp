@@ -90,7 +90,6 @@ void AddClasses() {
     UiLayouts::RegisterElement<AgeTipsPopup>();
     UiLayouts::RegisterElement<VideoPopup>();
     UiLayouts::RegisterElement<HangarPage>();
-    UiLayouts::RegisterElement<LabPage>();
     UiLayouts::RegisterElement<ShopPage>();
     UiLayouts::RegisterElement<LibraryPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("VideoPlayer", [](platform::GameObject& object, const Json& params) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the start of play needs of the lobby hub, which lives above the shell: the names of the hub, of its
-// header page, of the command page, of the stage page and of the expedition page, and the flag the hub's next
+// header page, of the command page, of the stage page, of the expedition page and of the lab, and the flag the hub's next
 // refresh consumes after the title's data load.
 struct LobbyEntry {
     static constexpr const char* kLobbyPage = "LobbyPage";
@@ -9,5 +9,6 @@ struct LobbyEntry {
     static constexpr const char* kCommandPage = "CommandPage";
     static constexpr const char* kStageSelectionPage = "StageSelectionPage";
     static constexpr const char* kExpeditionPage = "ExpeditionPage";
+    static constexpr const char* kLabPage = "LabPage";
     static inline bool ShowFirstContents = false;
 };

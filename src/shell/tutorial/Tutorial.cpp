@@ -12,6 +12,7 @@
 #include "playerdata/UserData.h"
 #include "popups/GameResultPopup.h"
 #include "lobby/pages/expedition/ExpeditionPage.h"
+#include "lobby/pages/lab/LabPage.h"
 #include "popups/LobbyStandInPopups.h"
 #include "shell/GlobalResourceManager.h"
 #include "lobby/pages/LobbyPage.h"

@@ -12,10 +12,10 @@ namespace labtest {
 // with Hp at three levels (the first needs player level 10) and Resource adding 5, 5, 10; skins with
 // a level lock, a planet lock, a missing planet, a package and bonuses; one planet n01 of 2 stages.
 inline constexpr const char* kLabMaster = R"({
-    Tech: [{ Id: "tc_a", Desc: "tc_a", Argument: 2, Value: -5, Value2: 10, Type: StartResource, Next: ["tc_b", "tc_c"] },
-           { Id: "tc_b", Desc: "tc_b", Argument: 1, Value: 7, Type: ResourceRecover, Prev: ["tc_a"] },
-           { Id: "tc_c", Desc: "tc_c", Argument: 1, Value: 3, Type: StartPower, Prev: ["tc_a"] },
-           { Id: "tc_d", Desc: "tc_d", Argument: 0, Value: 4, Type: PowerRecover }],
+    Tech: [{ Id: "tc_physics_att", Desc: "tc_physics_att", Argument: 2, Value: -5, Value2: 10, Type: StartResource, Next: ["tc_energy_att", "tc_att_range"] },
+           { Id: "tc_energy_att", Desc: "tc_energy_att", Argument: 1, Value: 7, Type: ResourceRecover, Prev: ["tc_physics_att"] },
+           { Id: "tc_att_range", Desc: "tc_att_range", Argument: 1, Value: 3, Type: StartPower, Prev: ["tc_physics_att"] },
+           { Id: "tc_skill_power", Desc: "tc_skill_power", Argument: 0, Value: 4, Type: PowerRecover }],
     Rocket: [{ Type: Hp, Level: 1, UnlockLevel: 10, Value: 100, Gold: 500, Parts: 0, Core: 3 },
              { Type: Hp, Level: 2, UnlockLevel: 10, Value: 200, Gold: 500, Parts: 50, Core: 3 },
              { Type: Hp, Level: 3, UnlockLevel: 10, Value: 300, Gold: 500, Parts: 50, Core: 3 },
@@ -35,8 +35,8 @@ inline constexpr const char* kLabMaster = R"({
     Package: [{ Id: "pkg_skin", Type: PlayerSkin, ElementId: "ps_pack", Amount: 1 }],
     Planet: [{ Id: "n01", Number: 1, TotalStageCount: 2, ContentsType: Main, IsOpen: true }],
     Level: [{ Level: 1, NextExp: 10 }],
-    Text: [{ Id: "desc_tc_a", En: "Hit {0} then {1}" }, { Id: "desc_tc_b", En: "Gain {0}" },
-           { Id: "desc_tc_d", En: "Plain {0}" }, { Id: "name_tc_a", En: "Alpha" },
+    Text: [{ Id: "desc_tc_physics_att", En: "Hit {0} then {1}" }, { Id: "desc_tc_energy_att", En: "Gain {0}" },
+           { Id: "desc_tc_skill_power", En: "Plain {0}" }, { Id: "name_tc_physics_att", En: "Alpha" },
            { Id: "level_en_p1", En: "Lv {0} needed" }, { Id: "available_on_level_p1", En: "Open at {0}" },
            { Id: "name_up_hp", En: "Hull" }, { Id: "error_alert_p1", En: "Error {0}" },
            { Id: "sub_hard_clear_buy_p1", En: "Clear chapter {0}" }],

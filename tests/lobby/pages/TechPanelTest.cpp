@@ -30,7 +30,7 @@ protected:
         platform::GameObject* root = platform::GameObject::Create("Tree");
         auto* panel = root->AddComponent<TechPanel>();
         panel->isForInfo = isForInfo;
-        for (const char* id : {"tc_a", "tc_b", "tc_c", "tc_d", "tc_gone"}) {
+        for (const char* id : {"tc_physics_att", "tc_energy_att", "tc_att_range", "tc_skill_power", "tc_gone"}) {
             auto* node = Child<TechComponent>(*root, id);
             node->id = id;
             node->image = Child<platform::Image>(node->GetGameObject(), "Image");
@@ -71,29 +71,29 @@ bool SameColor(platform::Color a, platform::Color b) {
 TEST_F(TechPanelTest, NodesAreTintedByTheAppliedStatesAndTheirLinesFollow) {
     UseRecord("{}");
     GlobalResourceManager::SetSpriteSource([](const std::string& path) {
-        return path == "Sprite/Tech/tc_a" ? nullptr : platform::MakeSprite(path);
+        return path == "Sprite/Tech/tc_physics_att" ? nullptr : platform::MakeSprite(path);
     });
     TechPanel& panel = MakePanel();
     GlobalResourceManager::SetSpriteSource({});
     EXPECT_EQ(panel.textTechPrice[0]->GetText(), "1");
     // An absent picture shows the name; a node with its picture shows none.
-    EXPECT_EQ(Node(panel, "tc_a")->testName->GetText(), "Alpha");
-    EXPECT_EQ(Node(panel, "tc_b")->testName->GetText(), "");
-    const std::string researched[] = {"tc_a"};
+    EXPECT_EQ(Node(panel, "tc_physics_att")->testName->GetText(), "Alpha");
+    EXPECT_EQ(Node(panel, "tc_energy_att")->testName->GetText(), "");
+    const std::string researched[] = {"tc_physics_att"};
     panel.Set(std::span<const std::string>(researched));
-    for (const auto& [id, color] : {std::pair{"tc_a", kActivated}, std::pair{"tc_b", kAvailable},
-                                    std::pair{"tc_c", kAvailable}, std::pair{"tc_d", kAvailable}}) {
+    for (const auto& [id, color] : {std::pair{"tc_physics_att", kActivated}, std::pair{"tc_energy_att", kAvailable},
+                                    std::pair{"tc_att_range", kAvailable}, std::pair{"tc_skill_power", kAvailable}}) {
         const TechComponent* node = Node(panel, id);
         EXPECT_TRUE(SameColor(node->image->GetColor(), color)) << id;
         EXPECT_TRUE(SameColor(node->lines[0]->GetColor(), color)) << id;
     }
     // The empty list: the techs without prerequisites are Available, the others Disabled.
     panel.Set(std::span<const std::string>());
-    EXPECT_TRUE(SameColor(Node(panel, "tc_a")->image->GetColor(), kAvailable));
-    EXPECT_TRUE(SameColor(Node(panel, "tc_b")->image->GetColor(), kDisabled));
+    EXPECT_TRUE(SameColor(Node(panel, "tc_physics_att")->image->GetColor(), kAvailable));
+    EXPECT_TRUE(SameColor(Node(panel, "tc_energy_att")->image->GetColor(), kDisabled));
     // Entries without a node change nothing, and None keeps the tint; the unknown id never enters the map.
-    panel.Set(std::map<std::string, State>{{"tc_zz", State::Activated}, {"tc_a", State::None}});
-    EXPECT_TRUE(SameColor(Node(panel, "tc_a")->image->GetColor(), kAvailable));
+    panel.Set(std::map<std::string, State>{{"tc_zz", State::Activated}, {"tc_physics_att", State::None}});
+    EXPECT_TRUE(SameColor(Node(panel, "tc_physics_att")->image->GetColor(), kAvailable));
     EXPECT_TRUE(SameColor(Node(panel, "tc_gone")->image->GetColor(), platform::Color::White()));
     EXPECT_EQ(panel.StateOf("tc_gone"), State::None);
     EXPECT_EQ(panel.TechStates().count("tc_gone"), 0U);
@@ -103,7 +103,7 @@ TEST_F(TechPanelTest, ClickingANodeTwiceOpensThenClosesAndTheBackgroundCloses) {
     UseRecord("{}");
     TechPanel& panel = MakePanel();
     panel.Set(std::span<const std::string>());
-    TechComponent* a = Node(panel, "tc_a");
+    TechComponent* a = Node(panel, "tc_physics_att");
     a->OnClickButton();
     EXPECT_EQ(panel.Selected(), a);
     EXPECT_TRUE(InfoOpen(panel));
@@ -111,8 +111,8 @@ TEST_F(TechPanelTest, ClickingANodeTwiceOpensThenClosesAndTheBackgroundCloses) {
     EXPECT_EQ(panel.Selected(), nullptr);
     EXPECT_FALSE(InfoOpen(panel));
     a->OnClickButton();
-    Node(panel, "tc_b")->OnClickButton();  // moves without closing
-    EXPECT_EQ(panel.Selected(), Node(panel, "tc_b"));
+    Node(panel, "tc_energy_att")->OnClickButton();  // moves without closing
+    EXPECT_EQ(panel.Selected(), Node(panel, "tc_energy_att"));
     EXPECT_TRUE(InfoOpen(panel));
     panel.OnClickTechBackground();
     EXPECT_EQ(panel.Selected(), nullptr);
@@ -131,14 +131,14 @@ TEST_F(TechPanelTest, TheDescriptionFillsAbsoluteValuesByArgumentCount) {
     UseRecord("{}");
     TechPanel& panel = MakePanel();
     panel.Set(std::span<const std::string>());
-    Node(panel, "tc_a")->OnClickButton();
+    Node(panel, "tc_physics_att")->OnClickButton();
     const std::string two = panel.textInfoDesc->Text()->GetText();
     EXPECT_NE(two.find("5"), std::string::npos) << two;
     EXPECT_EQ(two.find("-5"), std::string::npos) << two;
     EXPECT_NE(two.find("10"), std::string::npos) << two;
     EXPECT_EQ(two.find("{"), std::string::npos) << two;
     EXPECT_EQ(panel.textInfoTitle->Text()->GetText(), "Alpha");
-    Node(panel, "tc_d")->OnClickButton();
+    Node(panel, "tc_skill_power")->OnClickButton();
     const std::string none = panel.textInfoDesc->Text()->GetText();
     EXPECT_NE(none.find("{0}"), std::string::npos) << none;
     EXPECT_NE(none.find("<color"), std::string::npos) << none;
@@ -156,11 +156,11 @@ TEST_F(TechPanelTest, TheControlsFollowTheStateAndTheFollowUps) {
         bool resetShown;
         bool resetOn;
     };
-    for (const Case& c : {Case{"disabled", {}, "tc_b", true, false, false, false},
-                          Case{"available", {}, "tc_a", true, true, false, false},
-                          Case{"researched, follow-up researched", {"tc_a", "tc_b"}, "tc_a", false, false, true, false},
-                          Case{"researched, follow-ups open", {"tc_a"}, "tc_a", false, false, true, true},
-                          Case{"researched, no follow-ups", {"tc_d"}, "tc_d", false, false, true, true}}) {
+    for (const Case& c : {Case{"disabled", {}, "tc_energy_att", true, false, false, false},
+                          Case{"available", {}, "tc_physics_att", true, true, false, false},
+                          Case{"researched, follow-up researched", {"tc_physics_att", "tc_energy_att"}, "tc_physics_att", false, false, true, false},
+                          Case{"researched, follow-ups open", {"tc_physics_att"}, "tc_physics_att", false, false, true, true},
+                          Case{"researched, no follow-ups", {"tc_skill_power"}, "tc_skill_power", false, false, true, true}}) {
         TechPanel& panel = MakePanel();
         panel.Set(std::span<const std::string>(c.researched));
         Node(panel, c.clicked)->OnClickButton();
@@ -175,7 +175,7 @@ TEST_F(TechPanelTest, TheControlsFollowTheStateAndTheFollowUps) {
     }
     // Read-only: neither control ever shows, whatever the state.
     TechPanel& info = MakePanel(true);
-    for (const char* id : {"tc_a", "tc_b"}) {
+    for (const char* id : {"tc_physics_att", "tc_energy_att"}) {
         info.Set(std::span<const std::string>());
         Node(info, id)->OnClickButton();
         EXPECT_FALSE(Shown(info.toggleResearch)) << id;
@@ -217,7 +217,7 @@ TEST_F(TechPanelTest, TheHomeMarkerShowsOnlyWhileTheOriginIsPastHalfTheViewAndTh
 TEST_F(TechPanelTest, ThePopupShowsTheBundledTreeReadOnlyTintedByTheList) {
     UseRecord("{}");
     TechPopup* popup = nullptr;
-    const std::vector<std::string> ids{"tc_a"};
+    const std::vector<std::string> ids{"tc_physics_att"};
     GlobalUIManager::Instance()->OpenPopup<TechPopup>([&popup, &ids](TechPopup* opened) {
         popup = opened;
         if (opened != nullptr) opened->Set(ids);
@@ -225,8 +225,8 @@ TEST_F(TechPanelTest, ThePopupShowsTheBundledTreeReadOnlyTintedByTheList) {
     Step(3);
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->panel.Get(), nullptr);
-    EXPECT_EQ(popup->panel->StateOf("tc_a"), State::Activated);
-    EXPECT_EQ(popup->panel->StateOf("tc_b"), State::Available);
+    EXPECT_EQ(popup->panel->StateOf("tc_physics_att"), State::Activated);
+    EXPECT_EQ(popup->panel->StateOf("tc_energy_att"), State::Available);
     EXPECT_FALSE(popup->panel->Techs().empty());
     EXPECT_TRUE(popup->panel->isForInfo);
 }

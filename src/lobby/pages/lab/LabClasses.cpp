@@ -49,10 +49,12 @@ void ReadVector2(const Json& params, const char* key, platform::Vector2& vector)
     vector = platform::Vector2{(*found)[0].get<float>(), (*found)[1].get<float>()};
 }
 
-// Runs a member of the component behind a button of the layout while the component exists.
+// Runs a member of the component behind a button of the layout (the component's own button when the
+// key names none) while the component exists.
 template <class T>
 void Bind(T& owner, const Json& params, const char* key, void (T::*handler)(), std::vector<platform::Subscription>& out) {
-    platform::Button* button = LayoutRef<platform::Button>(owner, params, key);
+    platform::Button* button = params.contains(key) ? LayoutRef<platform::Button>(owner, params, key)
+                                                    : owner.GetGameObject().template GetComponent<platform::Button>();
     if (button == nullptr) return;
     const platform::Ref<T> self = &owner;
     out.push_back(button->OnClick().Subscribe([self, handler] {

@@ -7,6 +7,7 @@
 #include "lobby/pages/lab/TechComponent.h"
 #include "masterdata/MasterData.h"
 #include "platform/records/TextFormat.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "playerdata/Common.h"
@@ -34,6 +35,20 @@ std::string Description(const std::string& desc, int argument, std::int64_t valu
     if (argument == 2) return platform::Format(colored, {std::llabs(value), std::llabs(value2)});
     if (argument == 1) return platform::Format(colored, {std::llabs(value)});
     return colored;
+}
+
+// Puts the information panel over the node: the node's centre brought into the panel's parent.
+void MoveTo(OrvAsset::UITransitionComponent& panel, TechComponent& node) {
+    platform::Transform* parent = panel.GetTransform().Parent();
+    if (parent == nullptr) return;
+    const auto corners = platform::RectTransform::Of(node.GetGameObject()).GetWorldCorners();
+    const platform::Vector3 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f, 0.0f};
+    platform::Vector2 local;
+    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            platform::RectTransform::Of(parent->GetGameObject()), platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre),
+            nullptr, local))
+        return;
+    platform::RectTransform::Of(panel.GetGameObject()).SetAnchoredPosition(local);
 }
 
 } // namespace
@@ -130,7 +145,7 @@ void TechPanel::OnClickTech(TechComponent* tech) {
         }
     }
     if (OrvAsset::UITransitionComponent* panel = infoPanel.Get()) {
-        panel->GetTransform().SetPosition(tech->GetTransform().Position());
+        MoveTo(*panel, *tech);
         panel->Show();
     }
     selected_ = tech;

@@ -198,7 +198,7 @@ TEST_F(LabPageTest, RocketRowsMarkTheNeedLevelTheLastLevelAndNeverAStaleMax) {
     page->OnClickRocketTab();
     RocketUpgradeComponent* hp = Row(*page, MasterRocketUpgradeType::Hp);
     ASSERT_NE(hp, nullptr);
-    EXPECT_EQ(page->rocketUpgradeComponents.size(), 7U);
+    EXPECT_EQ(page->rocketUpgradeComponents.size(), 6U);  // the retired shield defence is not offered
     EXPECT_EQ(hp->textLevel->Text()->GetText(), "Lv.0");
     EXPECT_TRUE(hp->toggleLevel0->IsOn());
     EXPECT_TRUE(hp->toggleNeedLevel->IsOn());

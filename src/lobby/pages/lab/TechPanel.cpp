@@ -84,11 +84,12 @@ void TechPanel::Initialize() {
 
 void TechPanel::Set(const std::map<std::string, TechStateType>& states) {
     techStates_ = states;
-    for (const auto& [techId, state] : techStates_) {
+    for (const auto& entry : techStates_) {
+        const std::string& techId = entry.first;
         const auto node = std::find_if(techs_.begin(), techs_.end(), [&techId](const platform::Ref<TechComponent>& t) {
             return t && t->Id() == techId;
         });
-        if (node != techs_.end()) (*node)->Set(state);
+        if (node != techs_.end()) (*node)->Set(entry.second);
     }
     if (GlobalUIManager* ui = GlobalUIManager::Existing()) {
         if (UserInfoPage* header = ui->GetOpenedPage<UserInfoPage>()) header->Refresh();

@@ -64,7 +64,8 @@ bool PlayerSkinDataAsset::Parse(std::string_view text, PlayerSkinDataAsset& asse
     }
     PlayerSkinDataAsset read;
     if (!Picture(node, "uiResourceSprite", read.uiResourceSprite, error) ||
-        !Picture(node, "uiLanderSprite", read.uiLanderSprite, error))
+        !Picture(node, "uiLanderSprite", read.uiLanderSprite, error) ||
+        !Picture(node, "uiDroneSprite", read.uiDroneSprite, error))
         return false;
     const auto sliced = node.find("uiResourceSpriteSliced");
     if (sliced != node.end()) {

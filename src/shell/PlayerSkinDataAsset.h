@@ -17,6 +17,8 @@ public:
     platform::SpritePtr uiResourceSprite;
     // The lander's picture for the interface (a named picture with its size), none when not authored.
     platform::SpritePtr uiLanderSprite;
+    // The drone's picture for the interface, none when not authored.
+    platform::SpritePtr uiDroneSprite;
     bool uiResourceSpriteSliced = false;
     int uiResourceSpriteHeight = 0;
     // An object node; null when the skin has no icon.

@@ -410,7 +410,7 @@ void CheckUpgrades(Checker& c) {
                       where + " leads to " + next + ", whose Prev does not name it");
         }
         c.Text("name_" + *tech.Id(), where);
-        if (!Blank(tech.Desc())) c.Text(*tech.Desc(), where);
+        if (!Blank(tech.Desc())) c.Text("desc_" + *tech.Desc(), where);
     }
     for (const char* fixed : {"tc_core_shield", "tc_build_shield", "tc_lander_shield"}) {
         c.Ref(std::optional<std::string>(fixed), MasterData::TechMap(), "the battle", false);

@@ -9,6 +9,7 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/pages/expedition/ExpeditionClasses.h"
+#include "lobby/pages/lab/LabClasses.h"
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameModePopup.h"
@@ -114,6 +115,7 @@ void LobbyPageClasses::Register() {
     UiLayouts::RegisterElement<OptionPopup>();
     LobbyNoticePopups::Register();
     ExpeditionClasses::Register();
+    LabClasses::Register();
     platform::ObjectLayout::RegisterClassAfterChildren("PlanetComponent", &MakePlanetComponent);
     platform::ObjectLayout::RegisterClassAfterChildren("PlanetPanel", &MakePlanetPanel);
 }

@@ -78,7 +78,7 @@ std::optional<LoginNumbers> ReadLoginNumbers(const PartnerUserInfo& info, std::s
 // The nine pages the lobby opens on, loaded before it opens. By name: the hub and its header live above
 // the shell.
 constexpr const char* kLobbyPreload[] = {LobbyEntry::kLobbyPage, LobbyEntry::kCommandPage, LobbyEntry::kHeaderPage,
-                                         LobbyEntry::kHangarPage, LabPage::kClassName,     LobbyEntry::kExpeditionPage,
+                                         LobbyEntry::kHangarPage, LobbyEntry::kLabPage,    LobbyEntry::kExpeditionPage,
                                          ShopPage::kClassName,    LibraryPage::kClassName, LobbyEntry::kStageSelectionPage};
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "popups/GameResultPopup.h"
 #include "lobby/pages/expedition/ExpeditionPage.h"
 #include "lobby/pages/hangar/HangarPage.h"
+#include "lobby/pages/lab/LabPage.h"
 #include "popups/LobbyStandInPopups.h"
 #include "shell/GlobalResourceManager.h"
 #include "lobby/pages/LobbyPage.h"

@@ -17,6 +17,7 @@
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
+#include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
@@ -27,6 +28,7 @@
 #include "popups/MedalCollectingPopup.h"
 #include "popups/StarCollectingPopup.h"
 #include "shell/pages/TitlePage.h"
+#include "shell/tutorial/Tutorial.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LoadingScreen.h"
@@ -66,6 +68,13 @@ protected:
         return element != nullptr && element->IsShown() && !element->IsTransitioning() && Ui().IsInteractable() &&
                !LoadingScreen::IsShown();
     }
+    static std::string OpenElements() {
+        std::string names;
+        for (const auto& element : Ui().AllElements()) {
+            if (const UIBase* shown = element.Get()) names += std::string(shown->ClassName()) + " ";
+        }
+        return names;
+    }
     int pressSpace_ = 0;
     TempFolder folder;
 };
@@ -73,7 +82,7 @@ protected:
 TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWonAndLeftBackToTheLobbyChargedOnce) {
     // The lobby's first tutorial plays its battle on stage 1, which opens stage 2 and selects it.
     const gameprogram::Run tutorial =
-        gameprogram::RunHeadless({"--seed", "3", "--lobby-tutorial", "--data-dir", folder.Path().string()});
+        gameprogram::RunHeadless({"--seed", "3", "--lobby-tutorial", "--data-dir", folder.Path()});
     ASSERT_EQ(tutorial.code, 0) << tutorial.out << tutorial.err;
     platform::Storage::SetPersistentDataPath(folder.Path());
     platform::Preferences::ResetShared();
@@ -91,22 +100,32 @@ TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWonAndLeftBackToTheLobbyChargedO
     ASSERT_TRUE(StepUntil(content, [&] { return Ready(command = Ui().GetOpenedPage<CommandPage>()); }));
     command->OnClickSelect();
     StageSelectionPage* stages = nullptr;
-    ASSERT_TRUE(StepUntil(content, [&] { return Ready(stages = Ui().GetOpenedPage<StageSelectionPage>()); }));
-    stages->OnClickPlay();
-    GameReadyPopup* ready = nullptr;
-    ASSERT_TRUE(StepUntil(content, [&] { return Ready(ready = Ui().GetOpenedPopup<GameReadyPopup>()); }));
+    ASSERT_TRUE(StepUntil(content, [&] {
+        return Ready(stages = Ui().GetOpenedPage<StageSelectionPage>()) && !Tutorial::IsTutorial();
+    }));
     ASSERT_NE(UserData::Data(), nullptr);
-    const UserData::PlayGameCost cost = UserData::Data()->GetPlayGameCost(ready->Setting());
     const int gold = UserData::Data()->Gold();
     const int life = UserData::Data()->Life();
-    ready->OnClickPlay();
-
+    stages->OnClickPlay();
+    // A first play asks for the difficulty (its close confirms the one shown) and launches; a stage with
+    // a difficulty chosen before waits on the ready popup's play.
+    bool readyPlayed = false;
+    ASSERT_TRUE(StepUntil(content, [&] {
+        if (DifficultyPopup* difficulty = Ui().GetOpenedPopup<DifficultyPopup>(); Ready(difficulty))
+            difficulty->OnClickClose();
+        if (GameReadyPopup* ready = Ui().GetOpenedPopup<GameReadyPopup>(); Ready(ready) && !readyPlayed) {
+            readyPlayed = true;
+            ready->OnClickPlay();
+        }
+        return GameManager::IsActivate;
+    })) << OpenElements();
     GameManager* manager = nullptr;
     ASSERT_TRUE(StepUntil(content, [&] {
         manager = GameManager::IsActivate ? platform::FindObjectOfType<GameManager>() : nullptr;
         return manager != nullptr && manager->Stage.Get() != nullptr && Ready(Ui().GetOpenedPage<GamePage>());
     }));
     EXPECT_EQ(manager->MasterStage.StageNumber(), 2);
+    const UserData::PlayGameCost cost = UserData::Data()->GetPlayGameCost(GameManager::LastGameSetting);
     EXPECT_EQ(UserData::Data()->Gold(), gold - cost.gold);
     EXPECT_EQ(UserData::Data()->Life(), life - cost.life);
     manager->OnGameFinished(GameResultType::Succeeded);

@@ -18,6 +18,7 @@
 #include "lobby/pickers/ItemPickers.h"
 #include "lobby/pickers/PickerClasses.h"
 #include "lobby/widgets/LobbyWidgetClasses.h"
+#include "lobby/widgets/TimelineBar.h"
 #include "platform/layout/ObjectLayout.h"
 #include "popups/FusionRecipePopup.h"
 #include "popups/GameMonsterCavePopup.h"
@@ -26,21 +27,32 @@
 #include "popups/GuidePopup.h"
 #include "popups/ImagePopup.h"
 #include "popups/InformationPopup.h"
+#include "popups/MedalCollectingPopup.h"
 #include "popups/PurchaseQuestionPopups.h"
 #include "popups/RewardAdsPopup.h"
 #include "popups/RenovationInfoPopup.h"
 #include "popups/OpenInformation.h"
 #include "popups/StageInfoPopup.h"
+#include "popups/StageRewardInfoPopup.h"
+#include "popups/StageTimelinePopup.h"
+#include "popups/StarCollectingPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
 
-void InterfaceResultPopups::OpenStarCollecting(const MasterStage&, const Counts&, const Counts&,
-                                               std::function<void()> onClosed) {
-    if (onClosed) onClosed();
+void InterfaceResultPopups::OpenStarCollecting(const MasterStage& stage, const Counts& counts,
+                                               const Counts& prevCounts, std::function<void()> onClosed) {
+    OpenInformation<StarCollectingPopup>(
+        [stage, counts, prevCounts](StarCollectingPopup& popup) {
+            popup.Set(stage, counts[0], prevCounts[0], counts[1], prevCounts[1], counts[2], prevCounts[2]);
+        },
+        std::move(onClosed));
 }
 
-void InterfaceResultPopups::OpenMedalCollecting(bool, std::int32_t, std::function<void()> onClosed) {
-    if (onClosed) onClosed();
+void InterfaceResultPopups::OpenMedalCollecting(bool wildMedal, std::int32_t newChallengeMedals,
+                                                std::function<void()> onClosed) {
+    OpenInformation<MedalCollectingPopup>(
+        [wildMedal, newChallengeMedals](MedalCollectingPopup& popup) { popup.Set(wildMedal, newChallengeMedals); },
+        std::move(onClosed));
 }
 
 void InterfaceResultPopups::OpenResult(GameResultType result, GameManager& manager,
@@ -128,7 +140,14 @@ void AddClasses() {
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();
+    UiLayouts::RegisterElement<StarCollectingPopup>();
+    UiLayouts::RegisterElement<MedalCollectingPopup>();
+    UiLayouts::RegisterElement<StageRewardInfoPopup>();
+    UiLayouts::RegisterElement<StageTimelinePopup>();
     GameStageRewardPanel::RegisterClasses();
+    platform::ObjectLayout::RegisterClassAfterChildren("TimelineBar", &TimelineBar::Read);
+    platform::ObjectLayout::RegisterClassAfterChildren("TimelineDot", &TimelineDot::Read);
+    platform::ObjectLayout::RegisterClassAfterChildren("TimelineIcon", &TimelineIcon::Read);
     PanelClasses::Register();
     LobbyWidgetClasses::Register();
 }

@@ -3,8 +3,8 @@
 #include "battle/interface/GameInfoPopups.h"
 #include "battle/manager/IGameResultPopups.h"
 
-// The popups a finished battle opens in the window: the result popup, over which the player leaves or
-// replays; the star and medal popups close at once until they exist.
+// The popups a finished battle opens in the window: the newly earned stars and medals, then the result,
+// over which the player leaves or replays. A popup that cannot open counts as closed (logged).
 class InterfaceResultPopups final : public IGameResultPopups {
 public:
     void OpenStarCollecting(const MasterStage& stage, const Counts& counts, const Counts& prevCounts,

@@ -16,6 +16,7 @@
 #include "foundation/GameResultType.h"
 #include "shell/text/Localization.h"
 #include "popups/GameResultPopup.h"
+#include "popups/StarCollectingPopup.h"
 #include "platform/input/Input.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/scene/GameObject.h"
@@ -56,11 +57,23 @@ TEST_F(WinByInputTest, APlayerBuildsTurretsRoundTheCoreHoldsToAClearAndTheResult
     for (int turret = 0; turret < kTurrets; ++turret)
         ASSERT_TRUE(milestone::BuildNearCore(play, 0).has_value()) << "turret " << turret << "\n" << Printed(out);
 
+    // Stars newly earned come first; the player closes them, then sees the result.
+    GlobalUIManager* ui = GlobalUIManager::Instance();
+    StarCollectingPopup* stars = nullptr;
     GameResultPopup* result = nullptr;
+    const auto shown = [](const UIBase* popup) { return popup != nullptr && popup->IsShown() && !popup->IsTransitioning(); };
     ASSERT_TRUE(play.StepUntil([&] {
-        result = GlobalUIManager::Instance()->GetOpenedPopup<GameResultPopup>();
-        return result != nullptr && result->IsShown();
+        stars = ui->GetOpenedPopup<StarCollectingPopup>();
+        result = ui->GetOpenedPopup<GameResultPopup>();
+        return shown(stars) || (result != nullptr && result->IsShown());
     }, 60 * 240)) << Printed(out);
+    if (stars != nullptr) {
+        play.ClickElement(*stars->buttonClose.Get());
+        ASSERT_TRUE(play.StepUntil([&] {
+            result = ui->GetOpenedPopup<GameResultPopup>();
+            return result != nullptr && result->IsShown();
+        }, 60 * 20)) << Printed(out);
+    }
     const std::string printed = Printed(out);
     EXPECT_NE(printed.find("] finished: Succeeded\n"), std::string::npos) << printed;
     EXPECT_EQ(BattleSession::Manager()->ResultType(), GameResultType::Succeeded);

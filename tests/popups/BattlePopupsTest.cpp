@@ -15,6 +15,26 @@
 #include "popups/GameMonsterCavePopup.h"
 #include "popups/InformationPlayerDataUi.h"
 #include "popups/InformationPopup.h"
+#include "popups/MedalCollectingPopup.h"
+#include "popups/StarCollectingPopup.h"
+#include "shell/widgets/ElementComponent.h"
+#include "shell/widgets/ElementPanel.h"
+#include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/notices/LobbyNoticePopups.h"
+#include "lobby/pages/popups/GameReadyPopup.h"
+#include "lobby/pages/popups/OptionPopup.h"
+#include "popups/GuidePopup.h"
+#include "popups/StageInfoPopup.h"
+#include "popups/StageRewardInfoPopup.h"
+#include "popups/StageTimelinePopup.h"
+#include "battle/stage/GameMonsterSequence.h"
+#include "battle/stage/GameStage.h"
+#include "lobby/widgets/StageRewardPanel.h"
+#include "lobby/widgets/TimelineBar.h"
+#include "lobby/widgets/LobbyWidgetServices.h"
+#include "masterdata/GlobalPlatformManager.h"
+#include "playerdata/UserConfig.h"
+#include "shell/pages/RewardPopup.h"
 #include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "playerdata/PlayerDataServices.h"
@@ -23,6 +43,7 @@
 #include "popups/GameResultPopup.h"
 #include "shell/ShellClasses.h"
 #include "shell/pages/Common2Popup.h"
+#include "shell/pages/CommonPopup.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
@@ -39,6 +60,7 @@ protected:
         BattleTest::SetUp();
         UiLayouts::Install();
         ShellClasses::Register();
+        LobbyPageClasses::Register();
         RegisterPopupClasses();
         Localization::SetDebugMode(true);
         manager = LaunchBattle(StageSetting("n01", 2));
@@ -102,26 +124,111 @@ TEST_F(BattlePopupsTest, ABattlePausedByTheOpenerIsLeftToTheOpener) {
     EXPECT_EQ(Count("ui.OnResume"), resumes);
 }
 
-TEST_F(BattlePopupsTest, ReplayRestartsTheBattleOnceWithTheLastSettingLessItsBoosters) {
+TEST_F(BattlePopupsTest, ReplayGoesThroughTheReadyPopupAndRestartsTheBattleOnce) {
     manager->IsLand = true;
-    GameManager::LastGameSetting.boosters = std::vector<MasterBooster>{};
+    GameManager::LastGameSetting.boosters = std::vector<MasterBooster>{MasterData::GetBooster(MasterBoosterType::Resource)};
     GameOptionPopup* popup = OpenOptionByName();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->toggleRegame->IsOn());
     std::vector<bool> boosters;
     const platform::Subscription heard =
         popup->OnRegame().Subscribe([&boosters](GameOptionPopup&, const GameSetting& setting) {
-            boosters.push_back(setting.boosters.has_value());
+            boosters.push_back(!setting.boosters.value_or(std::vector<MasterBooster>{}).empty());
         });
 
     Click(popup->buttonRegame);
-    Click(popup->buttonRegame);
+    Step(40);
+    GameReadyPopup* ready = ui->GetOpenedPopup<GameReadyPopup>();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_TRUE(ready->Setting().boosters.value_or(std::vector<MasterBooster>{}).empty());
+    EXPECT_TRUE(boosters.empty()) << "nothing happens before the ready popup plays";
+    ready->OnPlay().Invoke(ready->Setting());
+    ready->OnPlay().Invoke(ready->Setting());
     EXPECT_THAT(boosters, ElementsAre(false));
     EXPECT_TRUE(popup->IsRegameOrExit());
     StepUntil([this] { return Count("shell.OpenGamePage") > 0; });
     Step(40);
     EXPECT_EQ(Count("shell.OpenGamePage"), 1);
     EXPECT_EQ(ui->GetOpenedPopup<GameOptionPopup>(), nullptr);
+}
+
+TEST_F(BattlePopupsTest, ReplayIsOfferedOnlyAfterLandingOutsideExpeditionsAndTutorials) {
+    GameOptionPopup* popup = OpenOptionByName();
+    ASSERT_NE(popup, nullptr);
+    const struct {
+        const char* name;
+        MasterPlayContentsType contents;
+        bool landed, tutorial, offered;
+    } cases[] = {
+        {"landed", MasterPlayContentsType::Main, true, false, true},
+        {"expedition", MasterPlayContentsType::Expedition, true, false, false},
+        {"before landing", MasterPlayContentsType::Main, false, false, false},
+        {"tutorial", MasterPlayContentsType::Main, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->PlayContents = c.contents;
+        manager->IsLand = c.landed;
+        manager->IsTutorialStage = c.tutorial;
+        popup->Set(*manager);
+        EXPECT_EQ(popup->toggleRegame->IsOn(), c.offered);
+        Click(popup->buttonRegame);
+        Step(30);
+        EXPECT_EQ(ui->GetOpenedPopup<GameReadyPopup>() != nullptr, c.offered);
+        ui->CloseAllPopups(true);
+        Step(2);
+        popup = OpenOptionByName();
+        ASSERT_NE(popup, nullptr);
+    }
+}
+
+// The settings popup's changes reach the paused battle at once, before it closes.
+TEST_F(BattlePopupsTest, SettingsChangedFromThePauseMenuReachThePausedBattle) {
+    GameOptionPopup* popup = OpenOptionByName();
+    ASSERT_NE(popup, nullptr);
+    Click(popup->buttonOption);
+    Step(40);
+    OptionPopup* settings = ui->GetOpenedPopup<OptionPopup>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(manager->IsPaused);
+    settings->OnGameScrollSpeedSettingChanged().Invoke(2.5f);
+    settings->OnEnhancedWaterSettingChanged().Invoke(true);
+    EXPECT_EQ(Count("camera.ScrollSpeed 2.500000"), 1);
+    EXPECT_EQ(Count("camera.EnhancedWater on"), 1);
+    const struct {
+        platform::Event<bool>& (OptionPopup::*event)();
+        bool GameManager::*field;
+    } flags[] = {
+        {&OptionPopup::OnLowSpecModeSettingChanged, &GameManager::IsLowSpecModeOn},
+        {&OptionPopup::OnDisplayHpSettingChanged, &GameManager::IsDisplayHpAlways},
+        {&OptionPopup::OnDisplayWallHpSettingChanged, &GameManager::IsDisplayWallHpAlways},
+        {&OptionPopup::OnDisplayDamageSettingChanged, &GameManager::IsDisplayDamage},
+        {&OptionPopup::OnMonsterPathGuideSettingChanged, &GameManager::IsMonsterPathGuideOn},
+        {&OptionPopup::OnMissionAlertSettingChanged, &GameManager::IsMissionAlertOn},
+    };
+    for (const auto& flag : flags) {
+        (settings->*flag.event)().Invoke(true);
+        EXPECT_TRUE(manager->*flag.field);
+        (settings->*flag.event)().Invoke(false);
+        EXPECT_FALSE(manager->*flag.field);
+    }
+    EXPECT_TRUE(manager->IsPaused);
+}
+
+TEST_F(BattlePopupsTest, TheGuideAndStageInformationOpenOverThePauseMenu) {
+    GameOptionPopup* popup = OpenOptionByName();
+    ASSERT_NE(popup, nullptr);
+    Click(popup->buttonGuide);
+    Step(40);
+    EXPECT_NE(ui->GetOpenedPopup<GuidePopup>(), nullptr);
+    Click(popup->buttonStageInfo);
+    Step(40);
+    EXPECT_NE(ui->GetOpenedPopup<StageInfoPopup>(), nullptr);
+    // Without a game-service login the ranking tells the player and opens nothing.
+    Click(popup->buttonRanking);
+    Step(40);
+    EXPECT_NE(ui->GetOpenedPopup<GameOptionPopup>(), nullptr);
+    EXPECT_TRUE(manager->IsPaused);
 }
 
 TEST_F(BattlePopupsTest, SurrenderAsksFirstThenEndsTheBattleOnceAsSurrendered) {
@@ -189,13 +296,9 @@ protected:
     }
     static std::vector<std::string> RowTexts(const GameResultPopup& popup) {
         std::vector<std::string> texts;
-        for (const auto& row : popup.RewardElements()) {
-            texts.push_back(row->GetTransform()
-                                .Find("Amount")
-                                ->GetGameObject()
-                                .GetComponent<platform::Text>()
-                                ->GetText());
-        }
+        popup.rewardPanel->ForEach([&texts](ElementComponent& element) {
+            texts.push_back(element.countText->GetGameObject().GetComponent<platform::Text>()->GetText());
+        });
         return texts;
     }
     static int StarsOn(const GameResultPopup& popup) {
@@ -215,7 +318,7 @@ TEST_F(ResultPopupTest, AClearShowsItsTitleExperienceRewardsHighScoreAndStars) {
     EXPECT_FALSE(popup->toggleFailed->IsOn());
     // The first Exp element is the experience; empty elements never show.
     EXPECT_EQ(popup->textExp->GetText(), "1,500");
-    EXPECT_THAT(RowTexts(*popup), ElementsAre("x120", "x7", "x4"));
+    EXPECT_THAT(RowTexts(*popup), ElementsAre("120", "7", "4"));
     EXPECT_EQ(popup->textPrevHighScore->GetText(), "-");
     EXPECT_EQ(popup->textCurHighScore->GetText(), "480");
     EXPECT_TRUE(popup->toggleRecycledResource->IsOn());
@@ -236,7 +339,7 @@ TEST_F(ResultPopupTest, AFailureOrSurrenderShowsNoHighScoreNorStars) {
         EXPECT_TRUE(popup->toggleFailed->IsOn());
         EXPECT_FALSE(popup->toggleClear->IsOn());
         EXPECT_EQ(popup->textExp->GetText(), "0");
-        EXPECT_THAT(RowTexts(*popup), ElementsAre("x3"));
+        EXPECT_THAT(RowTexts(*popup), ElementsAre("3"));
         EXPECT_FALSE(popup->highScorePanel->IsShown());
         EXPECT_FALSE(popup->toggleStar->IsOn());
         EXPECT_EQ(StarsOn(*popup), 0);
@@ -258,15 +361,25 @@ TEST_F(ResultPopupTest, CloseRaisesExitOnceAndClosesThePopup) {
     EXPECT_EQ(ui->GetOpenedPopup<GameResultPopup>(), nullptr);
 }
 
-TEST_F(ResultPopupTest, RegameRaisesTheReplayOnceAndNoExit) {
+// The replay goes through the ready popup with the last setting less its boosters; its play closes the
+// result, charges once and raises the replay once.
+TEST_F(ResultPopupTest, RegameGoesThroughTheReadyPopupAndRaisesTheReplayOnce) {
+    GameManager::LastGameSetting.boosters = std::vector<MasterBooster>{MasterData::GetBooster(MasterBoosterType::Resource)};
     GameResultPopup* popup = OpenResult(GameResultType::Failed, Rewards());
     ASSERT_NE(popup, nullptr);
     popup->OnClickRegame();
-    popup->OnClickRegame();
+    Step(40);
+    GameReadyPopup* ready = ui->GetOpenedPopup<GameReadyPopup>();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_TRUE(ready->Setting().boosters.value_or(std::vector<MasterBooster>{}).empty());
+    EXPECT_EQ(regames, 0);
+    ready->OnPlay().Invoke(ready->Setting());
+    ready->OnPlay().Invoke(ready->Setting());
     popup->OnClickClose();
     Step(40);
     EXPECT_EQ(regames, 1);
     EXPECT_EQ(exits, 0);
+    EXPECT_EQ(ui->GetOpenedPopup<GameResultPopup>(), nullptr);
 }
 
 TEST_F(ResultPopupTest, ClicksDuringTheShowAreIgnored) {
@@ -280,13 +393,394 @@ TEST_F(ResultPopupTest, ClicksDuringTheShowAreIgnored) {
     EXPECT_EQ(exits, 0);
 }
 
-TEST_F(ResultPopupTest, TheStarAndMedalPopupsCloseAtOnce) {
-    InterfaceResultPopups popups;
+// Ads answered by the test: the reward action is kept, and run at once for a reward-pass owner.
+class FakeAds final : public ILobbyWidgetServices {
+public:
+    bool IsShopPageOpen() override { return false; }
+    void OpenShopPopup(ShopType) override {}
+    void OpenMembershipPopup(const std::string&) override {}
+    void OpenPackagePopup(const std::string&) override {}
+    void OpenGuidePopup(const std::string&, bool) override {}
+    void OpenWebViewPopup(const std::string&) override {}
+    void OpenLink(const std::string&) override {}
+    bool CheckLeaderBoardServiceAvailable() override { return false; }
+    void OpenStageRanking(MasterDifficultyType, MasterGameModeType, const MasterStage&) override {}
+    void OpenRenovationInfo(MasterElementType, const std::string&) override {}
+    bool ShowAds(const std::string& place, const std::string&, const std::string&, int,
+                 std::function<void()> onReward, std::function<void()>) override {
+        places.push_back(place);
+        const UserData* user = UserData::Data();
+        if (user != nullptr && user->IsRewardPass()) {
+            onReward();
+        } else {
+            pending = std::move(onReward);
+        }
+        return true;
+    }
+    std::vector<std::string> places;
+    std::function<void()> pending;
+};
+
+class ResultFollowUpTest : public ResultPopupTest {
+protected:
+    void SetUp() override {
+        ResultPopupTest::SetUp();
+        LobbyWidgetServices::Install(&ads);
+    }
+    void TearDown() override {
+        LobbyWidgetServices::Install(nullptr);
+        GlobalPlatformManager::ResetForTests();
+        ResultPopupTest::TearDown();
+    }
+    static int FailCount() { return UserConfig::Load().gameStandardFailCount; }
+    static void SetFailCount(int count) {
+        UserConfig::Data config = UserConfig::Load();
+        config.gameStandardFailCount = count;
+        UserConfig::Save(config);
+    }
+    void Close(GameResultPopup* popup) {
+        popup->OnClickClose();
+        Step(40);
+        ui->CloseAllPopups(true);
+        Step(5);
+    }
+    FakeAds ads;
+};
+
+TEST_F(ResultFollowUpTest, OnlyAFailedStandardNormalRunOfAStageNeverClearedCountsAFailure) {
+    const struct {
+        const char* name;
+        GameResultType result;
+        MasterGameModeType mode;
+        MasterDifficultyType difficulty;
+        bool tutorial, cleared;
+        int added;
+    } cases[] = {
+        {"failed", GameResultType::Failed, MasterGameModeType::Standard, MasterDifficultyType::Normal, false, false, 1},
+        {"easy", GameResultType::Failed, MasterGameModeType::Standard, MasterDifficultyType::Easy, false, false, 0},
+        {"hard", GameResultType::Failed, MasterGameModeType::Standard, MasterDifficultyType::Hard, false, false, 0},
+        {"tutorial", GameResultType::Failed, MasterGameModeType::Standard, MasterDifficultyType::Normal, true, false, 0},
+        {"challenge", GameResultType::Failed, MasterGameModeType::Challenge, MasterDifficultyType::Normal, false, false, 0},
+        {"surrendered", GameResultType::Surrendered, MasterGameModeType::Standard, MasterDifficultyType::Normal, false,
+         false, 0},
+        {"cleared once", GameResultType::Failed, MasterGameModeType::Standard, MasterDifficultyType::Normal, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFailCount(0);
+        manager->GameMode = c.mode;
+        manager->Difficulty = c.difficulty;
+        manager->IsTutorialStage = c.tutorial;
+        if (c.cleared) {
+            ASSERT_EQ(UserData::Data()->SetStageCleared("n01", false, 2, MasterDifficultyType::Easy), ResultCode::Success);
+        }
+        GameResultPopup* popup = OpenResult(c.result, Rewards());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(FailCount(), c.added);
+        Close(popup);
+    }
+}
+
+// The alert shows on the failure that reaches the threshold; afterwards the count is -9 and, the flag
+// being set, neither counting nor the alert comes again.
+TEST_F(ResultFollowUpTest, TheThresholdFailureAlertsOnceAndLeavesTheCountAtMinusNine) {
+    const int threshold = MasterData::UserSetting().GameStandardFailAlert();
+    ASSERT_GT(threshold, 1);
+    SetFailCount(threshold - 1);
+    GameResultPopup* popup = OpenResult(GameResultType::Failed, Rewards());
+    ASSERT_NE(popup, nullptr);
+    Step(40);
+    Common2Popup* alert = ui->GetOpenedPopup<Common2Popup>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->textMessage->GetText(), "notice_game_standard_fail");
+    EXPECT_EQ(FailCount(), -9);
+    EXPECT_TRUE(UserData::Data()->CheckElement("game_standard_fail"));
+    Close(popup);
+
+    popup = OpenResult(GameResultType::Failed, Rewards());
+    Step(40);
+    EXPECT_EQ(FailCount(), -9);
+    EXPECT_EQ(ui->GetOpenedPopup<Common2Popup>(), nullptr);
+    Close(popup);
+}
+
+TEST_F(ResultFollowUpTest, EveryFailureOffersTheFirstPackageUntilItIsBoughtAndASurrenderNever) {
+    const struct {
+        GameResultType result;
+        bool bought;
+        bool offered;
+    } cases[] = {
+        {GameResultType::Failed, false, true},
+        {GameResultType::Failed, false, true},
+        {GameResultType::Surrendered, false, false},
+        {GameResultType::Succeeded, false, false},
+        {GameResultType::Failed, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result) * 10 + c.bought);
+        if (c.bought) UserData::Data()->WriteElementCheck("pkg_first");
+        GameResultPopup* popup = OpenResult(c.result, Rewards());
+        ASSERT_NE(popup, nullptr);
+        Step(40);
+        PackagePopup* offer = ui->GetOpenedPopup<PackagePopup>();
+        EXPECT_EQ(offer != nullptr, c.offered);
+        if (offer != nullptr) {
+            EXPECT_EQ(offer->ProductId(), "pkg_first");
+        }
+        Close(popup);
+    }
+}
+
+TEST_F(ResultFollowUpTest, TheAdBonusOfAPassOwnerIsGrantedAndShownBeforeTheClose) {
+    GlobalPlatformManager::Instance().store = StoreType::GooglePlayStore;
+    ASSERT_EQ(UserData::Data()->SetRewardPass(true), ResultCode::Success);
+    const int gold = UserData::Data()->Gold();
+    GameResultPopup* popup = OpenResult(GameResultType::Succeeded, Rewards());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->extraRewardPanel->IsShown());
+    EXPECT_TRUE(popup->toggleRewardPass->IsOn());
+    ASSERT_EQ(popup->AdsBonusRewards().size(), 2u);  // gold 120 and core 4; experience is no ad bonus
+    Click(popup->buttonAdsBonus);
+    EXPECT_EQ(UserData::Data()->Gold(), gold + 120);
+    EXPECT_EQ(exits, 1);
+    EXPECT_THAT(ads.places, ElementsAre("GameResultPopup"));
+    Step(40);
+    RewardPopup* shown = ui->GetOpenedPopup<RewardPopup>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Message(), "ads_reward_received");
+}
+
+// The ad may answer after the battle was left and the popup destroyed: the grant and its reward popup
+// come once, and nothing reaches the gone popup.
+TEST_F(ResultFollowUpTest, AnAdAnswerAfterThePopupIsGoneGrantsOnceWithoutTouchingIt) {
+    GlobalPlatformManager::Instance().store = StoreType::GooglePlayStore;
+    const int gold = UserData::Data()->Gold();
+    GameResultPopup* popup = OpenResult(GameResultType::Succeeded, Rewards());
+    ASSERT_NE(popup, nullptr);
+    Click(popup->buttonAdsBonus);
+    Click(popup->buttonAdsBonus);
+    EXPECT_EQ(exits, 1);
+    ASSERT_TRUE(ads.pending);
+    Step(60);
+    ASSERT_EQ(ui->GetOpenedPopup<GameResultPopup>(), nullptr);
+    EXPECT_EQ(UserData::Data()->Gold(), gold);
+
+    std::function<void()> answer = ads.pending;
+    answer();
+    answer();
+    EXPECT_EQ(UserData::Data()->Gold(), gold + 120);
+    Step(40);
+    EXPECT_NE(ui->GetOpenedPopup<RewardPopup>(), nullptr);
+}
+
+TEST_F(ResultFollowUpTest, WithoutMonetizationOrOnATutorialStageThereIsNoAdBonus) {
+    GameResultPopup* popup = OpenResult(GameResultType::Succeeded, Rewards());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->extraRewardPanel->IsShown());
+    EXPECT_TRUE(popup->AdsBonusRewards().empty());
+    Click(popup->buttonAdsBonus);
+    EXPECT_TRUE(ads.places.empty());
+    Close(popup);
+
+    GlobalPlatformManager::Instance().store = StoreType::GooglePlayStore;
+    manager->IsTutorialStage = true;
+    popup = OpenResult(GameResultType::Succeeded, Rewards());
+    EXPECT_TRUE(popup->AdsBonusRewards().empty());
+    EXPECT_FALSE(popup->iconDifficulty->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ResultFollowUpTest, AnEndlessClearWithoutARecordShowsDashesAndTheModeIcon) {
+    manager->GameMode = MasterGameModeType::Endless;
+    GameResultData data = Rewards();
+    data.curScore.sc = 95000;
+    GameResultPopup* popup = OpenResult(GameResultType::Succeeded, data);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->textPrevHighScore->GetText(), "--:--");
+    EXPECT_FALSE(popup->toggleRecycledResource->IsOn());
+    EXPECT_FALSE(popup->toggleStar->IsOn());
+    EXPECT_FALSE(popup->iconDifficulty->GetGameObject().ActiveSelf());
+}
+
+// Next stage from n01's stage 3 to stage 4, which bans the Troop and Giant challenge modes: the trophy
+// and the bans decide whether the ready popup opens and on what.
+TEST_F(ResultFollowUpTest, NextStageFollowsTheTrophyAndTheNextStagesBans) {
+    const MasterStage third = MasterData::FindStage(std::string("n01"), 3, false).value_or(MasterStage());
+    ASSERT_NE(third.ByteBuffer(), nullptr);
+    const auto modesOf = [](std::vector<MasterChallengeType> types) {
+        std::vector<MasterChallengeMode> modes;
+        for (const MasterChallengeMode& mode : *MasterData::ChallengeModeList()) {
+            if (std::find(types.begin(), types.end(), mode.Type()) != types.end()) modes.push_back(mode);
+        }
+        return modes;
+    };
+    const MasterChallengeType other = (*MasterData::ChallengeModeList())[0].Type() == MasterChallengeType::Troop
+                                          ? (*MasterData::ChallengeModeList())[1].Type()
+                                          : (*MasterData::ChallengeModeList())[0].Type();
+    ASSERT_NE(other, MasterChallengeType::Giant);
+    const struct {
+        const char* name;
+        MasterGameModeType mode;
+        MasterDifficultyType difficulty;
+        int medals;
+        std::vector<MasterChallengeType> challenge;
+        const char* question;  // a two-button question confirmed, "" for none
+        const char* message;   // a one-button message closed, "" for none
+        bool ready;
+        MasterGameModeType readyMode;
+        MasterDifficultyType readyDifficulty;
+        size_t readyModes;
+    } cases[] = {
+        {"normal", MasterGameModeType::Standard, MasterDifficultyType::Normal, 0, {}, "", "", true,
+         MasterGameModeType::Standard, MasterDifficultyType::Normal, 0},
+        {"hard without trophy", MasterGameModeType::Standard, MasterDifficultyType::Hard, 0, {},
+         "next_stage_not_unlocked_hard_mode", "", true, MasterGameModeType::Standard, MasterDifficultyType::Normal, 0},
+        {"hard with trophy", MasterGameModeType::Standard, MasterDifficultyType::Hard, 99, {}, "", "", true,
+         MasterGameModeType::Standard, MasterDifficultyType::Hard, 0},
+        {"challenge without trophy", MasterGameModeType::Challenge, MasterDifficultyType::Normal, 0, {other},
+         "next_stage_not_unlocked_challenge_mode", "", true, MasterGameModeType::Standard, MasterDifficultyType::Normal, 1},
+        {"all modes banned", MasterGameModeType::Challenge, MasterDifficultyType::Normal, 99,
+         {MasterChallengeType::Troop, MasterChallengeType::Giant}, "", "next_stage_challenge_mode_all_removed", false,
+         MasterGameModeType::Challenge, MasterDifficultyType::Normal, 0},
+        {"some removed", MasterGameModeType::Challenge, MasterDifficultyType::Normal, 99,
+         {MasterChallengeType::Troop, other}, "", "next_stage_challenge_mode_removed", true,
+         MasterGameModeType::Challenge, MasterDifficultyType::Normal, 1},
+        {"none removed", MasterGameModeType::Challenge, MasterDifficultyType::Normal, 99, {other}, "", "", true,
+         MasterGameModeType::Challenge, MasterDifficultyType::Normal, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserData::SetData(UserData::FromJsonText(R"({"planetInfos": [{"id": "n01", "ul": true, "mc": )" +
+                                                 std::to_string(c.medals) + "}]}"));
+        ASSERT_NE(UserData::Data(), nullptr);
+        manager->MasterStage = third;
+        manager->GameMode = c.mode;
+        manager->Difficulty = c.difficulty;
+        GameSetting setting = GameSetting::Default();
+        setting.masterStage = third;
+        setting.difficulty = MasterDifficultyType::Normal;
+        setting.gameMode = c.mode;
+        setting.challengeModes = modesOf(c.challenge);
+        manager->ChallengeData = GameChallengeData(setting);
+        ASSERT_EQ(manager->ChallengeData.Count(), static_cast<int>(c.challenge.size()));
+        GameResultPopup* popup = OpenResult(GameResultType::Succeeded, Rewards());
+        ASSERT_NE(popup, nullptr);
+        popup->OnClickNextStage();
+        Step(40);
+        if (*c.question) {
+            Common2Popup* question = ui->GetOpenedPopup<Common2Popup>();
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->textMessage->GetText(), c.question);
+            question->Confirm();
+            Step(40);
+        }
+        if (*c.message) {
+            CommonPopup* message = ui->GetOpenedPopup<CommonPopup>();
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->textMessage->GetText(), c.message);
+            message->OnClickConfirm();
+            Step(40);
+        }
+        GameReadyPopup* ready = ui->GetOpenedPopup<GameReadyPopup>();
+        ASSERT_EQ(ready != nullptr, c.ready);
+        if (ready != nullptr) {
+            EXPECT_EQ(ready->Setting().masterStage.StageNumber(), 4);
+            EXPECT_EQ(ready->Setting().gameMode, c.readyMode);
+            EXPECT_EQ(ready->Setting().difficulty, c.readyDifficulty);
+            EXPECT_EQ(ready->Setting().challengeModes.value_or(std::vector<MasterChallengeMode>{}).size(), c.readyModes);
+        }
+        EXPECT_EQ(regames, 0);
+        Close(popup);
+    }
+}
+
+// The star and medal popups of a won stage, through the window's result popups: what each lights and
+// lists, and one close report each.
+class CollectingPopupsTest : public ResultPopupTest {
+protected:
+    template <class T> T* Shown() {
+        T* popup = nullptr;
+        StepUntil([&] { return (popup = ui->GetOpenedPopup<T>()) != nullptr; });
+        Step(40);
+        return popup;
+    }
+    static std::vector<int> Lit(const std::vector<platform::Ref<ToggleUIComponent>>& row) {
+        std::vector<int> lit;
+        for (const auto& toggle : row) lit.push_back(toggle->IsOn() ? 1 : 0);
+        return lit;
+    }
+    static std::vector<std::pair<MasterElementType, int>> Listed(const StarCollectingPopup& popup) {
+        std::vector<std::pair<MasterElementType, int>> listed;
+        for (const ElementInfo& element : popup.Rewards()) listed.emplace_back(element.type, element.amount);
+        return listed;
+    }
     int closed = 0;
-    popups.OpenStarCollecting(manager->MasterStage, {1, 2, 0}, {0, 0, 0}, [&closed] { ++closed; });
-    popups.OpenMedalCollecting(true, 2, [&closed] { ++closed; });
+};
+
+TEST_F(CollectingPopupsTest, TheStarPopupLightsTheNewStarsOfEachRowAndMergesTheirRewards) {
+    // n01 stage 2: 10 exp a star, gold 60 times the difficulty halved, no parts nor core for star 3.
+    const struct {
+        IGameResultPopups::Counts counts, prev;
+        std::vector<int> easy, normal, hard;
+        std::vector<std::pair<MasterElementType, int>> rewards;
+        int panelCount;
+    } cases[] = {
+        {{2, 0, 0}, {0, 0, 0}, {1, 1, 0}, {0, 0, 0}, {0, 0, 0},
+         {{MasterElementType::Exp, 20}, {MasterElementType::Gold, 60}}, 2},
+        {{0, 3, 0}, {0, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 0, 0},
+         {{MasterElementType::Exp, 20}, {MasterElementType::Gold, 120}}, 2},
+        {{3, 3, 1}, {3, 3, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {}, 0},
+    };
+    InterfaceResultPopups popups;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counts[0] * 100 + c.counts[1] * 10 + c.counts[2]);
+        closed = 0;
+        popups.OpenStarCollecting(manager->MasterStage, c.counts, c.prev, [this] { ++closed; });
+        StarCollectingPopup* popup = Shown<StarCollectingPopup>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->normalStars.size(), 3u);
+        EXPECT_EQ(Lit(popup->normalStars), c.easy);
+        EXPECT_EQ(Lit(popup->hardStars), c.normal);
+        EXPECT_EQ(Lit(popup->wildStars), c.hard);
+        EXPECT_EQ(Listed(*popup), c.rewards);
+        ASSERT_TRUE(popup->rewardPanel);
+        EXPECT_EQ(popup->rewardPanel->Count(), c.panelCount);
+        EXPECT_EQ(closed, 0);
+        Click(popup->buttonClose);
+        Click(popup->buttonClose);
+        Step(40);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(Opened(UIClass::Of<StarCollectingPopup>()));
+    }
+}
+
+TEST_F(CollectingPopupsTest, TheMedalPopupLightsTheWildMedalAndTheNewChallengeMedals) {
+    InterfaceResultPopups popups;
+    popups.OpenMedalCollecting(false, 2, [this] { ++closed; });
+    MedalCollectingPopup* popup = Shown<MedalCollectingPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->wildMedal->IsOn());
+    EXPECT_EQ(Lit(popup->challengeMedals), (std::vector<int>{1, 1, 0, 0, 0}));
+    EXPECT_TRUE(popup->BackKey());
+    Step(40);
+    EXPECT_EQ(closed, 1);
+
+    popups.OpenMedalCollecting(true, 0, [this] { ++closed; });
+    popup = Shown<MedalCollectingPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->wildMedal->IsOn());
+    EXPECT_EQ(Lit(popup->challengeMedals), (std::vector<int>{0, 0, 0, 0, 0}));
+    popup->OnClickClose();
+    Step(40);
     EXPECT_EQ(closed, 2);
-    EXPECT_FALSE(ui->IsPopupOpened());
+}
+
+TEST_F(CollectingPopupsTest, APopupThatCannotOpenCountsAsClosed) {
+    platform::Templates::SetSource(nullptr);
+    InterfaceResultPopups popups;
+    popups.OpenStarCollecting(manager->MasterStage, {1, 0, 0}, {0, 0, 0}, [this] { ++closed; });
+    popups.OpenMedalCollecting(true, 1, [this] { ++closed; });
+    Step(5);
+    EXPECT_EQ(closed, 2);
 }
 
 // Without its layout the result popup cannot open: the battle is left at once instead of waiting on it.
@@ -502,6 +996,95 @@ TEST_F(InfoPopupsTest, APopupThatCannotOpenReportsItsCloseAtOnce) {
     Step(5);
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(ui->IsPopupOpened());
+}
+
+}  // namespace
+
+namespace {
+
+// The stage selection's read-only popups over the bundled layouts.
+class StageRewardPopupsTest : public BattlePopupsTest {
+protected:
+    template <class T> T* Shown(std::function<void(T&)> fill) {
+        ui->OpenPopup<T>([fill](T* popup) {
+            if (popup != nullptr) fill(*popup);
+        });
+        T* popup = nullptr;
+        StepUntil([&] { return (popup = ui->GetOpenedPopup<T>()) != nullptr; });
+        Step(40);
+        return popup;
+    }
+    static MasterStage Stage(int number) { return MasterData::FindStage(std::string("n01"), number, false).value_or(MasterStage()); }
+};
+
+TEST_F(StageRewardPopupsTest, AStageNeverPlayedShowsDashesAndNoStarsOnEveryDifficulty) {
+    StageRewardInfoPopup* popup = Shown<StageRewardInfoPopup>([](StageRewardInfoPopup& p) { p.Set(Stage(3)); });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->textStage->GetText(), "name_planet_n01 main_p1");
+    ASSERT_EQ(popup->rewardPanels.size(), 3u);
+    for (const auto& panel : popup->rewardPanels) {
+        SCOPED_TRACE(static_cast<int>(panel->difficulty));
+        EXPECT_EQ(panel->textScore->GetText(), "-");
+        for (const auto& star : panel->stars) EXPECT_FALSE(star->IsOn());
+    }
+}
+
+// A step is offered to a stage that is no tutorial on an unlocked planet; n01's stage 1 is the tutorial.
+TEST_F(StageRewardPopupsTest, StepsReachOnlyNonTutorialStagesOfUnlockedPlanets) {
+    StageRewardInfoPopup* popup = Shown<StageRewardInfoPopup>([](StageRewardInfoPopup& p) { p.Set(Stage(2)); });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->togglePrevious->IsOn());
+    EXPECT_FALSE(popup->toggleNext->IsOn()) << "n01 is still locked";
+    popup->OnClickNext();
+    EXPECT_EQ(popup->Master().StageNumber(), 2);
+
+    ASSERT_EQ(UserData::Data()->SetPlanetUnlocked("n01"), ResultCode::Success);
+    popup->Set(Stage(2));
+    EXPECT_FALSE(popup->togglePrevious->IsOn()) << "never the tutorial";
+    ASSERT_TRUE(popup->toggleNext->IsOn());
+    popup->OnClickNext();
+    EXPECT_EQ(popup->Master().StageNumber(), 3);
+    EXPECT_TRUE(popup->togglePrevious->IsOn());
+    popup->OnClickPrevious();
+    EXPECT_EQ(popup->Master().StageNumber(), 2);
+    // The leaderboards are not available without a login: the player is told and nothing opens.
+    popup->OnClickNormalRanking();
+    Step(40);
+    EXPECT_EQ(ui->GetOpenedPopup<StageRewardInfoPopup>(), popup);
+}
+
+TEST_F(StageRewardPopupsTest, TheTimelineRunsFromTheFirstMonstersToTheTimeLimit) {
+    GameStage* stage = platform::GameObject::Create("Stage")->AddComponent<GameStage>();
+    std::vector<GameMonsterGenerationClip>& clips = stage->GetMonsterSequence(MasterDifficultyType::Normal)->Clips();
+    clips.clear();
+    for (const int time : {30, 180}) {
+        GameMonsterGenerationClip clip;
+        clip.time = static_cast<float>(time);
+        clip.id = "mo_crawler";
+        clip.count = 3;
+        clips.push_back(clip);
+    }
+    const struct {
+        int timeLimit;
+        float width;
+        size_t icons;
+    } cases[] = {{330, 1800.0f, 2}, {30, 0.0f, 0}, {12, 0.0f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeLimit);
+        stage->timeLimit = c.timeLimit;
+        StageTimelinePopup* popup = Shown<StageTimelinePopup>(
+            [stage](StageTimelinePopup& p) { p.Set(stage, MasterDifficultyType::Normal); });
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FLOAT_EQ(popup->TimelineWidth(), c.width);
+        EXPECT_FLOAT_EQ(popup->contentsPanel->SizeDelta().x, c.width + popup->margin.min + popup->margin.max);
+        ASSERT_EQ(popup->timelineBar->Icons().size(), c.icons);
+        if (c.icons > 0) {
+            EXPECT_FLOAT_EQ(platform::RectTransform::Of(popup->timelineBar->Icons()[0]->GetGameObject()).AnchoredPosition().x, 0.0f);
+            EXPECT_FLOAT_EQ(platform::RectTransform::Of(popup->timelineBar->Icons()[1]->GetGameObject()).AnchoredPosition().x, 900.0f);
+        }
+        popup->OnClickClose();
+        Step(40);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,13 @@
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
 #include "popups/InformationPopup.h"
+#include "popups/MedalCollectingPopup.h"
+#include "popups/StageRewardInfoPopup.h"
+#include "popups/StageTimelinePopup.h"
+#include "popups/StarCollectingPopup.h"
+#include "battle/stage/GameMonsterSequence.h"
+#include "battle/stage/GameStage.h"
+#include "masterdata/MasterData.h"
 #include "battle/interface/GameInfoPopups.h"
 #include "lobby/panels/InformationModulePanel.h"
 #include "platform/input/Input.h"
@@ -97,6 +104,73 @@ TEST_F(PopupWindowTest, TheResultPopupDrawsTheResult) {
     Step(60);
     ASSERT_NE(ui->GetOpenedPopup<GameResultPopup>(), nullptr);
     EXPECT_GT(Shoot("GameResultPopup"), 8);
+}
+
+// A Challenge clear: the modes, a medal each, the record's modes beside the new ones, and the mode icon.
+TEST_F(PopupWindowTest, TheResultPopupOfAChallengeClearShowsItsModesAndMedals) {
+    GameSetting setting = GameSetting::Default();
+    setting.masterStage = manager->MasterStage;
+    setting.difficulty = MasterDifficultyType::Normal;
+    setting.gameMode = MasterGameModeType::Challenge;
+    setting.challengeModes = std::vector<MasterChallengeMode>{(*MasterData::ChallengeModeList())[0],
+                                                               (*MasterData::ChallengeModeList())[2]};
+    manager->ChallengeData = GameChallengeData(setting);
+    manager->GameMode = MasterGameModeType::Challenge;
+    GameResultData data;
+    data.rewards = {ElementInfo(MasterElementType::Exp, 60), ElementInfo(MasterElementType::Gold, 100)};
+    data.prevScore.sc = 1000350;
+    data.prevScore.cm = {(*MasterData::ChallengeModeList())[0].Type()};
+    data.curScore.sc = 2000410;
+    InterfaceResultPopups().OpenResult(GameResultType::Succeeded, *manager, data, {}, {});
+    Step(60);
+    GameResultPopup* popup = ui->GetOpenedPopup<GameResultPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->challengeModeComponents.ShownCount(), 2);
+    EXPECT_EQ(popup->MedalCount(), 2);
+    EXPECT_GT(Shoot("GameResultPopupChallenge"), 8);
+}
+
+TEST_F(PopupWindowTest, TheStarAndMedalPopupsDrawWhatWasEarned) {
+    InterfaceResultPopups popups;
+    popups.OpenStarCollecting(manager->MasterStage, {3, 2, 0}, {1, 0, 0}, {});
+    Step(60);
+    ASSERT_NE(ui->GetOpenedPopup<StarCollectingPopup>(), nullptr);
+    EXPECT_GT(Shoot("StarCollectingPopup"), 8);
+    ui->CloseAllPopups(true);
+    Step(2);
+    popups.OpenMedalCollecting(true, 2, {});
+    Step(60);
+    ASSERT_NE(ui->GetOpenedPopup<MedalCollectingPopup>(), nullptr);
+    EXPECT_GT(Shoot("MedalCollectingPopup"), 8);
+}
+
+TEST_F(PopupWindowTest, TheStageRewardInformationAndTimelineDraw) {
+    ASSERT_EQ(UserData::Data()->SetPlanetUnlocked("n01"), ResultCode::Success);
+    ui->OpenPopup<StageRewardInfoPopup>([this](StageRewardInfoPopup* popup) {
+        if (popup != nullptr) popup->Set(manager->MasterStage);
+    });
+    Step(60);
+    ASSERT_NE(ui->GetOpenedPopup<StageRewardInfoPopup>(), nullptr);
+    EXPECT_GT(Shoot("StageRewardInfoPopup"), 8);
+    ui->CloseAllPopups(true);
+    Step(2);
+    GameStage* stage = platform::GameObject::Create("TimelineStage")->AddComponent<GameStage>();
+    stage->timeLimit = 210;
+    std::vector<GameMonsterGenerationClip>& clips = stage->GetMonsterSequence(MasterDifficultyType::Normal)->Clips();
+    clips.clear();
+    for (const int time : {30, 45, 90, 95, 150, 200}) {
+        GameMonsterGenerationClip clip;
+        clip.time = static_cast<float>(time);
+        clip.id = time == 200 ? "mo_brute" : "mo_crawler";
+        clip.count = time == 200 ? 1 : 6;
+        clips.push_back(clip);
+    }
+    ui->OpenPopup<StageTimelinePopup>([stage](StageTimelinePopup* popup) {
+        if (popup != nullptr) popup->Set(stage, MasterDifficultyType::Normal);
+    });
+    Step(60);
+    ASSERT_NE(ui->GetOpenedPopup<StageTimelinePopup>(), nullptr);
+    EXPECT_GT(Shoot("StageTimelinePopup"), 8);
 }
 
 // A building icon's information shows the building with its two fitted modules; Esc closes it.

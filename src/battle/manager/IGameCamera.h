@@ -51,6 +51,9 @@ public:
     // The stage's scripted views: the player's zoom (larger is closer), set without limits by the final
     // monsters' cut-in, and the stage-clear animation. The cut-in moves the system's own object.
     virtual float ZoomValue() const { return 1.0f; }
+    // The player's settings, changed during a battle from its pause menu.
+    virtual void OnRefreshGameScrollSpeedSetting(float value) { (void)value; }
+    virtual void OnRefreshEnhancedWaterSetting(bool on) { (void)on; }
     virtual void SetZoom(float value) { (void)value; }
     virtual void ClearAnimation() {}
     // What the battle UI system asks of the camera: bring a position into view (moving just enough),

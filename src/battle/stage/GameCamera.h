@@ -147,8 +147,8 @@ public:
     void SetGrayscale(bool on) { isGrayscale = on; }
     void SetHighlight(bool on);
     void DisableFilter();
-    void OnRefreshGameScrollSpeedSetting(float value) { gameScrollSpeed = value; }
-    void OnRefreshEnhancedWaterSetting(bool on);
+    void OnRefreshGameScrollSpeedSetting(float value) override { gameScrollSpeed = value; }
+    void OnRefreshEnhancedWaterSetting(bool on) override;
 
     void Shake(float power) override;
     void StartShake(float power) override;

@@ -78,6 +78,8 @@ public:
     platform::Camera* BattleCamera() const override { return nullptr; }
     platform::Camera* UiCamera() const override { return nullptr; }
     void CloseAnimation() override { Note("CloseAnimation"); }
+    void OnRefreshGameScrollSpeedSetting(float value) override { Note("ScrollSpeed " + std::to_string(value)); }
+    void OnRefreshEnhancedWaterSetting(bool on) override { Note(std::string("EnhancedWater ") + (on ? "on" : "off")); }
 };
 // A world gauge that writes its refreshes into the journal.
 class RecordingTimeGauge final : public IGameTimeGauge {

@@ -32,10 +32,23 @@ public:
     // Closes, then (unless a tutorial runs) redraws the open lobby so a change shows there at once.
     void OnClickClose();
 
+    // The in-battle settings: the battle's pause menu forwards each change to the running battle at once.
+    platform::Event<float>& OnGameScrollSpeedSettingChanged() { return onGameScrollSpeed_; }
+    platform::Event<bool>& OnEnhancedWaterSettingChanged() { return onEnhancedWater_; }
+    platform::Event<bool>& OnLowSpecModeSettingChanged() { return onLowSpecMode_; }
+    platform::Event<bool>& OnDisplayHpSettingChanged() { return onDisplayHp_; }
+    platform::Event<bool>& OnDisplayWallHpSettingChanged() { return onDisplayWallHp_; }
+    platform::Event<bool>& OnDisplayDamageSettingChanged() { return onDisplayDamage_; }
+    platform::Event<bool>& OnMonsterPathGuideSettingChanged() { return onMonsterPathGuide_; }
+    platform::Event<bool>& OnMissionAlertSettingChanged() { return onMissionAlert_; }
+
 protected:
     void OnOpen() override;
     bool OnBackKey() override;
 
 private:
     std::vector<platform::Subscription> handlers_;
+    platform::Event<float> onGameScrollSpeed_;
+    platform::Event<bool> onEnhancedWater_, onLowSpecMode_, onDisplayHp_, onDisplayWallHp_, onDisplayDamage_,
+        onMonsterPathGuide_, onMissionAlert_;
 };

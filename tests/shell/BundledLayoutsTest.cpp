@@ -21,6 +21,7 @@
 #include <fstream>
 
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarTabClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
 
 namespace {
@@ -37,6 +38,7 @@ protected:
         TutorialClasses::Register();
         DeckClasses::Register();
         LobbyPageClasses::Register();
+        HangarTabClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

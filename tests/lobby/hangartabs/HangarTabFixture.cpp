@@ -55,6 +55,8 @@ const char* const kMaster = R"(
               Up1: "\"cooltime\": -1", Up2: "\"cooltime\": -1", Up3: "\"cooltime\": -1" },
             { Id: "sk_ice", Index: 2, UnlockLevel: 1, EnhancePriceGold: 200, EnhancePriceCore: 4,
               Up1: "\"cooltime\": -1", Up2: "\"cooltime\": -1", Up3: "\"cooltime\": -1" }],
+    Resource: [{ Id: "grade_1", Path: "Sprite/Grade/grade_1" }, { Id: "grade_2", Path: "Sprite/Grade/grade_2" },
+               { Id: "grade_3", Path: "Sprite/Grade/grade_3" }],
     MobileSetting: { MaxLife: 5, MaxHyperCell: 5 }, Renovation: {}, GameStatSetting: {}, GamePlaySetting: {},
     GamePlayerSetting: {}, GameDifficultySetting: {}, GameStageSetting: {}, EndlessModeSetting: {},
     StrongholdDefenseModeSetting: {})";

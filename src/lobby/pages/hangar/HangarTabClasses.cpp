@@ -9,8 +9,11 @@
 #include "lobby/icons/IconClasses.h"
 #include "lobby/panels/PanelClasses.h"
 #include "lobby/pickers/PickerClasses.h"
+#include "lobby/pages/hangar/HangarItemPanel.h"
 #include "lobby/pages/hangar/HangarSkillPanel.h"
+#include "lobby/pickers/CompositionPanels.h"
 #include "lobby/widgets/LobbyWidgetClasses.h"
+#include "shell/widgets/ToggleUIComponent.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/widgets/EnhancePanel.h"
 #include "platform/layout/ObjectLayout.h"
@@ -67,6 +70,26 @@ void MakeSkillPanel(platform::GameObject& object, const Json& params) {
                                    {"buttonClearDeck", &HangarSkillPanel::OnClickClearDeck}});
 }
 
+void MakeItemPanel(platform::GameObject& object, const Json& params) {
+    auto* panel = object.AddComponent<HangarItemPanel>();
+    if (panel == nullptr) return;
+    panel->deckPanel = ReadDeckPanel<DeckItemPanel>(*panel, params);
+    panel->informationPanel = LayoutRef<InformationItemPanel>(*panel, params, "informationPanel");
+    panel->functionPanel = LayoutRef<OrvAsset::UITransitionComponent>(*panel, params, "functionPanel");
+    panel->scrollPanel = LayoutRef<OrvAsset::UITransitionComponent>(*panel, params, "scrollPanel");
+    panel->compositionPanel = LayoutRef<CompositionItemPanel>(*panel, params, "compositionPanel");
+    panel->toggleSaleButton = LayoutRef<ToggleUIComponent>(*panel, params, "toggleSaleButton");
+    panel->sortButton = LayoutRef<SortButton>(*panel, params, "sortButton");
+    BindButtons<HangarItemPanel>(*panel, params,
+                                 {{"buttonPrevious", &HangarItemPanel::OnClickPrevious},
+                                  {"buttonNext", &HangarItemPanel::OnClickNext},
+                                  {"buttonSale", &HangarItemPanel::OnClickSale},
+                                  {"buttonComposition", &HangarItemPanel::OnClickComposition},
+                                  {"buttonCloseComposition", &HangarItemPanel::OnClickCloseCompositionPanel},
+                                  {"buttonSort", &HangarItemPanel::OnClickItemSort},
+                                  {"buttonClearDeck", &HangarItemPanel::OnClickClearDeck}});
+}
+
 }  // namespace
 
 void HangarTabClasses::Register() {
@@ -76,4 +99,5 @@ void HangarTabClasses::Register() {
     DeckClasses::Register();
     LobbyWidgetClasses::Register();
     platform::ObjectLayout::RegisterClassAfterChildren("HangarSkillPanel", &MakeSkillPanel);
+    platform::ObjectLayout::RegisterClassAfterChildren("HangarItemPanel", &MakeItemPanel);
 }

@@ -3,16 +3,23 @@
 #include <string>
 #include <utility>
 
+#include "foundation/LayoutClasses.h"
 #include "foundation/UITransitionComponent.h"
 #include "lobby/icons/SortButton.h"
 #include "lobby/decks/DeckClasses.h"
 #include "lobby/icons/IconClasses.h"
 #include "lobby/panels/PanelClasses.h"
 #include "lobby/pickers/PickerClasses.h"
+#include "lobby/pages/hangar/HangarCardPanel.h"
 #include "lobby/pages/hangar/HangarItemPanel.h"
 #include "lobby/pages/hangar/HangarSkillPanel.h"
+#include "lobby/pages/hangar/ManufacturingPanels.h"
+#include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/pickers/CompositionPanels.h"
 #include "lobby/widgets/LobbyWidgetClasses.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/text/LocalizationText.h"
 #include "shell/widgets/ToggleUIComponent.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/widgets/EnhancePanel.h"
@@ -90,6 +97,77 @@ void MakeItemPanel(platform::GameObject& object, const Json& params) {
                                   {"buttonClearDeck", &HangarItemPanel::OnClickClearDeck}});
 }
 
+void MakeCardPanel(platform::GameObject& object, const Json& params) {
+    auto* panel = object.AddComponent<HangarCardPanel>();
+    if (panel == nullptr) return;
+    panel->manufacturingLayoutPanel = LayoutRef<ManufacturingLayoutPanel>(*panel, params, "manufacturingLayoutPanel");
+    panel->informationPanel = LayoutRef<InformationBuildingPanel>(*panel, params, "informationPanel");
+    if (const auto prefab = params.find("iconPrefab"); prefab != params.end() && prefab->is_string()) {
+        panel->buildingCardTemplate = OrvAsset::ObjectTemplate<IconBuildingCardComponent>::FromPath(prefab->get<std::string>());
+    }
+    if (platform::GameObject* parent = LayoutObject(*panel, params, "iconParent")) panel->iconParent = &parent->GetTransform();
+    panel->toggleListEmpty = LayoutRef<ToggleUIComponent>(*panel, params, "toggleListEmpty");
+    panel->sortButton = LayoutRef<SortButton>(*panel, params, "sortButton");
+    panel->toggleStackView = LayoutRef<ToggleUIComponent>(*panel, params, "toggleStackView");
+    BindButtons<HangarCardPanel>(*panel, params,
+                                 {{"buttonStackView", &HangarCardPanel::OnClickStackView},
+                                  {"buttonManufacturing", &HangarCardPanel::OnClickManufacturing},
+                                  {"buttonCloseManufacturing", &HangarCardPanel::OnClickManufacturing},
+                                  {"buttonSort", &HangarCardPanel::OnClickCardSort}});
+}
+
+MasterManufacturingType ReadType(const Json& params) {
+    const auto type = params.find("type");
+    if (type == params.end()) return MasterManufacturingType::None;
+    if (type->is_number_integer()) return static_cast<MasterManufacturingType>(type->get<int>());
+    const std::string name = type->is_string() ? type->get<std::string>() : std::string();
+    if (name == "Common") return MasterManufacturingType::Common;
+    if (name == "Exclusive") return MasterManufacturingType::Exclusive;
+    if (name == "Special") return MasterManufacturingType::Special;
+    return MasterManufacturingType::None;
+}
+
+void MakeManufacturingPanel(platform::GameObject& object, const Json& params) {
+    auto* panel = object.AddComponent<ManufacturingPanel>();
+    if (panel == nullptr) return;
+    panel->type = ReadType(params);
+    panel->textBonusPoint = LayoutRef<platform::Text>(*panel, params, "textBonusPoint");
+    panel->textPriceGold = LayoutRef<platform::Text>(*panel, params, "textPriceGold");
+    panel->textPriceDStone = LayoutRef<platform::Text>(*panel, params, "textPriceDStone");
+    panel->textPricePoint = LayoutRef<platform::Text>(*panel, params, "textPricePoint");
+    BindButtons<ManufacturingPanel>(*panel, params,
+                                    {{"buttonGold", &ManufacturingPanel::OnClickGoldBuy},
+                                     {"buttonDStone", &ManufacturingPanel::OnClickDStoneBuy},
+                                     {"buttonPoint", &ManufacturingPanel::OnClickPointBuy}});
+}
+
+void MakeManufacturingInfoPanel(platform::GameObject& object, const Json& params) {
+    auto* panel = object.AddComponent<ManufacturingInfoPanel>();
+    if (panel == nullptr) return;
+    panel->type = ReadType(params);
+    panel->textElement1 = LayoutRef<LocalizationText>(*panel, params, "textElement1");
+    panel->textElement2 = LayoutRef<LocalizationText>(*panel, params, "textElement2");
+    panel->textElement3 = LayoutRef<LocalizationText>(*panel, params, "textElement3");
+    panel->textChance1 = LayoutRef<platform::Text>(*panel, params, "textChance1");
+    panel->textChance2 = LayoutRef<platform::Text>(*panel, params, "textChance2");
+    panel->textChance3 = LayoutRef<platform::Text>(*panel, params, "textChance3");
+}
+
+void MakeManufacturingLayoutPanel(platform::GameObject& object, const Json& params) {
+    auto* layout = object.AddComponent<ManufacturingLayoutPanel>();
+    if (layout == nullptr) return;
+    OrvAsset::LayoutClasses::ReadTransition(*layout, params);
+    layout->ignoreTimeScale = params.value("ignoreTimeScale", false);
+    layout->connectedPanels = LayoutRefList<OrvAsset::UITransitionComponent>(*layout, params, "connectedPanels");
+    layout->panels = LayoutRefList<ManufacturingPanel>(*layout, params, "panels");
+    layout->infoLayout = LayoutRef<OrvAsset::UITransitionComponent>(*layout, params, "infoLayout");
+    layout->infoPanels = LayoutRefList<ManufacturingInfoPanel>(*layout, params, "infoPanels");
+    layout->togglePointGaugeFull = LayoutRef<ToggleUIComponent>(*layout, params, "togglePointGaugeFull");
+    layout->pointGauge = LayoutRef<platform::Image>(*layout, params, "pointGauge");
+    layout->textPoint = LayoutRef<platform::Text>(*layout, params, "textPoint");
+    BindButtons<ManufacturingLayoutPanel>(*layout, params, {{"buttonInfo", &ManufacturingLayoutPanel::OnClickInfo}});
+}
+
 }  // namespace
 
 void HangarTabClasses::Register() {
@@ -100,4 +178,9 @@ void HangarTabClasses::Register() {
     LobbyWidgetClasses::Register();
     platform::ObjectLayout::RegisterClassAfterChildren("HangarSkillPanel", &MakeSkillPanel);
     platform::ObjectLayout::RegisterClassAfterChildren("HangarItemPanel", &MakeItemPanel);
+    // The manufacturing parts first: the card tab reads its layout once its children are made.
+    platform::ObjectLayout::RegisterClassAfterChildren("ManufacturingPanel", &MakeManufacturingPanel);
+    platform::ObjectLayout::RegisterClassAfterChildren("ManufacturingInfoPanel", &MakeManufacturingInfoPanel);
+    platform::ObjectLayout::RegisterClassAfterChildren("ManufacturingLayoutPanel", &MakeManufacturingLayoutPanel);
+    platform::ObjectLayout::RegisterClassAfterChildren("HangarCardPanel", &MakeCardPanel);
 }

@@ -110,6 +110,7 @@ TEST_F(HangarItemPanelTest, ASaleNeedsASelectionAndAnItemWithoutMasterRecordOpen
 }
 
 TEST_F(HangarItemPanelTest, InTheCompositionModeClicksChooseItemsAndTheListMarksThem) {
+    EXPECT_TRUE(SaleShown());
     Click("b1");
     ASSERT_EQ(panel->informationPanel->Data().gd, "b1");
     Compose();

@@ -108,7 +108,7 @@ TEST_F(HangarCardPanelTest, APurchaseRebuildsTheListKeepingTheSelectedBuildingAn
     const size_t owned = Player().BuildingCardInfos().size();
     Section(MasterManufacturingType::Common)->OnClickGoldBuy();
     // One press is one purchase, with no question before it.
-    ASSERT_EQ(Player().BuildingCardInfos().size(), owned + 1);
+    ASSERT_EQ(Player().BuildingCardInfos().size(), owned + 1) << popups.Last();
     EXPECT_EQ(Player().Gold(), 4500);
     EXPECT_EQ(Player().ManufacturingPoint(), 10);
     const UserData::BuildingCardInfo& made = Player().BuildingCardInfos().back();
@@ -124,7 +124,7 @@ TEST_F(HangarCardPanelTest, APurchaseRebuildsTheListKeepingTheSelectedBuildingAn
     EXPECT_TRUE(panel->toggleListEmpty->IsOn());
     EXPECT_EQ(Informed(), "");
     Section(MasterManufacturingType::Exclusive)->OnClickDStoneBuy();
-    ASSERT_EQ(panel->ActivatedIcons().size(), 1u);
+    ASSERT_EQ(panel->ActivatedIcons().size(), 1u) << popups.Last();
     EXPECT_FALSE(panel->toggleListEmpty->IsOn());
     EXPECT_EQ(panel->SelectedIcon(), panel->ActivatedIcons().front().Get());
     EXPECT_EQ(Player().DStone(), 30);

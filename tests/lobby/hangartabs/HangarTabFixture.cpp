@@ -48,6 +48,7 @@ const char* const kMaster = R"(
                      { Id: "bd_tower", Level: 3, Index: 12, Type: Tower, Price: 200 },
                      { Id: "bd_wall", Level: 1, Index: 20, Type: Wall, Price: 50 },
                      { Id: "bd_wall", Level: 2, Index: 21, Type: Wall, Price: 60 },
+                     { Id: "bd_wall", Level: 3, Index: 22, Type: Wall, Price: 70 },
                      { Id: "bd_fusion", Level: 1, Index: 30, Type: Fusion, Price: 300 }],
     Item: [{ Id: "it_a", Index: 1, Grade: 1, SellType: Shop }, { Id: "it_b", Index: 2, Grade: 1, SellType: Shop },
            { Id: "it_c", Index: 3, Grade: 2, SellType: Shop }, { Id: "it_d", Index: 4, Grade: 3, SellType: Shop }],

@@ -53,6 +53,7 @@ struct Options {
     bool galleryIcons = false;
     bool galleryDecks = false;
     bool galleryWidgets = false;
+    bool galleryHangar = false;
 #endif
 };
 
@@ -120,6 +121,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.galleryDecks = true;
         } else if (arg == "--gallery-widgets") {
             options.galleryWidgets = true;
+        } else if (arg == "--gallery-hangar") {
+            options.galleryHangar = true;
 #endif
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
@@ -248,10 +251,12 @@ int main(int argc, char** argv) {
         return std::nullopt;
     };
 #ifdef GAME_DEV_BUILD
-    if (options.gallery || options.galleryIcons || options.galleryDecks || options.galleryWidgets) {
+    if (options.gallery || options.galleryIcons || options.galleryDecks || options.galleryWidgets ||
+        options.galleryHangar) {
         GalleryContent content(options.galleryIcons     ? GalleryContent::Page::Icons
                                : options.galleryDecks   ? GalleryContent::Page::Decks
                                : options.galleryWidgets ? GalleryContent::Page::LobbyWidgets
+                               : options.galleryHangar  ? GalleryContent::Page::HangarTabs
                                                         : GalleryContent::Page::Widgets);
         std::string reason;
         if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;

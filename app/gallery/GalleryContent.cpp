@@ -8,7 +8,9 @@
 #include "gallery/DeckGalleryPage.h"
 #include "gallery/PickerGalleryPanel.h"
 #include "gallery/GallerySwipeView.h"
+#include "gallery/HangarTabGalleryPage.h"
 #include "gallery/IconGalleryPage.h"
+#include "lobby/pages/hangar/HangarTabClasses.h"
 #include "gallery/LobbyWidgetGalleryPage.h"
 #include "gallery/WidgetGalleryPage.h"
 #include "battle/skills/SkillContent.h"
@@ -82,6 +84,9 @@ void GalleryContent::RegisterClasses() {
     RegisterDevLayout(LobbyWidgetGalleryPage::kClassName, kLobbyWidgetLayoutKey);
     RegisterDevTemplate(LobbyWidgetGalleryPage::ICON_TEMPLATE, "dev/gallery/IconChallengeMode");
     RegisterDevTemplate(LobbyWidgetGalleryPage::CELL_TEMPLATE, "dev/gallery/MinimapCell");
+    HangarTabClasses::Register();
+    UiLayouts::RegisterElement<HangarTabGalleryPage>();
+    RegisterDevLayout(HangarTabGalleryPage::kClassName, kHangarTabLayoutKey);
     platform::ObjectLayout::RegisterClassAfterChildren(
         "GallerySwipeView", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
             if (auto* view = object.AddComponent<GallerySwipeView>()) view->label = object.GetComponentInChildren<platform::Text>(true);
@@ -115,6 +120,8 @@ void GalleryContent::Step(float dt) {
         GlobalUIManager::Instance()->OpenPage<LobbyWidgetGalleryPage>();
     } else if (page_ == Page::Decks) {
         GlobalUIManager::Instance()->OpenPage<DeckGalleryPage>();
+    } else if (page_ == Page::HangarTabs) {
+        GlobalUIManager::Instance()->OpenPage<HangarTabGalleryPage>();
     } else {
         GlobalUIManager::Instance()->OpenPage<WidgetGalleryPage>();
     }

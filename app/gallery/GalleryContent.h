@@ -11,9 +11,10 @@ public:
         "  --gallery           in a window, show one of each interface widget instead of the application\n"
         "  --gallery-icons     in a window, list every entity icon of the bundled data instead of the application\n"
         "  --gallery-decks     in a window, edit the decks of each kind and show the deck chooser instead of the application\n"
-        "  --gallery-widgets   in a window, show the lobby widgets (challenge modes, minimap, enhancement, renovation)\n";
+        "  --gallery-widgets   in a window, show the lobby widgets (challenge modes, minimap, enhancement, renovation)\n"
+        "  --gallery-hangar    in a window, show the hangar's skill, item and card tabs with manufacturing\n";
 
-    enum class Page { Widgets, Icons, Decks, LobbyWidgets };
+    enum class Page { Widgets, Icons, Decks, LobbyWidgets, HangarTabs };
     explicit GalleryContent(Page page = Page::Widgets) : page_(page) {}
 
     void Start() override;
@@ -27,6 +28,7 @@ public:
     static constexpr const char* kIconLayoutKey = "dev/gallery/IconGalleryPage";
     static constexpr const char* kDeckLayoutKey = "dev/gallery/DeckGalleryPage";
     static constexpr const char* kLobbyWidgetLayoutKey = "dev/gallery/LobbyWidgetGalleryPage";
+    static constexpr const char* kHangarTabLayoutKey = "dev/gallery/HangarTabGalleryPage";
     // Registers the gallery page's class and layout with the interface's layouts.
     static void RegisterClasses();
 

@@ -22,6 +22,7 @@
 
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
+#include "lobby/pages/hangar/HangarTabClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
 
 namespace {
@@ -39,6 +40,7 @@ protected:
         DeckClasses::Register();
         LobbyPageClasses::Register();
         HangarClasses::Register();
+        HangarTabClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

@@ -9,6 +9,7 @@
 #include "lobby/icons/SortButton.h"
 #include "lobby/pages/hangar/HangarBuildingPanel.h"
 #include "lobby/pages/hangar/HangarPage.h"
+#include "lobby/pages/hangar/HangarTabClasses.h"
 #include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/panels/InformationModulePanel.h"
@@ -106,6 +107,7 @@ void HangarClasses::Register() {
     IconClasses::Register();
     DeckClasses::Register();
     PanelClasses::Register();
+    HangarTabClasses::Register();
     UiLayouts::RegisterElement<HangarPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("HangarBuildingPanel", &MakeBuildingPanel);
 }

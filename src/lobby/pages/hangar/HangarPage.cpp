@@ -4,6 +4,7 @@
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/pages/hangar/HangarPanel.h"
 #include "lobby/widgets/LockedContentsPanel.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/events/Button.h"
 #include "playerdata/UserData.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -52,10 +53,19 @@ void SwitchLockOff(const platform::Ref<LockedContentsPanel>& lock) {
 } // namespace
 
 void HangarPage::ReadLayout(const nlohmann::ordered_json& params) {
-    buildingPanel = LayoutRef<HangarPanel>(*this, params, "buildingPanel");
-    skillPanel = LayoutRef<HangarPanel>(*this, params, "skillPanel");
-    itemPanel = LayoutRef<HangarPanel>(*this, params, "itemPanel");
-    cardPanel = LayoutRef<HangarPanel>(*this, params, "cardPanel");
+    // A tab is authored in the page or, with "<tab>Template", made from its own template under its node.
+    const auto tab = [&](const char* key) -> HangarPanel* {
+        if (HangarPanel* panel = LayoutRef<HangarPanel>(*this, params, key)) return panel;
+        platform::GameObject* holder = LayoutObject(*this, params, key);
+        const auto path = params.find(std::string(key) + "Template");
+        if (holder == nullptr || path == params.end() || !path->is_string()) return nullptr;
+        platform::GameObject* made = platform::Templates::Instantiate(path->get<std::string>(), &holder->GetTransform());
+        return made != nullptr ? made->GetComponent<HangarPanel>() : nullptr;
+    };
+    buildingPanel = tab("buildingPanel");
+    skillPanel = tab("skillPanel");
+    itemPanel = tab("itemPanel");
+    cardPanel = tab("cardPanel");
     toggleBuilding = LayoutRef<ToggleUIComponent>(*this, params, "toggleBuilding");
     toggleSkill = LayoutRef<ToggleUIComponent>(*this, params, "toggleSkill");
     toggleItem = LayoutRef<ToggleUIComponent>(*this, params, "toggleItem");
@@ -76,8 +86,8 @@ void HangarPage::ReadLayout(const nlohmann::ordered_json& params) {
     bind("buttonItem", &HangarPage::OnClickItemTab);
     bind("buttonCard", &HangarPage::OnClickCardTab);
     // Each tab's deck arrows step that tab's deck.
-    for (const char* key : {"buildingPanel", "skillPanel", "itemPanel", "cardPanel"}) {
-        HangarPanel* panel = LayoutRef<HangarPanel>(*this, params, key);
+    for (const platform::Ref<HangarPanel>* tabPanel : {&buildingPanel, &skillPanel, &itemPanel, &cardPanel}) {
+        HangarPanel* panel = tabPanel->Get();
         if (panel == nullptr) continue;
         platform::Ref<HangarPanel> target = panel;
         for (const auto& [name, step] : {std::pair{"Previous", &HangarPanel::OnClickPrevious},

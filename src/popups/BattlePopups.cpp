@@ -128,6 +128,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<GameMonsterCavePopup>();
     UiLayouts::RegisterElement<StageInfoPopup>();
     UiLayouts::RegisterElement<GuidePopup>();
+    GuidePopup::RegisterClasses();
     GameStageRewardPanel::RegisterClasses();
     PanelClasses::Register();
     LobbyWidgetClasses::Register();

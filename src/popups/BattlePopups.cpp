@@ -13,6 +13,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
+#include "lobby/icons/IconClasses.h"
 #include "lobby/panels/PanelClasses.h"
 #include "lobby/pickers/BuildingCardSelectPopup.h"
 #include "lobby/pickers/ItemPickers.h"
@@ -131,6 +132,7 @@ void AddClasses() {
     GuidePopup::RegisterClasses();
     GameStageRewardPanel::RegisterClasses();
     PanelClasses::Register();
+    IconClasses::Register();
     LobbyWidgetClasses::Register();
 }
 
@@ -193,7 +195,7 @@ void InstallBattlePopups() {
         if (type == MasterElementType::Monster) {
             popup->SelectMonster(id);
         } else if (type == MasterElementType::StageSubtype) {
-            popup->SelectStageProperty(id);
+            popup->SelectStageProperty();
         } else if (!id.empty()) {
             popup->SelectFieldObject(id);
         }

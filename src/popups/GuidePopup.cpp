@@ -29,10 +29,11 @@ void GuidePopup::OnCreate() {
     }
 }
 
-void GuidePopup::OnOpen() {
-    ClosablePopup::OnOpen();
-    // Opened by class name alone (the lobby header's guide button), the guide starts on its first page.
+void GuidePopup::OnBeginShow() {
+    // After the opener's Set: opened by class name alone (the lobby header's guide button), the guide
+    // starts on its first page.
     if (!pageId_) Set(kDefaultPage, true);
+    ClosablePopup::OnBeginShow();
 }
 
 bool GuidePopup::ShowsCategory() const {

@@ -51,7 +51,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnOpen() override;
+    void OnBeginShow() override;
 
 private:
     std::optional<std::string> pageId_;

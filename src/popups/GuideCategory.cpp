@@ -62,6 +62,8 @@ void GuidePopup::RegisterClasses() {
 
 bool GuidePageButton::ComputeHidden() const {
     if (openPlanetId.empty()) return false;
+    // Without master data no planet can be told cleared.
+    if (!MasterData::IsLoaded()) return true;
     const MasterPlanet planet = MasterData::GetPlanet(openPlanetId);
     if (!planet.ByteBuffer()) return true;
     const UserData* player = UserData::Data();

@@ -13,6 +13,7 @@
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
+#include "lobby/icons/IconClasses.h"
 #include "lobby/panels/PanelClasses.h"
 #include "lobby/pickers/BuildingCardSelectPopup.h"
 #include "lobby/pickers/ItemPickers.h"
@@ -144,11 +145,13 @@ void AddClasses() {
     UiLayouts::RegisterElement<MedalCollectingPopup>();
     UiLayouts::RegisterElement<StageRewardInfoPopup>();
     UiLayouts::RegisterElement<StageTimelinePopup>();
+    GuidePopup::RegisterClasses();
     GameStageRewardPanel::RegisterClasses();
     platform::ObjectLayout::RegisterClassAfterChildren("TimelineBar", &TimelineBar::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("TimelineDot", &TimelineDot::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("TimelineIcon", &TimelineIcon::Read);
     PanelClasses::Register();
+    IconClasses::Register();
     LobbyWidgetClasses::Register();
 }
 
@@ -211,7 +214,7 @@ void InstallBattlePopups() {
         if (type == MasterElementType::Monster) {
             popup->SelectMonster(id);
         } else if (type == MasterElementType::StageSubtype) {
-            popup->SelectStageProperty(id);
+            popup->SelectStageProperty();
         } else if (!id.empty()) {
             popup->SelectFieldObject(id);
         }

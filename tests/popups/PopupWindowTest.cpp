@@ -15,6 +15,9 @@
 #include "popups/BattlePopups.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
+#include "popups/GuidePopup.h"
+#include "masterdata/MasterData.h"
+#include "popups/StageInfoPopup.h"
 #include "popups/InformationPopup.h"
 #include "popups/MedalCollectingPopup.h"
 #include "popups/StageRewardInfoPopup.h"
@@ -204,6 +207,38 @@ TEST_F(PopupWindowTest, ABuildingsInformationShowsItsTwoModulesAndEscClosesIt) {
     EXPECT_EQ(ui->GetOpenedPopup<InformationPopup>(), nullptr);
     EXPECT_EQ(closed, 1);
     GameInfoPopups::Reset();
+}
+
+// A stage's information on Hard: a storm, bundled monsters with the first one's page, field objects.
+TEST_F(PopupWindowTest, TheStageInformationDrawsTheStagesMonstersAndFieldObjects) {
+    StageContents contents;
+    contents.property = "prop_n01_storm";
+    for (const MasterMonster& monster : *MasterData::MonsterList()) {
+        if (contents.monsterIds.size() < 8) contents.monsterIds.push_back(monster.Id().value_or(""));
+    }
+    for (const MasterFieldObject& object : *MasterData::FieldObjectList()) {
+        if (contents.fieldObjectIds.size() < 4) contents.fieldObjectIds.push_back(object.Id().value_or(""));
+    }
+    ui->OpenPopup<StageInfoPopup>([contents](StageInfoPopup* popup) {
+        if (popup != nullptr) popup->Set(contents, MasterDifficultyType::Hard);
+    });
+    Step(60);
+    StageInfoPopup* popup = ui->GetOpenedPopup<StageInfoPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->monsterComponents.empty());
+    EXPECT_NE(popup->SelectedIcon(), nullptr);
+    EXPECT_GT(Shoot("StageInfoPopup"), 8);
+}
+
+TEST_F(PopupWindowTest, TheGuideDrawsItsCategoriesAndAnOperationTab) {
+    ui->OpenPopup<GuidePopup>([](GuidePopup* popup) {
+        if (popup != nullptr) popup->Set("operation:strongholddefense", true);
+    });
+    Step(60);
+    GuidePopup* popup = ui->GetOpenedPopup<GuidePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->Guide(), nullptr);
+    EXPECT_GT(Shoot("GuidePopup"), 8);
 }
 
 }  // namespace

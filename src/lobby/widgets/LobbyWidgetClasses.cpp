@@ -113,7 +113,18 @@ void ReadGuidePanel(GuidePanel& w, const Json& p) {
     if (tabs == p.end() || !tabs->is_array()) return;
     for (const Json& tab : *tabs) {
         if (!tab.is_object()) continue;
-        w.tabInfos.push_back({String(tab, "key"), LayoutRef<ToggleUIComponent>(w, tab, "toggle")});
+        const std::string key = String(tab, "key");
+        w.tabInfos.push_back({key, LayoutRef<ToggleUIComponent>(w, tab, "toggle")});
+        // A tab's own button switches the page to it.
+        platform::Button* button = LayoutRef<platform::Button>(w, tab, "button");
+        if (button == nullptr) continue;
+        ClickRelay* relay = button->GetGameObject().GetComponent<ClickRelay>();
+        if (relay == nullptr) relay = button->GetGameObject().AddComponent<ClickRelay>();
+        if (relay == nullptr) continue;
+        platform::Ref<GuidePanel> target(&w);
+        relay->clicks.push_back(button->OnClick().Subscribe([target, key] {
+            if (GuidePanel* panel = target.Get()) panel->OnClickTab(key);
+        }));
     }
 }
 

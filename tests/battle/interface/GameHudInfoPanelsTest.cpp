@@ -593,8 +593,9 @@ TEST_F(HudInfoPanelsTest, TheStageInformationOpensOnTheIconsEntry) {
     }
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(manager->IsPaused);
-    EXPECT_EQ(popup->Entry(), StageInfoPopup::EntryType::Monster);
-    EXPECT_EQ(popup->EntryId(), "mo_crawler");
+    ASSERT_NE(popup->SelectedIcon(), nullptr);
+    EXPECT_EQ(popup->SelectedIcon()->ElementId(), "mo_crawler");
+    EXPECT_EQ(popup->Difficulty(), manager->Difficulty);
     popup->OnClickClose();
     for (int frame = 0; frame < 120 && !closed; ++frame) Frame();
     EXPECT_TRUE(closed);
@@ -623,7 +624,10 @@ TEST_F(HudInfoPanelsTest, AnUnreadDeviceHasAHintUntilItsGuideIsRead) {
         popup = stack->GetOpenedPopup<StageInfoPopup>();
     }
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Entry(), StageInfoPopup::EntryType::FieldObject);
+    EXPECT_NE(dynamic_cast<IconFieldObjectComponent*>(popup->SelectedIcon()), nullptr);
+    if (popup->SelectedIcon() != nullptr) {
+        EXPECT_EQ(popup->SelectedIcon()->ElementId(), icon->Id);
+    }
     popup->OnClickClose();
     for (int frame = 0; frame < 120 && icon->GetGameObject().ActiveSelf(); ++frame) Frame();
     EXPECT_FALSE(icon->GetGameObject().ActiveSelf());

@@ -7,6 +7,7 @@
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/text/Localization.h"
+#include "shell/text/LocalizationText.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -122,6 +123,53 @@ TEST_F(StageRoadPopupsTest, EndlessIsDisabledOnASubPlanetAndLockedOnAMainOneUnti
         GlobalUIManager::Instance()->CloseAllPopups(true);
         Step(2);
     }
+}
+
+TEST_F(StageRoadPopupsTest, ABronzeTrophyUnlocksChallengeAndAStoredEndlessStaysMarked) {
+    // Bronze: every stage cleared on Normal with every landing mission; EndlessMode open.
+    UseRecord(R"({"gameMode": 3, "unlockedContents": 512, "planetInfos": [{"id": "n01", "nc": 1, "lm": 1}]})");
+    GameModePopup* popup = OpenPopup<GameModePopup>([](GameModePopup* p) {
+        p->Set(MasterData::GetPlanet("n01"), UserData::Data()->GetPlanetInfo("n01"));
+    });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GameMode(), MasterGameModeType::Endless);
+    EXPECT_TRUE(On(popup->selectEndless));
+    EXPECT_EQ(popup->textGameMode->GetComponent<platform::Text>()->GetText(), "endless_mode");
+    EXPECT_FALSE(On(popup->toggleChallengeLock));
+    popup->OnClickChallenge();
+    EXPECT_EQ(popup->GameMode(), MasterGameModeType::Challenge);
+    EXPECT_EQ(Record().GameMode(), MasterGameModeType::Challenge) << "written at once";
+    EXPECT_EQ(popup->textDescription->GetComponent<platform::Text>()->GetText(), "challenge_mode_desc");
+    // The Endless button changes nothing.
+    popup->OnClickEndless();
+    EXPECT_EQ(popup->GameMode(), MasterGameModeType::Challenge);
+    popup->OnClickStandard();
+    EXPECT_TRUE(On(popup->selectStandard));
+    EXPECT_FALSE(On(popup->selectChallenge));
+    EXPECT_EQ(Record().GameMode(), MasterGameModeType::Standard);
+}
+
+TEST_F(StageRoadPopupsTest, TheDifficultyDetailFlipsAndTheBackKeyConfirmsTheLastPick) {
+    UseRecord(R"({"difficulty": 1})");
+    int confirmed = 0;
+    MasterDifficultyType seen = MasterDifficultyType::None;
+    DifficultyPopup* popup = OpenPopup<DifficultyPopup>([](DifficultyPopup* p) {
+        p->Set(UserData::Data()->GetPlanetInfo("n01"));
+    });
+    ASSERT_NE(popup, nullptr);
+    const platform::Subscription held = popup->OnConfirm().Subscribe([&](DifficultyPopup* p) {
+        ++confirmed;
+        seen = p->Difficulty();
+    });
+    EXPECT_FALSE(On(popup->toggleDetail));
+    popup->OnClickInfo();
+    EXPECT_TRUE(On(popup->toggleDetail));
+    popup->OnClickNormal();
+    EXPECT_EQ(popup->textDetail->GetComponent<platform::Text>()->GetText(), "normal_mode_detail");
+    ASSERT_TRUE(popup->BackKey());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(seen, MasterDifficultyType::Normal);
+    EXPECT_EQ(Record().Difficulty(), MasterDifficultyType::Normal);
 }
 
 TEST_F(StageRoadPopupsTest, TheMenuTakesInputAgainOnceTheQuitQuestionIsCancelled) {

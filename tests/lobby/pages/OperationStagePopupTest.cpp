@@ -122,11 +122,13 @@ TEST_F(OperationStagePopupTest, PlayLaunchesThroughTheReadyPopupWithTodaysSeedCh
     popup->OnClickPlay();
     GameReadyPopup* ready = Popup<GameReadyPopup>();
     ASSERT_NE(ready, nullptr);
+    // The ready popup's currency panel tops the cells up by the clock first; one is charged from there.
+    const int before = Record().HyperCell();
     ready->OnClickPlay();
     Step(3);
     EXPECT_EQ(GameManager::LastGameSetting.gameMode, MasterGameModeType::StrongholdDefense);
     EXPECT_EQ(GameManager::LastGameSetting.seed, GameManager::TodayGameSeed(1));
-    EXPECT_EQ(Record().HyperCell(), 2);
+    EXPECT_EQ(Record().HyperCell(), before - 1);
 }
 
 TEST_F(OperationStagePopupTest, ThePremiumPassTakesTheCostLineAway) {

@@ -7,6 +7,9 @@
 #include "battle/skills/LauncherSkills.h"
 #include "battle/skills/MagicLauncherSkills.h"
 #include "battle/skills/OrbitSkills.h"
+#include "battle/skills/SkillDescription.h"
+#include "masterdata/ItemFunctionData.h"
+#include "masterdata/SkillFunctionData.h"
 #include "masterdata/MasterData.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GameUnit.h"
@@ -84,6 +87,38 @@ TEST_F(SkillContentTest, BundledTextsOfTheseFamiliesNameATemplateAndTheirOwnFiel
         platform::Object::DestroyImmediate(copy);
     }
     EXPECT_GE(ours, 8);
+}
+
+// A player skill's or item's description names its record's fields; a placeholder the record does not know
+// would show to the player as written.
+TEST_F(SkillContentTest, EveryPlayerSkillAndItemDescriptionFillsEachPlaceholderInEveryLanguage) {
+    const auto texts = [](const std::string& id) {
+        std::vector<std::string> found;
+        for (const MasterText& text : *MasterData::TextList()) {
+            if (text.Id().value_or("") != id) continue;
+            for (const auto& language : {text.Ko(), text.En(), text.ZhCN(), text.Ja(), text.Es(), text.Ru()}) {
+                if (language) found.push_back(*language);
+            }
+        }
+        return found;
+    };
+    int checked = 0;
+    for (const MasterSkill& row : *MasterData::SkillList()) {
+        SkillFunctionData record = SkillFunctionData::FromJson(row.Data().value_or("")).value_or(SkillFunctionData());
+        record.Add(row, 1);
+        for (const std::string& text : texts("desc_" + row.Id().value_or(""))) {
+            EXPECT_EQ(SkillDescription::Of(record, text).find('{'), std::string::npos) << row.Id().value_or("") << ": " << text;
+            ++checked;
+        }
+    }
+    for (const MasterItem& row : *MasterData::ItemList()) {
+        const ItemFunctionData record = ItemFunctionData::FromJson(row.Data().value_or("")).value_or(ItemFunctionData());
+        for (const std::string& text : texts(row.Desc().value_or(""))) {
+            EXPECT_EQ(SkillDescription::Of(record, text).find('{'), std::string::npos) << row.Id().value_or("") << ": " << text;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(SkillContentTest, ABundledMonsterArrivesWithItsSkillsActive) {

@@ -29,6 +29,7 @@ void DeckGalleryPage::ReadLayout(const nlohmann::ordered_json& params) {
     status = LayoutRef<platform::Text>(*this, params, "status");
     deckSelect = LayoutRef<DeckSelectPanel>(*this, params, "deckSelect");
     deckHolder = LayoutObject(*this, params, "deckHolder");
+    listDeckHolder = LayoutObject(*this, params, "listDeckHolder");
     for (size_t k = 0; k < KindCount; ++k) {
         const std::string key = kKindKeys[k];
         const auto found = params.find(key + "PanelTemplate");
@@ -47,8 +48,11 @@ void DeckGalleryPage::MakePanels() {
     platform::GameObject* holder = deckHolder.Get();
     platform::Transform* parent = holder != nullptr ? &holder->GetTransform() : &GetTransform();
     buildingPanel = MakePanel<DeckBuildingPanel>(panelTemplates[Building], parent);
-    skillPanel = MakePanel<DeckSkillPanel>(panelTemplates[Skill], parent);
-    itemPanel = MakePanel<DeckItemPanel>(panelTemplates[Item], parent);
+    // The skill and item decks fill the area they are given, as in the hangar's tabs.
+    platform::GameObject* listHolder = listDeckHolder.Get();
+    platform::Transform* listParent = listHolder != nullptr ? &listHolder->GetTransform() : parent;
+    skillPanel = MakePanel<DeckSkillPanel>(panelTemplates[Skill], listParent);
+    itemPanel = MakePanel<DeckItemPanel>(panelTemplates[Item], listParent);
     modulePanel = MakePanel<DeckModulePanel>(panelTemplates[Module], parent);
 }
 

@@ -30,6 +30,7 @@ public:
     platform::Ref<platform::Text> status;
     // Where the editors are made, and the template of each kind.
     platform::Ref<platform::GameObject> deckHolder;
+    platform::Ref<platform::GameObject> listDeckHolder;
     std::array<std::string, KindCount> panelTemplates;
     std::array<platform::Ref<platform::Button>, KindCount> kindTabs;
     platform::Ref<DeckBuildingPanel> buildingPanel;

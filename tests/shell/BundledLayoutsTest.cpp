@@ -23,6 +23,18 @@
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
 #include "lobby/pages/hangar/HangarTabClasses.h"
+#include "lobby/pages/hangar/HangarPage.h"
+#include "lobby/pages/hangar/HangarPanel.h"
+#include "lobby/widgets/LockedContentsPanel.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/events/Button.h"
+#include "platform/ui/events/EventSystem.h"
+#include "shell/widgets/ToggleUIComponent.h"
 #include "shell/tutorial/TutorialClasses.h"
 
 namespace {
@@ -103,3 +115,89 @@ TEST_F(BundledLayoutsTest, ALayoutThatIsNoLayoutIsNoTemplateWithItsReasonLogged)
 }
 
 }  // namespace
+
+namespace {
+
+// The screen rectangle (x0, y0, x1, y1) of a laid-out interface object.
+std::array<float, 4> ScreenRect(platform::GameObject& object) {
+    const auto corners = platform::RectTransform::Of(object).GetWorldCorners();
+    std::array<float, 4> rect{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& corner : corners) {
+        rect[0] = std::min(rect[0], corner.x), rect[1] = std::min(rect[1], corner.y);
+        rect[2] = std::max(rect[2], corner.x), rect[3] = std::max(rect[3], corner.y);
+    }
+    return rect;
+}
+
+void ExpectDrawnInside(platform::GameObject& object, const std::array<float, 4>& area, const std::string& path) {
+    // The radial menu's overlay covers the whole window on purpose, to catch the press that closes it.
+    if (!object.ActiveInHierarchy() || object.Name() == "Overlay") return;
+    const auto* graphic = object.GetComponent<platform::Graphic>();
+    if (graphic != nullptr && graphic->IsActiveAndEnabled()) {
+        const auto rect = ScreenRect(object);
+        EXPECT_TRUE(rect[0] >= area[0] - 1 && rect[1] >= area[1] - 1 && rect[2] <= area[2] + 1 && rect[3] <= area[3] + 1)
+            << path << " draws at " << rect[0] << "," << rect[1] << " .. " << rect[2] << "," << rect[3];
+    }
+    if (object.GetComponent<platform::RectMask2D>() != nullptr) return;  // what lies outside is not drawn
+    for (int i = 0; i < object.GetTransform().ChildCount(); ++i) {
+        platform::GameObject& child = object.GetTransform().GetChild(i)->GetGameObject();
+        ExpectDrawnInside(child, area, path + "/" + child.Name());
+    }
+}
+
+} // namespace
+
+// The hangar's tabs are made from their own templates: each must keep to the page's tab area (not run over
+// the tab row or the menu bar), and a locked tab's cover takes the press so the tab does not open under it.
+TEST_F(BundledLayoutsTest, TheHangarTabsKeepToThePageAreaAndALockedTabTakesNoPress) {
+    platform::Input::Reset();
+    platform::Screen::SetResolution(1280, 720);
+    platform::GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+    platform::GameObject* made = platform::Templates::Instantiate("UI/Page/HangarPage");
+    ASSERT_NE(made, nullptr);
+    HangarPage* page = made->GetComponent<HangarPage>();
+    ASSERT_NE(page, nullptr);
+    // Shown as an opened page is, without the shell's transition.
+    if (auto* group = made->GetComponent<platform::CanvasGroup>()) {
+        group->SetAlpha(1.0f);
+        group->SetInteractable(true);
+        group->SetBlocksRaycasts(true);
+    }
+    Step();
+    for (const platform::Ref<HangarPanel>* tab : {&page->skillPanel, &page->itemPanel, &page->cardPanel}) {
+        ASSERT_TRUE(static_cast<bool>(*tab));
+        platform::GameObject& holder = (*tab)->GetTransform().Parent()->GetGameObject();
+        holder.SetActive(true);
+        (*tab)->GetGameObject().SetActive(true);
+        ExpectDrawnInside((*tab)->GetGameObject(), ScreenRect(holder), (*tab)->GetGameObject().Name());
+        holder.SetActive(false);
+    }
+
+    // The tab row alone: the panels' own overlays are the shell's to open and close.
+    if (page->buildingPanel) page->buildingPanel->GetGameObject().SetActive(false);
+    platform::Transform* skillTab = made->GetTransform().Find("Tabs/Skill");
+    ASSERT_NE(skillTab, nullptr);
+    auto* button = skillTab->GetGameObject().GetComponent<platform::Button>();
+    ASSERT_NE(button, nullptr);
+    int presses = 0;
+    const platform::Subscription pressed = button->OnClick().Subscribe([&presses] { ++presses; });
+    const auto rect = ScreenRect(skillTab->GetGameObject());
+    const auto click = [this, rect] {
+        for (const bool held : {true, false}) {
+            platform::Input::BeginFrame();
+            platform::Input::SetMousePosition({(rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2});
+            platform::Input::SetMouseButton(0, held);
+            Step();
+
+        }
+    };
+    ASSERT_TRUE(page->lockSkill && page->lockSkill->Toggle());
+    page->lockSkill->Toggle()->SetIsOn(true);
+    click();
+    EXPECT_EQ(presses, 0);
+    page->lockSkill->Toggle()->SetIsOn(false);
+    Step();
+    click();
+    EXPECT_EQ(presses, 1);
+    platform::Input::Reset();
+}

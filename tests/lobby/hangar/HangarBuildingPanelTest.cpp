@@ -24,7 +24,6 @@ namespace {
 
 using lobbytest::LobbyPagesTest;
 using Transition = OrvAsset::UITransitionComponent;
-using Action = HangarResultMessages::Action;
 
 // Answers every question as told and writes down every message and sound.
 class RecordingPopups final : public IHangarPopups {
@@ -283,43 +282,44 @@ TEST_F(HangarBuildingPanelTest, EachActionsRefusalsHaveTheirMessageAndAnUnlisted
     const char* warning = "ui/sfx_warning";
     const char* error = "ui/sfx_error";
     struct Case {
-        Action action;
+        const HangarResultTable* action;
         R code;
         M message;
     };
     const Case cases[] = {
-        {Action::Enhance, R::NotEnoughGold, {warning, "enhance", "not_enough_gold"}},
-        {Action::Enhance, R::NotEnoughParts, {warning, "enhance", "not_enough_parts"}},
-        {Action::Enhance, R::ReachTheLimitation, {warning, "enhance", "already_max_enhance"}},
-        {Action::Enhance, R::NotFoundBuilding, {error, "enhance", "error_alert_p1"}},
-        {Action::Enhance, R::InvalidArgument, {error, "enhance", "error_alert_p1"}},
-        {Action::RenovationSlot, R::NotEnoughGold, {warning, "renovation", "not_enough_gold"}},
-        {Action::RenovationSlot, R::AlreadyHaveOrSet, {error, "renovation", "error_alert_p1"}},
-        {Action::RenovationSlot, R::DataError, {error, "renovation", "error_alert_p1"}},
-        {Action::Renovate, R::NotEnoughParts, {warning, "renovation", "not_enough_parts"}},
-        {Action::Renovate, R::NotEnoughCore, {warning, "renovation", "not_enough_core"}},
-        {Action::Renovate, R::NotEnoughDStone, {warning, "renovation", "not_enough_d_stone"}},
-        {Action::Renovate, R::NeedUnlock, {error, "renovation", "error_alert_p1"}},
-        {Action::Renovate, R::ReachTheLimitation, {error, "renovation", "error_alert_p1"}},
-        {Action::RenovationReset, R::NotEnoughGold, {warning, "renovation", "not_enough_gold"}},
-        {Action::RenovationReset, R::NeedUnlock, {error, "renovation", "error_alert_p1"}},
-        {Action::ModuleSale, R::NotFoundModule, {error, "enhance", "error_alert_p1"}},
-        {Action::ModuleSale, R::InvalidArgument, {error, "enhance", "error_alert_p1"}},
+        {&HangarResults::kEnhance, R::NotEnoughGold, {warning, "enhance", "not_enough_gold"}},
+        {&HangarResults::kEnhance, R::NotEnoughParts, {warning, "enhance", "not_enough_parts"}},
+        {&HangarResults::kEnhance, R::ReachTheLimitation, {warning, "enhance", "already_max_enhance"}},
+        {&HangarResults::kEnhance, R::NotFoundBuilding, {error, "enhance", "error_alert_p1"}},
+        {&HangarResults::kEnhance, R::InvalidArgument, {error, "enhance", "error_alert_p1"}},
+        {&HangarResults::kRenovationSlot, R::NotEnoughGold, {warning, "renovation", "not_enough_gold"}},
+        {&HangarResults::kRenovationSlot, R::AlreadyHaveOrSet, {error, "renovation", "error_alert_p1"}},
+        {&HangarResults::kRenovationSlot, R::DataError, {error, "renovation", "error_alert_p1"}},
+        {&HangarResults::kRenovate, R::NotEnoughParts, {warning, "renovation", "not_enough_parts"}},
+        {&HangarResults::kRenovate, R::NotEnoughCore, {warning, "renovation", "not_enough_core"}},
+        {&HangarResults::kRenovate, R::NotEnoughDStone, {warning, "renovation", "not_enough_d_stone"}},
+        {&HangarResults::kRenovate, R::NeedUnlock, {error, "renovation", "error_alert_p1"}},
+        {&HangarResults::kRenovate, R::ReachTheLimitation, {error, "renovation", "error_alert_p1"}},
+        {&HangarResults::kRenovationReset, R::NotEnoughGold, {warning, "renovation", "not_enough_gold"}},
+        {&HangarResults::kRenovationReset, R::NeedUnlock, {error, "renovation", "error_alert_p1"}},
+        {&HangarResults::kModuleSale, R::NotFoundModule, {error, "enhance", "error_alert_p1"}},
+        {&HangarResults::kModuleSale, R::InvalidArgument, {error, "enhance", "error_alert_p1"}},
     };
     for (const Case& c : cases) {
-        const auto found = HangarResultMessages::Find(c.action, c.code);
-        ASSERT_TRUE(found.has_value()) << static_cast<int>(c.action) << " " << static_cast<int>(c.code);
-        EXPECT_EQ((M{found->sound, found->titleKey, found->messageKey}), c.message) << static_cast<int>(c.code);
+        const HangarResultMessage* found = c.action->Find(c.code);
+        ASSERT_NE(found, nullptr) << static_cast<int>(c.code);
+        EXPECT_EQ((M{std::string(found->sound), std::string(found->title), std::string(found->message)}), c.message)
+            << static_cast<int>(c.code);
     }
     // One unlisted code per action: nothing is shown.
-    const std::pair<Action, R> silent[] = {{Action::Enhance, R::NotEnoughCore},
-                                           {Action::RenovationSlot, R::NotEnoughParts},
-                                           {Action::Renovate, R::NotEnoughGold},
-                                           {Action::RenovationReset, R::ReachTheLimitation},
-                                           {Action::ModuleSale, R::NotEnoughGold}};
+    const std::pair<const HangarResultTable*, R> silent[] = {{&HangarResults::kEnhance, R::NotEnoughCore},
+                                           {&HangarResults::kRenovationSlot, R::NotEnoughParts},
+                                           {&HangarResults::kRenovate, R::NotEnoughGold},
+                                           {&HangarResults::kRenovationReset, R::ReachTheLimitation},
+                                           {&HangarResults::kModuleSale, R::NotEnoughGold}};
     for (const auto& [action, code] : silent) {
         int opened = 0;
-        EXPECT_FALSE(HangarResultMessages::Show(action, code, [&opened](auto&&...) { ++opened; }));
+        EXPECT_FALSE(action->Show(code, [&opened](auto&&...) { ++opened; }));
         EXPECT_EQ(opened, 0);
     }
 }

@@ -356,7 +356,7 @@ void HangarBuildingPanel::OnClickEnhance(EnhanceComponent* component) {
     const std::string id = component->DataId;
     const ResultCode result = user->EnhanceBuilding(id);
     if (result != ResultCode::Success) {
-        ShowRefusal(Action::Enhance, result);
+        ShowRefusal(HangarResults::kEnhance, result);
         return;
     }
     UserData::SaveAsync();
@@ -403,7 +403,7 @@ void HangarBuildingPanel::OnClickRenovationSlot(RenovationSlotComponent* compone
                 if (!self || owner == nullptr) return;
                 const ResultCode result = owner->UnlockBuildingRenovationSlot(id, slot);
                 if (result != ResultCode::Success) {
-                    ShowRefusal(Action::RenovationSlot, result);
+                    ShowRefusal(HangarResults::kRenovationSlot, result);
                     return;
                 }
                 UserData::SaveAsync();
@@ -427,7 +427,7 @@ void HangarBuildingPanel::OnClickRenovate(RenovationComponent* component, bool u
     const std::string id = component->DataId;
     const ResultCode result = user->RenovateBuilding(id, user->GetBuildingInfo(id).ra, useDStone);
     if (result != ResultCode::Success) {
-        ShowRefusal(Action::Renovate, result);
+        ShowRefusal(HangarResults::kRenovate, result);
         return;
     }
     UserData::SaveAsync();
@@ -454,7 +454,7 @@ void HangarBuildingPanel::OnClickRenovateReset() {
             if (!self || owner == nullptr) return;
             const ResultCode result = owner->ResetBuildingRenovation(id, slot);
             if (result != ResultCode::Success) {
-                ShowRefusal(Action::RenovationReset, result);
+                ShowRefusal(HangarResults::kRenovationReset, result);
                 return;
             }
             UserData::SaveAsync();

@@ -15,7 +15,6 @@ namespace hangar_building {
 
 using Contents = UserData::ContentsType;
 using Transition = OrvAsset::UITransitionComponent;
-using Action = HangarResultMessages::Action;
 
 inline UserData* User() {
     return UserData::Data();
@@ -56,9 +55,9 @@ inline void SetToggle(const platform::Ref<ToggleUIComponent>& toggle, bool on) {
     if (ToggleUIComponent* t = toggle.Get()) t->SetIsOn(on);
 }
 
-inline void ShowRefusal(Action action, ResultCode code) {
-    HangarResultMessages::Show(action, code, [](const std::string& sound, const std::string& title, const std::string& message) {
-        HangarPopups::Get().OpenCommon(sound, title, message);
+inline void ShowRefusal(const HangarResultTable& action, ResultCode code) {
+    action.Show(code, [](const std::string& sound, const std::string& titleKey, const std::string& message) {
+        HangarPopups::Get().OpenCommon(sound, titleKey, message);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/ShellServices.h"
 #include "foundation/UITransitionComponent.h"
 #include "lobby/icons/SortButton.h"
-#include "lobby/pages/hangar/HangarTabMessages.h"
+#include "lobby/pages/hangar/HangarResultMessages.h"
 #include "lobby/pages/hangar/HangarTabPopups.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/pickers/CompositionPanels.h"
@@ -182,7 +182,7 @@ void HangarItemPanel::OnSaleItem() {
     }
     const ResultCode code = user->SaleItem(selected->DataId());
     if (code != ResultCode::Success) {
-        HangarTabResults::kItemSale.Show(code);
+        HangarResults::kItemSale.Show(code);
         return;
     }
     UserData::SaveAsync();

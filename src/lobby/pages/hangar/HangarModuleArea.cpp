@@ -305,7 +305,7 @@ void HangarBuildingPanel::OnSaleModule() {
     }
     const ResultCode result = user->SaleModule(selected->DataId());
     if (result != ResultCode::Success) {
-        ShowRefusal(Action::ModuleSale, result);
+        ShowRefusal(HangarResults::kModuleSale, result);
         return;
     }
     UserData::SaveAsync();

@@ -1,72 +1,120 @@
 #include "lobby/pages/hangar/HangarResultMessages.h"
 
-#include <array>
+#include <string>
 
+#include "lobby/pages/hangar/HangarTabPopups.h"
 #include "shell/text/Localization.h"
 
-namespace HangarResultMessages {
 namespace {
 
-struct Row {
-    Action action;
-    ResultCode code;
-    Message message;
+using Row = HangarResultMessage;
+using Arg = HangarResultMessage::Argument;
+
+constexpr std::string_view kWarning = "ui/sfx_warning";
+constexpr std::string_view kError = "ui/sfx_error";
+
+constexpr Row kEnhanceRows[] = {
+    {ResultCode::NotEnoughGold, "enhance", "not_enough_gold", kWarning},
+    {ResultCode::NotEnoughParts, "enhance", "not_enough_parts", kWarning},
+    {ResultCode::ReachTheLimitation, "enhance", "already_max_enhance", kWarning},
+    {ResultCode::NotFoundBuilding, "enhance", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::InvalidArgument, "enhance", "error_alert_p1", kError, Arg::Code},
 };
 
-constexpr const char* kWarning = "ui/sfx_warning";
-constexpr const char* kError = "ui/sfx_error";
-
-using enum ResultCode;
-constexpr std::array kRows{
-    Row{Action::Enhance, NotEnoughGold, {kWarning, "enhance", "not_enough_gold", false}},
-    Row{Action::Enhance, NotEnoughParts, {kWarning, "enhance", "not_enough_parts", false}},
-    Row{Action::Enhance, ReachTheLimitation, {kWarning, "enhance", "already_max_enhance", false}},
-    Row{Action::Enhance, NotFoundBuilding, {kError, "enhance", "error_alert_p1", true}},
-    Row{Action::Enhance, InvalidArgument, {kError, "enhance", "error_alert_p1", true}},
-
-    Row{Action::RenovationSlot, NotEnoughGold, {kWarning, "renovation", "not_enough_gold", false}},
-    Row{Action::RenovationSlot, NotFoundBuilding, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::RenovationSlot, AlreadyHaveOrSet, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::RenovationSlot, InvalidArgument, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::RenovationSlot, DataError, {kError, "renovation", "error_alert_p1", true}},
-
-    Row{Action::Renovate, NotEnoughParts, {kWarning, "renovation", "not_enough_parts", false}},
-    Row{Action::Renovate, NotEnoughCore, {kWarning, "renovation", "not_enough_core", false}},
-    Row{Action::Renovate, NotEnoughDStone, {kWarning, "renovation", "not_enough_d_stone", false}},
-    Row{Action::Renovate, NotFoundBuilding, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::Renovate, ReachTheLimitation, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::Renovate, InvalidArgument, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::Renovate, NeedUnlock, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::Renovate, DataError, {kError, "renovation", "error_alert_p1", true}},
-
-    Row{Action::RenovationReset, NotEnoughGold, {kWarning, "renovation", "not_enough_gold", false}},
-    Row{Action::RenovationReset, NotFoundBuilding, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::RenovationReset, AlreadyHaveOrSet, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::RenovationReset, InvalidArgument, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::RenovationReset, NeedUnlock, {kError, "renovation", "error_alert_p1", true}},
-    Row{Action::RenovationReset, DataError, {kError, "renovation", "error_alert_p1", true}},
-
-    // The sale's errors carry the enhancement title, as players have always seen them.
-    Row{Action::ModuleSale, NotFoundModule, {kError, "enhance", "error_alert_p1", true}},
-    Row{Action::ModuleSale, InvalidArgument, {kError, "enhance", "error_alert_p1", true}},
+constexpr Row kRenovationSlotRows[] = {
+    {ResultCode::NotEnoughGold, "renovation", "not_enough_gold", kWarning},
+    {ResultCode::NotFoundBuilding, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::AlreadyHaveOrSet, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::InvalidArgument, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::DataError, "renovation", "error_alert_p1", kError, Arg::Code},
 };
 
-} // namespace
+constexpr Row kRenovateRows[] = {
+    {ResultCode::NotEnoughParts, "renovation", "not_enough_parts", kWarning},
+    {ResultCode::NotEnoughCore, "renovation", "not_enough_core", kWarning},
+    {ResultCode::NotEnoughDStone, "renovation", "not_enough_d_stone", kWarning},
+    {ResultCode::NotFoundBuilding, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::ReachTheLimitation, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::InvalidArgument, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::NeedUnlock, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::DataError, "renovation", "error_alert_p1", kError, Arg::Code},
+};
 
-std::optional<Message> Find(Action action, ResultCode code) {
-    for (const Row& row : kRows) {
-        if (row.action == action && row.code == code) return row.message;
+constexpr Row kRenovationResetRows[] = {
+    {ResultCode::NotEnoughGold, "renovation", "not_enough_gold", kWarning},
+    {ResultCode::NotFoundBuilding, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::AlreadyHaveOrSet, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::InvalidArgument, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::NeedUnlock, "renovation", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::DataError, "renovation", "error_alert_p1", kError, Arg::Code},
+};
+
+// The module and item sales' errors are titled as the enhancement's, as players have always seen them.
+constexpr Row kModuleSaleRows[] = {
+    {ResultCode::NotFoundModule, "enhance", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::InvalidArgument, "enhance", "error_alert_p1", kError, Arg::Code},
+};
+
+constexpr Row kSkillEnhanceRows[] = {
+    {ResultCode::NotEnoughGold, "enhance", "not_enough_gold", kWarning},
+    {ResultCode::NotEnoughCore, "enhance", "not_enough_core", kWarning},
+    {ResultCode::ReachTheLimitation, "enhance", "already_max_enhance", kWarning},
+    {ResultCode::NotFoundSkill, "enhance", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::InvalidArgument, "enhance", "error_alert_p1", kError, Arg::Code},
+};
+
+constexpr Row kItemSaleRows[] = {
+    {ResultCode::NotFoundItem, "enhance", "error_alert_p1", kError, Arg::Code},
+    {ResultCode::InvalidArgument, "enhance", "error_alert_p1", kError, Arg::Code},
+};
+
+constexpr Row kManufactureRows[] = {
+    {ResultCode::NotEnoughGold, "manufac", "not_enough_gold", kWarning},
+    {ResultCode::NotEnoughDStone, "exchange", "not_enough_d_stone", kWarning},
+    {ResultCode::NotEnoughManufacturingPoint, "manufac", "not_enough_manufacturing_point", kWarning},
+    {ResultCode::ExceedCapacityCard, "alert", "card_inventory_is_full_p1", kWarning, Arg::Value, 1000},
+};
+constexpr Row kManufactureOtherwise = {ResultCode::Success, "manufac", "error_alert_p1", kError, Arg::Code};
+
+}  // namespace
+
+const HangarResultMessage* HangarResultTable::Find(ResultCode code) const {
+    for (const HangarResultMessage& row : rows) {
+        if (row.code == code) return &row;
     }
-    return std::nullopt;
+    return code == ResultCode::Success ? nullptr : otherwise;
 }
 
-bool Show(Action action, ResultCode code, const Opener& open) {
-    const std::optional<Message> message = Find(action, code);
-    if (!message) return false;
-    const std::string text = message->withCode ? Localization::Format(message->messageKey, {static_cast<int>(code)})
-                                               : Localization::Get(message->messageKey);
-    if (open) open(message->sound, message->titleKey, text);
+bool HangarResultTable::Show(ResultCode code, int callerValue) const {
+    return Show(
+        code,
+        [](const std::string& sound, const std::string& titleKey, const std::string& message) {
+            HangarTabPopups::Get().OpenMessage(sound, Localization::Get(titleKey), message);
+        },
+        callerValue);
+}
+
+bool HangarResultTable::Show(ResultCode code, const Opener& open, int callerValue) const {
+    const HangarResultMessage* row = Find(code);
+    if (row == nullptr) return false;
+    std::string message;
+    switch (row->argument) {
+    case Arg::None: message = Localization::Get(row->message); break;
+    case Arg::Code: message = Localization::Format(row->message, {static_cast<int>(code)}); break;
+    case Arg::Value: message = Localization::Format(row->message, {row->value}); break;
+    case Arg::Caller: message = Localization::Format(row->message, {callerValue}); break;
+    }
+    if (open) open(std::string(row->sound), std::string(row->title), message);
     return true;
 }
 
-} // namespace HangarResultMessages
+namespace HangarResults {
+const HangarResultTable kEnhance{kEnhanceRows};
+const HangarResultTable kRenovationSlot{kRenovationSlotRows};
+const HangarResultTable kRenovate{kRenovateRows};
+const HangarResultTable kRenovationReset{kRenovationResetRows};
+const HangarResultTable kModuleSale{kModuleSaleRows};
+const HangarResultTable kSkillEnhance{kSkillEnhanceRows};
+const HangarResultTable kItemSale{kItemSaleRows};
+const HangarResultTable kManufacture{kManufactureRows, &kManufactureOtherwise};
+}  // namespace HangarResults

@@ -1,31 +1,49 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "playerdata/ResultCode.h"
 
-// What the hangar tells the player when an operation is refused: per action, the refusals worth a
-// message, each with its sound, title key and message key. A code without a row shows nothing.
-namespace HangarResultMessages {
+// The answer of a hangar action to one refusal code: the message popup's title and message keys and its
+// sound. The message is formatted with the code, with a fixed value, or with the caller's value.
+struct HangarResultMessage {
+    enum class Argument { None, Code, Value, Caller };
 
-enum class Action { Enhance, RenovationSlot, Renovate, RenovationReset, ModuleSale };
-
-struct Message {
-    const char* sound;
-    const char* titleKey;
-    const char* messageKey;
-    // The message is formatted with the numeric code.
-    bool withCode;
+    ResultCode code = ResultCode::Success;
+    std::string_view title;
+    std::string_view message;
+    std::string_view sound;
+    Argument argument = Argument::None;
+    int value = 0;
 };
 
-std::optional<Message> Find(Action action, ResultCode code);
+// The refusals one action lists; otherwise answers every other code when set, else they show nothing.
+struct HangarResultTable {
+    // Opens a message: its sound, title key and formatted message.
+    using Opener = std::function<void(const std::string& sound, const std::string& titleKey, const std::string& message)>;
 
-// Opens the message of a refusal through `open` (sound, title key, formatted message); false when the
-// code has no row.
-using Opener = std::function<void(const std::string& sound, const std::string& titleKey, const std::string& message)>;
-bool Show(Action action, ResultCode code, const Opener& open);
+    std::span<const HangarResultMessage> rows;
+    const HangarResultMessage* otherwise = nullptr;
 
-} // namespace HangarResultMessages
+    // The row answering the code, or none.
+    const HangarResultMessage* Find(ResultCode code) const;
+    // Opens the row's message through the tabs' popups; false when the code shows nothing.
+    bool Show(ResultCode code, int callerValue = 0) const;
+    // The same through another opener.
+    bool Show(ResultCode code, const Opener& open, int callerValue = 0) const;
+};
+
+// The tables of the building tab's actions and of the skill, item and card tabs.
+namespace HangarResults {
+extern const HangarResultTable kEnhance;
+extern const HangarResultTable kRenovationSlot;
+extern const HangarResultTable kRenovate;
+extern const HangarResultTable kRenovationReset;
+extern const HangarResultTable kModuleSale;
+extern const HangarResultTable kSkillEnhance;
+extern const HangarResultTable kItemSale;
+extern const HangarResultTable kManufacture;
+}  // namespace HangarResults

@@ -3,7 +3,7 @@
 #include "foundation/ShellServices.h"
 #include "foundation/UITransitionComponent.h"
 #include "lobby/icons/SortButton.h"
-#include "lobby/pages/hangar/HangarTabMessages.h"
+#include "lobby/pages/hangar/HangarResultMessages.h"
 #include "lobby/pages/hangar/HangarTabPopups.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/widgets/EnhanceComponent.h"
@@ -142,7 +142,7 @@ void HangarSkillPanel::OnClickEnhance(EnhanceComponent* row) {
     const std::string id = row->DataId;
     const ResultCode code = user->EnhanceSkill(id);
     if (code != ResultCode::Success) {
-        HangarTabResults::kSkillEnhance.Show(code);
+        HangarResults::kSkillEnhance.Show(code);
         return;
     }
     UserData::SaveAsync();

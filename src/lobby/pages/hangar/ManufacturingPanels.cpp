@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lobby/pages/hangar/HangarCardPanel.h"
-#include "lobby/pages/hangar/HangarTabMessages.h"
+#include "lobby/pages/hangar/HangarResultMessages.h"
 #include "lobby/pages/hangar/HangarTabPopups.h"
 #include "masterdata/MasterData.h"
 #include "platform/records/TextFormat.h"
@@ -79,7 +79,7 @@ void ManufacturingPanel::Buy(MasterElementType currency, const std::string& buil
     UserData::BuildingCardInfo card;
     const ResultCode code = user->Manufacture(type, currency, buildingId, &card);
     if (code != ResultCode::Success) {
-        HangarTabResults::kManufacture.Show(code);
+        HangarResults::kManufacture.Show(code);
         return;
     }
     UserData::SaveAsync();

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "HangarTabFixture.h"
-#include "lobby/pages/hangar/HangarTabMessages.h"
+#include "lobby/pages/hangar/HangarResultMessages.h"
 
 namespace {
 
-using HangarTabMessagesTest = HangarTabTest;
+using HangarResultMessagesTest = HangarTabTest;
 
 // Each listed code opens its message with its title, key and sound; a code the action does not list
 // shows nothing, unless the action answers every other code.
-TEST_F(HangarTabMessagesTest, EachActionAnswersItsListedCodes) {
+TEST_F(HangarResultMessagesTest, EachActionAnswersItsListedCodes) {
     struct Case {
         const char* action;
         const HangarResultTable* table;
@@ -17,33 +17,33 @@ TEST_F(HangarTabMessagesTest, EachActionAnswersItsListedCodes) {
         const char* expected;  // empty: nothing shows
     };
     const Case cases[] = {
-        {"skill enhance", &HangarTabResults::kSkillEnhance, ResultCode::NotEnoughGold,
+        {"skill enhance", &HangarResults::kSkillEnhance, ResultCode::NotEnoughGold,
          "message ui/sfx_warning enhance / not_enough_gold"},
-        {"skill enhance", &HangarTabResults::kSkillEnhance, ResultCode::NotEnoughCore,
+        {"skill enhance", &HangarResults::kSkillEnhance, ResultCode::NotEnoughCore,
          "message ui/sfx_warning enhance / not_enough_core"},
-        {"skill enhance", &HangarTabResults::kSkillEnhance, ResultCode::ReachTheLimitation,
+        {"skill enhance", &HangarResults::kSkillEnhance, ResultCode::ReachTheLimitation,
          "message ui/sfx_warning enhance / already_max_enhance"},
-        {"skill enhance", &HangarTabResults::kSkillEnhance, ResultCode::NotFoundSkill,
+        {"skill enhance", &HangarResults::kSkillEnhance, ResultCode::NotFoundSkill,
          "message ui/sfx_error enhance / error_alert_p1 12"},
-        {"skill enhance", &HangarTabResults::kSkillEnhance, ResultCode::InvalidArgument,
+        {"skill enhance", &HangarResults::kSkillEnhance, ResultCode::InvalidArgument,
          "message ui/sfx_error enhance / error_alert_p1 90"},
-        {"skill enhance", &HangarTabResults::kSkillEnhance, ResultCode::NotEnoughParts, ""},
-        {"item sale", &HangarTabResults::kItemSale, ResultCode::NotFoundItem,
+        {"skill enhance", &HangarResults::kSkillEnhance, ResultCode::NotEnoughParts, ""},
+        {"item sale", &HangarResults::kItemSale, ResultCode::NotFoundItem,
          "message ui/sfx_error enhance / error_alert_p1 13"},
-        {"item sale", &HangarTabResults::kItemSale, ResultCode::InvalidArgument,
+        {"item sale", &HangarResults::kItemSale, ResultCode::InvalidArgument,
          "message ui/sfx_error enhance / error_alert_p1 90"},
-        {"item sale", &HangarTabResults::kItemSale, ResultCode::NotEnoughGold, ""},
-        {"manufacture", &HangarTabResults::kManufacture, ResultCode::NotEnoughGold,
+        {"item sale", &HangarResults::kItemSale, ResultCode::NotEnoughGold, ""},
+        {"manufacture", &HangarResults::kManufacture, ResultCode::NotEnoughGold,
          "message ui/sfx_warning manufac / not_enough_gold"},
-        {"manufacture", &HangarTabResults::kManufacture, ResultCode::NotEnoughDStone,
+        {"manufacture", &HangarResults::kManufacture, ResultCode::NotEnoughDStone,
          "message ui/sfx_warning exchange / not_enough_d_stone"},
-        {"manufacture", &HangarTabResults::kManufacture, ResultCode::NotEnoughManufacturingPoint,
+        {"manufacture", &HangarResults::kManufacture, ResultCode::NotEnoughManufacturingPoint,
          "message ui/sfx_warning manufac / not_enough_manufacturing_point"},
-        {"manufacture", &HangarTabResults::kManufacture, ResultCode::ExceedCapacityCard,
+        {"manufacture", &HangarResults::kManufacture, ResultCode::ExceedCapacityCard,
          "message ui/sfx_warning alert / card_inventory_is_full_p1 1000"},
-        {"manufacture", &HangarTabResults::kManufacture, ResultCode::InvalidArgument,
+        {"manufacture", &HangarResults::kManufacture, ResultCode::InvalidArgument,
          "message ui/sfx_error manufac / error_alert_p1 90"},
-        {"manufacture", &HangarTabResults::kManufacture, ResultCode::DataError,
+        {"manufacture", &HangarResults::kManufacture, ResultCode::DataError,
          "message ui/sfx_error manufac / error_alert_p1 1000"},
     };
     for (const Case& c : cases) {
@@ -54,7 +54,7 @@ TEST_F(HangarTabMessagesTest, EachActionAnswersItsListedCodes) {
         EXPECT_EQ(popups.Last(), c.expected);
     }
     popups.lines.clear();
-    EXPECT_FALSE(HangarTabResults::kManufacture.Show(ResultCode::Success));
+    EXPECT_FALSE(HangarResults::kManufacture.Show(ResultCode::Success));
     EXPECT_TRUE(popups.lines.empty());
 }
 

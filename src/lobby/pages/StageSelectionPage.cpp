@@ -1,5 +1,7 @@
 #include "lobby/pages/StageSelectionPage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "foundation/GlobalLogger.h"
@@ -8,6 +10,10 @@
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/widgets/ChallengeModePanel.h"
+#include "lobby/widgets/StageMinimap.h"
+#include "masterdata/MasterStageRules.h"
+#include "shell/GlobalResourceManager.h"
+#include "battle/stage/GameStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/records/TextFormat.h"
@@ -112,6 +118,18 @@ void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
     difficultyComponents = LayoutRefList<DifficultyComponent>(*this, params, "difficultyComponents");
     toggleChallengeMode = LayoutRef<ToggleUIComponent>(*this, params, "toggleChallengeMode");
     challengeModePanel = LayoutRef<ChallengeModePanel>(*this, params, "challengeModePanel");
+    toggleStageTime = LayoutRef<ToggleUIComponent>(*this, params, "toggleStageTime");
+    textStageTime = LayoutRef<platform::Text>(*this, params, "textStageTime");
+    minimapScroll = LayoutRef<platform::ScrollRect>(*this, params, "minimapScroll");
+    minimap = LayoutRef<StageMinimap>(*this, params, "minimap");
+    stageNoise = LayoutObject(*this, params, "stageNoise");
+    toggleStageInfo = LayoutRef<ToggleUIComponent>(*this, params, "toggleStageInfo");
+    toggleTimeline = LayoutRef<ToggleUIComponent>(*this, params, "toggleTimeline");
+    toggleStartResource = LayoutRef<ToggleUIComponent>(*this, params, "toggleStartResource");
+    textStartResource = LayoutRef<platform::Text>(*this, params, "textStartResource");
+    toggleShieldMonster = LayoutRef<ToggleUIComponent>(*this, params, "toggleShieldMonster");
+    toggleLargeMonster = LayoutRef<ToggleUIComponent>(*this, params, "toggleLargeMonster");
+    textLargeMonster = LayoutRef<platform::Text>(*this, params, "textLargeMonster");
     mainStageTemplate = ReadStageTemplate(params, "mainStageTemplate");
     specialStageTemplate = ReadStageTemplate(params, "specialStageTemplate");
     BindButtons(params);
@@ -250,6 +268,8 @@ void StageSelectionPage::SelectStage(bool isSpecial, int number) { OnClickStage(
 void StageSelectionPage::ClearDetails() {
     SetPlain(textStage, "");
     SetPlain(textStageCategory, "");
+    if (StageMinimap* map = minimap.Get()) map->Set(nullptr, difficulty_, gameMode_);
+    if (platform::GameObject* noise = stageNoise.Get()) noise->SetActive(false);
     SetOn(togglePlay, false);
     selectedStage_ = nullptr;
 }
@@ -261,7 +281,7 @@ void StageSelectionPage::OnClickStage(StageComponent* button) {
     button->SetIsSelected(true);
 
     const MasterStage& stage = button->MasterStage();
-    if (!stage.ByteBuffer()) {
+    if (!stage.ByteBuffer() || !LoadStage(stage)) {
         ClearDetails();
         return;
     }
@@ -286,6 +306,8 @@ void StageSelectionPage::OnClickStage(StageComponent* button) {
         SetLocalized(textStageCategory, [type] { return Localization::GetStageCategory(type); });
     }
 
+    ShowStageTemplate(stage);
+
     const bool tutorial = stage.IsTutorial();
     const bool challenge = trophy_ > 0 && !tutorial && gameMode_ == MasterGameModeType::Challenge;
     SetOn(toggleChallengeMode, challenge);
@@ -306,6 +328,94 @@ void StageSelectionPage::OnClickStage(StageComponent* button) {
     UserData::Data()->SetPlanetSelectedStage(planetId_, stage.IsSpecial(), number);
     RefreshDifficulty();
     FocusStage();
+}
+
+GameStage* StageSelectionPage::Stage() const {
+    platform::GameObject* made = stage_.Get();
+    return made != nullptr ? made->GetComponent<GameStage>() : nullptr;
+}
+
+void StageSelectionPage::DropStage() {
+    if (platform::GameObject* made = stage_.Get()) platform::Object::Destroy(made);
+    stage_ = nullptr;
+}
+
+bool StageSelectionPage::LoadStage(const MasterStage& stage) {
+    DropStage();
+    if (!stageHolder_) {
+        // Inactive, so a template made under it wakes nothing: it is only read.
+        platform::GameObject* holder = platform::GameObject::Create("StageTemplate", &GetTransform());
+        holder->SetActive(false);
+        stageHolder_ = holder;
+    }
+    GlobalResourceManager* resources = GlobalResourceManager::Instance();
+    const GlobalResourceManager::Template found =
+        resources != nullptr ? resources->LoadStagePrefab(planetId_, stage.StageNumber(), stage.IsSpecial())
+                             : GlobalResourceManager::Template{};
+    platform::GameObject* made = found ? found.Instantiate(&stageHolder_->GetTransform()) : nullptr;
+    if (made != nullptr && made->GetComponent<GameStage>() == nullptr) {
+        platform::Object::Destroy(made);
+        made = nullptr;
+    }
+    stage_ = made;
+    return made != nullptr;
+}
+
+void StageSelectionPage::ShowStageTemplate(const MasterStage& stage) {
+    GameStage* authored = Stage();
+    if (authored == nullptr) return;
+    const bool tutorial = stage.IsTutorial();
+    SetOn(toggleStageTime, !tutorial);
+    if (!tutorial) SetText(textStageTime, Common::GetMinuteTimeString(authored->timeLimit));
+
+    const bool hidden = MasterStageRules::IsHiddenStage(stage.StageType());
+    if (StageMinimap* map = minimap.Get()) {
+        map->Set(hidden ? nullptr : authored, difficulty_, gameMode_);
+        // Without a scroll view the map is fitted into its frame in whole pixels a cell and centred there
+        // (cells sit at their own coordinates).
+        platform::RectTransform* rect = map->GetRectTransform();
+        const platform::Transform* frame = rect != nullptr ? map->GetTransform().Parent() : nullptr;
+        if (!minimapScroll && rect != nullptr && frame != nullptr && !hidden) {
+            const platform::Rect area = platform::RectTransform::Of(frame->GetGameObject()).GetRect();
+            platform::Rect bounds = map->Bounds();
+            const float gap = std::max(1.0f, std::floor(std::min(area.width / (bounds.width + 1.0f),
+                                                                 area.height / (bounds.height + 1.0f))));
+            map->gap = {gap, gap};
+            map->Set(authored, difficulty_, gameMode_);
+            bounds = map->Bounds();
+            rect->SetAnchoredPosition({-(bounds.x + 1.0f + bounds.width * 0.5f) * map->gap.x,
+                                       -(bounds.y + 1.0f + bounds.height * 0.5f) * map->gap.y});
+        }
+    }
+    SetObjectActive(stageNoise, hidden);
+    if (platform::ScrollRect* scroll = minimapScroll.Get()) {
+        scroll->SetNormalizedPosition({0.5f, 0.5f});
+        scroll->StopMovement();
+    }
+
+    if (tutorial) {
+        for (const auto* toggle : {&toggleStageInfo, &toggleTimeline, &toggleStartResource, &toggleShieldMonster,
+                                   &toggleLargeMonster}) {
+            SetOn(*toggle, false);
+        }
+        return;
+    }
+    bool shield = false;
+    int large = 0;
+    if (const IGameMonsterSequence* waves = authored->GetMonsterSequence(difficulty_)) {
+        waves->ForEachClip([&shield, &large](const IGameMonsterSequence::ClipInfo& clip) {
+            shield = shield || clip.isShield;
+            const MasterMonster monster = MasterData::GetMonster(clip.id);
+            if (monster.ByteBuffer() && monster.Type() == MasterUnitType::Large) large += clip.count;
+        });
+    }
+    SetOn(toggleStageInfo, authored->type != MasterStageType::SpaceBoss);
+    SetOn(toggleTimeline, !MasterStageRules::IsNoTimelineStage(authored->type));
+    SetOn(toggleStartResource, stage.StartResource() > 0);
+    if (stage.StartResource() > 0) SetText(textStartResource, platform::Format("+{0}", {stage.StartResource()}));
+    SetOn(toggleShieldMonster, shield);
+    SetOn(toggleLargeMonster, large > 0);
+    if (large > 0) SetText(textLargeMonster, platform::Format("x{0}", {large}));
 }
 
 void StageSelectionPage::ShowHighScore(const MasterStage& stage) {
@@ -422,6 +532,7 @@ bool StageSelectionPage::OnBackKey() {
 void StageSelectionPage::OnClose() {
     UIPage::OnClose();
     if (LobbyPage* lobby = GlobalUIManager::Instance()->GetOpenedPage<LobbyPage>()) lobby->SetBackgroundDimmed(false);
+    DropStage();
     isSet_ = false;
 }
 

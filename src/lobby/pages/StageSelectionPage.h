@@ -26,6 +26,8 @@ class Text;
 } // namespace platform
 class ChallengeModePanel;
 class DifficultyComponent;
+class GameStage;
+class StageMinimap;
 class LocalizationText;
 class ToggleUIComponent;
 
@@ -70,6 +72,19 @@ public:
     std::vector<platform::Ref<DifficultyComponent>> difficultyComponents;
     platform::Ref<ToggleUIComponent> toggleChallengeMode;
     platform::Ref<ChallengeModePanel> challengeModePanel;
+    // What the selected stage's template tells: its time, its map and a summary of its waves.
+    platform::Ref<ToggleUIComponent> toggleStageTime;
+    platform::Ref<platform::Text> textStageTime;
+    platform::Ref<platform::ScrollRect> minimapScroll;
+    platform::Ref<StageMinimap> minimap;
+    platform::Ref<platform::GameObject> stageNoise;
+    platform::Ref<ToggleUIComponent> toggleStageInfo;
+    platform::Ref<ToggleUIComponent> toggleTimeline;
+    platform::Ref<ToggleUIComponent> toggleStartResource;
+    platform::Ref<platform::Text> textStartResource;
+    platform::Ref<ToggleUIComponent> toggleShieldMonster;
+    platform::Ref<ToggleUIComponent> toggleLargeMonster;
+    platform::Ref<platform::Text> textLargeMonster;
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
 
@@ -80,6 +95,8 @@ public:
     const std::string& PlanetId() const { return planetId_; }
     const UserData::PlanetInfo& PlanetInfo() const { return planetInfo_; }
     StageComponent* SelectedStage() const { return selectedStage_.Get(); }
+    // The authored template of the selected stage, read for its details; none without a selection.
+    GameStage* Stage() const;
     float ScrollPosition() const { return scrollPosition_; }
     const FlexibleList<StageComponent>* MainStages() const { return mainStageComponents_.get(); }
     const FlexibleList<StageComponent>* SpecialStages() const { return specialStageComponents_.get(); }
@@ -106,7 +123,7 @@ public:
     void OnClickDifficulty();
     void OnClickGameMode();
     void OnClickChallengeMode();
-    // The stage page holds no stage template yet, so these information buttons have nothing to show.
+    // The information popups over the selected stage: they stand above the lobby pages, not opened yet.
     void OnClickStageInfo() {}
     void OnClickStageTimeline() {}
     void OnClickStagePropertyHelp() {}
@@ -135,6 +152,12 @@ private:
     // The difficulty chosen at Play when none is in force; the record launches once the popup closed.
     void PickDifficultyAndLaunch(GameSetting setting);
     void ClearDetails();
+    // The selected stage's template, made under a hidden holder so that nothing of it runs; false when
+    // the stage has none.
+    bool LoadStage(const ::MasterStage& stage);
+    void DropStage();
+    // The time, the map and the wave summary of the loaded template.
+    void ShowStageTemplate(const ::MasterStage& stage);
     void ShowHighScore(const ::MasterStage& stage);
     void ShowPlayCost();
     // The first shown button of a list whose stage has that number; none when none has.
@@ -148,6 +171,8 @@ private:
     UserData::PlanetInfo planetInfo_;
     std::int32_t trophy_ = 0;
     platform::Ref<StageComponent> selectedStage_;
+    platform::Ref<platform::GameObject> stageHolder_;
+    platform::Ref<platform::GameObject> stage_;
     std::unique_ptr<FlexibleList<StageComponent>> mainStageComponents_;
     std::unique_ptr<FlexibleList<StageComponent>> specialStageComponents_;
     std::vector<platform::Subscription> clickHandlers_;

@@ -28,6 +28,9 @@ void StageSelectionPage::BindButtons(const nlohmann::ordered_json& params) {
     buttonHandlers_.push_back(BindButton(*this, params, "buttonPrevStage", &StageSelectionPage::OnClickPrevStage));
     buttonHandlers_.push_back(BindButton(*this, params, "buttonNextStage", &StageSelectionPage::OnClickNextStage));
     buttonHandlers_.push_back(BindButton(*this, params, "buttonClose", &StageSelectionPage::OnClickClose));
+    buttonHandlers_.push_back(BindButton(*this, params, "buttonStageInfo", &StageSelectionPage::OnClickStageInfo));
+    buttonHandlers_.push_back(
+        BindButton(*this, params, "buttonStageTimeline", &StageSelectionPage::OnClickStageTimeline));
 }
 
 void StageSelectionPage::OnClickPlay() {

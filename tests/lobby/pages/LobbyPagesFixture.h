@@ -18,6 +18,11 @@
 #include "shell/ShellClasses.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
+#include "shell/ResourcePaths.h"
+#include "battle/stage/GameStage.h"
+#include "masterdata/MasterData.h"
+#include "platform/scene/GameObject.h"
+#include <functional>
 
 namespace lobbytest {
 
@@ -58,6 +63,21 @@ protected:
         return *UserData::Data();
     }
     static UserData& Record() { return *UserData::Data(); }
+    // A bare authored template for every master stage (the stage page reads one at each selection), with
+    // the time limit given; skip leaves a stage without one.
+    static void StandInStages(int timeLimit = 180, const std::function<bool(const MasterStage&)>& skip = {}) {
+        for (const MasterStage& stage : *MasterData::StageList()) {
+            if (skip && skip(stage)) continue;
+            const MasterStageType type = stage.StageType();
+            platform::Templates::Register(
+                ResourcePaths::StagePrefab(stage.PlanetId().value_or(""), stage.StageNumber(), stage.IsSpecial()),
+                [timeLimit, type](platform::GameObject& root) {
+                    GameStage* made = root.AddComponent<GameStage>();
+                    made->timeLimit = timeLimit;
+                    made->type = type;
+                });
+        }
+    }
 
     // Opens a page of class T and steps until its show has ended.
     template <class T> T* Open() {

@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         LobbyPagesTest::SetUp();
         UseMaster(kPlanets);
+        StandInStages();
         platform::GameObject* root = platform::GameObject::Create("StageSelectionPage");
         page = root->AddComponent<StageSelectionPage>();
         page->mainStageTemplate = Maker();
@@ -43,7 +44,9 @@ protected:
         for (auto* toggle : {&page->toggleTrophy, &page->toggleStageHeader, &page->togglePrevPlanet,
                              &page->toggleNextPlanet, &page->togglePlay, &page->togglePlayCost,
                              &page->togglePlayCostLife, &page->togglePlayCostGold, &page->toggleHighScore,
-                             &page->toggleStar, &page->toggleChallengeMode}) {
+                             &page->toggleStar, &page->toggleChallengeMode, &page->toggleStageTime,
+                             &page->toggleStageInfo, &page->toggleTimeline, &page->toggleStartResource,
+                             &page->toggleShieldMonster, &page->toggleLargeMonster}) {
             *toggle = Part<ToggleUIComponent>(*root);
         }
         page->highScore = Part<platform::Text>(*root);
@@ -51,6 +54,7 @@ protected:
         page->textStar2 = Part<platform::Text>(*root);
         page->textStar3 = Part<platform::Text>(*root);
         page->textPlayCostLife = Part<platform::Text>(*root);
+        page->textStageTime = Part<platform::Text>(*root);
         page->Load();
     }
     static OrvAsset::ObjectTemplate<StageComponent> Maker() {
@@ -218,3 +222,29 @@ TEST_F(StageSelectionPageTest, AnUnknownPlanetHidesEveryButtonAndLeavesTheRestAl
 }
 
 } // namespace
+
+// Each selection reads the stage's authored template for its time and wave summary; a stage whose template
+// cannot be loaded is not selected and cannot be played.
+TEST_F(StageSelectionPageTest, TheSelectedStagesTemplateGivesItsTimeAndAStageWithoutOneIsNotSelected) {
+    platform::Templates::Clear();
+    UiLayouts::Install();
+    StandInStages(300, [](const MasterStage& stage) { return !stage.IsSpecial() && stage.StageNumber() == 3; });
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true, "nc": 2, "ss": 1}],
+                 "stageInfos": [{"id": "n01", "no": 1, "nc": true}, {"id": "n01", "no": 2, "nc": true}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    ASSERT_EQ(Selected(), "main 1");
+    ASSERT_NE(page->Stage(), nullptr);
+    EXPECT_FALSE(page->Stage()->GetGameObject().ActiveInHierarchy());  // read, never run
+    EXPECT_TRUE(On(page->toggleStageTime));
+    EXPECT_EQ(page->textStageTime->GetText(), "5:00");
+    EXPECT_TRUE(On(page->toggleStageInfo));
+    EXPECT_TRUE(On(page->toggleTimeline));
+    EXPECT_FALSE(On(page->toggleStartResource));
+    EXPECT_FALSE(On(page->toggleShieldMonster));
+    EXPECT_FALSE(On(page->toggleLargeMonster));
+
+    page->SelectStage(false, 3);
+    EXPECT_EQ(Selected(), "none");
+    EXPECT_EQ(page->Stage(), nullptr);
+    EXPECT_FALSE(On(page->togglePlay));
+}

@@ -49,6 +49,7 @@ protected:
     void SetUp() override {
         LobbyPagesTest::SetUp();
         UseMaster(kPlanets);
+        StandInStages();
         Localization::SetDebugMode(true);
         Tutorial::ResetForTests();
         GameManager::LastGameSetting = GameSetting::Default();

@@ -23,6 +23,7 @@
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
 #include "lobby/pages/hangar/HangarTabClasses.h"
+#include "shop/pages/ShopPanelClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
 
 namespace {
@@ -41,6 +42,7 @@ protected:
         LobbyPageClasses::Register();
         HangarClasses::Register();
         HangarTabClasses::Register();
+        ShopPanelClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

@@ -2,6 +2,7 @@
 
 #include "platform/layout/ObjectLayout.h"
 #include "shell/ui/UiLayouts.h"
+#include "shop/pages/MembershipPanel.h"
 #include "shop/pages/PassPopups.h"
 #include "shop/pages/SeasonPassPopup.h"
 #include "shop/pages/SeasonPassRows.h"
@@ -22,7 +23,9 @@ void ShopPanelClasses::Register() {
     Add<SeasonPassRewardComponent>("SeasonPassRewardComponent");
     Add<SeasonPassComponent>("SeasonPassComponent");
     Add<SeasonPassEntry>("SeasonPassEntry");
+    Add<MembershipPanel>("MembershipPanel");
     UiLayouts::RegisterElement<SeasonPassPopup>();
     UiLayouts::RegisterElement<PremiumPassPopup>();
     UiLayouts::RegisterElement<RewardPassPopup>();
+    UiLayouts::RegisterElement<MembershipPopup>();
 }

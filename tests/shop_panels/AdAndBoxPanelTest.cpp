@@ -83,12 +83,19 @@ TEST_F(AdLifeTest, TheRewardPassGivesTheLifeWithoutAnAd) {
     EXPECT_EQ(saved.AdsCount(), 2);
 }
 
-TEST_F(AdLifeTest, ThePanelFollowsTheTickOnlyWhileActive) {
+TEST_F(AdLifeTest, ThePanelFollowsTheTickOnlyWhileActiveAndRewritesOnlyWhatChanged) {
     platform::Event<>& tick = GlobalUIManager::Instance()->OnTimeSeconds();
     const size_t before = tick.Count();
     AdsPanel* panel = MakePanel(R"({"adsCount": 2, "nextAdsRecoverTime": 9000000000000})");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(tick.Count(), before + 1);
+    // A tick that changes nothing writes no label; a changed count does.
+    panel->textAdsRemainCount->SetText("untouched");
+    tick.Invoke();
+    EXPECT_EQ(panel->textAdsRemainCount->GetText(), "untouched");
+    Record().UseAdsCount();
+    tick.Invoke();
+    EXPECT_EQ(panel->textAdsRemainCount->GetText(), "1/3");
     panel->GetGameObject().SetActive(false);
     EXPECT_EQ(tick.Count(), before);
     panel->GetGameObject().SetActive(true);

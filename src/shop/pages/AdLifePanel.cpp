@@ -66,7 +66,7 @@ void AdsPanel::Refresh() {
     SetOn(toggleAdsLoading, false);
     if (count < 1) {
         shownRemain_.Show(textAdsRemain.Get(), -1, [] { return std::string(); });
-        if (platform::Text* text = textAdsRemainCount.Get()) text->SetText(std::string());
+        shownCount_.Show(textAdsRemainCount.Get(), -1, [] { return std::string(); });
         const std::int64_t now = PlayerDataServices::PartnerClock().GetServerTime() * 1000;
         const int seconds =
             static_cast<int>(std::clamp<std::int64_t>((user->NextAdsRecoverTime() - now + 999) / 1000, 0, INT32_MAX));
@@ -78,8 +78,8 @@ void AdsPanel::Refresh() {
         return Localization::Format("ads_remain_p1", {platform::Format("{0}", {count})});
     });
     shownRecover_.Show(textAdsRecoverTime.Get(), -1, [] { return std::string(); });
-    if (platform::Text* text = textAdsRemainCount.Get())
-        text->SetText(platform::Format("{0}/{1}", {count, IPartnerClock::maxAdsLimit}));
+    shownCount_.Show(textAdsRemainCount.Get(), count,
+                     [count] { return platform::Format("{0}/{1}", {count, IPartnerClock::maxAdsLimit}); });
     SetOn(toggleAdsRemain, true);
 }
 

@@ -41,5 +41,6 @@ private:
     platform::Subscription seconds_;
     platform::Subscription click_;
     ShownValue<int> shownRemain_;
+    ShownValue<int> shownCount_;
     ShownValue<int> shownRecover_;
 };

@@ -20,10 +20,6 @@ void SetOn(const platform::Ref<ToggleUIComponent>& toggle, bool on) {
     if (ToggleUIComponent* t = toggle.Get()) t->SetIsOn(on);
 }
 
-void SetLabel(const platform::Ref<LocalizationText>& label, std::string text) {
-    if (LocalizationText* shown = label.Get()) shown->SetText(std::move(text));
-}
-
 // The row of the board at a level; an empty record when the board has none.
 MasterSeasonPass FindRow(int boardId, int level) {
     return MasterData::FindSeasonPass(
@@ -111,18 +107,20 @@ void SeasonPassPopup::Refresh() {
         }
         components->End();
     }
-    if (textTitle) SetLabel(textTitle, Localization::Get("season_pass_title"));
+    if (LocalizationText* title = textTitle.Get(); title != nullptr && title->Key() != "season_pass_title")
+        title->SetKey("season_pass_title");
     SetOn(togglePremium, season.isPremium);
-    SetLabel(textLevel, platform::Format("{0}", {season.level}));
+    const int level = season.level;
+    shownLevel_.Show(textLevel.Get(), level, [level] { return platform::Format("{0}", {level}); });
     const MasterSeasonPass next = FindRow(season.boardId, season.level + 1);
     float fill = 1.0f;
-    if (next.ByteBuffer()) {
-        SetLabel(textPoint, platform::Format("{0}/{1}", {season.point, next.Point()}));
-        fill = next.Point() > 0 ? std::clamp(static_cast<float>(season.point) / static_cast<float>(next.Point()), 0.0f, 1.0f)
-                                : 1.0f;
-    } else {
-        SetLabel(textPoint, std::string());
-    }
+    // The last level shows no points: -1 stands for the empty text.
+    const int point = next.ByteBuffer() ? season.point : -1;
+    const int needed = next.Point();
+    shownPoint_.Show(textPoint.Get(), std::pair<int, int>{point, needed}, [point, needed] {
+        return point < 0 ? std::string() : platform::Format("{0}/{1}", {point, needed});
+    });
+    if (point >= 0 && needed > 0) fill = std::clamp(static_cast<float>(point) / static_cast<float>(needed), 0.0f, 1.0f);
     if (platform::Image* gauge = pointGauge.Get()) gauge->SetFillAmount(fill);
     const int remains = season.RemainsTimeSeconds();
     const int days = remains < 0 ? -1 : remains / 86400;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/interface/HudTemplate.h"
 #include "foundation/FlexibleList.h"
@@ -51,5 +52,7 @@ private:
     platform::Subscription purchased_;
     platform::Subscription clickClose_;
     ShownValue<int> shownCountdown_;
+    ShownValue<int> shownLevel_;
+    ShownValue<std::pair<int, int>> shownPoint_;
     ShownValue<int> shownDays_;
 };

@@ -94,9 +94,12 @@ void SeasonPassComponent::Set(const MasterSeasonPass& row) {
             }
         }
     }
-    const std::string levelText = platform::Format("{0}", {level});
-    for (const auto& label : textLevel)
-        if (LocalizationText* text = label.Get()) text->SetText(levelText);
+    if (level != shownLevel_) {
+        shownLevel_ = level;
+        const std::string levelText = platform::Format("{0}", {level});
+        for (const auto& label : textLevel)
+            if (LocalizationText* text = label.Get()) text->SetText(levelText);
+    }
     const bool needsLevel = season.level < level;
     const platform::Ref<SeasonPassComponent> self = this;
     if (SeasonPassRewardComponent* cell = freeReward.Get()) {

@@ -58,4 +58,5 @@ private:
     // One binding each, however often the row is set.
     platform::Subscription freeGet_;
     platform::Subscription premiumGet_;
+    int shownLevel_ = -1;
 };

@@ -54,6 +54,7 @@ struct Options {
     bool galleryDecks = false;
     bool galleryWidgets = false;
     bool galleryHangar = false;
+    bool galleryShopPanels = false;
 #endif
 };
 
@@ -123,6 +124,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.galleryWidgets = true;
         } else if (arg == "--gallery-hangar") {
             options.galleryHangar = true;
+        } else if (arg == "--gallery-shop-panels") {
+            options.galleryShopPanels = true;
 #endif
         } else if (auto read = options.battle.Read(argc, argv, i); read != HeadlessOptions::Parse::NotMine) {
             if (read == HeadlessOptions::Parse::Bad) return false;
@@ -252,11 +255,12 @@ int main(int argc, char** argv) {
     };
 #ifdef GAME_DEV_BUILD
     if (options.gallery || options.galleryIcons || options.galleryDecks || options.galleryWidgets ||
-        options.galleryHangar) {
+        options.galleryHangar || options.galleryShopPanels) {
         GalleryContent content(options.galleryIcons     ? GalleryContent::Page::Icons
                                : options.galleryDecks   ? GalleryContent::Page::Decks
                                : options.galleryWidgets ? GalleryContent::Page::LobbyWidgets
                                : options.galleryHangar  ? GalleryContent::Page::HangarTabs
+                               : options.galleryShopPanels ? GalleryContent::Page::ShopPanels
                                                         : GalleryContent::Page::Widgets);
         std::string reason;
         if (auto code = RunDesktop(options.desktop, frames, content, reason)) return *code;

@@ -10,6 +10,8 @@
 #include "gallery/GallerySwipeView.h"
 #include "gallery/HangarTabGalleryPage.h"
 #include "gallery/IconGalleryPage.h"
+#include "gallery/ShopPanelGalleryPage.h"
+#include "shop/pages/ShopPanelClasses.h"
 #include "lobby/pages/hangar/HangarTabClasses.h"
 #include "gallery/LobbyWidgetGalleryPage.h"
 #include "gallery/WidgetGalleryPage.h"
@@ -87,6 +89,9 @@ void GalleryContent::RegisterClasses() {
     HangarTabClasses::Register();
     UiLayouts::RegisterElement<HangarTabGalleryPage>();
     RegisterDevLayout(HangarTabGalleryPage::kClassName, kHangarTabLayoutKey);
+    ShopPanelClasses::Register();
+    UiLayouts::RegisterElement<ShopPanelGalleryPage>();
+    RegisterDevLayout(ShopPanelGalleryPage::kClassName, kShopPanelLayoutKey);
     platform::ObjectLayout::RegisterClassAfterChildren(
         "GallerySwipeView", [](platform::GameObject& object, const platform::ObjectLayout::Json&) {
             if (auto* view = object.AddComponent<GallerySwipeView>()) view->label = object.GetComponentInChildren<platform::Text>(true);
@@ -122,6 +127,8 @@ void GalleryContent::Step(float dt) {
         GlobalUIManager::Instance()->OpenPage<DeckGalleryPage>();
     } else if (page_ == Page::HangarTabs) {
         GlobalUIManager::Instance()->OpenPage<HangarTabGalleryPage>();
+    } else if (page_ == Page::ShopPanels) {
+        GlobalUIManager::Instance()->OpenPage<ShopPanelGalleryPage>();
     } else {
         GlobalUIManager::Instance()->OpenPage<WidgetGalleryPage>();
     }

@@ -35,7 +35,7 @@ TEST_F(SeasonPassTest, BoardsAndSeasonsFollowTheLocalCalendar) {
         EXPECT_EQ(UserData::GetAttendanceNumber(), c.attendanceNumber) << date;
         EXPECT_EQ(UserData::GetAttendanceBoardId(), c.attendanceBoard) << date;
         EXPECT_EQ(UserData::GetSeasonPassNumber(), c.seasonNumber) << date;
-        EXPECT_EQ(UserData::GetSeasonPassBoardId(), 1) << date << ": one board of season-pass rows";
+        EXPECT_EQ(UserData::GetSeasonPassBoardId(), c.seasonNumber % 2 + 1) << date << ": two boards, in turn";
     }
 
     SetLocalTime(2022, 8, 7, 23, 59);
@@ -60,7 +60,7 @@ TEST_F(SeasonPassTest, ANewRecordStartsTodaysSeasonAndAFinishedPassIsReplaced) {
     EXPECT_TRUE(data->UpdateSeasonPass());
     const UserData::SeasonPassInfo& pass = data->SeasonPass();
     EXPECT_EQ(pass.season, 1);
-    EXPECT_EQ(pass.boardId, 1);
+    EXPECT_EQ(pass.boardId, 2) << "seasons take the two boards in turn";
     EXPECT_EQ(pass.rewardInfos, std::vector<RewardInfo>{});
     EXPECT_EQ(pass.EndTime(), LocalDate(2023, 7, 29));
     EXPECT_FALSE(data->UpdateSeasonPass());
@@ -87,6 +87,7 @@ TEST_F(SeasonPassTest, ANewRecordStartsTodaysSeasonAndAFinishedPassIsReplaced) {
     data->SeasonPass().isPremium = false;
     EXPECT_TRUE(data->UpdateSeasonPass());
     EXPECT_EQ(pass.season, 2);
+    EXPECT_EQ(pass.boardId, 1);
     EXPECT_EQ(pass.level, 0);
     EXPECT_EQ(pass.rewardInfos, std::vector<RewardInfo>{});
 }

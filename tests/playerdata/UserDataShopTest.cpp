@@ -224,7 +224,7 @@ TEST_F(ShopTest, AMembershipGrantsItsDailyElementsOncePerPartnerDay) {
 }
 
 TEST_F(ShopTest, TheHourlyBoxDrawsDifferentRowsBelowThePlayersLevel) {
-    // BoxRewardsLevels 1, 10, 20 and BoxRewardsCounts 1, 2, 3; rows of level 0 (Gold 100-300,
+    // BoxRewardsLevels 1, 10, 20, 30 and BoxRewardsCounts 1, 2, 3, 4; rows of level 0 (Gold 100-300,
     // Parts 20-60), 5 (Core 2-5, ItemCard 1-2), 10 (ModuleCard 1) and 15 (DStone 5-10).
     SetStore(true);
     struct Case {

@@ -35,6 +35,7 @@
 #include "platform/ui/events/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "shell/widgets/ToggleUIComponent.h"
+#include "shop/pages/ShopPanelClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
 
 namespace {
@@ -53,6 +54,7 @@ protected:
         LobbyPageClasses::Register();
         HangarClasses::Register();
         HangarTabClasses::Register();
+        ShopPanelClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

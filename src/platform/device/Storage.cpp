@@ -77,8 +77,8 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 
 // Makes the rename itself durable; a failure here does not undo the write, so it is not reported.
 void SyncFolderOf(const std::string& path) {
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);

@@ -20,6 +20,7 @@
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
 #include "shell/ui/LayoutRefs.h"
+#include "shell/widgets/AutoHideImage.h"
 
 namespace {
 
@@ -277,8 +278,11 @@ void ReadAttendance(AttendanceComponent& w, const Json& p) {
     w.toggleDayLast = LayoutRef<ToggleUIComponent>(w, p, "toggleDayLast");
     w.toggleToday = LayoutRef<ToggleUIComponent>(w, p, "toggleToday");
     w.toggleReceived = LayoutRef<ToggleUIComponent>(w, p, "toggleReceived");
-    if (platform::GameObject* animated = LayoutObject(w, p, "receiveAnimation"))
-        w.receiveAnimation = animated->GetComponent<platform::Component>();
+    // A flash that fades itself in and out plays the receipt; else the object's first component.
+    if (platform::GameObject* animated = LayoutObject(w, p, "receiveAnimation")) {
+        if (AutoHideImage* flash = animated->GetComponent<AutoHideImage>()) w.receiveAnimation = flash;
+        else w.receiveAnimation = animated->GetComponent<platform::Component>();
+    }
 }
 
 void ReadCurrency(CurrencyPanel& w, const Json& p) {

@@ -82,12 +82,6 @@ void PlanetContentsPopup::Set(const std::string& planetId, ContentsType) {
               Localization::Format("notice_wild_and_challenge_p1", {Localization::GetPlanetName(planetId)}));
 }
 
-void AttendancePopup::Set(bool received) {
-    received_ = received;
-    ShowTexts(Localization::Get("attendance"),
-              Localization::Get(received ? "attendance_received" : "attendance_come_back"));
-}
-
 void PackagePopup::Set(const std::string& productId) {
     productId_ = productId;
     ShowTexts(Localization::GetName(productId), Localization::GetDescription(productId));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lobby/pages/notices/AttendancePopup.h"
 #include "lobby/pages/notices/NoticePopup.h"
 #include "playerdata/PlayerDataEnums.h"
 #include "playerdata/UserDataRecords.h"
@@ -62,18 +63,6 @@ public:
 
 private:
     std::string planetId_;
-};
-
-class AttendancePopup : public NoticePopup {
-public:
-    static constexpr const char* kClassName = "AttendancePopup";
-    const char* ClassName() const override { return kClassName; }
-    // Received: today's reward was just credited and shows as received.
-    void Set(bool received);
-    bool Received() const { return received_; }
-
-private:
-    bool received_ = false;
 };
 
 class PackagePopup : public NoticePopup {

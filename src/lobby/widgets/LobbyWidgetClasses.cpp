@@ -12,6 +12,7 @@
 #include "lobby/widgets/GuidePanel.h"
 #include "lobby/widgets/LifeIndicator.h"
 #include "lobby/widgets/LockedContentsPanel.h"
+#include "lobby/widgets/MedalIndicator.h"
 #include "lobby/widgets/NoticeButton.h"
 #include "lobby/widgets/PackageIcon.h"
 #include "lobby/widgets/RenovationPanel.h"
@@ -285,6 +286,11 @@ void ReadAttendance(AttendanceComponent& w, const Json& p) {
     }
 }
 
+void ReadMedalIndicator(MedalIndicator& w, const Json& p) {
+    w.isFixed = p.value("isFixed", false);
+    w.textCount = LayoutRef<platform::Text>(w, p, "textCount");
+}
+
 void ReadCurrency(CurrencyPanel& w, const Json& p) {
     w.textGold = LayoutRef<platform::Text>(w, p, "textGold");
     w.textParts = LayoutRef<platform::Text>(w, p, "textParts");
@@ -375,4 +381,5 @@ void LobbyWidgetClasses::Register() {
     Add<ClearRewardPanel>("ClearRewardPanel", &ReadClearRewardPanel);
     Add<StageRewardComponent>("StageRewardComponent", &ReadStageRewardComponent);
     Add<StageRewardPanel>("StageRewardPanel", &ReadStageRewardPanel);
+    Add<MedalIndicator>("MedalIndicator", &ReadMedalIndicator);
 }

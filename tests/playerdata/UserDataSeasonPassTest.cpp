@@ -155,7 +155,7 @@ protected:
 };
 
 TEST_F(AttendanceTest, EachPartnerDayTakesTheNextDayOfTheBoard) {
-    // Board 1: Gold 300, Parts 50, Core 5, ItemCard 1, Gold 600, ModuleCard 1, DStone 30.
+    // Board 1 (21 days) opens with Gold 300, Parts 50, Core 5, ItemCard 1, Gold 600, ModuleCard 1, DStone 30.
     const int gold = data->Gold();
     EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success);
     EXPECT_EQ(data->Gold(), gold + 300);
@@ -173,13 +173,13 @@ TEST_F(AttendanceTest, EachPartnerDayTakesTheNextDayOfTheBoard) {
     EXPECT_EQ(data->Parts(), parts + 50);
     EXPECT_EQ(data->NextAttendanceIndex(), 2);
 
-    for (int day = 3; day <= 7; ++day) {
+    for (int day = 3; day <= 21; ++day) {
         NextPartnerDay();
         EXPECT_EQ(data->GetAttendanceReward(), ResultCode::Success) << day;
     }
     NextPartnerDay();
     EXPECT_EQ(data->GetAttendanceReward(), ResultCode::AlreadyHaveOrSet) << "the board is done";
-    EXPECT_EQ(data->NextAttendanceIndex(), 7);
+    EXPECT_EQ(data->NextAttendanceIndex(), 21);
 
     // Board number 3 plays board 2 from its first day.
     SetLocalTime(2022, 8, 8);

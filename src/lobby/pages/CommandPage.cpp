@@ -5,6 +5,7 @@
 #include "lobby/pages/PlanetPanel.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/notices/AttendancePopup.h"
 #include "lobby/widgets/ClearRewardPanel.h"
 #include "masterdata/GlobalPlatformManager.h"
 #include "platform/scene/GameObject.h"
@@ -190,7 +191,9 @@ void CommandPage::OnClickOverlayButton() {
 void CommandPage::OnClickAttendance() {
     const UserData* user = UserData::Data();
     if (user == nullptr || !user->IsUnlockedContents(UserData::ContentsType::Enhance)) return;
-    OpenPopupNamed("AttendancePopup");
+    GlobalUIManager::Instance()->OpenPopup<AttendancePopup>([](AttendancePopup* popup) {
+        if (popup != nullptr) popup->Set(false);
+    });
 }
 
 void CommandPage::OnClickTvChannel() {

@@ -12,6 +12,7 @@
 #include "lobby/widgets/GuidePanel.h"
 #include "lobby/widgets/LifeIndicator.h"
 #include "lobby/widgets/LockedContentsPanel.h"
+#include "lobby/widgets/MedalIndicator.h"
 #include "lobby/widgets/NoticeButton.h"
 #include "lobby/widgets/PackageIcon.h"
 #include "lobby/widgets/RenovationPanel.h"
@@ -20,6 +21,7 @@
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
 #include "shell/ui/LayoutRefs.h"
+#include "shell/widgets/AutoHideImage.h"
 
 namespace {
 
@@ -277,8 +279,16 @@ void ReadAttendance(AttendanceComponent& w, const Json& p) {
     w.toggleDayLast = LayoutRef<ToggleUIComponent>(w, p, "toggleDayLast");
     w.toggleToday = LayoutRef<ToggleUIComponent>(w, p, "toggleToday");
     w.toggleReceived = LayoutRef<ToggleUIComponent>(w, p, "toggleReceived");
-    if (platform::GameObject* animated = LayoutObject(w, p, "receiveAnimation"))
-        w.receiveAnimation = animated->GetComponent<platform::Component>();
+    // A flash that fades itself in and out plays the receipt; else the object's first component.
+    if (platform::GameObject* animated = LayoutObject(w, p, "receiveAnimation")) {
+        if (AutoHideImage* flash = animated->GetComponent<AutoHideImage>()) w.receiveAnimation = flash;
+        else w.receiveAnimation = animated->GetComponent<platform::Component>();
+    }
+}
+
+void ReadMedalIndicator(MedalIndicator& w, const Json& p) {
+    w.isFixed = p.value("isFixed", false);
+    w.textCount = LayoutRef<platform::Text>(w, p, "textCount");
 }
 
 void ReadCurrency(CurrencyPanel& w, const Json& p) {
@@ -371,4 +381,5 @@ void LobbyWidgetClasses::Register() {
     Add<ClearRewardPanel>("ClearRewardPanel", &ReadClearRewardPanel);
     Add<StageRewardComponent>("StageRewardComponent", &ReadStageRewardComponent);
     Add<StageRewardPanel>("StageRewardPanel", &ReadStageRewardPanel);
+    Add<MedalIndicator>("MedalIndicator", &ReadMedalIndicator);
 }

@@ -251,6 +251,29 @@ TEST_F(LabPageTest, TheUpgradePopupShowsBothTotalsAndBuysTheNextLevel) {
     EXPECT_NE(GlobalUIManager::Instance()->GetOpenedPopup<RocketUpgradePopup>(), nullptr);
 }
 
+TEST_F(LabPageTest, TheUpgradePopupForTheLastLevelShowsNoPriceAndRefusesWithTheMaximumMessage) {
+    LabPage* page = OpenLab(R"({"level": 20, "gold": 1000, "rocketUpgradeInfos": [{"ty": 2, "lv": 1}]})");
+    ASSERT_NE(page, nullptr);
+    RocketUpgradePopup* popup = nullptr;
+    GlobalUIManager::Instance()->OpenPopup<RocketUpgradePopup>([&popup](RocketUpgradePopup* p) {
+        popup = p;
+        p->Set(MasterRocketUpgradeType::Def);
+    });
+    popup = Popup<RocketUpgradePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->textCurrentLevel->Text()->GetText(), "Lv.1");
+    EXPECT_EQ(popup->textNextValue->Text()->GetText(), "+2");
+    for (const auto& mark : {popup->toggleGoldPrice, popup->togglePartsPrice, popup->toggleCorePrice}) EXPECT_FALSE(mark->IsOn());
+    for (const auto& label : {popup->textGoldPrice, popup->textPartsPrice, popup->textCorePrice})
+        EXPECT_EQ(label->Text()->GetText(), "");
+    shell->sounds.clear();
+    popup->OnClickUpgrade();
+    EXPECT_EQ(Message(), Localization::Get("already_max_enhance"));
+    EXPECT_EQ(shell->sounds.front(), "ui/sfx_warning");
+    EXPECT_EQ(Record().Gold(), 1000);
+    EXPECT_EQ(Record().GetRocketUpgradeInfo(MasterRocketUpgradeType::Def).lv, 1);
+}
+
 TEST_F(LabPageTest, TheSkinTabMarksItsContentsSeenInTheSameClick) {
     LabPage* page = OpenLab(R"({"level": 5})");
     ASSERT_NE(page, nullptr);

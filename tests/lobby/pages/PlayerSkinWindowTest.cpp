@@ -1,5 +1,7 @@
 #include "LabFixture.h"
 
+#include <algorithm>
+
 #include "lobby/pages/lab/LabPage.h"
 #include "lobby/pages/lab/PlayerSkinPanel.h"
 #include "lobby/pages/lab/PlayerSkinPopup.h"
@@ -174,6 +176,79 @@ TEST_F(PlayerSkinWindowTest, TheSkinPopupSellsForAllThreePricesAndWearsTheBought
     Step(30);
     EXPECT_EQ(Record().SkinId(), "ps_level");
     EXPECT_FALSE(Record().GetSkinInfo("ps_level").empty());
+    EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPopup<PlayerSkinPopup>(), nullptr);
+}
+
+TEST_F(PlayerSkinWindowTest, TheSkinPopupRefusesAnUnclearedPlanetAndClosesForAnUnknownSkin) {
+    UseRecord(R"({"level": 30, "gold": 100, "parts": 100, "planetInfos": [{"id": "n01", "ul": true, "nc": 1}]})");
+    bool closeRequested = false;
+    const auto open = [this, &closeRequested](const std::string& id) {
+        PlayerSkinPopup* popup = nullptr;
+        GlobalUIManager::Instance()->OpenPopup<PlayerSkinPopup>([&popup, &closeRequested, id](PlayerSkinPopup* p) {
+            popup = p;
+            if (p == nullptr) return;
+            p->Set(id);
+            closeRequested = p->IsCloseRequested();
+        });
+        for (int i = 0; i < 10 && popup == nullptr; ++i) Step();
+        return popup;
+    };
+    PlayerSkinPopup* popup = open("ps_planet");
+    Step(30);
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickBuy();
+    Step(30);
+    CommonPopup* message = GlobalUIManager::Instance()->GetOpenedPopup<CommonPopup>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->textMessage->GetText(), "Error 93");
+    EXPECT_NE(std::find(shell->sounds.begin(), shell->sounds.end(), "ui/sfx_error"), shell->sounds.end());
+    EXPECT_EQ(Record().Parts(), 100) << "nothing paid";
+    EXPECT_NE(GlobalUIManager::Instance()->GetOpenedPopup<PlayerSkinPopup>(), nullptr) << "stays under the message";
+    message->OnClickConfirm();
+    GlobalUIManager::Instance()->ClosePopup(popup);
+    Step(30);
+
+    open("ps_missing");
+    EXPECT_TRUE(closeRequested);
+    Step(30);
+    EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPopup<PlayerSkinPopup>(), nullptr);
+}
+
+TEST_F(PlayerSkinWindowTest, InInformationModeAnOwnedSkinShowsItsLookAndBonusAndKeepsTheTemplatePrices) {
+    UseRecord(R"({"level": 30, "skinInfos": [{"id": "ps_level"}]})");
+    PlayerSkinPopup* popup = nullptr;
+    GlobalUIManager::Instance()->OpenPopup<PlayerSkinPopup>([&popup](PlayerSkinPopup* p) {
+        popup = p;
+        p->Set("ps_level");
+        p->SetInformationMode(true);
+    });
+    Step(30);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->toggleInformationMode->IsOn());
+    EXPECT_EQ(popup->textPriceGold->GetText(), "") << "the template's";
+    EXPECT_EQ(popup->textPriceCore->GetText(), "");
+    EXPECT_FALSE(popup->textBonus->Text()->GetText().empty());
+    EXPECT_EQ(popup->textName->Key(), "name_ps_level");
+}
+
+TEST_F(PlayerSkinWindowTest, ASkinBoughtWithTheLabOpenIsOwnedWornAndPlaysItsBoughtEffect) {
+    PlayerSkinWindow* window = OpenSkins(R"({"level": 30, "gold": 50, "skinId": "ps_default"})", 3);
+    ASSERT_NE(window, nullptr);
+    PlayerSkinPopup* popup = nullptr;
+    GlobalUIManager::Instance()->OpenPopup<PlayerSkinPopup>([&popup](PlayerSkinPopup* p) {
+        popup = p;
+        p->Set("ps_pack");
+    });
+    Step(30);
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickBuy();
+    Step(30);
+    EXPECT_EQ(Record().SkinId(), "ps_pack");
+    EXPECT_EQ(Record().Gold(), 40);
+    EXPECT_NE(std::find(shell->sounds.begin(), shell->sounds.end(), "ui/sfx_reward"), shell->sounds.end());
+    PlayerSkinView* row = Row(*window, 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->panels[1]->fxBrought->ActiveSelf());
     EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPopup<PlayerSkinPopup>(), nullptr);
 }
 

@@ -34,6 +34,7 @@
 #include "masterdata/MasterData.h"
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
+#include "shop/pages/ShopPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/BattleSceneScreen.h"
 #include "shell/ui/UiLayouts.h"
@@ -179,6 +180,7 @@ std::optional<int> BattleSession::Start() {
     ShellClasses::Register();
     LobbyPageClasses::Register();
     HangarClasses::Register();
+    ShopPageClasses::Register();
     if (options_.tutorials && !useInstalledShell_) {
         TutorialClasses::Register();
         BattleServices::SetShell(std::make_unique<WithTutorials<StandInBattleShell>>());

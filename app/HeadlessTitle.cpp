@@ -8,6 +8,7 @@
 #include "shell/Main.h"
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
+#include "shop/pages/ShopPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
@@ -82,6 +83,7 @@ int RunHeadlessTitle(int frameCap, std::FILE* out) {
     ShellClasses::Register();
     LobbyPageClasses::Register();
     HangarClasses::Register();
+    ShopPageClasses::Register();
     Main::Instance();
     TitleRoad road(out);
     const int frames = frameCap > 0 ? frameCap : kDefaultFrames;

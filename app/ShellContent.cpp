@@ -12,6 +12,7 @@
 #include "lobby/pages/LobbyBattleLink.h"
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
+#include "shop/pages/ShopPageClasses.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
@@ -31,6 +32,7 @@ void ShellContent::Start() {
     ShellClasses::Register();
     LobbyPageClasses::Register();
     HangarClasses::Register();
+    ShopPageClasses::Register();
     RegisterPopupClasses();
     InformationPlayerDataUi::Install();
     // The lobby's first start runs the tutorial that is due; its battle needs the battle's scene.

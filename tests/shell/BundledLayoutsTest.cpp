@@ -24,6 +24,7 @@
 #include "lobby/pages/hangar/HangarClasses.h"
 #include "lobby/pages/hangar/HangarTabClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
+#include "shop/pages/ShopPageClasses.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
         LobbyPageClasses::Register();
         HangarClasses::Register();
         HangarTabClasses::Register();
+        ShopPageClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

@@ -88,16 +88,10 @@ void AttendancePopup::Set(bool received) {
               Localization::Get(received ? "attendance_received" : "attendance_come_back"));
 }
 
-void PackagePopup::Set(const std::string& productId) {
-    productId_ = productId;
-    ShowTexts(Localization::GetName(productId), Localization::GetDescription(productId));
-}
-
 void LobbyNoticePopups::Register() {
     UiLayouts::RegisterElement<LevelUpPopup>();
     UiLayouts::RegisterElement<UnlockPopup>();
     UiLayouts::RegisterElement<TrophyPopup>();
     UiLayouts::RegisterElement<PlanetContentsPopup>();
     UiLayouts::RegisterElement<AttendancePopup>();
-    UiLayouts::RegisterElement<PackagePopup>();
 }

@@ -76,17 +76,6 @@ private:
     bool received_ = false;
 };
 
-class PackagePopup : public NoticePopup {
-public:
-    static constexpr const char* kClassName = "PackagePopup";
-    const char* ClassName() const override { return kClassName; }
-    void Set(const std::string& productId);
-    const std::string& ProductId() const { return productId_; }
-
-private:
-    std::string productId_;
-};
-
 namespace LobbyNoticePopups {
 void Register();
 }

@@ -35,6 +35,7 @@
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
 #include "shop/pages/ShopPanelClasses.h"
+#include "shop/pages/ShopPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/BattleSceneScreen.h"
 #include "shell/ui/UiLayouts.h"
@@ -181,6 +182,7 @@ std::optional<int> BattleSession::Start() {
     LobbyPageClasses::Register();
     HangarClasses::Register();
     ShopPanelClasses::Register();
+    ShopPageClasses::Register();
     if (options_.tutorials && !useInstalledShell_) {
         TutorialClasses::Register();
         BattleServices::SetShell(std::make_unique<WithTutorials<StandInBattleShell>>());

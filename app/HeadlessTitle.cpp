@@ -9,6 +9,7 @@
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
 #include "shop/pages/ShopPanelClasses.h"
+#include "shop/pages/ShopPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "lobby/pages/LobbyPage.h"
 #include "shell/pages/LobbyStandInPages.h"
@@ -84,6 +85,7 @@ int RunHeadlessTitle(int frameCap, std::FILE* out) {
     LobbyPageClasses::Register();
     HangarClasses::Register();
     ShopPanelClasses::Register();
+    ShopPageClasses::Register();
     Main::Instance();
     TitleRoad road(out);
     const int frames = frameCap > 0 ? frameCap : kDefaultFrames;

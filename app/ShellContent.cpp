@@ -13,6 +13,7 @@
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
 #include "shop/pages/ShopPanelClasses.h"
+#include "shop/pages/ShopPageClasses.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
@@ -33,6 +34,7 @@ void ShellContent::Start() {
     LobbyPageClasses::Register();
     HangarClasses::Register();
     ShopPanelClasses::Register();
+    ShopPageClasses::Register();
     RegisterPopupClasses();
     InformationPlayerDataUi::Install();
     // The lobby's first start runs the tutorial that is due; its battle needs the battle's scene.

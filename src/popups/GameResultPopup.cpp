@@ -9,7 +9,6 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/ShellServices.h"
-#include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
 #include "lobby/widgets/LobbyWidgetServices.h"
@@ -23,6 +22,7 @@
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/RewardPopup.h"
+#include "shell/pages/ShopPopupEntry.h"
 #include "shell/sound/GlobalSoundManager.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -446,9 +446,7 @@ void GameResultPopup::OnEndShow() {
     AlertStandardFailure();
     const UserData* user = UserData::Data();
     if (resultType == GameResultType::Failed && user != nullptr && !user->CheckElement(kFirstPackage)) {
-        GlobalUIManager::Instance()->OpenPopup<PackagePopup>([](PackagePopup* offer) {
-            if (offer != nullptr) offer->Set(kFirstPackage);
-        });
+        ShopPopupEntry::OpenPackage(kFirstPackage);
     }
 }
 

@@ -89,7 +89,6 @@ void AddClasses() {
     UiLayouts::RegisterElement<RewardPopup>();
     UiLayouts::RegisterElement<AgeTipsPopup>();
     UiLayouts::RegisterElement<VideoPopup>();
-    UiLayouts::RegisterElement<ShopPage>();
     UiLayouts::RegisterElement<LibraryPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("VideoPlayer", [](platform::GameObject& object, const Json& params) {
         if (auto* player = object.AddComponent<platform::VideoPlayer>()) {

@@ -69,6 +69,8 @@ void ShopItemComponent::SetProductId(const std::string& id) {
 }
 
 void ShopItemComponent::Refresh() {
+    // A row made before master data is loaded (a layout check) keeps what its template shows.
+    if (!MasterData::IsLoaded()) return;
     const MasterShop row = FindRow(productId);
     if (!row.ByteBuffer()) return;
     SetText(textItemCount, std::to_string(row.Amount() + row.Bonus()));

@@ -102,7 +102,9 @@ TEST_F(LobbyNoticesWindowTest, TheLobbyClaimsTheDaysAttendanceThenALabRocketLeve
         ASSERT_TRUE(run.saved) << shot.name << run.loadError;
         const uint32_t pixel = run.At(shot.x, shot.y);
         EXPECT_EQ(Blue(pixel), shot.blue) << shot.name << " " << std::hex << pixel;
-        if (shot.orange) EXPECT_GT(int(pixel >> 16 & 0xFF), int(pixel & 0xFF) + 30) << shot.name << " " << std::hex << pixel;
+        if (shot.orange) {
+            EXPECT_GT(int(pixel >> 16 & 0xFF), int(pixel & 0xFF) + 30) << shot.name << " " << std::hex << pixel;
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include "shop/pages/PackagePopup.h"
+#include "shop/pages/ShopPageClasses.h"
 #include "battle/manager/BattleFixture.h"
 
 #include <gmock/gmock.h>
@@ -425,6 +427,7 @@ class ResultFollowUpTest : public ResultPopupTest {
 protected:
     void SetUp() override {
         ResultPopupTest::SetUp();
+        ShopPageClasses::Register();
         LobbyWidgetServices::Install(&ads);
     }
     void TearDown() override {

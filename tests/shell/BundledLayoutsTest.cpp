@@ -37,6 +37,7 @@
 #include "shell/widgets/ToggleUIComponent.h"
 #include "shop/pages/ShopPanelClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
+#include "shop/pages/ShopPageClasses.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ protected:
         HangarClasses::Register();
         HangarTabClasses::Register();
         ShopPanelClasses::Register();
+        ShopPageClasses::Register();
     }
     void TearDown() override {
         platform::Templates::Clear();

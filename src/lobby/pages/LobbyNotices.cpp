@@ -6,6 +6,7 @@
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "playerdata/UserData.h"
 #include "shell/pages/CommonPopup.h"
+#include "shell/pages/ShopPopupEntry.h"
 #include "shell/pages/RewardPopup.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -118,11 +119,21 @@ void LobbyPage::RunNotice(LobbyNotice notice) {
             chainRunning_ = false;
             return;
         }
+        // The offer is the shop's, known here by the product only.
+        chainRunning_ = true;
         platform::Ref<LobbyPage> self = this;
-        OpenNotice<PackagePopup>([](PackagePopup& popup) { popup.Set("pkg_first"); },
-                                 [self] {
-                                     if (self) self->OnRefreshContents();
-                                 });
+        const auto goOn = [self] {
+            if (!self) return;
+            self->OnRefreshContents();
+            self->ContinueChain();
+        };
+        ShopPopupEntry::OpenPackage("pkg_first", [goOn](UIPopup* popup) {
+            if (popup == nullptr) {
+                goOn();
+                return;
+            }
+            popup->SubscribeClosed(goOn);
+        });
         return;
     }
     case Kind::PaidOrder:

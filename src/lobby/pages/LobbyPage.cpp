@@ -45,7 +45,7 @@ void SetToggleActive(const platform::Ref<BadgeToggle>& toggle, bool active) {
     if (BadgeToggle* t = toggle.Get()) t->GetGameObject().SetActive(active);
 }
 
-// The hangar stands above the hub, so the hub knows it by name.
+// The hangar and the shop stand above the hub, so the hub knows them by name.
 bool IsNamed(const UIPage* page, const char* className) {
     return page != nullptr && std::string_view(page->ClassName()) == className;
 }
@@ -53,7 +53,7 @@ bool IsNamed(const UIPage* page, const char* className) {
 bool IsMenuPage(const UIPage* page) {
     return dynamic_cast<const ArmoryPage*>(page) != nullptr || IsNamed(page, LobbyEntry::kHangarPage) ||
            dynamic_cast<const LabPage*>(page) != nullptr || dynamic_cast<const ExpeditionPage*>(page) != nullptr ||
-           dynamic_cast<const ShopPage*>(page) != nullptr || dynamic_cast<const LibraryPage*>(page) != nullptr;
+           IsNamed(page, LobbyEntry::kShopPage) || dynamic_cast<const LibraryPage*>(page) != nullptr;
 }
 
 float Clamp01(float value) {
@@ -204,7 +204,7 @@ void LobbyPage::OnClickExpedition() {
 }
 
 void LobbyPage::OnClickShop() {
-    if (FromCommandView()) OnChangePage<ShopPage>();
+    if (FromCommandView()) OnChangePage(UIClass::Named(LobbyEntry::kShopPage));
 }
 
 void LobbyPage::OnClickLibrary() {

@@ -1,5 +1,7 @@
 #include "lobby/pages/UserInfoPage.h"
 
+#include <utility>
+
 #include "masterdata/MasterData.h"
 #include "masterdata/ServiceTypeCheck.h"
 #include "platform/records/TextFormat.h"
@@ -8,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "playerdata/PartnerSDKCallJS.h"
 #include "playerdata/UserData.h"
+#include "shell/pages/LobbyEntry.h"
+#include "shell/pages/ShopPopupEntry.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
@@ -137,8 +141,12 @@ void UserInfoPage::SetOptionButton(bool enable) {
 
 void UserInfoPage::OpenBlocking(const char* popupClass, std::function<void(UIPopup*)> fill) {
     SetInteractable(false);
+    GlobalUIManager::Instance()->OpenPopup(UIClass::Named(popupClass), UnblockWhenClosed(std::move(fill)));
+}
+
+std::function<void(UIPopup*)> UserInfoPage::UnblockWhenClosed(std::function<void(UIPopup*)> fill) {
     platform::Ref<UserInfoPage> self = this;
-    GlobalUIManager::Instance()->OpenPopup(UIClass::Named(popupClass), [self, fill](UIPopup* popup) {
+    return [self, fill = std::move(fill)](UIPopup* popup) {
         if (popup == nullptr) {
             if (self) self->SetInteractable(true);
             return;
@@ -147,7 +155,7 @@ void UserInfoPage::OpenBlocking(const char* popupClass, std::function<void(UIPop
         popup->SubscribeClosed([self] {
             if (self) self->SetInteractable(true);
         });
-    });
+    };
 }
 
 void UserInfoPage::OnClickGuide() {
@@ -159,9 +167,9 @@ void UserInfoPage::OnClickMenu() {
 }
 
 void UserInfoPage::OnClickShop(ShopType type) {
-    (void)type;
-    if (GlobalUIManager* ui = GlobalUIManager::Existing(); ui != nullptr && ui->GetOpenedPage<ShopPage>() != nullptr) {
+    if (GlobalUIManager* ui = GlobalUIManager::Existing(); ui != nullptr && ui->GetOpenedPage(UIClass::Named(LobbyEntry::kShopPage)) != nullptr) {
         return;
     }
-    OpenBlocking("ShopPopup", {});
+    SetInteractable(false);
+    ShopPopupEntry::Open(static_cast<ShopPopupEntry::ShopType>(type), UnblockWhenClosed({}));
 }

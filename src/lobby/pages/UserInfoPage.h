@@ -93,4 +93,6 @@ protected:
 private:
     // Input stays off while one of the header's popups is open, and comes back when it closes.
     void OpenBlocking(const char* popupClass, std::function<void(UIPopup*)> fill);
+    // The open callback that fills the popup and gives input back once it has closed (at once without one).
+    std::function<void(UIPopup*)> UnblockWhenClosed(std::function<void(UIPopup*)> fill);
 };

@@ -5,6 +5,7 @@
 #include "foundation/GlobalLogger.h"
 #include "platform/scene/Application.h"
 #include "playerdata/PlayerDataServices.h"
+#include "shell/pages/ShopPopupEntry.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UIClass.h"
 #include "shop/GlobalMonetizationManager.h"
@@ -16,7 +17,7 @@ LobbyWidgetServices::RenovationInfoOpener& RenovationOpener() {
     return opener;
 }
 
-// The shop, its offers, the web view, the leaderboards and the ads are not built yet: each request is
+// The shop's offers, the web view, the leaderboards and the ads are not built yet: each request is
 // logged, so a click is never silently lost.
 class StandInServices final : public ILobbyWidgetServices {
 public:
@@ -24,11 +25,9 @@ public:
         GlobalUIManager* manager = GlobalUIManager::Existing();
         return manager != nullptr && manager->GetOpenedPage(UIClass::Named("ShopPage")) != nullptr;
     }
-    void OpenShopPopup(ShopType type) override {
-        NotYet("the shop popup on tab " + std::to_string(static_cast<int>(type)));
-    }
+    void OpenShopPopup(ShopType type) override { ShopPopupEntry::Open(static_cast<ShopPopupEntry::ShopType>(type)); }
     void OpenMembershipPopup(const std::string& productId) override { NotYet("the membership offer " + productId); }
-    void OpenPackagePopup(const std::string& productId) override { NotYet("the package offer " + productId); }
+    void OpenPackagePopup(const std::string& productId) override { ShopPopupEntry::OpenPackage(productId); }
     // The popups stand above the widgets; the program installs services that open the guide.
     void OpenGuidePopup(const std::string& pageId, bool) override { NotYet("the guide page " + pageId); }
     // The web view's own popup shows nothing, as in the builds that have one.

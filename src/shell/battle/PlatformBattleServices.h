@@ -3,13 +3,14 @@
 #include <string>
 
 #include "battle/manager/BattleServices.h"
+#include "shell/pages/ShopPopupEntry.h"
 
 // The battle's platform services over the platform manager: the player's game-service name (empty
-// while logged out) and the leaderboards, which need a login. The user state and the shop have
-// nothing to do from a battle until the popups stand.
+// while logged out), the leaderboards, which need a login, and the shop popup for what the launch
+// lacks. The user state has nothing to do from a battle.
 class PlatformBattleServices final : public IBattlePlatform {
 public:
-    void OpenShopPopup(ShopType tab) override { (void)tab; }
+    void OpenShopPopup(ShopType tab) override { ShopPopupEntry::Open(static_cast<ShopPopupEntry::ShopType>(tab)); }
     void SetUserState(const std::string& planetName, const std::string& stageKind, int stageNumber) override {
         (void)planetName, (void)stageKind, (void)stageNumber;
     }

@@ -13,7 +13,6 @@
         const char* ClassName() const override { return kClassName; }     \
     };
 
-GAME_LOBBY_STAND_IN_PAGE(ShopPage)
 GAME_LOBBY_STAND_IN_PAGE(LibraryPage)
 GAME_LOBBY_STAND_IN_PAGE(ArmoryPage)
 

@@ -19,6 +19,7 @@
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/CommandPage.h"
+#include "shell/pages/LobbyEntry.h"
 #include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/tutorial/TutorialPage.h"
@@ -69,6 +70,13 @@ template <class T> bool PageSettled() {
     return page != nullptr && !page->IsTransitioning();
 }
 
+// A page that stands above the tutorials, known by name.
+bool NamedPageSettled(const char* className) {
+    GlobalUIManager* ui = GlobalUIManager::Existing();
+    const UIPage* page = ui != nullptr ? ui->GetOpenedPage(UIClass::Named(className)) : nullptr;
+    return page != nullptr && !page->IsTransitioning();
+}
+
 template <class T> bool PopupOpen() {
     GlobalUIManager* ui = GlobalUIManager::Existing();
     return ui != nullptr && ui->GetOpenedPopup<T>() != nullptr;
@@ -91,7 +99,8 @@ bool Tutorial::StartTutorial(TutorialType type, std::function<void()> onFinish) 
         if (onFinish) onFinish();
         return false;
     }
-    if (PackagePopup* package = ui->GetOpenedPopup<PackagePopup>()) ui->ClosePopup(package);
+    // The shop's offer, known by name.
+    if (UIPopup* package = ui->GetOpenedPopup(UIClass::Named("PackagePopup"))) ui->ClosePopup(package);
     GlobalLogger::LogAlways(LogCategory::System, "[Tutorial] Start tutorial(" + NameOf(type) + ").");
     CheckObjects();
     isTutorial_ = true;
@@ -287,7 +296,7 @@ bool Tutorial::CheckUIState(UIStateType state) {
     case UIStateType::HangarPage_Open: return PageSettled<HangarPage>();
     case UIStateType::LabPage_Open: return PageSettled<LabPage>();
     case UIStateType::ExpeditionPage_Open: return PageSettled<ExpeditionPage>();
-    case UIStateType::ShopPage_Open: return PageSettled<ShopPage>();
+    case UIStateType::ShopPage_Open: return NamedPageSettled(LobbyEntry::kShopPage);
     case UIStateType::ArmoryPage_Open: return PageSettled<ArmoryPage>();
     case UIStateType::StageSelectionPopup_Open: {
         const StageSelectionPage* page = OpenedPage<StageSelectionPage>();

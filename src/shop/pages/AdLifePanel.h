@@ -9,12 +9,13 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 #include "shop/pages/ShopPanelTick.h"
+#include "shop/pages/ShopPanelPart.h"
 
 class LocalizationText;
 class ToggleUIComponent;
 
 // One life for a rewarded ad, a few ads a day: the ads left today or the time to the refill.
-class AdsPanel : public OrvAsset::UIComponent {
+class AdsPanel : public OrvAsset::UIComponent, public IShopPanelPart {
 public:
     static constexpr const char* kAdPlace = "AdsPanel";
 
@@ -27,7 +28,7 @@ public:
 
     // The fields by their names and the ad button ("button").
     void ReadLayout(const nlohmann::ordered_json& params);
-    void Refresh();
+    void Refresh() override;
     // At full life nothing is asked and no ad of the day is spent.
     void OnClickAds();
 

@@ -9,11 +9,12 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 #include "shop/pages/ShopPanelTick.h"
+#include "shop/pages/ShopPanelPart.h"
 
 class ToggleUIComponent;
 
 // The free reward box: ready to open, or the time until it refills.
-class RewardBoxPanel : public OrvAsset::UIComponent {
+class RewardBoxPanel : public OrvAsset::UIComponent, public IShopPanelPart {
 public:
     std::string place;  // the ad place of the box's bonus ad
     platform::Ref<ToggleUIComponent> toggleReceivable;
@@ -21,7 +22,7 @@ public:
 
     // "place", "toggleReceivable", "textRecoverTime", the buttons "buttonReceive" and "buttonInfo".
     void ReadLayout(const nlohmann::ordered_json& params);
-    void Refresh();
+    void Refresh() override;
     // The box's growth levels: the entries at positions 1, 2 and 3 of BoxRewardsLevels, 0 for a
     // missing one.
     void OnClickInfo();

@@ -1,5 +1,7 @@
 #include "LobbyPagesFixture.h"
 
+#include "shop/pages/PackagePopup.h"
+#include "shop/pages/ShopPageClasses.h"
 #include "foundation/FileUtility.h"
 
 #include <array>
@@ -33,6 +35,7 @@ class NoticeQueueTest : public LobbyPagesTest {
 protected:
     void SetUp() override {
         LobbyPagesTest::SetUp();
+        ShopPageClasses::Register();  // the first-contents offer is the shop's package popup
         UseMaster(kPlanets);
         LobbyPage::SetTutorialStarter([this] {
             ++tutorialStarts;

@@ -96,9 +96,13 @@ TEST_F(NoticePopupsTest, LevelUpShowsTheFrameTechPointsAndWhatTheLevelUnlocks) {
         EXPECT_EQ(popup->toggleTechPoint->IsOn(), c.techPoint) << c.name;
         EXPECT_EQ(popup->techPointText->GetText(), "+2") << c.name;
         EXPECT_EQ(Active(popup->newBuildingsPanel.Get()), *c.buildings != '\0') << c.name;
-        if (*c.buildings != '\0') EXPECT_EQ(Ids(*popup->newBuildingsPanel), c.buildings) << c.name;
+        if (*c.buildings != '\0') {
+            EXPECT_EQ(Ids(*popup->newBuildingsPanel), c.buildings) << c.name;
+        }
         EXPECT_EQ(Active(popup->newSkillsPanel.Get()), *c.skills != '\0') << c.name;
-        if (*c.skills != '\0') EXPECT_EQ(Ids(*popup->newSkillsPanel), c.skills) << c.name;
+        if (*c.skills != '\0') {
+            EXPECT_EQ(Ids(*popup->newSkillsPanel), c.skills) << c.name;
+        }
         EXPECT_TRUE(popup->infos.empty()) << c.name;
         GlobalUIManager::Instance()->ClosePopup(popup);
         Step(60);

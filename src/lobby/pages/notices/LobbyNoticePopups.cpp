@@ -1,12 +1,6 @@
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 
-#include "shell/text/Localization.h"
 #include "shell/ui/UiLayouts.h"
-
-void PackagePopup::Set(const std::string& productId) {
-    productId_ = productId;
-    ShowTexts(Localization::GetName(productId), Localization::GetDescription(productId));
-}
 
 void LobbyNoticePopups::Register() {
     UiLayouts::RegisterElement<LevelUpPopup>();
@@ -14,5 +8,4 @@ void LobbyNoticePopups::Register() {
     UiLayouts::RegisterElement<TrophyPopup>();
     UiLayouts::RegisterElement<PlanetContentsPopup>();
     UiLayouts::RegisterElement<AttendancePopup>();
-    UiLayouts::RegisterElement<PackagePopup>();
 }

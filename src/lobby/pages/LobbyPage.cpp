@@ -7,6 +7,7 @@
 #include "foundation/UITransitionComponent.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/pages/expedition/ExpeditionPage.h"
+#include "lobby/pages/armory/ArmoryPage.h"
 #include "lobby/pages/lab/LabPage.h"
 #include "masterdata/GlobalPlatformManager.h"
 #include "masterdata/ServiceTypeCheck.h"

@@ -9,6 +9,7 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/pages/expedition/ExpeditionClasses.h"
+#include "lobby/pages/armory/ArmoryClasses.h"
 #include "lobby/pages/lab/LabClasses.h"
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
@@ -116,6 +117,7 @@ void LobbyPageClasses::Register() {
     LobbyNoticePopups::Register();
     ExpeditionClasses::Register();
     LabClasses::Register();
+    ArmoryClasses::Register();
     platform::ObjectLayout::RegisterClassAfterChildren("PlanetComponent", &MakePlanetComponent);
     platform::ObjectLayout::RegisterClassAfterChildren("PlanetPanel", &MakePlanetPanel);
 }

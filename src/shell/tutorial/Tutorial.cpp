@@ -11,6 +11,7 @@
 #include "playerdata/GameSetting.h"
 #include "playerdata/UserData.h"
 #include "popups/GameResultPopup.h"
+#include "lobby/pages/armory/ArmoryPage.h"
 #include "lobby/pages/expedition/ExpeditionPage.h"
 #include "lobby/pages/hangar/HangarPage.h"
 #include "lobby/pages/lab/LabPage.h"

@@ -90,7 +90,6 @@ void AddClasses() {
     UiLayouts::RegisterElement<AgeTipsPopup>();
     UiLayouts::RegisterElement<VideoPopup>();
     UiLayouts::RegisterElement<ShopPage>();
-    UiLayouts::RegisterElement<LibraryPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("VideoPlayer", [](platform::GameObject& object, const Json& params) {
         if (auto* player = object.AddComponent<platform::VideoPlayer>()) {
             // A path to the picture, else the player's own image.

@@ -9,6 +9,7 @@
 #include "lobby/pages/expedition/ExpeditionPage.h"
 #include "lobby/pages/armory/ArmoryPage.h"
 #include "lobby/pages/lab/LabPage.h"
+#include "lobby/pages/library/LibraryPage.h"
 #include "masterdata/GlobalPlatformManager.h"
 #include "masterdata/ServiceTypeCheck.h"
 #include "platform/scene/GameObject.h"

@@ -11,6 +11,7 @@
 #include "lobby/pages/expedition/ExpeditionClasses.h"
 #include "lobby/pages/armory/ArmoryClasses.h"
 #include "lobby/pages/lab/LabClasses.h"
+#include "lobby/pages/library/LibraryClasses.h"
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameModePopup.h"
@@ -118,6 +119,7 @@ void LobbyPageClasses::Register() {
     ExpeditionClasses::Register();
     LabClasses::Register();
     ArmoryClasses::Register();
+    LibraryClasses::Register();
     platform::ObjectLayout::RegisterClassAfterChildren("PlanetComponent", &MakePlanetComponent);
     platform::ObjectLayout::RegisterClassAfterChildren("PlanetPanel", &MakePlanetPanel);
 }

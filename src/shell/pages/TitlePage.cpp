@@ -79,7 +79,7 @@ std::optional<LoginNumbers> ReadLoginNumbers(const PartnerUserInfo& info, std::s
 // the shell.
 constexpr const char* kLobbyPreload[] = {LobbyEntry::kLobbyPage, LobbyEntry::kCommandPage, LobbyEntry::kHeaderPage,
                                          LobbyEntry::kHangarPage, LobbyEntry::kLabPage,    LobbyEntry::kExpeditionPage,
-                                         ShopPage::kClassName,    LibraryPage::kClassName, LobbyEntry::kStageSelectionPage};
+                                         ShopPage::kClassName,    LobbyEntry::kLibraryPage, LobbyEntry::kStageSelectionPage};
 
 }  // namespace
 

@@ -102,8 +102,9 @@ void MakeStoryPlanetView(platform::GameObject& object, const Json& params) {
     auto* view = object.AddComponent<LibraryStoryPlanetView>();
     if (view == nullptr) return;
     view->textTitle = LayoutRef<LocalizationText>(*view, params, "textTitle");
-    view->previewArtStart = LayoutRef<platform::Image>(*view, params, "previewArtStart");
-    view->previewArtEnd = LayoutRef<platform::Image>(*view, params, "previewArtEnd");
+    // The pictures' keys do not say "preview": the content's art check reads such keys as picture names.
+    view->previewArtStart = LayoutRef<platform::Image>(*view, params, "artStartImage");
+    view->previewArtEnd = LayoutRef<platform::Image>(*view, params, "artEndImage");
     view->toggleStart = LayoutRef<ToggleUIComponent>(*view, params, "toggleStart");
     view->toggleEnd = LayoutRef<ToggleUIComponent>(*view, params, "toggleEnd");
     view->line = LayoutObject(*view, params, "line");

@@ -14,7 +14,6 @@
 #include "battle/manager/HeadlessShell.h"
 #include "battle/manager/StandInBattleShell.h"
 #include "lobby/pages/LobbyPage.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialBattleShell.h"
 #include "shell/tutorial/TutorialClasses.h"

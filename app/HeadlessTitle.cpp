@@ -12,7 +12,6 @@
 #include "shop/pages/ShopPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "lobby/pages/LobbyPage.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/ui/GlobalUIManager.h"

@@ -37,6 +37,8 @@
 #include "popups/StageRewardInfoPopup.h"
 #include "popups/StageTimelinePopup.h"
 #include "popups/StarCollectingPopup.h"
+#include "lobby/pages/library/LibraryStoryWindow.h"
+#include "shell/GlobalResourceManager.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
 
@@ -135,6 +137,15 @@ void AddClasses() {
     UiLayouts::RegisterElement<SalePopup>();
     UiLayouts::RegisterElement<RewardAdsPopup>();
     UiLayouts::RegisterElement<ImagePopup>();
+    // The library's story art opens in the image popup.
+    LibraryStoryWindow::SetOpeners({[](const std::string& artId) {
+                                        GlobalUIManager::Instance()->OpenPopup<ImagePopup>([artId](ImagePopup* popup) {
+                                            GlobalResourceManager* resources = GlobalResourceManager::Instance();
+                                            if (popup != nullptr && resources != nullptr) popup->Set(resources->LoadArtImage(artId));
+                                        });
+                                    },
+                                    {},
+                                    {}});
     UiLayouts::RegisterElement<RenovationInfoPopup>();
     UiLayouts::RegisterElement<FusionRecipePopup>();
     UiLayouts::RegisterElement<FusionRecipeFullPopup>();

@@ -10,7 +10,6 @@
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/RewardPopup.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/sound/SoundClasses.h"
@@ -89,7 +88,6 @@ void AddClasses() {
     UiLayouts::RegisterElement<RewardPopup>();
     UiLayouts::RegisterElement<AgeTipsPopup>();
     UiLayouts::RegisterElement<VideoPopup>();
-    UiLayouts::RegisterElement<LibraryPage>();
     platform::ObjectLayout::RegisterClassAfterChildren("VideoPlayer", [](platform::GameObject& object, const Json& params) {
         if (auto* player = object.AddComponent<platform::VideoPlayer>()) {
             // A path to the picture, else the player's own image.

@@ -12,7 +12,6 @@
 #include "lobby/pages/expedition/ExpeditionStagePopup.h"
 #include "lobby/pages/expedition/OperationStagePopup.h"
 #include "shell/pages/CommonPopup.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/ui/GlobalUIManager.h"
 
 void LobbyBattleLink::Install() { BattleServices::SetLobby(std::make_unique<LobbyBattleLink>()); }

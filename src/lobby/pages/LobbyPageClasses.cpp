@@ -9,7 +9,9 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/pages/expedition/ExpeditionClasses.h"
+#include "lobby/pages/armory/ArmoryClasses.h"
 #include "lobby/pages/lab/LabClasses.h"
+#include "lobby/pages/library/LibraryClasses.h"
 #include "lobby/pages/notices/LobbyNoticePopups.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameModePopup.h"
@@ -116,6 +118,8 @@ void LobbyPageClasses::Register() {
     LobbyNoticePopups::Register();
     ExpeditionClasses::Register();
     LabClasses::Register();
+    ArmoryClasses::Register();
+    LibraryClasses::Register();
     platform::ObjectLayout::RegisterClassAfterChildren("PlanetComponent", &MakePlanetComponent);
     platform::ObjectLayout::RegisterClassAfterChildren("PlanetPanel", &MakePlanetPanel);
 }

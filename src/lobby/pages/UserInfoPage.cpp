@@ -12,7 +12,6 @@
 #include "playerdata/UserData.h"
 #include "shell/pages/LobbyEntry.h"
 #include "shell/pages/ShopPopupEntry.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/ToggleUIComponent.h"

@@ -12,5 +12,6 @@ struct LobbyEntry {
     static constexpr const char* kHangarPage = "HangarPage";
     static constexpr const char* kLabPage = "LabPage";
     static constexpr const char* kShopPage = "ShopPage";
+    static constexpr const char* kLibraryPage = "LibraryPage";
     static inline bool ShowFirstContents = false;
 };

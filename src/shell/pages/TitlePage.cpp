@@ -22,7 +22,6 @@
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/pages/LobbyEntry.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/PartnerRealNameInfo.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/sound/GlobalSoundManager.h"
@@ -79,7 +78,7 @@ std::optional<LoginNumbers> ReadLoginNumbers(const PartnerUserInfo& info, std::s
 // the shell.
 constexpr const char* kLobbyPreload[] = {LobbyEntry::kLobbyPage, LobbyEntry::kCommandPage, LobbyEntry::kHeaderPage,
                                          LobbyEntry::kHangarPage, LobbyEntry::kLabPage,    LobbyEntry::kExpeditionPage,
-                                         LobbyEntry::kShopPage,    LibraryPage::kClassName, LobbyEntry::kStageSelectionPage};
+                                         LobbyEntry::kShopPage,    LobbyEntry::kLibraryPage, LobbyEntry::kStageSelectionPage};
 
 }  // namespace
 

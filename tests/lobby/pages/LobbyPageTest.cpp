@@ -4,7 +4,6 @@
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/hangar/HangarPage.h"
 #include "lobby/pages/lab/LabPage.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/ui/InterfaceRandom.h"
 #include "shell/widgets/ToggleUIComponent.h"
 #include "foundation/UITransitionComponent.h"

@@ -25,7 +25,6 @@
 #include "lobby/pages/hangar/HangarClasses.h"
 #include "shell/ShellClasses.h"
 #include "lobby/pages/LobbyPage.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/pages/PartnerLoginBridge.h"
 #include "shell/pages/TitlePage.h"
 #include "shell/text/Localization.h"

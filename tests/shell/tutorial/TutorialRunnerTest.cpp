@@ -5,7 +5,6 @@
 #include "popups/LobbyStandInPopups.h"
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/tutorial/TutorialStep.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/ui/Canvas.h"
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
-#include "shell/pages/LobbyStandInPages.h"
 #include "shell/tutorial/TutorialObject.h"
 #include "shell/tutorial/TutorialStep.h"
 

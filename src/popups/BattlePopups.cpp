@@ -37,6 +37,7 @@
 #include "popups/StageRewardInfoPopup.h"
 #include "popups/StageTimelinePopup.h"
 #include "popups/StarCollectingPopup.h"
+#include "popups/system/SystemPopupClasses.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
 
@@ -198,6 +199,7 @@ void InterfaceInfoPopups::OpenMonsterInformation(const std::string& monsterId, M
 
 void RegisterPopupClasses() {
     PickerClasses::Register();
+    SystemPopupClasses::Register();
     static const bool added = (platform::ObjectLayout::AddDefaults(&AddClasses), true);
     (void)added;
 }

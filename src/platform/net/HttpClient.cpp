@@ -92,7 +92,13 @@ void Run(HttpCall::State& state, const std::string& url, const HttpClient::Heade
 
 HttpCall::HttpCall(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
-HttpCall::~HttpCall() { Wait(); }
+// A call dropped before its answer leaves the worker to finish on its own (it holds the shared state),
+// so the frame loop never waits for the network.
+HttpCall::~HttpCall() {
+    if (!state_->worker.joinable()) return;
+    if (IsDone()) state_->worker.join();
+    else state_->worker.detach();
+}
 
 bool HttpCall::IsDone() const { return state_->done.load(std::memory_order_acquire); }
 

@@ -33,7 +33,7 @@ struct HttpResponse {
 };
 
 // One POST, sent on a worker thread so the frame loop never waits for the network. The frame loop
-// polls IsDone and then reads the answer; the worker is joined when the call goes away.
+// polls IsDone and then reads the answer. Dropping an unfinished call does not wait for it.
 class HttpCall {
 public:
     ~HttpCall();

@@ -1,6 +1,7 @@
 #include "popups/system/SystemPopupClasses.h"
 
 #include "popups/system/CreditPopup.h"
+#include "popups/system/RedeemCodePopup.h"
 #include "popups/system/SmallSystemPopups.h"
 #include "popups/system/TermsPopup.h"
 #include "shell/ui/UiLayouts.h"
@@ -11,4 +12,5 @@ void SystemPopupClasses::Register() {
     UiLayouts::RegisterElement<OpenSourcePopup>();
     UiLayouts::RegisterElement<WebViewPopup>();
     UiLayouts::RegisterElement<ChannelTvPopup>();
+    UiLayouts::RegisterElement<RedeemCodePopup>();
 }

@@ -39,6 +39,7 @@
 #include "popups/StarCollectingPopup.h"
 #include "lobby/pages/library/LibraryStoryWindow.h"
 #include "shell/GlobalResourceManager.h"
+#include "popups/system/SystemPopupClasses.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
 
@@ -209,6 +210,7 @@ void InterfaceInfoPopups::OpenMonsterInformation(const std::string& monsterId, M
 
 void RegisterPopupClasses() {
     PickerClasses::Register();
+    SystemPopupClasses::Register();
     static const bool added = (platform::ObjectLayout::AddDefaults(&AddClasses), true);
     (void)added;
 }

@@ -25,6 +25,8 @@ const GlobalConfig* GlobalConfig::Instance() {
     return Stored().get();
 }
 
+void GlobalConfig::SetForTests(const GlobalConfig& config) { Stored() = std::make_unique<GlobalConfig>(config); }
+
 void GlobalConfig::ResetForTests() {
     Stored().reset();
 }

@@ -46,4 +46,6 @@ public:
     // The asset, read on first use; null (the reason logged) while it cannot be read.
     static const GlobalConfig* Instance();
     static void ResetForTests();
+    // Stands in for the authored record (deployment settings such as the gift-code service).
+    static void SetForTests(const GlobalConfig& config);
 };

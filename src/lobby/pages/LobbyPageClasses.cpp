@@ -16,6 +16,7 @@
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameModePopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
+#include "lobby/pages/popups/LanguagePopup.h"
 #include "lobby/pages/popups/MenuPopup.h"
 #include "lobby/pages/popups/OptionPopup.h"
 #include "platform/layout/ObjectLayout.h"
@@ -115,6 +116,7 @@ void LobbyPageClasses::Register() {
     UiLayouts::RegisterElement<GameModePopup>();
     UiLayouts::RegisterElement<MenuPopup>();
     UiLayouts::RegisterElement<OptionPopup>();
+    UiLayouts::RegisterElement<LanguagePopup>();
     LobbyNoticePopups::Register();
     ExpeditionClasses::Register();
     LabClasses::Register();

@@ -86,6 +86,18 @@ bool Input::AnyKeyDown() {
     return false;
 }
 
+bool Input::AnyKey() {
+    const InputState& s = State();
+    if (s.keysHeld.any()) return true;
+    for (const Touch& t : s.touches) {
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return true;
+    }
+    for (const ButtonState& b : s.buttons) {
+        if (b.held) return true;
+    }
+    return false;
+}
+
 bool Input::BackKeyDown() {
     if (GetKeyDown(KeyCode::Back)) return true;
     for (KeyCode key : InputMapping::BackKeys()) {

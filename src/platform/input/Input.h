@@ -54,6 +54,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     // A key or a mouse button went down this frame.
     static bool AnyKeyDown();
+    // A key, a mouse button or a finger is held this frame.
+    static bool AnyKey();
     // The back key went down this frame: the device's back button, or a key the input mapping names
     // as back (Escape when it names none).
     static bool BackKeyDown();

@@ -12,8 +12,10 @@
 #include "platform/device/Storage.h"
 #include "platform/sdl/DisplayProbe.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Display.h"
 #include "platform/ui/Screen.h"
 
 namespace platform::sdl {
@@ -51,8 +53,10 @@ struct Desktop::State {
     SdlInput input;
     std::unique_ptr<SdlRenderer> drawer;
     std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<SdlDisplay> display;
 
     ~State() {
+        display.reset();
         audio.reset();
         drawer.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -144,13 +148,19 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::stri
 // Addresses reach SDL's opener already checked (Application::OpenURL); SDL starts the system's
 // opener with the address as one argument, through no shell.
 Desktop::Desktop(std::unique_ptr<State> state) : state_(std::move(state)) {
+    State* opened = state_.get();
+    opened->display = std::make_unique<SdlDisplay>(opened->window, [opened] { opened->SyncSize(); });
+    Display::Install(opened->display.get());
     Application::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) == 0) return true;
         Log::Warning(std::string("the browser does not open: ") + SDL_GetError());
         return false;
     });
 }
-Desktop::~Desktop() { Application::SetUrlOpener({}); }
+Desktop::~Desktop() {
+    Application::SetUrlOpener({});
+    Display::Install(nullptr);
+}
 
 bool Desktop::PollEvents() {
     bool close = false;

@@ -13,6 +13,7 @@
 #include "shell/widgets/ObjectActivator.h"
 #include "shell/widgets/ObjectSwitch.h"
 #include "shell/widgets/SystemVolumeComponent.h"
+#include "shell/widgets/DropdownList.h"
 #include "shell/widgets/TextSlider.h"
 #include "shell/widgets/ToggleSlider.h"
 #include "shell/widgets/ToggleUIComponent.h"
@@ -134,4 +135,11 @@ void ToggleClasses::Add() {
     platform::ObjectLayout::RegisterClassAfterChildren("TextSlider", &AddTextSlider);
     platform::ObjectLayout::RegisterClassAfterChildren("ObjectActivator", &AddObjectActivator);
     platform::ObjectLayout::RegisterClassAfterChildren("ObjectSwitch", &AddObjectSwitch);
+    platform::ObjectLayout::RegisterClassAfterChildren("DropdownList", [](platform::GameObject& object, const Json& params) {
+        if (auto* list = object.AddComponent<DropdownList>()) {
+            list->caption = LayoutRef<platform::Text>(*list, params, "caption");
+            list->previousButton = LayoutRef<platform::Button>(*list, params, "previousButton");
+            list->nextButton = LayoutRef<platform::Button>(*list, params, "nextButton");
+        }
+    });
 }

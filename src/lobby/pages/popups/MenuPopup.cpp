@@ -3,6 +3,7 @@
 #include "lobby/pages/popups/OptionPopup.h"
 #include "lobby/pages/popups/PopupButtons.h"
 #include "foundation/ShellServices.h"
+#include "platform/input/InputMapping.h"
 #include "shell/Main.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/text/Localization.h"
@@ -16,6 +17,10 @@ void MenuPopup::ReadLayout(const nlohmann::ordered_json& params) {
 }
 
 void MenuPopup::OnClickClose() { RequestClose(); }
+
+void MenuPopup::Update() {
+    if (IsActionValid() && platform::InputMapping::GetButtonDown("Cancel")) OnClickClose();
+}
 
 void MenuPopup::OnClickOption() {
     RequestClose();

@@ -5,7 +5,7 @@
 #include "platform/scene/Event.h"
 #include "shell/pages/OverlayPopup.h"
 
-// The lobby menu: the options, and the quit question.
+// The lobby menu: the options, and the quit question (asked through the system popups' one question).
 class MenuPopup : public OverlayPopup {
 public:
     static constexpr const char* kClassName = "MenuPopup";
@@ -15,10 +15,14 @@ public:
 
     void OnClickClose();
     void OnClickOption();
+    // The title button does nothing on this build.
+    void OnClickTitle() {}
     // The menu takes no input while the question is open, and takes it again once that has closed.
     void OnClickExit();
 
 protected:
+    // The input mapping's "Cancel" closes the menu while it can act.
+    void Update() override;
     bool OnBackKey() override;
 
 private:

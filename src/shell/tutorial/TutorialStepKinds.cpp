@@ -7,6 +7,7 @@
 #include "playerdata/UserConfig.h"
 #include "popups/GuidePopup.h"
 #include "popups/LobbyStandInPopups.h"
+#include "popups/cutscene/ArtPopup.h"
 #include "shell/GlobalResourceManager.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/ui/GlobalUIManager.h"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "masterdata/GlobalPlatformManager.h"
+#include "playerdata/PlayerDataServices.h"
+#include "popups/base/PopupFixture.h"
+#include "popups/cutscene/StoryPopupClasses.h"
+
+namespace storytest {
+
+// Records the achievements reported.
+class CountingGameService final : public IGameService {
+public:
+    explicit CountingGameService(std::vector<AchievementType>& unlocked) : unlocked_(unlocked) {}
+    std::string GameServiceUserId() override { return {}; }
+    bool IsGameServiceLogined() override { return false; }
+    void LoadFromCloud(EndCallback onEnd, bool) override { onEnd("please_login_first"); }
+    void SaveIfLatest(bool, EndCallback onEnd) override { onEnd("please_login_first"); }
+    void UnlockAchievement(AchievementType type) override { unlocked_.push_back(type); }
+    void UpdateAchievements() override {}
+
+private:
+    std::vector<AchievementType>& unlocked_;
+};
+
+// The bundled story popups over the bundled layouts and master data.
+class StoryTest : public popuptest::PopupTest {
+public:
+    void SetUp() override {
+        PopupTest::SetUp();
+        StoryPopupClasses::Register();
+        PlayerDataServices::SetGameService(std::make_unique<CountingGameService>(unlocked));
+    }
+    void TearDown() override {
+        GlobalPlatformManager::Instance().mobileDevice = false;
+        PlayerDataServices::Reset();
+        PopupTest::TearDown();
+    }
+    // Steps whole frames of 1/60 s until about `seconds` have passed.
+    static void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    std::vector<AchievementType> unlocked;
+};
+
+}  // namespace storytest

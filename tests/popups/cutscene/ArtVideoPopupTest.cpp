@@ -16,7 +16,7 @@ protected:
             popup = made;
             if (made == nullptr) return;
             if (!withEvents && made->animator) made->animator->SetController(nullptr);
-            made->Set("art_landing");
+            made->Set("art_arrival");
             made->SubscribeClosed([closed] { ++*closed; });
         });
         Step();
@@ -29,7 +29,7 @@ TEST_F(ArtPopupTest, TheOpeningAnimationShowsTheCloseButtonAndItsClosingAnimatio
     int closed = 0;
     ArtPopup* popup = OpenArt(true, &closed);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->ArtId(), "art_landing");
+    EXPECT_EQ(popup->ArtId(), "art_arrival");
     EXPECT_FALSE(ButtonShown(*popup));
     Seconds(0.3f);
     EXPECT_FALSE(popup->IsAnimationFinished());

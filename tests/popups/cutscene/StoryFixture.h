@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "masterdata/GlobalPlatformManager.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Storage.h"
+#include "playerdata/UserConfig.h"
+#include "support/TempFolder.h"
 #include "playerdata/PlayerDataServices.h"
 #include "popups/base/PopupFixture.h"
 #include "popups/cutscene/StoryPopupClasses.h"
@@ -30,6 +34,9 @@ class StoryTest : public popuptest::PopupTest {
 public:
     void SetUp() override {
         PopupTest::SetUp();
+        platform::Storage::SetPersistentDataPath(data.Path());
+        platform::Preferences::ResetShared();
+        UserConfig::ResetForTests();
         StoryPopupClasses::Register();
         PlayerDataServices::SetGameService(std::make_unique<CountingGameService>(unlocked));
     }
@@ -37,10 +44,13 @@ public:
         GlobalPlatformManager::Instance().mobileDevice = false;
         PlayerDataServices::Reset();
         PopupTest::TearDown();
+        UserConfig::ResetForTests();
+        platform::Preferences::ResetShared();
     }
     // Steps whole frames of 1/60 s until about `seconds` have passed.
     static void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
+    TempFolder data;
     std::vector<AchievementType> unlocked;
 };
 

@@ -10,7 +10,9 @@
 #include "popups/cutscene/CutsceneActionKinds.h"
 #include "popups/cutscene/CutscenePopup.h"
 #include "popups/cutscene/StoryFixture.h"
+#include "platform/device/Log.h"
 #include "shell/text/Localization.h"
+#include "shell/tutorial/TutorialStepKinds.h"
 
 namespace storytest {
 namespace {
@@ -333,6 +335,41 @@ TEST_F(TypewriterTest, ALanguageChangedInTheSettingsMidLineTypesOnInTheNewLangua
     EXPECT_EQ(korean.rfind(Shown(*popup), 0), 0u) << Shown(*popup);  // a beginning of the Korean line
     closed();
     EXPECT_EQ(Shown(*popup), korean);
+}
+
+}  // namespace
+}  // namespace storytest
+
+namespace storytest {
+namespace {
+
+// The tutorial's cutscene step plays the bundled cutscene in its popup and goes on once, when the
+// cutscene has finished; a cutscene that does not exist finishes the step at once.
+TEST_F(CutsceneTest, TheTutorialsCutsceneStepWaitsForTheBundledCutscene) {
+    platform::GameObject* holder = platform::GameObject::Create("Briefing");
+    auto* step = holder->AddComponent<TutorialCutsceneStep>();
+    step->cutsceneId = "cutscene_arrival";
+    step->Activate();
+    Step(30);
+    CutscenePopup* popup = ui->GetOpenedPopup<CutscenePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(step->IsDone());
+    for (int i = 0; i < 12 && !step->IsDone(); ++i) {
+        popup->OnClickSkip();
+        Step();
+    }
+    EXPECT_TRUE(step->IsDone());
+    Step(40);
+    EXPECT_EQ(ui->GetOpenedPopup<CutscenePopup>(), nullptr);
+
+    platform::LogCapture log;
+    auto* missing = holder->AddComponent<TutorialCutsceneStep>();
+    missing->cutsceneId = "no_such_cutscene";
+    missing->Activate();
+    Step(30);
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_TRUE(log.Contains("Can't found cutscene(no_such_cutscene)."));
+    platform::Object::Destroy(holder);
 }
 
 }  // namespace

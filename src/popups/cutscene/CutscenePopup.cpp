@@ -9,6 +9,7 @@
 #include "foundation/ShellServices.h"
 #include "lobby/pages/popups/OptionPopup.h"
 #include "masterdata/DialogueFinder.h"
+#include "platform/animation/ClipSampling.h"
 #include "platform/scene/Time.h"
 #include "popups/cutscene/Cutscene.h"
 #include "popups/cutscene/CutscenePortrait.h"
@@ -79,7 +80,17 @@ bool CutscenePopup::ActionHandle::Next() {
 }
 
 void CutscenePopup::AnimationData::SetTime(float t) const {
-    if (platform::Animator* target = animator.Get()) target->SetFloat("time", t);
+    platform::Animator* target = animator.Get();
+    if (target == nullptr) return;
+    target->SetFloat("time", t);
+    // The animator itself poses nothing: the clip of its first layer's default state is posed at the time.
+    const auto& controller = target->Controller();
+    if (!controller || controller->layers.empty()) return;
+    const platform::AnimatorLayer& layer = controller->layers.front();
+    if (layer.defaultState < 0 || layer.defaultState >= static_cast<int>(layer.states.size())) return;
+    if (const auto& clip = layer.states[static_cast<std::size_t>(layer.defaultState)].clip) {
+        platform::SampleClip(*clip, target->GetGameObject(), t);
+    }
 }
 
 void CutscenePopup::ReadLayout(const nlohmann::ordered_json& params) {

@@ -51,6 +51,7 @@ public:
         platform::Ref<platform::Animator> animator;
         float animationTime = 0.0f;
         bool IsValid() const override { return static_cast<bool>(animator); }
+        // The float "time" of the animator, and its default clip posed at that time.
         void SetTime(float t) const;
     };
     struct ArtData : BaseData {

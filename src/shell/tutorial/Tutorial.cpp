@@ -16,6 +16,7 @@
 #include "lobby/pages/hangar/HangarPage.h"
 #include "lobby/pages/lab/LabPage.h"
 #include "popups/LobbyStandInPopups.h"
+#include "popups/cutscene/ArtPopup.h"
 #include "shell/GlobalResourceManager.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"

@@ -7,6 +7,7 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
+#include "popups/cutscene/StoryPopupClasses.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialDescriptionPanel.h"
 #include "shell/tutorial/TutorialGameCommandStep.h"
@@ -195,6 +196,8 @@ void TutorialClasses::Register() {
         [](std::int32_t tutorial) { Tutorial::StartTutorial(static_cast<Tutorial::TutorialType>(tutorial)); });
     LobbyPage::SetTutorialQuery([] { return Tutorial::IsTutorial(); });
     UiLayouts::RegisterElement<TutorialPage>();
+    // The story popups the art and cutscene steps open.
+    StoryPopupClasses::Register();
     platform::ObjectLayout::RegisterClass("Tutorial", [](platform::GameObject& object, const Json& params) {
         if (Tutorial* tutorial = object.AddComponent<Tutorial>()) {
             tutorial->endProgress = Int(params, "endProgress");

@@ -7,6 +7,8 @@
 #include "playerdata/UserConfig.h"
 #include "popups/GuidePopup.h"
 #include "popups/LobbyStandInPopups.h"
+#include "popups/cutscene/ArtPopup.h"
+#include "popups/cutscene/Cutscene.h"
 #include "shell/GlobalResourceManager.h"
 #include "shell/pages/VideoPopup.h"
 #include "shell/ui/GlobalUIManager.h"
@@ -48,26 +50,30 @@ void TutorialGuidePopupStep::Activate() {
 
 void TutorialCutsceneStep::Activate() {
     TutorialStep::Activate();
-    GlobalResourceManager::Template found = GlobalResourceManager::Instance()->LoadCutScene(cutsceneId);
-    platform::GameObject* made = found ? found.Instantiate(nullptr) : nullptr;
-    if (made == nullptr) {
-        const Tutorial* running = Tutorial::ActiveTutorial();
-        GlobalLogger::LogError(LogCategory::System,
-                               "[" + (running ? running->GetGameObject().Name() : std::string()) + "] " +
-                                   GetGameObject().Name() + " : Can't found cutscene(" + cutsceneId + ").");
-        isFinished = true;
-        return;
-    }
-    cutscene = made;
+    platform::Ref<TutorialCutsceneStep> self = this;
+    Cutscene::Play(cutsceneId, [self](Cutscene* loaded) {
+        TutorialCutsceneStep* step = self.Get();
+        if (step == nullptr) return;
+        if (loaded == nullptr) {
+            const Tutorial* running = Tutorial::ActiveTutorial();
+            GlobalLogger::LogError(LogCategory::System,
+                                   "[" + (running ? running->GetGameObject().Name() : std::string()) + "] " +
+                                       step->GetGameObject().Name() + " : Can't found cutscene(" + step->cutsceneId +
+                                       ").");
+            step->isFinished = true;
+            return;
+        }
+        step->cutscene = &loaded->GetGameObject();
+        step->finished_ = loaded->OnFinish().Subscribe([self] {
+            if (TutorialCutsceneStep* waiting = self.Get()) waiting->isFinished = true;
+        });
+    });
 }
 
-bool TutorialCutsceneStep::IsDone() {
-    // A cutscene ends by removing itself.
-    if (!isFinished && IsActivated() && !cutscene) isFinished = true;
-    return TutorialStep::IsDone() && isFinished;
-}
+bool TutorialCutsceneStep::IsDone() { return TutorialStep::IsDone() && isFinished; }
 
 void TutorialCutsceneStep::CleanUp() {
+    // A tutorial that ends early takes its cutscene, and so the cutscene's popup, with it.
     if (platform::GameObject* playing = cutscene.Get()) platform::Object::Destroy(playing);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/scene/Event.h"
 #include "shell/tutorial/TutorialStep.h"
 
 // Opens a story picture; usually waits for ArtPopup_Close.
@@ -28,7 +29,7 @@ public:
     bool IsDone() override { return TutorialStep::IsDone() && isClosed; }
 };
 
-// Plays a cutscene and is done once it ends (at once when it cannot be found).
+// Plays a cutscene in its popup and is done once it has finished (at once when it cannot be found).
 class TutorialCutsceneStep : public TutorialStep {
 public:
     std::string cutsceneId;
@@ -39,6 +40,9 @@ public:
 
 protected:
     void CleanUp() override;
+
+private:
+    platform::Subscription finished_;
 };
 
 // Changes a device preference.

@@ -31,11 +31,13 @@ UILayerType LayerTypeNamed(const std::string& name) {
 platform::Templates::Factory ReadTemplate(std::string_view path) {
     // "UI/<folder>/<name>", and the global templates by their bare names ("Main", "GlobalUIManager").
     // Tutorial sequences ("Sequence/Tutorial/<name>") are layouts in <content>/sequence/tutorial/, the
+    // cutscenes ("Sequence/Cutscene/<id>") in <content>/sequence/cutscene/, the
     // planets' art ("Planet/planet_<id>") in <content>/ui/Planet/, the operations' ("Operation/operation_<id>")
     // in <content>/ui/Operation/, the guide's pages ("Guide/guide_<id>") in <content>/ui/Guide/, the
     // products' visuals ("Package/<product id>") in <content>/ui/Package/.
     constexpr std::string_view kPrefix = "UI/";
     constexpr std::string_view kTutorialPrefix = "Sequence/Tutorial/";
+    constexpr std::string_view kCutscenePrefix = "Sequence/Cutscene/";
     constexpr std::string_view kPlanetPrefix = "Planet/";
     constexpr std::string_view kOperationPrefix = "Operation/";
     constexpr std::string_view kGuidePrefix = "Guide/";
@@ -43,6 +45,8 @@ platform::Templates::Factory ReadTemplate(std::string_view path) {
     std::string key;
     if (path.starts_with(kTutorialPrefix)) {
         key = "sequence/tutorial/" + std::string(path.substr(kTutorialPrefix.size()));
+    } else if (path.starts_with(kCutscenePrefix)) {
+        key = "sequence/cutscene/" + std::string(path.substr(kCutscenePrefix.size()));
     } else if (path.starts_with(kPlanetPrefix) || path.starts_with(kOperationPrefix) ||
                path.starts_with(kGuidePrefix) || path.starts_with(kPackagePrefix)) {
         key = "ui/" + std::string(path);

@@ -109,20 +109,28 @@ TEST_F(StartPopupsTest, TheVideoClosesOnceAtTheEndOfItsClip) {
 }
 
 // A clip that cannot be loaded would never end: the popup closes at once. The ending video reports its
-// achievement once.
+// achievement once, at its end.
 TEST_F(StartPopupsTest, TheEndingVideoReportsItsAchievementAndAMissingClipClosesAtOnce) {
     std::vector<AchievementType> unlocked;
     PlayerDataServices::SetGameService(std::make_unique<CountingGameService>(unlocked));
     platform::LogCapture log;
     int closed = 0;
     Ui()->OpenPopup<VideoPopup>([&](VideoPopup* made) {
-        made->Set(VideoPopup::kEndingVideo);
+        made->Set("video_missing");
         made->SubscribeClosed([&] { ++closed; });
     });
     Frames(60);
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(unlocked.empty());
+    EXPECT_TRUE(log.Contains("[Resource] Failed to load resource(Videos/video_missing)."));
+
+    Ui()->OpenPopup<VideoPopup>([&](VideoPopup* made) {
+        made->Set(VideoPopup::kEndingVideo);
+        made->SubscribeClosed([&] { ++closed; });
+    });
+    Frames(60 * 5);
+    EXPECT_EQ(closed, 2);
     EXPECT_EQ(unlocked, std::vector<AchievementType>{AchievementType::ac_ending});
-    EXPECT_TRUE(log.Contains("[Resource] Failed to load resource(Videos/video_ending)."));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "TutorialFixture.h"
 #include "battle/manager/GameManager.h"
 #include "popups/LobbyStandInPopups.h"
+#include "popups/cutscene/ArtPopup.h"
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "shell/tutorial/TutorialStep.h"

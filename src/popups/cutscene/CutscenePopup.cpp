@@ -37,11 +37,6 @@ std::string FirstCharacters(const std::string& text, const std::vector<std::size
     return text.substr(0, starts[static_cast<std::size_t>(std::clamp(count, 0, length))]);
 }
 
-// Over the cutscene the settings popup runs in its overlay mode, where the popup offers one.
-template <class Popup> void UseOverlayMode(Popup& popup) {
-    if constexpr (requires { popup.SetOverlayMode(true); }) popup.SetOverlayMode(true);
-}
-
 void OpenOptionPopup(std::function<void()> onClosing, std::function<void()> onClosed) {
     GlobalUIManager::Instance()->OpenPopup<OptionPopup>([onClosing, onClosed](OptionPopup* popup) {
         if (popup == nullptr) {
@@ -49,7 +44,8 @@ void OpenOptionPopup(std::function<void()> onClosing, std::function<void()> onCl
             onClosed();
             return;
         }
-        UseOverlayMode(*popup);
+        // Over the cutscene the settings popup runs in its overlay mode.
+        popup->SetOverlayMode(true);
         popup->SubscribeClosing(onClosing);
         popup->SubscribeClosed(onClosed);
     });

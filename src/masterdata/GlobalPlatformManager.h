@@ -127,6 +127,11 @@ public:
     void GetLeaderBoardEntriesFriends(const TotalRankingSearchData& key,
                                       const RankedEntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult);
 
+    // The game service's own screen of a board, by its name ("rank_wild", "rank_challenge",
+    // "rank_endless"). No service shows one in this build; the name asked for last is kept.
+    void ShowLeaderBoardUI(const std::string& name) { lastLeaderBoardUI = name; }
+    std::string lastLeaderBoardUI;
+
     // A player's picture from the cache, which nothing fills: none. Answers before it returns.
     void GetAvatar(const std::string& userId, const std::function<void(platform::SpritePtr)>& onFinish) const;
     // Raised with the new state when the login changes; a login never happens in this build.

@@ -6,6 +6,7 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/widgets/ClearRewardPanel.h"
+#include "lobby/widgets/LobbyWidgetServices.h"
 #include "masterdata/GlobalPlatformManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "playerdata/UserData.h"
 #include "shell/Main.h"
 #include "shell/pages/CommonPopup.h"
+#include "shell/pages/LeaderBoardServiceCheck.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
@@ -162,11 +164,10 @@ void CommandPage::OnClickSelect() {
 
 void CommandPage::OnClickRanking() {
     // The leaderboards need the game service, which the desktop build does not have.
-    if (!GlobalPlatformManager::Instance().IsLogined()) {
-        ShowPleaseLogin();
-        return;
-    }
-    OpenPopupNamed("TotalRankingPopup");
+    if (!CheckLeaderBoardServiceAvailable()) return;
+    const UserData* user = UserData::Data();
+    LobbyWidgetServices::OpenTotalRanking(user != nullptr ? user->Difficulty() : MasterDifficultyType::None,
+                                          user != nullptr ? user->GameMode() : MasterGameModeType::None);
 }
 
 void CommandPage::OnClickAndroidLeaderBoard() {

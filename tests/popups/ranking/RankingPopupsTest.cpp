@@ -79,6 +79,7 @@ TEST_F(RankingPopupsTest, TheStagePopupOpensAroundThePlayerAndShowsTheirRow) {
     EXPECT_EQ(me->textScore->GetText(), std::to_string((LeaderBoardFake::ENTRY_COUNT + 1 - 57) * 1000))
         << "the challenge modes' offsets are left out";
     EXPECT_FALSE(me->buildings.empty());
+    EXPECT_FALSE(me->textUserName->IsRichText()) << "a name is shown as plain text";
 }
 
 TEST_F(RankingPopupsTest, ATabWhoseBoardTheStageLacksFallsBackToAnEnabledOne) {

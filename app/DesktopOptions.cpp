@@ -17,6 +17,8 @@ const char* const DesktopOptions::kUsage =
     "                      (development builds; lines like '30 move 200 150', '31 down left', '40 key F')\n"
     "  --scripted-partner  a stand-in publishing partner that pays, shows videos (answering each twice) and\n"
     "                      marks orders given, with a store that sells and shows ads (development builds)\n"
+    "  --board-fake        a stand-in game service, logged in, whose leaderboards hold 100 entries each and\n"
+    "                      answer after a few frames (development builds)\n"
 #endif
     ;
 
@@ -72,6 +74,8 @@ DesktopOptions::Parse DesktopOptions::Read(int argc, char** argv, int& i) {
 #ifdef GAME_DEV_BUILD
     } else if (arg == "--scripted-partner") {
         scriptedPartner = true;
+    } else if (arg == "--board-fake") {
+        boardFake = true;
     } else if (arg == "--input-script") {
         const char* text = value();
         if (!text) return Parse::Bad;

@@ -41,6 +41,7 @@ struct DesktopOptions {
     std::vector<ScriptedInput> scriptedInput;
     // Development builds: the stand-in partner and a monetized store for the window.
     bool scriptedPartner = false;
+    bool boardFake = false;
 
     enum class Parse { NotMine, Taken, Bad };
     // Reads the option at argv[i] with its value, moving i past them. Bad prints why.

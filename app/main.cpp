@@ -21,6 +21,7 @@
 #include "ShellContent.h"
 #ifdef GAME_DEV_BUILD
 #include "gallery/GalleryContent.h"
+#include "popups/ranking/LeaderBoardFake.h"
 #include "shop/ScriptedPartner.h"
 #endif
 #include "masterdata/MasterData.h"
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
         std::string reason;
 #ifdef GAME_DEV_BUILD
         if (options.desktop.scriptedPartner) ScriptedPartner::Install();
+        if (options.desktop.boardFake) LeaderBoardFake::Install();
 #endif
         if (auto code = RunDesktop(options.desktop, frames, content, reason)) return code;
         if (!options.desktop.screenshot.empty()) {

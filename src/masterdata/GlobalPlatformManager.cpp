@@ -234,34 +234,42 @@ void GlobalPlatformManager::SummitLeaderBoardData(const StageRankingSearchData&,
 }
 
 void GlobalPlatformManager::GetLeaderBoardEntries(
-    const StageRankingSearchData& key, int, int, const EntriesCallback<StageRankingSearchData, StageRankingData>& onResult) {
+    const StageRankingSearchData& key, int start, int count,
+    const EntriesCallback<StageRankingSearchData, StageRankingData>& onResult) {
+    if (leaderBoards_) return leaderBoards_->GetEntries(key, start, count, onResult);
     if (onResult) onResult(key, 0, {});
 }
 
 void GlobalPlatformManager::GetLeaderBoardEntries(
-    const TotalRankingSearchData& key, int, int, const EntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult) {
+    const TotalRankingSearchData& key, int start, int count,
+    const EntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult) {
+    if (leaderBoards_) return leaderBoards_->GetEntries(key, start, count, onResult);
     if (onResult) onResult(key, 0, {});
 }
 
 void GlobalPlatformManager::GetLeaderBoardEntriesAroundMe(
-    const StageRankingSearchData& key, int, int,
+    const StageRankingSearchData& key, int prev, int next,
     const RankedEntriesCallback<StageRankingSearchData, StageRankingData>& onResult) {
+    if (leaderBoards_) return leaderBoards_->GetEntriesAroundMe(key, prev, next, onResult);
     if (onResult) onResult(key, 0, 0, {});
 }
 
 void GlobalPlatformManager::GetLeaderBoardEntriesAroundMe(
-    const TotalRankingSearchData& key, int, int,
+    const TotalRankingSearchData& key, int prev, int next,
     const RankedEntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult) {
+    if (leaderBoards_) return leaderBoards_->GetEntriesAroundMe(key, prev, next, onResult);
     if (onResult) onResult(key, 0, 0, {});
 }
 
 void GlobalPlatformManager::GetLeaderBoardEntriesFriends(
     const StageRankingSearchData& key, const RankedEntriesCallback<StageRankingSearchData, StageRankingData>& onResult) {
+    if (leaderBoards_) return leaderBoards_->GetEntriesFriends(key, onResult);
     if (onResult) onResult(key, 0, 0, {});
 }
 
 void GlobalPlatformManager::GetLeaderBoardEntriesFriends(
     const TotalRankingSearchData& key, const RankedEntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult) {
+    if (leaderBoards_) return leaderBoards_->GetEntriesFriends(key, onResult);
     if (onResult) onResult(key, 0, 0, {});
 }
 

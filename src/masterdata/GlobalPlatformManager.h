@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "masterdata/LeaderBoardService.h"
 #include "masterdata/RankingData.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Event.h"
@@ -101,12 +102,14 @@ public:
     std::string GetLeaderBoardName(const StageRankingSearchData& key) const;
 
     // Submissions and queries answer at once. No board is reached in this build: a submission answers
-    // no result, a query its key with total 0, rank 0 and no entries.
+    // no result, a query its key with total 0, rank 0 and no entries. A development build may install
+    // a stand-in service, which then answers the queries.
     using SubmitCallback = std::function<void(std::optional<RankingUpdateData>)>;
-    template <class Key, class Entry> using EntriesCallback =
-        std::function<void(const Key& key, int total, const std::vector<Entry>& entries)>;
+    template <class Key, class Entry> using EntriesCallback = ILeaderBoardService::EntriesCallback<Key, Entry>;
     template <class Key, class Entry> using RankedEntriesCallback =
-        std::function<void(const Key& key, int total, int rank, const std::vector<Entry>& entries)>;
+        ILeaderBoardService::RankedEntriesCallback<Key, Entry>;
+    // Queries go to the service from now on (none: back to the empty answers).
+    void InstallLeaderBoardService(std::shared_ptr<ILeaderBoardService> service) { leaderBoards_ = std::move(service); }
     void SummitLeaderBoardData(const TotalRankingSearchData& key, const TotalRankingData& entry,
                                const SubmitCallback& onResult);
     void SummitLeaderBoardData(const StageRankingSearchData& key, const StageRankingData& entry,
@@ -123,6 +126,11 @@ public:
                                       const RankedEntriesCallback<StageRankingSearchData, StageRankingData>& onResult);
     void GetLeaderBoardEntriesFriends(const TotalRankingSearchData& key,
                                       const RankedEntriesCallback<TotalRankingSearchData, TotalRankingData>& onResult);
+
+    // The game service's own screen of a board, by its name ("rank_wild", "rank_challenge",
+    // "rank_endless"). No service shows one in this build; the name asked for last is kept.
+    void ShowLeaderBoardUI(const std::string& name) { lastLeaderBoardUI = name; }
+    std::string lastLeaderBoardUI;
 
     // A player's picture from the cache, which nothing fills: none. Answers before it returns.
     void GetAvatar(const std::string& userId, const std::function<void(platform::SpritePtr)>& onFinish) const;
@@ -160,6 +168,7 @@ public:
 
 private:
     LoginCallback pendingLogin_;
+    std::shared_ptr<ILeaderBoardService> leaderBoards_;
     bool initializing_ = false;
     // Shared, so that a manager can be replaced whole.
     std::shared_ptr<platform::Event<bool>> onLoginStateChanged_ = std::make_shared<platform::Event<bool>>();

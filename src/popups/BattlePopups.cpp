@@ -1,3 +1,4 @@
+#include "popups/ranking/RankingPopupClasses.h"
 #include "popups/BattlePopups.h"
 
 #include <memory>
@@ -157,6 +158,7 @@ void AddClasses() {
     UiLayouts::RegisterElement<MedalCollectingPopup>();
     UiLayouts::RegisterElement<StageRewardInfoPopup>();
     UiLayouts::RegisterElement<StageTimelinePopup>();
+    RankingPopupClasses::Register();
     GuidePopup::RegisterClasses();
     GameStageRewardPanel::RegisterClasses();
     platform::ObjectLayout::RegisterClassAfterChildren("TimelineBar", &TimelineBar::Read);
@@ -216,6 +218,7 @@ void RegisterPopupClasses() {
 }
 
 void InstallBattlePopups() {
+    RankingPopupClasses::InstallOpeners();
     BattleServices::SetResultPopups(std::make_unique<InterfaceResultPopups>());
     GameInfoPopups::Set(std::make_unique<InterfaceInfoPopups>());
     GameCardPanel::SetPickerOpener(&OpenBattleCardPicker);

@@ -9,6 +9,7 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameRankingData.h"
 #include "battle/manager/GameResultData.h"
+#include "playerdata/RankingEntryBuilder.h"
 #include "battle/manager/IGameEffector.h"
 #include "masterdata/MasterData.h"
 #include "playerdata/PlayerDataServices.h"
@@ -79,11 +80,12 @@ void GameFinish::Leaderboards() {
     const IGameStatusProvider* status = owner != nullptr ? owner->PlayerStatusProvider() : nullptr;
 
     const StageRankingSearchData stageKey{mode, manager.Difficulty, planetId, isSpecial, stageNumber};
-    const RankingData me{userId, userName, RankingRelationship::Me, GameFinishRules::RankingScore(data.curScore.sc, challenges),
-                         -1, status};
-    platform.SummitLeaderBoardData(stageKey, StageRankingData{me, data.curScore.cm});
+    const std::int32_t score = GameFinishRules::RankingScore(data.curScore.sc, challenges);
+    platform.SummitLeaderBoardData(stageKey, RankingEntryBuilder::Stage(userId, userName, UserRelationshipType::Me,
+                                                                        score, -1, &data.curScore.cm, status));
     const TotalRankingSearchData totalKey{mode, manager.Difficulty};
-    TotalRankingData totalEntry{me};
-    totalEntry.score = user->GetTotalHighScore(mode, manager.Difficulty);
+    const TotalRankingData totalEntry =
+        RankingEntryBuilder::Total(userId, userName, UserRelationshipType::Me,
+                                   user->GetTotalHighScore(mode, manager.Difficulty), -1, status);
     platform.SummitLeaderBoardData(totalKey, totalEntry);
 }

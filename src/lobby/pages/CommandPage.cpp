@@ -7,6 +7,7 @@
 #include "lobby/pages/UserInfoPage.h"
 #include "lobby/pages/notices/AttendancePopup.h"
 #include "lobby/widgets/ClearRewardPanel.h"
+#include "lobby/widgets/LobbyWidgetServices.h"
 #include "masterdata/GlobalPlatformManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "playerdata/UserData.h"
 #include "shell/Main.h"
 #include "shell/pages/CommonPopup.h"
+#include "shell/pages/LeaderBoardServiceCheck.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
@@ -163,11 +165,10 @@ void CommandPage::OnClickSelect() {
 
 void CommandPage::OnClickRanking() {
     // The leaderboards need the game service, which the desktop build does not have.
-    if (!GlobalPlatformManager::Instance().IsLogined()) {
-        ShowPleaseLogin();
-        return;
-    }
-    OpenPopupNamed("TotalRankingPopup");
+    if (!CheckLeaderBoardServiceAvailable()) return;
+    const UserData* user = UserData::Data();
+    LobbyWidgetServices::OpenTotalRanking(user != nullptr ? user->Difficulty() : MasterDifficultyType::None,
+                                          user != nullptr ? user->GameMode() : MasterGameModeType::None);
 }
 
 void CommandPage::OnClickAndroidLeaderBoard() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/GlobalLogger.h"
+#include "masterdata/GlobalPlatformManager.h"
 #include "platform/scene/Application.h"
 #include "playerdata/PlayerDataServices.h"
 #include "shell/pages/ShopPopupEntry.h"
@@ -14,6 +15,16 @@ namespace {
 
 LobbyWidgetServices::RenovationInfoOpener& RenovationOpener() {
     static LobbyWidgetServices::RenovationInfoOpener opener;
+    return opener;
+}
+
+LobbyWidgetServices::StageRankingOpener& StageOpener() {
+    static LobbyWidgetServices::StageRankingOpener opener;
+    return opener;
+}
+
+LobbyWidgetServices::StageRankingOpener& TotalOpener() {
+    static LobbyWidgetServices::StageRankingOpener opener;
     return opener;
 }
 
@@ -34,12 +45,17 @@ public:
     void OpenWebViewPopup(const std::string& address) override { (void)address; NotYet("the web view"); }
     void OpenLink(const std::string& address) override { platform::Application::OpenURL(address); }
     bool CheckLeaderBoardServiceAvailable() override {
+        if (GlobalPlatformManager::Instance().IsLogined()) return true;
         IPlayerDataUi& ui = PlayerDataServices::Ui();
         ui.PlaySound("ui/sfx_warning");
         ui.OpenMessagePopup(LocalizedText("alert"), LocalizedText("service_not_available"), {});
         return false;
     }
-    void OpenStageRanking(MasterDifficultyType, MasterGameModeType, const MasterStage&) override {
+    void OpenStageRanking(MasterDifficultyType difficulty, MasterGameModeType mode, const MasterStage& stage) override {
+        if (const LobbyWidgetServices::StageRankingOpener& open = StageOpener()) {
+            open(difficulty, mode, &stage);
+            return;
+        }
         NotYet("the stage ranking");
     }
     void OpenRenovationInfo(MasterElementType type, const std::string& id) override {
@@ -85,4 +101,17 @@ platform::Event<>& LobbyWidgetServices::OnShopPurchased() {
 
 void LobbyWidgetServices::SetRenovationInfoOpener(RenovationInfoOpener opener) {
     RenovationOpener() = std::move(opener);
+}
+
+void LobbyWidgetServices::SetRankingOpeners(StageRankingOpener stage, StageRankingOpener total) {
+    StageOpener() = std::move(stage);
+    TotalOpener() = std::move(total);
+}
+
+void LobbyWidgetServices::OpenTotalRanking(MasterDifficultyType difficulty, MasterGameModeType mode) {
+    if (const StageRankingOpener& open = TotalOpener()) {
+        open(difficulty, mode, nullptr);
+        return;
+    }
+    GlobalLogger::Log(LogCategory::UI, "Lobby widgets: the total ranking is not available in this build.");
 }

@@ -52,4 +52,9 @@ public:
     // chances. None puts the log line back.
     using RenovationInfoOpener = std::function<void(MasterElementType, const std::string&)>;
     static void SetRenovationInfoOpener(RenovationInfoOpener opener);
+    // Likewise the openers of a stage's and of the total leaderboards (the total board takes no stage).
+    using StageRankingOpener = std::function<void(MasterDifficultyType, MasterGameModeType, const MasterStage*)>;
+    static void SetRankingOpeners(StageRankingOpener stage, StageRankingOpener total);
+    // Opens the total leaderboards, or logs that this build has none.
+    static void OpenTotalRanking(MasterDifficultyType difficulty, MasterGameModeType mode);
 };

@@ -71,6 +71,20 @@ void RecyclingList::RefreshAll() {
     Layout(true);
 }
 
+float RecyclingList::ScrollRoom() {
+    const float length = count_ > 0 ? padding_ * 2.0f + float(count_) * Pitch() - spacing_ : 0.0f;
+    return std::max(0.0f, length - ViewLength());
+}
+
+void RecyclingList::ScrollToOffset(float offset) {
+    ScrollRect* scroll = scroll_.Get();
+    RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
+    if (content == nullptr) return;
+    const float at = std::clamp(offset, 0.0f, ScrollRoom());
+    content->SetAnchoredPosition(vertical_ ? Vector2{0.0f, at} : Vector2{-at, 0.0f});
+    Layout(false);
+}
+
 void RecyclingList::ScrollToIndex(int index) {
     ScrollRect* scroll = scroll_.Get();
     RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;

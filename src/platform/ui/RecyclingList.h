@@ -62,6 +62,11 @@ public:
     int FirstVisibleIndex();
     // Moves the content so that the index stands at the viewport's start.
     void ScrollToIndex(int index);
+    // How far the content is scrolled from its start, and how far it can be (0 when it fits the view).
+    float ScrollOffset() { return Offset(); }
+    float ScrollRoom();
+    // Moves the content that far from its start, held within the room.
+    void ScrollToOffset(float offset);
 
 protected:
     void OnEnable() override;

@@ -1,0 +1,164 @@
+#include "../base/PopupFixture.h"
+
+#include "lobby/pages/lab/LabClasses.h"
+#include "lobby/pages/lab/TechPanel.h"
+#include "lobby/pages/lab/TechPopup.h"
+#include "masterdata/GlobalPlatformManager.h"
+#include "playerdata/Common.h"
+#include "popups/ranking/LeaderBoardFake.h"
+#include "popups/ranking/RankingRowStyle.h"
+#include "popups/ranking/StageRankingPopup.h"
+#include "popups/ranking/TotalRankingPopup.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using popuptest::PopupTest;
+
+class RankingPopupsTest : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        LabClasses::Register();
+        GlobalPlatformManager::ResetForTests();
+        fake = std::make_shared<LeaderBoardFake>(std::vector<int>{3});
+        GlobalPlatformManager::Instance().InstallLeaderBoardService(fake);
+        OpenPage<popuptest::BelowPage>();
+    }
+    void TearDown() override {
+        GlobalPlatformManager::ResetForTests();
+        PopupTest::TearDown();
+    }
+    static MasterStage FirstStage(bool endless) {
+        for (const MasterStage& stage : *MasterData::StageList()) {
+            const bool allows = MasterData::CanPlayEndlessMode(MasterData::GetPlanet(stage.PlanetId())) &&
+                                MasterData::CanPlayEndlessMode(stage);
+            if (allows == endless && !stage.IsTutorial()) return stage;
+        }
+        return MasterStage();
+    }
+    void Ticks(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            fake->Tick();
+            Step();
+        }
+    }
+    static const StageRankingView* RowOfRank(const StageRankingPopup& popup, int rank) {
+        for (const auto& cell : popup.scroller->Cells()) {
+            const auto* view = dynamic_cast<const StageRankingView*>(cell.Get());
+            if (view != nullptr && view->GetGameObject().ActiveSelf() && view->Data().rankingData &&
+                view->Data().rankingData->rank == rank) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<LeaderBoardFake> fake;
+};
+
+} // namespace
+
+TEST_F(RankingPopupsTest, TheStagePopupOpensAroundThePlayerAndShowsTheirRow) {
+    const MasterStage stage = FirstStage(true);
+    ASSERT_TRUE(stage.ByteBuffer());
+    StageRankingPopup* popup = Open<StageRankingPopup>([stage](StageRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Challenge, stage);
+    });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Tab(), RankingTabType::Challenge);
+    Ticks(4);
+    EXPECT_EQ(popup->textRank->GetText(), "57");
+    EXPECT_EQ(popup->textTotal->GetText(), "/100");
+    ASSERT_EQ(popup->Board().datas.size(), 23u) << "21 entries between two placeholders";
+    const StageRankingView* me = RowOfRank(*popup, LeaderBoardFake::MY_RANK);
+    ASSERT_NE(me, nullptr) << "the player's row is in view";
+    EXPECT_EQ(me->background->GetColor(), me->colorMe);
+    EXPECT_EQ(me->textScore->GetText(), std::to_string((LeaderBoardFake::ENTRY_COUNT + 1 - 57) * 1000))
+        << "the challenge modes' offsets are left out";
+    EXPECT_FALSE(me->buildings.empty());
+    EXPECT_FALSE(me->textUserName->IsRichText()) << "a name is shown as plain text";
+}
+
+TEST_F(RankingPopupsTest, ATabWhoseBoardTheStageLacksFallsBackToAnEnabledOne) {
+    const MasterStage stage = FirstStage(false);
+    if (!stage.ByteBuffer()) GTEST_SKIP() << "every bundled stage allows endless runs";
+    StageRankingPopup* popup = Open<StageRankingPopup>([stage](StageRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Endless, stage);
+    });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Tab(), RankingTabType::Challenge);
+}
+
+TEST_F(RankingPopupsTest, RowsWriteRanksAndScoresByTheirBoard) {
+    EXPECT_EQ(RankingRowStyle::TierOf(10), RankingRowStyle::RankTier::Top10);
+    EXPECT_EQ(RankingRowStyle::TierOf(11), RankingRowStyle::RankTier::Top100);
+    EXPECT_EQ(RankingRowStyle::TierOf(101), RankingRowStyle::RankTier::Other);
+    EXPECT_EQ(RankingRowStyle::MedalOf(2), 2);
+    EXPECT_EQ(RankingRowStyle::MedalOf(4), 0);
+    EXPECT_EQ(RankingRowStyle::ScoreText(MasterGameModeType::Challenge, 3012345, true), "12345");
+    EXPECT_EQ(RankingRowStyle::ScoreText(MasterGameModeType::Standard, 3012345, false), "3012345")
+        << "total rows are plain";
+    EXPECT_EQ(RankingRowStyle::ScoreText(MasterGameModeType::Endless, 125000, false),
+              Common::GetEndlessModeRecordString(125000, 20));
+    EXPECT_FALSE(RankingRowStyle::GoldFrame(39));
+    EXPECT_TRUE(RankingRowStyle::GoldFrame(40));
+}
+
+TEST_F(RankingPopupsTest, TheTotalPopupRemembersAStageForTheStageBoard) {
+    TotalRankingPopup* popup = Open<TotalRankingPopup>([](TotalRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Endless, MasterStage());
+    });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Tab(), RankingTabType::Endless);
+    EXPECT_EQ(popup->StageToOpen().PlanetId().value_or(""), "n01") << "without a player record";
+    EXPECT_EQ(popup->StageToOpen().StageNumber(), 3);
+    Ticks(4);
+    EXPECT_EQ(popup->Board().rankingDatas.size(), 21u);
+    EXPECT_EQ(popup->textRank->GetText(), "57");
+}
+
+TEST_F(RankingPopupsTest, TheMobilePopupAsksForEachBoardsOwnScreen) {
+    MobileRankingPopup* popup = Open<MobileRankingPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickStandard();
+    EXPECT_EQ(GlobalPlatformManager::Instance().lastLeaderBoardUI, "rank_wild");
+    popup->OnClickChallenge();
+    EXPECT_EQ(GlobalPlatformManager::Instance().lastLeaderBoardUI, "rank_challenge");
+    popup->OnClickEndless();
+    EXPECT_EQ(GlobalPlatformManager::Instance().lastLeaderBoardUI, "rank_endless");
+}
+
+TEST_F(RankingPopupsTest, TheTechPopupOfAnEmptyListShowsOnlyTheRootsAvailable) {
+    TechPopup* popup = Open<TechPopup>([](TechPopup* p) { p->Set({}); });
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->panel.Get(), nullptr);
+    int available = 0;
+    for (const MasterTech& tech : *MasterData::TechList()) {
+        const TechStateType state = popup->panel->StateOf(tech.Id().value_or(""));
+        EXPECT_NE(state, TechStateType::Activated);
+        if (state == TechStateType::Available) ++available;
+    }
+    EXPECT_GT(available, 0);
+}
+
+TEST_F(RankingPopupsTest, TheBackKeyIsPassedOnWhileTheTechPopupIsNotInteractable) {
+    auto* below = ui->GetOpenedPage<popuptest::BelowPage>();
+    ASSERT_NE(below, nullptr);
+    TechPopup* popup = Open<TechPopup>([](TechPopup* p) { p->Set({}); });
+    ASSERT_NE(popup, nullptr);
+    const platform::Ref<TechPopup> kept = popup;
+    below->backKeys = 0;
+    popup->SetInteractable(false); // as during its show
+    PressBack();
+    Step(20);
+    EXPECT_EQ(below->backKeys, 1) << "the key goes below";
+    EXPECT_TRUE(kept) << "and the popup stays";
+    popup->SetInteractable(true);
+    PressBack();
+    Step(20);
+    EXPECT_EQ(below->backKeys, 1);
+    EXPECT_FALSE(kept) << "confirmed and closed";
+}

@@ -33,7 +33,6 @@
 #include "masterdata/MasterData.h"
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
-#include "shop/pages/ShopPanelClasses.h"
 #include "shop/pages/ShopPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/BattleSceneScreen.h"
@@ -180,7 +179,6 @@ std::optional<int> BattleSession::Start() {
     ShellClasses::Register();
     LobbyPageClasses::Register();
     HangarClasses::Register();
-    ShopPanelClasses::Register();
     ShopPageClasses::Register();
     if (options_.tutorials && !useInstalledShell_) {
         TutorialClasses::Register();

@@ -8,7 +8,6 @@
 #include "shell/Main.h"
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
-#include "shop/pages/ShopPanelClasses.h"
 #include "shop/pages/ShopPageClasses.h"
 #include "shell/ShellClasses.h"
 #include "lobby/pages/LobbyPage.h"
@@ -83,7 +82,6 @@ int RunHeadlessTitle(int frameCap, std::FILE* out) {
     ShellClasses::Register();
     LobbyPageClasses::Register();
     HangarClasses::Register();
-    ShopPanelClasses::Register();
     ShopPageClasses::Register();
     Main::Instance();
     TitleRoad road(out);

@@ -12,7 +12,6 @@
 #include "lobby/pages/LobbyBattleLink.h"
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/hangar/HangarClasses.h"
-#include "shop/pages/ShopPanelClasses.h"
 #include "shop/pages/ShopPageClasses.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -33,7 +32,6 @@ void ShellContent::Start() {
     ShellClasses::Register();
     LobbyPageClasses::Register();
     HangarClasses::Register();
-    ShopPanelClasses::Register();
     ShopPageClasses::Register();
     RegisterPopupClasses();
     InformationPlayerDataUi::Install();

@@ -1,13 +1,18 @@
 #include "popups/InformationPlayerDataUi.h"
 
+#include "battle/stage/GameStage.h"
+#include "lobby/pages/StageSelectionPage.h"
 #include "lobby/panels/FusionRecipePanel.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/widgets/LobbyWidgetServices.h"
 #include "playerdata/UserData.h"
 #include "popups/FusionRecipePopup.h"
+#include "popups/GuidePopup.h"
 #include "popups/InformationPopup.h"
 #include "popups/OpenInformation.h"
 #include "popups/RenovationInfoPopup.h"
+#include "popups/StageInfoPopup.h"
+#include "popups/StageTimelinePopup.h"
 
 namespace {
 
@@ -73,6 +78,26 @@ void InformationPlayerDataUi::Install() {
     LobbyWidgetServices::SetRenovationInfoOpener([](MasterElementType type, const std::string& id) {
         OpenInformation<RenovationInfoPopup>([type, id](RenovationInfoPopup& popup) { popup.Set(type, id); }, {});
     });
+    LobbyWidgetServices::SetGuideOpener([](const std::string& pageId, bool showCategory) {
+        OpenInformation<GuidePopup>([pageId, showCategory](GuidePopup& popup) { popup.Set(pageId, showCategory); }, {});
+    });
+    StageSelectionPage::SetStagePopupOpeners(
+        [](GameStage* stage, MasterDifficultyType difficulty) {
+            OpenInformation<StageInfoPopup>([stage, difficulty](StageInfoPopup& popup) { popup.Set(stage, difficulty); },
+                                            {});
+        },
+        [](GameStage* stage, MasterDifficultyType difficulty) {
+            OpenInformation<StageTimelinePopup>(
+                [stage, difficulty](StageTimelinePopup& popup) { popup.Set(stage, difficulty); }, {});
+        },
+        [](GameStage* stage, MasterDifficultyType difficulty) {
+            OpenInformation<StageInfoPopup>(
+                [stage, difficulty](StageInfoPopup& popup) {
+                    popup.Set(stage, difficulty);
+                    popup.SelectStageProperty();
+                },
+                {});
+        });
     FusionRecipePanel::SetFullListOpener([](const IGameStatusProvider* status) {
         OpenInformation<FusionRecipeFullPopup>([status](FusionRecipeFullPopup& popup) { popup.Set(status); }, {});
     });

@@ -35,7 +35,6 @@
 #include "platform/ui/events/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "shell/widgets/ToggleUIComponent.h"
-#include "shop/pages/ShopPanelClasses.h"
 #include "shell/tutorial/TutorialClasses.h"
 #include "shop/pages/ShopPageClasses.h"
 
@@ -55,7 +54,6 @@ protected:
         LobbyPageClasses::Register();
         HangarClasses::Register();
         HangarTabClasses::Register();
-        ShopPanelClasses::Register();
         ShopPageClasses::Register();
     }
     void TearDown() override {

@@ -129,13 +129,16 @@ TEST_F(ShopPageOpenTest, OwnedPassesMakeTheirButtonsDoNothing) {
         SCOPED_TRACE(c.owned ? "owned" : "not owned");
         Record().SetPremiumPass(c.owned);
         Record().SetRewardPass(c.owned);
-        platform::LogCapture log;
         panel->OnClickPremiumPass();
         panel->OnClickRewardPass();
-        Step(5);
-        // The pass popups are the passes' own; here an asked one shows only as a request.
-        EXPECT_EQ(log.Contains("OpenPopup<PremiumPassPopup>"), c.asked);
-        EXPECT_EQ(log.Contains("OpenPopup<RewardPassPopup>"), c.asked);
+        Step(30);
+        GlobalUIManager* ui = GlobalUIManager::Instance();
+        for (const char* name : {"PremiumPassPopup", "RewardPassPopup"}) {
+            UIPopup* popup = ui->GetOpenedPopup(UIClass::Named(name));
+            EXPECT_EQ(popup != nullptr, c.asked) << name;
+            if (popup != nullptr) ui->ClosePopup(popup);
+        }
+        Step(30);
     }
 }
 

@@ -418,6 +418,25 @@ void StageSelectionPage::ShowStageTemplate(const MasterStage& stage) {
     if (large > 0) SetText(textLargeMonster, platform::Format("x{0}", {large}));
 }
 
+void StageSelectionPage::SetStagePopupOpeners(StagePopupOpener information, StagePopupOpener timeline,
+                                              StagePopupOpener propertyHelp) {
+    informationOpener_ = std::move(information);
+    timelineOpener_ = std::move(timeline);
+    propertyHelpOpener_ = std::move(propertyHelp);
+}
+
+void StageSelectionPage::OnClickStageInfo() {
+    if (GameStage* stage = Stage(); stage != nullptr && informationOpener_) informationOpener_(stage, difficulty_);
+}
+
+void StageSelectionPage::OnClickStageTimeline() {
+    if (GameStage* stage = Stage(); stage != nullptr && timelineOpener_) timelineOpener_(stage, difficulty_);
+}
+
+void StageSelectionPage::OnClickStagePropertyHelp() {
+    if (GameStage* stage = Stage(); stage != nullptr && propertyHelpOpener_) propertyHelpOpener_(stage, difficulty_);
+}
+
 void StageSelectionPage::ShowHighScore(const MasterStage& stage) {
     const UserData::HighScoreInfo record =
         UserData::Data()->GetHighScoreInfo(planetId_, stage.IsSpecial(), stage.StageNumber(), gameMode_, difficulty_);

@@ -123,10 +123,14 @@ public:
     void OnClickDifficulty();
     void OnClickGameMode();
     void OnClickChallengeMode();
-    // The information popups over the selected stage: they stand above the lobby pages, not opened yet.
-    void OnClickStageInfo() {}
-    void OnClickStageTimeline() {}
-    void OnClickStagePropertyHelp() {}
+    // The information popups over the selected stage's template; nothing without one.
+    void OnClickStageInfo();
+    void OnClickStageTimeline();
+    void OnClickStagePropertyHelp();
+    // Those popups stand above the lobby pages: they install how they open (none: nothing opens).
+    using StagePopupOpener = std::function<void(GameStage* stage, MasterDifficultyType difficulty)>;
+    static void SetStagePopupOpeners(StagePopupOpener information, StagePopupOpener timeline,
+                                     StagePopupOpener propertyHelp);
 
     // A replay of a cleared tutorial stage starts that tutorial; installed by the tutorials.
     using TutorialReplay = std::function<void(std::int32_t tutorial)>;
@@ -180,6 +184,9 @@ private:
     // The page's hold on the event of the popup it opened last (one opens at a time).
     platform::Subscription popupHandler_;
     static inline TutorialReplay tutorialReplay_;
+    static inline StagePopupOpener informationOpener_;
+    static inline StagePopupOpener timelineOpener_;
+    static inline StagePopupOpener propertyHelpOpener_;
     float scrollPosition_ = 1.0f;
     bool isSet_ = false;
 };

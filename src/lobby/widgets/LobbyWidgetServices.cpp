@@ -18,6 +18,16 @@ LobbyWidgetServices::RenovationInfoOpener& RenovationOpener() {
     return opener;
 }
 
+LobbyWidgetServices::GuideOpener& GuideOpenerSlot() {
+    static LobbyWidgetServices::GuideOpener opener;
+    return opener;
+}
+
+LobbyWidgetServices::MembershipOpener& MembershipOpenerSlot() {
+    static LobbyWidgetServices::MembershipOpener opener;
+    return opener;
+}
+
 LobbyWidgetServices::StageRankingOpener& StageOpener() {
     static LobbyWidgetServices::StageRankingOpener opener;
     return opener;
@@ -37,10 +47,22 @@ public:
         return manager != nullptr && manager->GetOpenedPage(UIClass::Named("ShopPage")) != nullptr;
     }
     void OpenShopPopup(ShopType type) override { ShopPopupEntry::Open(static_cast<ShopPopupEntry::ShopType>(type)); }
-    void OpenMembershipPopup(const std::string& productId) override { NotYet("the membership offer " + productId); }
+    void OpenMembershipPopup(const std::string& productId) override {
+        if (const LobbyWidgetServices::MembershipOpener& open = MembershipOpenerSlot()) {
+            open(productId);
+            return;
+        }
+        NotYet("the membership offer " + productId);
+    }
     void OpenPackagePopup(const std::string& productId) override { ShopPopupEntry::OpenPackage(productId); }
-    // The popups stand above the widgets; the program installs services that open the guide.
-    void OpenGuidePopup(const std::string& pageId, bool) override { NotYet("the guide page " + pageId); }
+    // The guide stands above the widgets: the popups install its opener.
+    void OpenGuidePopup(const std::string& pageId, bool showCategory) override {
+        if (const LobbyWidgetServices::GuideOpener& open = GuideOpenerSlot()) {
+            open(pageId, showCategory);
+            return;
+        }
+        NotYet("the guide page " + pageId);
+    }
     // The web view's own popup shows nothing, as in the builds that have one.
     void OpenWebViewPopup(const std::string& address) override { (void)address; NotYet("the web view"); }
     void OpenLink(const std::string& address) override { platform::Application::OpenURL(address); }
@@ -97,6 +119,14 @@ void LobbyWidgetServices::Install(ILobbyWidgetServices* services) {
 platform::Event<>& LobbyWidgetServices::OnShopPurchased() {
     static platform::Event<> event;
     return event;
+}
+
+void LobbyWidgetServices::SetGuideOpener(GuideOpener opener) {
+    GuideOpenerSlot() = std::move(opener);
+}
+
+void LobbyWidgetServices::SetMembershipOpener(MembershipOpener opener) {
+    MembershipOpenerSlot() = std::move(opener);
 }
 
 void LobbyWidgetServices::SetRenovationInfoOpener(RenovationInfoOpener opener) {

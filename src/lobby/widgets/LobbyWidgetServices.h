@@ -52,6 +52,11 @@ public:
     // chances. None puts the log line back.
     using RenovationInfoOpener = std::function<void(MasterElementType, const std::string&)>;
     static void SetRenovationInfoOpener(RenovationInfoOpener opener);
+    // The guide at a page, and the membership offer of a product: installed the same way.
+    using GuideOpener = std::function<void(const std::string& pageId, bool showCategory)>;
+    static void SetGuideOpener(GuideOpener opener);
+    using MembershipOpener = std::function<void(const std::string& productId)>;
+    static void SetMembershipOpener(MembershipOpener opener);
     // Likewise the openers of a stage's and of the total leaderboards (the total board takes no stage).
     using StageRankingOpener = std::function<void(MasterDifficultyType, MasterGameModeType, const MasterStage*)>;
     static void SetRankingOpeners(StageRankingOpener stage, StageRankingOpener total);

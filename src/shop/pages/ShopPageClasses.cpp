@@ -20,6 +20,7 @@
 #include "shop/pages/ShopPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shop/pages/ShopTemplateSlot.h"
+#include "shop/pages/ShopPanelClasses.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ void ReadShopPanel(ShopPanel& w, const Json& p) {
 void ShopPageClasses::Register() {
     IconClasses::Register();
     LobbyWidgetClasses::Register();
+    // The page places the panels' own templates.
+    ShopPanelClasses::Register();
     Add<ShopItemComponent>("ShopItemComponent", &ReadShopItem);
     Add<ShopPanel>("ShopPanel", &ReadShopPanel);
     Add<PackagePanel>("PackagePanel", &ReadPackagePanel);

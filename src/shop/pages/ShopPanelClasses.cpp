@@ -1,7 +1,9 @@
 #include "shop/pages/ShopPanelClasses.h"
 
 #include "lobby/panels/PanelClasses.h"
+#include "lobby/widgets/LobbyWidgetServices.h"
 #include "platform/layout/ObjectLayout.h"
+#include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
 #include "shop/pages/AdLifePanel.h"
 #include "shop/pages/MembershipPanel.h"
@@ -26,6 +28,14 @@ template <class T> void Add(const char* name) {
 void ShopPanelClasses::Register() {
     // The exchange rows.
     PanelClasses::Register();
+    // The lobby's membership offers open the shop's popup.
+    LobbyWidgetServices::SetMembershipOpener([](const std::string& productId) {
+        if (GlobalUIManager* ui = GlobalUIManager::Existing()) {
+            ui->OpenPopup<MembershipPopup>([productId](MembershipPopup* popup) {
+                if (popup != nullptr) popup->Set(productId);
+            });
+        }
+    });
     Add<SeasonPassRewardComponent>("SeasonPassRewardComponent");
     Add<SeasonPassComponent>("SeasonPassComponent");
     Add<SeasonPassEntry>("SeasonPassEntry");

@@ -20,12 +20,12 @@ namespace {
 // One action of a cutscene built in code: a plain group ('a'), an empty action ('e'), a dialogue
 // ('d', from its line `number`) or an animation ('m').
 struct Node {
-    std::string name;
+    std::string name{};
     char kind = 'a';
-    std::string id;
+    std::string id{};
     int number = 1;
     bool nextOnTouch = true;
-    std::vector<Node> children;
+    std::vector<Node> children{};
 };
 
 void Build(platform::GameObject& parent, const Node& node) {

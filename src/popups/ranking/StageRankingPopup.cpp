@@ -213,7 +213,7 @@ void StageRankingPopup::Awake() {
 }
 
 void StageRankingPopup::Set(MasterDifficultyType, MasterGameModeType gameMode, const MasterStage& stage) {
-    list_.SetScroll(this);
+    list_.SetScroll(&scroll_);
     list_.SetViewSize(viewSize);
     list_.SetOnChanged([this] { ShowLabels(); });
     if (platform::RecyclingList* list = scroller.Get()) {
@@ -334,25 +334,3 @@ bool StageRankingPopup::OnBackKey() {
     return true;
 }
 
-float StageRankingPopup::NormalizedPosition() {
-    platform::RecyclingList* list = scroller.Get();
-    if (list == nullptr) return 0.5f;
-    const float room = list->ScrollRoom();
-    return room > 0.0f ? list->ScrollOffset() / room : 0.0f;
-}
-
-int StageRankingPopup::IndexAtPosition() {
-    platform::RecyclingList* list = scroller.Get();
-    return list != nullptr ? list->FirstVisibleIndex() : 0;
-}
-
-void StageRankingPopup::Reload(int count) {
-    if (platform::RecyclingList* list = scroller.Get()) list->SetCount(count);
-}
-
-void StageRankingPopup::ScrollTo(float offset) {
-    if (platform::RecyclingList* list = scroller.Get()) {
-        list->ScrollToOffset(offset);
-        list->RefreshAll();
-    }
-}

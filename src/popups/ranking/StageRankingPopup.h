@@ -14,6 +14,7 @@
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/Text.h"
 #include "popups/ranking/RankingBoardList.h"
+#include "popups/ranking/RecyclingRankingScroll.h"
 #include "popups/ranking/StageRankingViewData.h"
 #include "shell/pages/OverlayPopup.h"
 #include "shell/widgets/ToggleUIComponent.h"
@@ -85,7 +86,7 @@ private:
 
 // The leaderboard of one stage: a tab per board, the rows around the player, the top or the friends,
 // loading further pages at either end.
-class StageRankingPopup : public OverlayPopup, private IRankingScroll {
+class StageRankingPopup : public OverlayPopup {
 public:
     static constexpr const char* kClassName = "StageRankingPopup";
     const char* ClassName() const override { return kClassName; }
@@ -129,15 +130,12 @@ private:
     void SelectTab(RankingTabType tab);
     void ShowLabels();
     RankingViewType View() const;
-    // The scroll view, for the list.
-    float NormalizedPosition() override;
-    int IndexAtPosition() override;
-    void Reload(int count) override;
-    void ScrollTo(float offset) override;
 
     RankingTabType tab_ = RankingTabType::Standard;
     bool isInitialized_ = false;
     MasterStage master_;
     List list_;
+    // The list's scroll view, over `scroller`.
+    RecyclingRankingScroll scroll_{scroller};
     std::vector<platform::Subscription> clicks_;
 };

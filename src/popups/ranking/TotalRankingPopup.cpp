@@ -109,7 +109,7 @@ void TotalRankingView::RefreshCellView() {
 
 void TotalRankingPopup::Set(MasterDifficultyType, MasterGameModeType gameMode, const MasterStage& stage) {
     prevStageRankingMaster_ = stage.ByteBuffer() ? stage : CurrentStage();
-    list_.SetScroll(this);
+    list_.SetScroll(&scroll_);
     list_.SetViewSize(viewSize);
     list_.SetOnChanged([this] {
         SetText(textRank, list_.labels.rank);
@@ -195,28 +195,6 @@ bool TotalRankingPopup::OnBackKey() {
     return true;
 }
 
-float TotalRankingPopup::NormalizedPosition() {
-    platform::RecyclingList* list = scroller.Get();
-    if (list == nullptr) return 0.5f;
-    const float room = list->ScrollRoom();
-    return room > 0.0f ? list->ScrollOffset() / room : 0.0f;
-}
-
-int TotalRankingPopup::IndexAtPosition() {
-    platform::RecyclingList* list = scroller.Get();
-    return list != nullptr ? list->FirstVisibleIndex() : 0;
-}
-
-void TotalRankingPopup::Reload(int count) {
-    if (platform::RecyclingList* list = scroller.Get()) list->SetCount(count);
-}
-
-void TotalRankingPopup::ScrollTo(float offset) {
-    if (platform::RecyclingList* list = scroller.Get()) {
-        list->ScrollToOffset(offset);
-        list->RefreshAll();
-    }
-}
 
 void MobileRankingPopup::OnClickStandard() { GlobalPlatformManager::Instance().ShowLeaderBoardUI("rank_wild"); }
 void MobileRankingPopup::OnClickChallenge() { GlobalPlatformManager::Instance().ShowLeaderBoardUI("rank_challenge"); }

@@ -12,6 +12,7 @@
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/Text.h"
 #include "popups/ranking/RankingBoardList.h"
+#include "popups/ranking/RecyclingRankingScroll.h"
 #include "popups/ranking/StageRankingPopup.h"
 #include "popups/ranking/StageRankingViewData.h"
 #include "shell/pages/OverlayPopup.h"
@@ -56,7 +57,7 @@ private:
 
 // The total boards, one per game mode, with the same views and paging as a stage's; a button goes to
 // the stage board of a remembered stage.
-class TotalRankingPopup : public OverlayPopup, private IRankingScroll {
+class TotalRankingPopup : public OverlayPopup {
 public:
     static constexpr const char* kClassName = "TotalRankingPopup";
     const char* ClassName() const override { return kClassName; }
@@ -94,15 +95,13 @@ protected:
 private:
     void SelectTab(RankingTabType tab);
     RankingViewType View() const;
-    float NormalizedPosition() override;
-    int IndexAtPosition() override;
-    void Reload(int count) override;
-    void ScrollTo(float offset) override;
 
     RankingTabType tab_ = RankingTabType::Standard;
     bool isInitialized_ = false;
     MasterStage prevStageRankingMaster_;
     List list_;
+    // The list's scroll view, over `scroller`.
+    RecyclingRankingScroll scroll_{scroller};
     std::vector<platform::Subscription> clicks_;
 };
 

@@ -100,10 +100,12 @@ TEST_F(DataPopupsTest, TheResolveChoiceIsReportedOnlyWhenConfirmed) {
     popup->OnClickData(true);
     Step(20);
     ASSERT_NE(Question(), nullptr);
+    // The popup closes itself after the choice and may be gone a few frames later.
+    const platform::Ref<DataResolvePopup> shown = popup;
     Question()->OnClickConfirm();
     Step(5);
     EXPECT_EQ(chosen, std::vector<const UserData*>{left.get()});
-    EXPECT_TRUE(popup->IsCloseRequested());
+    EXPECT_TRUE(!shown || shown->IsCloseRequested());
 }
 
 }  // namespace

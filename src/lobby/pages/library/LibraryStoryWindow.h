@@ -127,6 +127,10 @@ public:
     void OnShow(const LibraryStoryPlanetViewData* data, bool isStart);
     void CleanUp() { isInitialized_ = false; }
 
+protected:
+    // The transition's own show hook stays as it is beside the planet entry's OnShow.
+    using OrvAsset::UITransitionComponent::OnShow;
+
 private:
     platform::RecyclingCell* MakeCell(platform::Transform* parent);
 

@@ -122,7 +122,8 @@ struct LandedBattle {
 
 // One battle at a time (each starts the engine anew), kept while the cases ask for the same kind.
 LandedBattle* Battle(Kind kind) {
-    static std::unique_ptr<LandedBattle> battle;
+    // Never destroyed: at exit the statics its start made (the engine's, the resources') go before it.
+    static std::unique_ptr<LandedBattle>& battle = *new std::unique_ptr<LandedBattle>;
     static std::optional<Kind> current;
     static const bool loaded = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), true);
     (void)loaded;

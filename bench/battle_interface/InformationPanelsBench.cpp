@@ -27,7 +27,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 PageBattle* Battle() {
-    static PageBattle battle;
+    // Never destroyed: at exit the statics its start made (the engine's, the resources') go before it.
+    static PageBattle& battle = *new PageBattle;
     static const bool started = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), battle.Start({}, 120));
     return started ? &battle : nullptr;
 }

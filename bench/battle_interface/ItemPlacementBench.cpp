@@ -55,7 +55,8 @@ struct PlacingBattle : PageBattle {
 };
 
 PlacingBattle* Battle() {
-    static PlacingBattle battle;
+    // Never destroyed: at exit the statics its start made (the engine's, the resources') go before it.
+    static PlacingBattle& battle = *new PlacingBattle;
     static const bool started = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), battle.Start());
     return started ? &battle : nullptr;
 }

@@ -32,7 +32,8 @@ bool StartWithCountingPanels(PageBattle& battle) {
 }
 
 void PageFrame(benchmark::State& state, bool touches) {
-    static PageBattle battle;
+    // Never destroyed: at exit the statics its start made (the engine's, the resources') go before it.
+    static PageBattle& battle = *new PageBattle;
     static const bool started = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), StartWithCountingPanels(battle));
     if (!started) {
         state.SkipWithError("the battle did not land");

@@ -28,7 +28,8 @@ struct LandedBattle : PageBattle {
 };
 
 LandedBattle* Battle() {
-    static LandedBattle battle;
+    // Never destroyed: at exit the statics its start made (the engine's, the resources') go before it.
+    static LandedBattle& battle = *new LandedBattle;
     static const bool started = (MasterData::LoadFile(MASTER_CONTENT_BUFFER), battle.Start());
     return started ? &battle : nullptr;
 }

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -30,6 +33,31 @@ const char* const kCodeKeys[] = {
     "ui/sfx_game_over", "ui/sfx_notice", "ui/sfx_clear", "ui/sfx_fail", "ui/sfx_game_time_alert",
     "ui/sfx_special_stage", "ui/sfx_mission_timeover", "ui/sfx_game_item_set", "ui/sfx_game_item_fire",
 };
+
+// Every whole sound key written as a literal in the program's sources ("ui/sfx_...", "sfx/...", "bgm/..."),
+// so a sound named in code or in a code table cannot go without a recipe; a literal ending in '_' or '/'
+// is the head of a key built at run time and is left out.
+std::set<std::string> KeysInTheSources() {
+    std::set<std::string> keys;
+    const char* root = std::getenv("GAME_SOURCE_DIR");
+    if (root == nullptr) return keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / "src")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const std::string_view head : {"\"ui/sfx_", "\"sfx/", "\"bgm/"}) {
+            for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+                const size_t end = text.find('"', at + 1);
+                if (end == std::string::npos) break;
+                const std::string key = text.substr(at + 1, end - at - 1);
+                if (key.find_first_of(" \\{\n") == std::string::npos && key.back() != '_' && key.back() != '/')
+                    keys.insert(key);
+            }
+        }
+    }
+    return keys;
+}
 
 std::vector<float> ReadWav(const std::string& key) {
     std::ifstream in(std::string(GAME_GENERATED_SOUNDS) + "/" + key + ".wav", std::ios::binary);
@@ -69,10 +97,15 @@ TEST_F(BundledSoundTest, EveryKeyTheCodeNamesPlaysARenderedClip) {
     std::string reason;
     auto audio = sdl::SdlAudio::Open(GAME_SOURCE_CONTENT, reason);
     ASSERT_TRUE(audio) << reason;
-    for (const char* key : kCodeKeys) {
+    std::set<std::string> keys = KeysInTheSources();
+    EXPECT_GT(keys.size(), 30u) << "the sources were not found";
+    keys.insert(std::begin(kCodeKeys), std::end(kCodeKeys));
+    for (const std::string& key : keys) {
         const AudioClipPtr clip = AudioClips::Load(key);
-        ASSERT_TRUE(clip) << key;
-        EXPECT_GT(clip->Length(), 0.02f) << key;
+        EXPECT_TRUE(clip) << key;
+        if (clip) {
+            EXPECT_GT(clip->Length(), 0.02f) << key;
+        }
     }
 }
 

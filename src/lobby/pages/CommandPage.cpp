@@ -19,6 +19,7 @@
 #include "shell/pages/LeaderBoardServiceCheck.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/LayoutButtons.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
@@ -61,12 +62,7 @@ void CommandPage::ReadLayout(const nlohmann::ordered_json& params) {
 }
 
 void CommandPage::Bind(const nlohmann::ordered_json& params, const char* key, void (CommandPage::*handler)()) {
-    platform::Button* button = LayoutRef<platform::Button>(*this, params, key);
-    if (button == nullptr) return;
-    platform::Ref<CommandPage> self = this;
-    clickHandlers_.push_back(button->OnClick().Subscribe([self, handler] {
-        if (CommandPage* page = self.Get()) (page->*handler)();
-    }));
+    BindLayoutButton(*this, params, key, handler, clickHandlers_);
 }
 
 void CommandPage::OnLoad() {

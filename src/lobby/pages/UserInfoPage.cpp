@@ -13,6 +13,7 @@
 #include "shell/pages/LobbyEntry.h"
 #include "shell/pages/ShopPopupEntry.h"
 #include "shell/ui/GlobalUIManager.h"
+#include "shell/ui/LayoutButtons.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/ToggleUIComponent.h"
 #include "shell/widgets/Tooltip.h"
@@ -69,6 +70,10 @@ void UserInfoPage::ReadLayout(const nlohmann::ordered_json& params) {
     rootHyperCell = LayoutObject(*this, params, "rootHyperCell");
     toggleOption = LayoutRef<ToggleUIComponent>(*this, params, "toggleOption");
     textUID = LayoutRef<platform::Text>(*this, params, "textUID");
+    clickHandlers_.clear();
+    BindLayoutButton(*this, params, "guideButton", &UserInfoPage::OnClickGuide, clickHandlers_);
+    BindLayoutButton(*this, params, "menuButton", &UserInfoPage::OnClickMenu, clickHandlers_);
+    BindLayoutButton(*this, params, "currencyShopButton", &UserInfoPage::OnClickCurrencyShop, clickHandlers_);
 }
 
 void UserInfoPage::OnOpen() {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/render/Sprite.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "shell/pages/LobbyEntry.h"
 #include "shell/ui/UIPage.h"
@@ -91,6 +93,8 @@ protected:
     void OnOpen() override;
 
 private:
+    std::vector<platform::Subscription> clickHandlers_;
+
     // Input stays off while one of the header's popups is open, and comes back when it closes.
     void OpenBlocking(const char* popupClass, std::function<void(UIPopup*)> fill);
     // The open callback that fills the popup and gives input back once it has closed (at once without one).

@@ -1,6 +1,10 @@
 #include "LobbyPagesFixture.h"
 
+#include "lobby/pages/popups/MenuPopup.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/pages/ShopPopupEntry.h"
 #include "platform/ui/Text.h"
 #include "shell/widgets/Tooltip.h"
 
@@ -78,6 +82,49 @@ TEST_F(HeaderTest, OnTheDesktopLifeAndHyperCellsNeverShow) {
     page->SetSubInformation(UserInfoPage::SubInformationType::Parts);
     EXPECT_TRUE(page->rootParts->ActiveSelf());
     EXPECT_FALSE(page->rootCore->ActiveSelf());
+}
+
+// The player's way to the menu, the guide and the currency shop: the bundled header's buttons, pressed
+// with the pointer; the header takes no input while the popup it opened is open.
+TEST_F(HeaderTest, TheHeadersButtonsOpenTheMenuAndTheCurrencyShop) {
+    UserInfoPage* page = Header(R"({"level": 1})");
+    ASSERT_NE(page, nullptr);
+    const auto click = [this](const char* path) {
+        platform::Transform* target = GlobalUIManager::Instance()->GetOpenedPage<UserInfoPage>()->GetTransform().Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        const auto corners = platform::RectTransform::Of(target->GetGameObject()).GetWorldCorners();
+        const platform::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        platform::Input::BeginFrame();
+        platform::Input::SetMousePosition(centre);
+        platform::Input::SetMouseButton(0, true);
+        Step();
+        platform::Input::BeginFrame();
+        platform::Input::SetMouseButton(0, false);
+        Step(2);
+    };
+    GlobalUIManager* ui = GlobalUIManager::Instance();
+    // The menu button shows only where a page switches it on (the command page does).
+    page->SetOptionButton(true);
+    Step(2);
+    click("Strip/Option/On/Menu");
+    MenuPopup* menu = ui->GetOpenedPopup<MenuPopup>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(page->IsInteractable());
+    Step(60);  // its show ends first
+    ui->ClosePopup(menu);
+    Step(60);
+    EXPECT_EQ(ui->GetOpenedPopup<MenuPopup>(), nullptr);
+    EXPECT_TRUE(page->IsInteractable());
+
+    std::vector<ShopPopupEntry::ShopType> asked;
+    ShopPopupEntry::Install([&asked](ShopPopupEntry::ShopType type, ShopPopupEntry::PopupCallback onStart) {
+        asked.push_back(type);
+        if (onStart) onStart(nullptr);
+    });
+    click("Strip/Gold/Shop");
+    ShopPopupEntry::Install({});
+    EXPECT_EQ(asked, std::vector<ShopPopupEntry::ShopType>{ShopPopupEntry::ShopType::Currency});
+    EXPECT_TRUE(page->IsInteractable());  // no popup came, so input is back at once
 }
 
 } // namespace

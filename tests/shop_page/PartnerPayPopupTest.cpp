@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/device/Partner.h"
+#include "lobby/pages/UserInfoPage.h"
 #include "platform/scene/GameObject.h"
 #include "shell/text/Localization.h"
 #include "shell/ui/UIPopup.h"
@@ -110,6 +111,8 @@ TEST_F(PartnerPayPopupTest, ThePopupShowsThePriceAndPaysInTheChannelSwitchedOnLa
 }
 
 TEST_F(PartnerPayPopupTest, APaidAnswerGrantsOnceAndTellsTheRowAfterThePopupClosed) {
+    UserInfoPage* header = Open<UserInfoPage>();
+    ASSERT_NE(header, nullptr);
     PartnerPayPopup* popup = BuyAndConfirm("gold_1100");
     ASSERT_NE(popup, nullptr);
     popup->buttonPay->OnClick().Invoke();
@@ -119,6 +122,7 @@ TEST_F(PartnerPayPopupTest, APaidAnswerGrantsOnceAndTellsTheRowAfterThePopupClos
     AnswerPay(R"({"code": 0, "orderId": "o1", "extra": "gold_1100"})");
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_EQ(Record().Gold(), 1000);
+    EXPECT_EQ(header->textGold->GetText(), "1,000") << "the header shows what the purchase brought";
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(shown.front(), "closed loading 1");
     EXPECT_EQ(shown.back(), "reward item_brought 1:1000");

@@ -8,6 +8,8 @@
 #include "platform/ui/events/Button.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/UiLayouts.h"
+#include "lobby/pages/UserInfoPage.h"
+#include "shop/GlobalMonetizationManager.h"
 #include "shop/ShopItemComponent.h"
 #include "shop/pages/ShopPage.h"
 #include "shell/widgets/ElementPanel.h"
@@ -84,6 +86,12 @@ void ShopPageClasses::Register() {
     LobbyWidgetClasses::Register();
     // The page places the panels' own templates.
     ShopPanelClasses::Register();
+    // The header shows the currencies a purchase brought, wherever it was bought.
+    static platform::Subscription headerAfterPurchase;
+    headerAfterPurchase = GlobalMonetizationManager::SubscribeAfterPurchase([] {
+        GlobalUIManager* ui = GlobalUIManager::Existing();
+        if (UserInfoPage* header = ui != nullptr ? ui->GetOpenedPage<UserInfoPage>() : nullptr) header->Refresh();
+    });
     // A confirmed paid row is paid through the partner's pay popup.
     UiLayouts::RegisterElement<PartnerPayPopup>();
     PartnerPayPopup::InstallAsPayOpener();

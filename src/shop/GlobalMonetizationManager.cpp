@@ -17,6 +17,11 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+platform::Event<>& AfterPurchase() {
+    static platform::Event<> event;
+    return event;
+}
+
 } // namespace
 
 struct ManagerHolder {
@@ -134,11 +139,11 @@ void GlobalMonetizationManager::OnAfterUserDataLoad(UserData* record) {
 
 void GlobalMonetizationManager::OnAfterPurchase() {
     UserData::Save();
-    afterPurchase_.Invoke();
+    AfterPurchase().Invoke();
 }
 
 platform::Subscription GlobalMonetizationManager::SubscribeAfterPurchase(Action refresh) {
-    return afterPurchase_.Subscribe(std::move(refresh));
+    return AfterPurchase().Subscribe(std::move(refresh));
 }
 
 void GlobalMonetizationManager::Update(float scaledSeconds, float unscaledSeconds) {

@@ -50,7 +50,8 @@ public:
     // A purchase was applied to the current record: it is saved at once and the open views refresh.
     void OnAfterPurchase();
     // What refreshes after every paid grant (the header page, the shop page and popup).
-    [[nodiscard]] platform::Subscription SubscribeAfterPurchase(Action refresh);
+    // Kept across the manager's life, so a view may follow purchases before the manager starts.
+    [[nodiscard]] static platform::Subscription SubscribeAfterPurchase(Action refresh);
 
     // The partner's pay requests and their order reports.
     PartnerPayOrders& Orders() { return orders_; }
@@ -75,5 +76,4 @@ private:
     std::map<std::string, Action> adsAwardList_;
     bool listening_ = false;
     PartnerPayOrders orders_;
-    platform::Event<> afterPurchase_;
 };

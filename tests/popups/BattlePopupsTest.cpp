@@ -1,5 +1,8 @@
 #include "shop/pages/PackagePopup.h"
 #include "shop/pages/ShopPageClasses.h"
+#include "platform/device/Partner.h"
+#include "shop/GlobalMonetizationManager.h"
+#include "shop/ScriptedPartner.h"
 #include "battle/manager/BattleFixture.h"
 
 #include <gmock/gmock.h>
@@ -574,6 +577,33 @@ TEST_F(ResultFollowUpTest, AnAdAnswerAfterThePopupIsGoneGrantsOnceWithoutTouchin
     EXPECT_EQ(UserData::Data()->Gold(), gold + 120);
     Step(40);
     EXPECT_NE(ui->GetOpenedPopup<RewardPopup>(), nullptr);
+}
+
+// The development build's scripted partner answers each video twice: the bonus comes once.
+TEST_F(ResultFollowUpTest, TheScriptedPartnersTwoAnswersGrantTheAdBonusOnce) {
+    LobbyWidgetServices::Install(nullptr);  // the monetization manager's own ads
+    platform::Partner::Shared().ResetForTests();
+    ScriptedPartner::Install();
+    GlobalMonetizationManager::ResetForTests();
+    const int gold = UserData::Data()->Gold();
+    GameResultPopup* popup = OpenResult(GameResultType::Succeeded, Rewards());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->AdsBonusRewards().size(), 2u);
+    Click(popup->buttonAdsBonus);
+    for (int frame = 0; frame < 3; ++frame) {
+        platform::Partner::Shared().Pump();
+        Step(20);
+    }
+    EXPECT_EQ(UserData::Data()->Gold(), gold + 120);
+    EXPECT_EQ(ui->GetOpenedPopup<GameResultPopup>(), nullptr);
+    RewardPopup* shown = ui->GetOpenedPopup<RewardPopup>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Message(), "ads_reward_received");
+    ui->ClosePopupImmediately(shown);
+    Step(5);
+    EXPECT_EQ(ui->GetOpenedPopup<RewardPopup>(), nullptr) << "one reward popup";
+    GlobalMonetizationManager::ResetForTests();
+    platform::Partner::Shared().ResetForTests();
 }
 
 TEST_F(ResultFollowUpTest, WithoutMonetizationOrOnATutorialStageThereIsNoAdBonus) {

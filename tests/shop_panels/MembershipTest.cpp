@@ -4,6 +4,7 @@
 #include "shell/widgets/ElementComponent.h"
 #include "shell/widgets/ElementPanel.h"
 #include "shell/widgets/ToggleUIComponent.h"
+#include "shop/ShopItemComponent.h"
 #include "shop/pages/MembershipPanel.h"
 
 namespace {
@@ -56,6 +57,20 @@ TEST_F(MembershipTest, ThePanelOpensThePopupWithTheOfferAndTheSameState) {
     EXPECT_EQ(Shows(popup->toggleHave.Get(), popup->textLimitTime.Get()), "active 30 days left");
     EXPECT_EQ(Elements(*popup->elementPanel_Now), (std::vector<std::string>{"1:1000"}));
     EXPECT_EQ(Elements(*popup->elementPanel_Daily), (std::vector<std::string>{"1:300", "4:10"}));
+}
+
+TEST_F(MembershipTest, ThePopupsPurchaseRowSellsTheProductAtTheRenewalPriceWhileItRuns) {
+    UseRecord("{}");
+    for (const bool running : {false, true}) {
+        if (running) Record().GetMembershipInfo("pkg_membership_a").OnBrought();
+        auto* popup = OpenPopup<MembershipPopup>([](MembershipPopup* p) { p->Set("pkg_membership_a"); });
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->shopItemComponent.Get(), nullptr) << "the template holds the purchase row";
+        EXPECT_EQ(popup->shopItemComponent->productId, "pkg_membership_a");
+        EXPECT_EQ(popup->shopItemComponent->textItemPrice->GetText(), running ? "Renew ¥30" : "¥30");
+        GlobalUIManager::Instance()->ClosePopupImmediately(popup);
+        Step(2);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/ui/events/Button.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/UiLayouts.h"
+#include "lobby/pages/UserInfoPage.h"
+#include "shop/GlobalMonetizationManager.h"
 #include "shop/ShopItemComponent.h"
 #include "shop/pages/ShopPage.h"
 #include "shell/widgets/ElementPanel.h"
@@ -15,54 +17,23 @@
 #include "shop/pages/GachaResultPopup.h"
 #include "shop/pages/PackagePanel.h"
 #include "shop/pages/PackagePopup.h"
+#include "shop/pages/PartnerPayPopup.h"
 #include "shop/pages/ShopPanel.h"
 #include "shop/pages/TimeSalePanel.h"
 #include "shop/pages/ShopPopup.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shop/pages/ShopTemplateSlot.h"
+#include "shop/pages/ShopLayoutClicks.h"
 #include "shop/pages/ShopPanelClasses.h"
 
 namespace {
 
 using Json = platform::ObjectLayout::Json;
 
-// Keeps a widget's button subscriptions alive with the widget's object.
-class ShopClicks : public platform::Component {
-public:
-    std::vector<platform::Subscription> clicks;
-};
-
-template <class W> void Bind(W& widget, const Json& params, const char* key, void (W::*handler)()) {
-    // Without the key the widget's own button is meant.
-    platform::Button* button = params.contains(key) ? LayoutRef<platform::Button>(widget, params, key)
-                                                    : widget.GetGameObject().template GetComponent<platform::Button>();
-    if (button == nullptr) return;
-    ShopClicks* holder = widget.GetGameObject().template GetComponent<ShopClicks>();
-    if (holder == nullptr) holder = widget.GetGameObject().template AddComponent<ShopClicks>();
-    if (holder == nullptr) return;
-    platform::Ref<W> target(&widget);
-    holder->clicks.push_back(button->OnClick().Subscribe([target, handler] {
-        if (W* w = target.Get()) (w->*handler)();
-    }));
-}
-
 template <class W> void Add(const char* name, void (*read)(W&, const Json&)) {
     platform::ObjectLayout::RegisterClassAfterChildren(name, [read](platform::GameObject& object, const Json& params) {
         if (W* made = object.AddComponent<W>()) read(*made, params);
     });
-}
-
-void ReadShopItem(ShopItemComponent& w, const Json& p) {
-    w.productId = p.value("productId", std::string());
-    w.toggleAvailable = LayoutRef<platform::Toggle>(w, p, "toggleAvailable");
-    w.textItemCount = LayoutRef<platform::Text>(w, p, "textItemCount");
-    w.textItemPrice = LayoutRef<platform::Text>(w, p, "textItemPrice");
-    w.toggleFree = LayoutRef<platform::Toggle>(w, p, "toggleFree");
-    w.toggleTime = LayoutRef<platform::Toggle>(w, p, "toggleTime");
-    w.textTime = LayoutRef<platform::Text>(w, p, "textTime");
-    w.toggleBonus = LayoutRef<platform::Toggle>(w, p, "toggleBonus");
-    w.textBonus = LayoutRef<platform::Text>(w, p, "textBonus");
-    Bind(w, p, "buttonPurchase", &ShopItemComponent::OnClickPurchase);
 }
 
 void ReadPackagePanel(PackagePanel& w, const Json& p) {
@@ -72,7 +43,7 @@ void ReadPackagePanel(PackagePanel& w, const Json& p) {
     w.textLimitTime = LayoutRef<LocalizationText>(w, p, "textLimitTime");
     w.shopItemComponent = LayoutRef<ShopItemComponent>(w, p, "shopItemComponent");
     w.dayLabel = LayoutRef<LocalizationText>(w, p, "dayLabel");
-    Bind(w, p, "button", &PackagePanel::OnClickButton);
+    BindShopClick(w, p, "button", &PackagePanel::OnClickButton);
 }
 
 void ReadLevelPackagePanel(LevelPackagePanel& w, const Json& p) {
@@ -95,7 +66,7 @@ void ReadGacha(GachaComponent& w, const Json& p) {
     w.toggleLock = LayoutRef<ToggleUIComponent>(w, p, "toggleLock");
     w.gachaId = p.value("gachaId", std::string());
     w.priceText = LayoutRef<platform::Text>(w, p, "priceText");
-    Bind(w, p, "button", &GachaComponent::OnClickBuy);
+    BindShopClick(w, p, "button", &GachaComponent::OnClickBuy);
 }
 
 void ReadShopPanel(ShopPanel& w, const Json& p) {
@@ -104,8 +75,8 @@ void ReadShopPanel(ShopPanel& w, const Json& p) {
     w.adsPanel = ShopTemplateSlot::Fill(w, p, "adLifeTemplate", "adLifeHolder");
     w.rewardBoxPanel = ShopTemplateSlot::Fill(w, p, "rewardBoxTemplate", "rewardBoxHolder");
     w.shopItemComponents = LayoutRefList<ShopItemComponent>(w, p, "shopItemComponents");
-    Bind(w, p, "buttonPremiumPass", &ShopPanel::OnClickPremiumPass);
-    Bind(w, p, "buttonRewardPass", &ShopPanel::OnClickRewardPass);
+    BindShopClick(w, p, "buttonPremiumPass", &ShopPanel::OnClickPremiumPass);
+    BindShopClick(w, p, "buttonRewardPass", &ShopPanel::OnClickRewardPass);
 }
 
 } // namespace
@@ -115,7 +86,15 @@ void ShopPageClasses::Register() {
     LobbyWidgetClasses::Register();
     // The page places the panels' own templates.
     ShopPanelClasses::Register();
-    Add<ShopItemComponent>("ShopItemComponent", &ReadShopItem);
+    // The header shows the currencies a purchase brought, wherever it was bought.
+    static platform::Subscription headerAfterPurchase;
+    headerAfterPurchase = GlobalMonetizationManager::SubscribeAfterPurchase([] {
+        GlobalUIManager* ui = GlobalUIManager::Existing();
+        if (UserInfoPage* header = ui != nullptr ? ui->GetOpenedPage<UserInfoPage>() : nullptr) header->Refresh();
+    });
+    // A confirmed paid row is paid through the partner's pay popup.
+    UiLayouts::RegisterElement<PartnerPayPopup>();
+    PartnerPayPopup::InstallAsPayOpener();
     Add<ShopPanel>("ShopPanel", &ReadShopPanel);
     Add<PackagePanel>("PackagePanel", &ReadPackagePanel);
     Add<LevelPackagePanel>("LevelPackagePanel", &ReadLevelPackagePanel);

@@ -12,6 +12,8 @@
 #include "shop/pages/SeasonPassPopup.h"
 #include "shop/pages/SeasonPassRows.h"
 #include "shop/pages/ShopExchangePanel.h"
+#include "shop/pages/ShopLayoutClicks.h"
+#include "shop/ShopItemComponent.h"
 
 namespace {
 
@@ -21,6 +23,19 @@ template <class T> void Add(const char* name) {
     platform::ObjectLayout::RegisterClassAfterChildren(name, [](platform::GameObject& object, const Json& params) {
         if (T* made = object.AddComponent<T>()) made->ReadLayout(params);
     });
+}
+
+void ReadShopItem(ShopItemComponent& w, const Json& p) {
+    w.productId = p.value("productId", std::string());
+    w.toggleAvailable = LayoutRef<platform::Toggle>(w, p, "toggleAvailable");
+    w.textItemCount = LayoutRef<platform::Text>(w, p, "textItemCount");
+    w.textItemPrice = LayoutRef<platform::Text>(w, p, "textItemPrice");
+    w.toggleFree = LayoutRef<platform::Toggle>(w, p, "toggleFree");
+    w.toggleTime = LayoutRef<platform::Toggle>(w, p, "toggleTime");
+    w.textTime = LayoutRef<platform::Text>(w, p, "textTime");
+    w.toggleBonus = LayoutRef<platform::Toggle>(w, p, "toggleBonus");
+    w.textBonus = LayoutRef<platform::Text>(w, p, "textBonus");
+    BindShopClick(w, p, "buttonPurchase", &ShopItemComponent::OnClickPurchase);
 }
 
 }  // namespace
@@ -35,6 +50,10 @@ void ShopPanelClasses::Register() {
                 if (popup != nullptr) popup->Set(productId);
             });
         }
+    });
+    // The purchase rows the panels and popups embed.
+    platform::ObjectLayout::RegisterClassAfterChildren("ShopItemComponent", [](platform::GameObject& object, const Json& params) {
+        if (ShopItemComponent* made = object.AddComponent<ShopItemComponent>()) ReadShopItem(*made, params);
     });
     Add<SeasonPassRewardComponent>("SeasonPassRewardComponent");
     Add<SeasonPassComponent>("SeasonPassComponent");

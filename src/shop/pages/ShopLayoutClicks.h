@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/events/Button.h"
+#include "shell/ui/LayoutButtons.h"
 #include "shell/ui/LayoutRefs.h"
 
 // Keeps a widget's button subscriptions alive with the widget's object.
@@ -25,9 +26,5 @@ void BindShopClick(W& widget, const platform::ObjectLayout::Json& params, const 
     if (button == nullptr) return;
     ShopClicks* holder = widget.GetGameObject().template GetComponent<ShopClicks>();
     if (holder == nullptr) holder = widget.GetGameObject().template AddComponent<ShopClicks>();
-    if (holder == nullptr) return;
-    platform::Ref<W> target(&widget);
-    holder->clicks.push_back(button->OnClick().Subscribe([target, handler] {
-        if (W* w = target.Get()) (w->*handler)();
-    }));
+    if (holder != nullptr) BindButton(button, widget, handler, holder->clicks);
 }

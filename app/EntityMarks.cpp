@@ -5,6 +5,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/IGameEffector.h"
 #include "battle/manager/IGameHpBar.h"
 #include "platform/scene/GameObject.h"
 #include "platform/draw/DrawList.h"
@@ -52,6 +53,10 @@ void AddEntityMarks(const GameManager& manager, platform::DrawList& list) {
     Mark(manager.GetTransform(), marks);
     for (const char* name : kRoots) {
         if (const platform::Transform* root = manager.GetTransform().Find(name)) Mark(*root, marks);
+    }
+    // Items placed before landing stand under the effector until they turn real.
+    if (const auto* effector = dynamic_cast<const platform::Component*>(manager.Effector())) {
+        Mark(effector->GetTransform(), marks);
     }
     list.world.insert(list.world.begin(), std::make_move_iterator(marks.begin()), std::make_move_iterator(marks.end()));
 }

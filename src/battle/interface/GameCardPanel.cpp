@@ -81,6 +81,8 @@ void GameCardPanel::Refresh() {
         } else {
             icon->Set(std::nullopt, 1);
         }
+        // The icon is the slot's button: empty, it still takes the tap that opens the picker.
+        icon->SetInteractable(true);
     }
     if (ToggleUIComponent* empty = toggleBuildingCardEmpty.Get()) empty->SetIsOn(!IsBuildingCardValid());
     if (ToggleUIComponent* canUse = toggleBuildingCardCanUse.Get()) canUse->SetIsOn(RemainCount() > 0);

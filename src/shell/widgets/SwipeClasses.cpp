@@ -30,6 +30,7 @@ struct SwipePanelRecord {
     std::optional<bool> isInteractable;
     std::vector<std::string> components;
     std::vector<std::string> listeners;
+    bool wheel = false;
     std::vector<std::string> scrollRects;
     std::optional<bool> refreshOnEnable;
     int direction = 0;
@@ -45,7 +46,8 @@ struct SwipePanelRecord {
     static constexpr auto JsonFields() {
         return std::make_tuple(
             JsonField("isInteractable", &R::isInteractable), JsonField("components", &R::components),
-            JsonField("listeners", &R::listeners), JsonField("scrollRects", &R::scrollRects),
+            JsonField("listeners", &R::listeners), JsonField("wheel", &R::wheel),
+            JsonField("scrollRects", &R::scrollRects),
             JsonField("refreshOnEnable", &R::refreshOnEnable), JsonField("direction", &R::direction),
             JsonField("doNotWorkOtherDirection", &R::doNotWorkOtherDirection), JsonField("spacing", &R::spacing),
             JsonField("spacingSizeTarget", &R::spacingSizeTarget), JsonField("isLoop", &R::isLoop),
@@ -142,6 +144,10 @@ void MakeSwipePanel(platform::GameObject& object, const Json& params) {
     panel->isInteractable = record.isInteractable.value_or(panel->isInteractable);
     panel->components = FoundAll<SwipeComponent>(object, record.components);
     panel->listeners = FoundAll<SwipeListener>(object, record.listeners);
+    if (record.wheel) {
+        ScrollListener* wheel = object.GetComponent<ScrollListener>();
+        panel->wheelListeners.emplace_back(wheel != nullptr ? wheel : object.AddComponent<ScrollListener>());
+    }
     panel->scrollRects = FoundAll<platform::ScrollRect>(object, record.scrollRects);
     panel->refreshOnEnable = record.refreshOnEnable.value_or(panel->refreshOnEnable);
     panel->direction = static_cast<SwipePanel::DirectionType>(record.direction);

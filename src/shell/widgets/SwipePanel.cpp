@@ -62,6 +62,15 @@ void SwipePanel::Awake() {
         listenerSubscriptions_.push_back(listener->OnDrag().Subscribe([this](auto& data) { OnDrag(data); }));
         listenerSubscriptions_.push_back(listener->OnEndDrag().Subscribe([this](auto& data) { OnEndDrag(data); }));
     }
+    for (const platform::Ref<ScrollListener>& ref : wheelListeners) {
+        ScrollListener* listener = ref.Get();
+        if (listener == nullptr) continue;
+        listenerSubscriptions_.push_back(listener->onScroll.Subscribe([this] {
+            platform::PointerEventData wheel;
+            wheel.scrollDelta = platform::Input::MouseScrollDelta();
+            if (wheel.scrollDelta.y != 0.0f) OnScroll(wheel);
+        }));
+    }
     deltaScale = GestureDeltaScale(*this);
     position = Spacing() * static_cast<float>(startIndex);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/events/EventHandlers.h"
+#include "shell/widgets/ScrollListener.h"
 #include "shell/widgets/SwipeComponent.h"
 #include "shell/widgets/SwipeListener.h"
 
@@ -31,6 +32,8 @@ public:
     bool isInteractable = true;
     std::vector<platform::Ref<SwipeComponent>> components;
     std::vector<platform::Ref<SwipeListener>> listeners;
+    // Elements whose wheel steps move the panel one index each (the screen wires its wheel here).
+    std::vector<platform::Ref<ScrollListener>> wheelListeners;
     // Switched off while a swipe along the panel's axis is under way.
     std::vector<platform::Ref<platform::ScrollRect>> scrollRects;
     bool refreshOnEnable = true;

@@ -45,6 +45,8 @@ TEST_F(CardPickerBattleTest, AStackedCardIsPickedThroughThePicker) {
     ASSERT_NE(page->Player(), nullptr);
     page->Player()->BuildingCardRemainCount = 1;
 
+    // An empty card icon takes no press elsewhere; the empty slot must, or no tap opens the picker.
+    ASSERT_TRUE(panel->buildingCardComponent->button->IsInteractable());
     panel->buildingCardComponent->OnClickButton(false);
     BuildingCardSelectPopup* picker = WaitForPicker();
     ASSERT_NE(picker, nullptr);

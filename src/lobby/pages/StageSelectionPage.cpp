@@ -201,7 +201,10 @@ void StageSelectionPage::Set(const std::string& planetId, MasterPlayContentsType
 
     const MasterPlanet planet = MasterData::GetPlanet(planetId);
     const bool planetExists = static_cast<bool>(planet.ByteBuffer());
-    SetLocalized(textPlanet, [planetId] { return Localization::GetPlanetName(planetId); });
+    if (planetId != localizedPlanet_) {
+        localizedPlanet_ = planetId;
+        SetLocalized(textPlanet, [planetId] { return Localization::GetPlanetName(planetId); });
+    }
 
     if (playContents == MasterPlayContentsType::Sub) {
         SetOn(toggleStageHeader, false);
@@ -240,9 +243,10 @@ void StageSelectionPage::Set(const std::string& planetId, MasterPlayContentsType
 
     // Each stage opens with a clear of the one before it in master order, the first with the planet.
     bool canPlay = planetInfo_.ul;
-    if (const auto stages = MasterData::FindAllMainOrSubStage(planetId)) {
+    // The stage table is walked in place (a refill of a planet shown before makes nothing new).
+    if (const auto& stages = MasterData::StageList()) {
         for (const MasterStage& stage : *stages) {
-            if (!MasterData::IsMainOrSub(stage.ContentsType())) continue;
+            if (!MasterData::IsMainOrSub(stage.ContentsType()) || stage.PlanetId() != planetId) continue;
             FlexibleList<StageComponent>& pool = stage.IsSpecial() ? *specialStageComponents_ : *mainStageComponents_;
             StageComponent* button = pool.GetNext();
             if (button == nullptr) continue;
@@ -355,9 +359,12 @@ GameStage* StageSelectionPage::Stage() const {
 void StageSelectionPage::DropStage() {
     if (platform::GameObject* made = stage_.Get()) platform::Object::Destroy(made);
     stage_ = nullptr;
+    loadedStage_ = {};
 }
 
 bool StageSelectionPage::LoadStage(const MasterStage& stage) {
+    // The same stage selected again keeps the template it has read.
+    if (stage_ && loadedStage_.ByteBuffer() && MasterData::IsSame(loadedStage_, stage)) return true;
     DropStage();
     if (!stageHolder_) {
         // Inactive, so a template made under it wakes nothing: it is only read.
@@ -375,6 +382,7 @@ bool StageSelectionPage::LoadStage(const MasterStage& stage) {
         made = nullptr;
     }
     stage_ = made;
+    if (made != nullptr) loadedStage_ = stage;
     return made != nullptr;
 }
 
@@ -449,7 +457,10 @@ void StageSelectionPage::ShowHardClearBonus(const MasterPlanet& planet) {
     const std::shared_ptr<const PlayerSkinDataAsset> asset = PlayerSkinDataAsset::Load(id);
     if (platform::Image* image = imageHardClearBonusSkinLander.Get()) image->SetSprite(asset ? asset->uiLanderSprite : nullptr);
     if (platform::Image* image = imageHardClearBonusSkinDrone.Get()) image->SetSprite(asset ? asset->uiDroneSprite : nullptr);
-    SetLocalized(textHardClearBonusSkinName, [id] { return Localization::GetName(id); });
+    if (id != localizedSkin_) {
+        localizedSkin_ = id;
+        SetLocalized(textHardClearBonusSkinName, [id] { return Localization::GetName(id); });
+    }
     const MasterPlayerUpgradeType type = skin.Type();
     const int value = skin.Value();
     SetLocalized(textHardClearBonusSkinEffect,

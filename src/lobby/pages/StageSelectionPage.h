@@ -202,6 +202,11 @@ private:
     platform::Ref<StageComponent> selectedStage_;
     platform::Ref<platform::GameObject> stageHolder_;
     platform::Ref<platform::GameObject> stage_;
+    // The stage the template was read for; a selection of it again reads nothing new.
+    ::MasterStage loadedStage_;
+    // What the planet's and the skin's names were last localized for.
+    std::string localizedPlanet_;
+    std::string localizedSkin_;
     std::unique_ptr<FlexibleList<StageComponent>> mainStageComponents_;
     std::unique_ptr<FlexibleList<StageComponent>> specialStageComponents_;
     std::vector<platform::Subscription> clickHandlers_;

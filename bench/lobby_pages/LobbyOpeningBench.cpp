@@ -1,14 +1,15 @@
 // A lobby opening on the lobby world (20 planets of 40 stages, all cleared and scored): the header's
 // Refresh, the progress recount with its write-back and the command page's Refresh (its carousel set
 // again on the saved planet), each part reported beside the whole. Target: well within a 16 ms frame,
-// 3 ms aimed at. Then the stage page's Set on a planet of 40 stages: target under 1 ms, with the
-// allocations of a warm Set reported against a budget of none.
+// 3 ms aimed at. Then the stage page's Set on a planet of 40 stages, each with its stage template: target
+// under 1 ms, with the allocations of a warm Set of the stage already shown reported against a budget of none.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
 #include "LobbyWorld.h"
+#include "battle/stage/GameStage.h"
 #include "foundation/FakeShell.h"
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPageClasses.h"
@@ -20,6 +21,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Singleton.h"
 #include "platform/scene/Templates.h"
+#include "masterdata/MasterData.h"
+#include "shell/ResourcePaths.h"
 #include "shell/ShellClasses.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
@@ -116,6 +119,12 @@ void BM_StageSelectionSet(benchmark::State& state) {
     page->specialStageParent = platform::GameObject::Create("Special", &root->GetTransform());
     page->Load();
     const std::string planet = lobbyworld::PlanetId(1);
+    // Each selection reads its stage's authored template, as the game's stages have one.
+    for (const MasterStage& stage : *MasterData::StageList()) {
+        if (stage.PlanetId() != planet) continue;
+        platform::Templates::Register(ResourcePaths::StagePrefab(planet, stage.StageNumber(), stage.IsSpecial()),
+                                      [](platform::GameObject& made) { made.AddComponent<GameStage>()->timeLimit = 180; });
+    }
     for (int i = 0; i < 3; ++i) page->Set(planet, MasterPlayContentsType::Main);
     if (page->MainStages() == nullptr || page->MainStages()->List().size() < lobbyworld::kStages) {
         state.SkipWithError("the stage page did not fill its list");

@@ -12,6 +12,7 @@
 #include "popups/OpenInformation.h"
 #include "popups/RenovationInfoPopup.h"
 #include "popups/StageInfoPopup.h"
+#include "popups/StageRewardInfoPopup.h"
 #include "popups/StageTimelinePopup.h"
 
 namespace {
@@ -98,6 +99,9 @@ void InformationPlayerDataUi::Install() {
                 },
                 {});
         });
+    StageSelectionPage::SetStageRewardOpener([](const MasterStage& stage) {
+        OpenInformation<StageRewardInfoPopup>([stage](StageRewardInfoPopup& popup) { popup.Set(stage); }, {});
+    });
     FusionRecipePanel::SetFullListOpener([](const IGameStatusProvider* status) {
         OpenInformation<FusionRecipeFullPopup>([status](FusionRecipeFullPopup& popup) { popup.Set(status); }, {});
     });

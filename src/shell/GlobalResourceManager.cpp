@@ -1,6 +1,7 @@
 #include "shell/GlobalResourceManager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "foundation/GlobalLogger.h"
 #include "foundation/SafeCoroutine.h"
@@ -316,7 +317,12 @@ platform::SpritePtr GlobalResourceManager::LoadOperationTypeSprite(MasterGameMod
     return LoadSprite("stage_" + Mode(mode));
 }
 platform::SpritePtr GlobalResourceManager::LoadStageTypeSprite(MasterStageType type) {
-    return LoadSprite("stage_" + LowerName(type, &MasterSchema::EnumNameMasterStageType));
+    // The id is spelled into a kept buffer: the stage list asks for one per button at every refill, and a
+    // cached picture then costs no allocation.
+    stageTypeKey_.assign("stage_");
+    for (const char* c = MasterSchema::EnumNameMasterStageType(type); c != nullptr && *c != '\0'; ++c)
+        stageTypeKey_ += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    return LoadSprite(stageTypeKey_);
 }
 platform::SpritePtr GlobalResourceManager::LoadStagePropertySprite(const std::string& property) {
     return LoadSprite("stage_" + property);

@@ -173,6 +173,7 @@ private:
     ManagedResourceCache<Template> buildingPrefabCache_;
     ManagedResourceCache<Template> bulletPrefabCache_;
     ManagedResourceCache<platform::SpritePtr> unitUISpriteCache_;
+    std::string stageTypeKey_;
     ManagedResourceCache<platform::SpritePtr> unitSpriteCache_;
     ManagedResourceCache<platform::SpritePtr> buildingSpriteCache_;
     ManagedResourceCache<platform::SpritePtr> buildingUISpriteCache_;

@@ -79,6 +79,10 @@ void CommandPage::OnOpen() {
         header->SetSubInformation(UserInfoPage::SubInformationType::Life);
     }
     if (platform::GameObject* overlay = achievementOverlay.Get()) overlay->SetActive(false);
+    if (hiddenForBattle_) {
+        hiddenForBattle_ = false;
+        if (OrvAsset::UITransitionComponent* panel = sceneChangePanel.Get()) panel->ShowImmediately();
+    }
     // The desktop's platform manager stays logged out and raises no login change, so the page reads
     // the login state at each refresh.
     Refresh();
@@ -199,6 +203,7 @@ void CommandPage::OnClickTvChannel() {
 
 void CommandPage::OnSceneChange(bool entering) {
     OrvAsset::UITransitionComponent* panel = sceneChangePanel.Get();
+    hiddenForBattle_ = entering;
     if (!entering) {
         if (panel != nullptr) panel->Show();
         return;

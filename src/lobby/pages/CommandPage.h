@@ -69,4 +69,7 @@ private:
 
     std::vector<platform::Subscription> clickHandlers_;
     platform::Subscription timeSeconds_;
+    // Set by the battle's entry; the page is kept across the battle, so an opening before the way back
+    // has shown the content again shows it at once.
+    bool hiddenForBattle_ = false;
 };

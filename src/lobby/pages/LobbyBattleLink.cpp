@@ -19,6 +19,7 @@ void LobbyBattleLink::Install() { BattleServices::SetLobby(std::make_unique<Lobb
 void LobbyBattleLink::OnLeaveForBattle() {
     GlobalUIManager* ui = GlobalUIManager::Instance();
     if (StageSelectionPage* stages = ui->GetOpenedPage<StageSelectionPage>()) stages->OnSceneChange(true);
+    if (CommandPage* command = ui->GetOpenedPage<CommandPage>()) command->OnSceneChange(true);
     if (auto* expedition = ui->GetOpenedPopup<ExpeditionStagePopup>()) expedition->OnSceneChange(true);
     if (auto* operation = ui->GetOpenedPopup<OperationStagePopup>()) operation->OnSceneChange(true);
     if (LobbyPage* lobby = ui->GetOpenedPage<LobbyPage>()) lobby->OnSceneChange(true);
@@ -54,8 +55,9 @@ void OpenLobby(bool openExpedition, std::function<void()> then) {
 void LobbyBattleLink::OpenLobbyPage(bool openExpedition) { OpenLobby(openExpedition, {}); }
 
 void LobbyBattleLink::EndStageSelectionCover() {
-    if (StageSelectionPage* stages = GlobalUIManager::Instance()->GetOpenedPage<StageSelectionPage>())
-        stages->OnSceneChange(false);
+    GlobalUIManager* ui = GlobalUIManager::Instance();
+    if (CommandPage* command = ui->GetOpenedPage<CommandPage>()) command->OnSceneChange(false);
+    if (StageSelectionPage* stages = ui->GetOpenedPage<StageSelectionPage>()) stages->OnSceneChange(false);
 }
 
 // The battle has asked for the hub on its expedition menu just before: the popup opens above it.

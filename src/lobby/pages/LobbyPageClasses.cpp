@@ -38,6 +38,9 @@ namespace {
 void AddStageComponent(platform::GameObject& object, const platform::ObjectLayout::Json& params) {
     auto* stage = object.AddComponent<StageComponent>();
     if (stage == nullptr) return;
+    stage->stageBackground = LayoutRef<platform::Image>(*stage, params, "stageBackground");
+    stage->stageBackgroundGold = LayoutRef<platform::Image>(*stage, params, "stageBackgroundGold");
+    stage->stageIcon = LayoutRef<platform::Image>(*stage, params, "stageIcon");
     stage->stageName = LayoutRefList<platform::Text>(*stage, params, "stageName");
     stage->togglePlayable = LayoutRef<ToggleUIComponent>(*stage, params, "togglePlayable");
     stage->toggleSelect = LayoutRef<ToggleUIComponent>(*stage, params, "toggleSelect");

@@ -10,15 +10,18 @@
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/widgets/ChallengeModePanel.h"
+#include "lobby/widgets/LobbyWidgetServices.h"
 #include "lobby/widgets/StageMinimap.h"
 #include "masterdata/MasterStageRules.h"
 #include "shell/GlobalResourceManager.h"
+#include "shell/PlayerSkinDataAsset.h"
 #include "battle/stage/GameStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/records/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -28,6 +31,7 @@
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/DifficultyComponent.h"
+#include "shell/widgets/ElementPanel.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -130,6 +134,17 @@ void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
     toggleShieldMonster = LayoutRef<ToggleUIComponent>(*this, params, "toggleShieldMonster");
     toggleLargeMonster = LayoutRef<ToggleUIComponent>(*this, params, "toggleLargeMonster");
     textLargeMonster = LayoutRef<platform::Text>(*this, params, "textLargeMonster");
+    landingMissionRewardPanel = LayoutRef<ElementPanel>(*this, params, "landingMissionRewardPanel");
+    firstClearRewardPanel = LayoutRef<ElementPanel>(*this, params, "firstClearRewardPanel");
+    normalRewardPanel = LayoutRef<ElementPanel>(*this, params, "normalRewardPanel");
+    phaseRewardPanel = LayoutRef<ElementPanel>(*this, params, "phaseRewardPanel");
+    tutorialRewardAlert = LayoutObject(*this, params, "tutorialRewardAlert");
+    landingMissionRewardAlert = LayoutObject(*this, params, "landingMissionRewardAlert");
+    toggleHardClearBonus = LayoutRef<ToggleUIComponent>(*this, params, "toggleHardClearBonus");
+    imageHardClearBonusSkinLander = LayoutRef<platform::Image>(*this, params, "imageHardClearBonusSkinLander");
+    imageHardClearBonusSkinDrone = LayoutRef<platform::Image>(*this, params, "imageHardClearBonusSkinDrone");
+    textHardClearBonusSkinName = LayoutRef<LocalizationText>(*this, params, "textHardClearBonusSkinName");
+    textHardClearBonusSkinEffect = LayoutRef<LocalizationText>(*this, params, "textHardClearBonusSkinEffect");
     mainStageTemplate = ReadStageTemplate(params, "mainStageTemplate");
     specialStageTemplate = ReadStageTemplate(params, "specialStageTemplate");
     BindButtons(params);
@@ -186,7 +201,10 @@ void StageSelectionPage::Set(const std::string& planetId, MasterPlayContentsType
 
     const MasterPlanet planet = MasterData::GetPlanet(planetId);
     const bool planetExists = static_cast<bool>(planet.ByteBuffer());
-    SetLocalized(textPlanet, [planetId] { return Localization::GetPlanetName(planetId); });
+    if (planetId != localizedPlanet_) {
+        localizedPlanet_ = planetId;
+        SetLocalized(textPlanet, [planetId] { return Localization::GetPlanetName(planetId); });
+    }
 
     if (playContents == MasterPlayContentsType::Sub) {
         SetOn(toggleStageHeader, false);
@@ -225,9 +243,10 @@ void StageSelectionPage::Set(const std::string& planetId, MasterPlayContentsType
 
     // Each stage opens with a clear of the one before it in master order, the first with the planet.
     bool canPlay = planetInfo_.ul;
-    if (const auto stages = MasterData::FindAllMainOrSubStage(planetId)) {
+    // The stage table is walked in place (a refill of a planet shown before makes nothing new).
+    if (const auto& stages = MasterData::StageList()) {
         for (const MasterStage& stage : *stages) {
-            if (!MasterData::IsMainOrSub(stage.ContentsType())) continue;
+            if (!MasterData::IsMainOrSub(stage.ContentsType()) || stage.PlanetId() != planetId) continue;
             FlexibleList<StageComponent>& pool = stage.IsSpecial() ? *specialStageComponents_ : *mainStageComponents_;
             StageComponent* button = pool.GetNext();
             if (button == nullptr) continue;
@@ -245,6 +264,7 @@ void StageSelectionPage::Set(const std::string& planetId, MasterPlayContentsType
 
     if (CommandPage* command = GlobalUIManager::Instance()->GetOpenedPage<CommandPage>())
         command->SetPlanet(playContents, planet.Number());
+    ShowHardClearBonus(planet);
 
     for (const auto& component : difficultyComponents) {
         if (DifficultyComponent* c = component.Get()) c->Set(difficulty_);
@@ -307,6 +327,7 @@ void StageSelectionPage::OnClickStage(StageComponent* button) {
     }
 
     ShowStageTemplate(stage);
+    ShowRewards(stage, UserData::Data()->GetStageInfo(stage.PlanetId().value_or(""), stage.IsSpecial(), number));
 
     const bool tutorial = stage.IsTutorial();
     const bool challenge = trophy_ > 0 && !tutorial && gameMode_ == MasterGameModeType::Challenge;
@@ -338,9 +359,12 @@ GameStage* StageSelectionPage::Stage() const {
 void StageSelectionPage::DropStage() {
     if (platform::GameObject* made = stage_.Get()) platform::Object::Destroy(made);
     stage_ = nullptr;
+    loadedStage_ = {};
 }
 
 bool StageSelectionPage::LoadStage(const MasterStage& stage) {
+    // The same stage selected again keeps the template it has read.
+    if (stage_ && loadedStage_.ByteBuffer() && MasterData::IsSame(loadedStage_, stage)) return true;
     DropStage();
     if (!stageHolder_) {
         // Inactive, so a template made under it wakes nothing: it is only read.
@@ -358,6 +382,7 @@ bool StageSelectionPage::LoadStage(const MasterStage& stage) {
         made = nullptr;
     }
     stage_ = made;
+    if (made != nullptr) loadedStage_ = stage;
     return made != nullptr;
 }
 
@@ -418,6 +443,78 @@ void StageSelectionPage::ShowStageTemplate(const MasterStage& stage) {
     if (large > 0) SetText(textLargeMonster, platform::Format("x{0}", {large}));
 }
 
+void StageSelectionPage::ShowHardClearBonus(const MasterPlanet& planet) {
+    MasterPlayerSkin skin;
+    if (planetInfo_.nc < planet.TotalStageCount()) {
+        skin = MasterData::FindPlayerSkin(
+            [this](const MasterPlayerSkin& s) { return s.UnlockPlanet().value_or("") == planetId_; });
+    }
+    if (!skin.ByteBuffer()) {
+        SetOn(toggleHardClearBonus, false);
+        return;
+    }
+    const std::string id = skin.Id().value_or("");
+    const std::shared_ptr<const PlayerSkinDataAsset> asset = PlayerSkinDataAsset::Load(id);
+    if (platform::Image* image = imageHardClearBonusSkinLander.Get()) image->SetSprite(asset ? asset->uiLanderSprite : nullptr);
+    if (platform::Image* image = imageHardClearBonusSkinDrone.Get()) image->SetSprite(asset ? asset->uiDroneSprite : nullptr);
+    if (id != localizedSkin_) {
+        localizedSkin_ = id;
+        SetLocalized(textHardClearBonusSkinName, [id] { return Localization::GetName(id); });
+    }
+    const MasterPlayerUpgradeType type = skin.Type();
+    const int value = skin.Value();
+    SetLocalized(textHardClearBonusSkinEffect,
+                 [type, value] { return Localization::GetPlayerUpgradeDescription(type, value); });
+    SetOn(toggleHardClearBonus, true);
+}
+
+void StageSelectionPage::ShowRewards(const MasterStage& stage, const UserData::StageInfo& info) {
+    const bool tutorial = stage.IsTutorial();
+    bool tutorialCleared = false;
+    if (tutorial) {
+        tutorialCleared = info.IsClearedAnyDifficulty();
+        if (tutorialCleared) {
+            if (ElementPanel* panel = firstClearRewardPanel.Get()) panel->Set(nullptr);
+            SetComponentActive(firstClearRewardPanel, true);
+            SetComponentActive(landingMissionRewardPanel, false);
+        }
+        SetComponentActive(normalRewardPanel, false);
+        SetComponentActive(phaseRewardPanel, false);
+    } else {
+        SetComponentActive(normalRewardPanel, true);
+    }
+    SetObjectActive(tutorialRewardAlert, tutorialCleared);
+    if (tutorialCleared) return;
+
+    if (gameMode_ == MasterGameModeType::Endless) {
+        SetComponentActive(normalRewardPanel, false);
+        SetComponentActive(firstClearRewardPanel, false);
+        SetComponentActive(landingMissionRewardPanel, false);
+        SetObjectActive(landingMissionRewardAlert, false);
+        if (ElementPanel* panel = phaseRewardPanel.Get()) panel->Set(MasterData::GetEndlessPhaseReward(stage));
+        SetComponentActive(phaseRewardPanel, true);
+        return;
+    }
+    if (ElementPanel* panel = normalRewardPanel.Get()) panel->Set(MasterData::GetStandardReward(stage, true, 1.0f));
+    const bool firstCleared = info.ec || info.nc;
+    if (!firstCleared) {
+        if (ElementPanel* panel = firstClearRewardPanel.Get())
+            panel->Set(MasterData::GetStandardFirstClearReward(stage, true));
+    }
+    SetComponentActive(firstClearRewardPanel, !firstCleared);
+    const std::string landing = stage.LandingMissionClearRewards().value_or("");
+    const bool landingOpen = playContents_ == MasterPlayContentsType::Main && info.IsClearedAnyDifficulty() &&
+                             !info.lm && landing.find_first_not_of(" \t\r\n") != std::string::npos;
+    if (landingOpen) {
+        if (ElementPanel* panel = landingMissionRewardPanel.Get())
+            panel->Set(MasterData::GetLandingMissionClearReward(stage));
+    }
+    SetComponentActive(landingMissionRewardPanel, landingOpen);
+    // The alert belongs to the panel: it goes with it.
+    SetObjectActive(landingMissionRewardAlert, landingOpen && difficulty_ != MasterDifficultyType::Normal);
+    SetComponentActive(phaseRewardPanel, false);
+}
+
 void StageSelectionPage::SetStagePopupOpeners(StagePopupOpener information, StagePopupOpener timeline,
                                               StagePopupOpener propertyHelp) {
     informationOpener_ = std::move(information);
@@ -435,6 +532,19 @@ void StageSelectionPage::OnClickStageTimeline() {
 
 void StageSelectionPage::OnClickStagePropertyHelp() {
     if (GameStage* stage = Stage(); stage != nullptr && propertyHelpOpener_) propertyHelpOpener_(stage, difficulty_);
+}
+
+void StageSelectionPage::OnClickHighScore() {
+    const StageComponent* button = selectedStage_.Get();
+    if (button == nullptr) return;
+    ILobbyWidgetServices& services = LobbyWidgetServices::Get();
+    if (!services.CheckLeaderBoardServiceAvailable()) return;
+    services.OpenStageRanking(difficulty_, gameMode_, button->MasterStage());
+}
+
+void StageSelectionPage::OnClickStarInfo() {
+    const StageComponent* button = selectedStage_.Get();
+    if (button != nullptr && rewardOpener_) rewardOpener_(button->MasterStage());
 }
 
 void StageSelectionPage::ShowHighScore(const MasterStage& stage) {

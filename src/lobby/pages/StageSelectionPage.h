@@ -21,11 +21,13 @@ class UITransitionComponent;
 }
 namespace platform {
 class GameObject;
+class Image;
 class ScrollRect;
 class Text;
 } // namespace platform
 class ChallengeModePanel;
 class DifficultyComponent;
+class ElementPanel;
 class GameStage;
 class StageMinimap;
 class LocalizationText;
@@ -85,6 +87,20 @@ public:
     platform::Ref<ToggleUIComponent> toggleShieldMonster;
     platform::Ref<ToggleUIComponent> toggleLargeMonster;
     platform::Ref<platform::Text> textLargeMonster;
+    // What the selected stage gives: a play's reward, the first clear's, the landing mission's and an
+    // endless run's phases; the alerts mark a tutorial already cleared and a landing mission still to do.
+    platform::Ref<ElementPanel> landingMissionRewardPanel;
+    platform::Ref<ElementPanel> firstClearRewardPanel;
+    platform::Ref<ElementPanel> normalRewardPanel;
+    platform::Ref<ElementPanel> phaseRewardPanel;
+    platform::Ref<platform::GameObject> tutorialRewardAlert;
+    platform::Ref<platform::GameObject> landingMissionRewardAlert;
+    // The player skin a planet gives once every stage of it is cleared on Normal, shown until then.
+    platform::Ref<ToggleUIComponent> toggleHardClearBonus;
+    platform::Ref<platform::Image> imageHardClearBonusSkinLander;
+    platform::Ref<platform::Image> imageHardClearBonusSkinDrone;
+    platform::Ref<LocalizationText> textHardClearBonusSkinName;
+    platform::Ref<LocalizationText> textHardClearBonusSkinEffect;
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
 
@@ -131,6 +147,13 @@ public:
     using StagePopupOpener = std::function<void(GameStage* stage, MasterDifficultyType difficulty)>;
     static void SetStagePopupOpeners(StagePopupOpener information, StagePopupOpener timeline,
                                      StagePopupOpener propertyHelp);
+    // The selected stage's leaderboard in the mode and difficulty in force, once the service is there.
+    void OnClickHighScore();
+    // The selected stage's stars and star rewards on every difficulty, through the opener installed the
+    // same way (none: nothing opens).
+    void OnClickStarInfo();
+    using StageRewardOpener = std::function<void(const ::MasterStage& stage)>;
+    static void SetStageRewardOpener(StageRewardOpener opener) { rewardOpener_ = std::move(opener); }
 
     // A replay of a cleared tutorial stage starts that tutorial; installed by the tutorials.
     using TutorialReplay = std::function<void(std::int32_t tutorial)>;
@@ -162,6 +185,8 @@ private:
     void DropStage();
     // The time, the map and the wave summary of the loaded template.
     void ShowStageTemplate(const ::MasterStage& stage);
+    void ShowRewards(const ::MasterStage& stage, const UserData::StageInfo& info);
+    void ShowHardClearBonus(const ::MasterPlanet& planet);
     void ShowHighScore(const ::MasterStage& stage);
     void ShowPlayCost();
     // The first shown button of a list whose stage has that number; none when none has.
@@ -177,6 +202,11 @@ private:
     platform::Ref<StageComponent> selectedStage_;
     platform::Ref<platform::GameObject> stageHolder_;
     platform::Ref<platform::GameObject> stage_;
+    // The stage the template was read for; a selection of it again reads nothing new.
+    ::MasterStage loadedStage_;
+    // What the planet's and the skin's names were last localized for.
+    std::string localizedPlanet_;
+    std::string localizedSkin_;
     std::unique_ptr<FlexibleList<StageComponent>> mainStageComponents_;
     std::unique_ptr<FlexibleList<StageComponent>> specialStageComponents_;
     std::vector<platform::Subscription> clickHandlers_;
@@ -187,6 +217,7 @@ private:
     static inline StagePopupOpener informationOpener_;
     static inline StagePopupOpener timelineOpener_;
     static inline StagePopupOpener propertyHelpOpener_;
+    static inline StageRewardOpener rewardOpener_;
     float scrollPosition_ = 1.0f;
     bool isSet_ = false;
 };

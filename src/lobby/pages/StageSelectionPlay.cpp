@@ -31,6 +31,8 @@ void StageSelectionPage::BindButtons(const nlohmann::ordered_json& params) {
     buttonHandlers_.push_back(BindButton(*this, params, "buttonStageInfo", &StageSelectionPage::OnClickStageInfo));
     buttonHandlers_.push_back(
         BindButton(*this, params, "buttonStageTimeline", &StageSelectionPage::OnClickStageTimeline));
+    buttonHandlers_.push_back(BindButton(*this, params, "buttonHighScore", &StageSelectionPage::OnClickHighScore));
+    buttonHandlers_.push_back(BindButton(*this, params, "buttonStarInfo", &StageSelectionPage::OnClickStarInfo));
 }
 
 void StageSelectionPage::OnClickPlay() {

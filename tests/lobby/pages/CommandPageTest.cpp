@@ -4,6 +4,7 @@
 
 #include "foundation/UITransitionComponent.h"
 #include "lobby/pages/CommandPage.h"
+#include "lobby/pages/LobbyBattleLink.h"
 #include "lobby/pages/PlanetComponent.h"
 #include "lobby/pages/PlanetPanel.h"
 #include "platform/scene/Transform.h"
@@ -183,6 +184,25 @@ TEST_F(CommandPageTest, TheFirstPlanetSetsTheLobbyColourAtOnceAndLaterOnesFade) 
     EXPECT_FLOAT_EQ(shown.x, 0.1f);
     EXPECT_FLOAT_EQ(lobby->CloudColorTarget().x, 0.5f);
     platform::Object::Destroy(root);
+}
+
+// The battle's entry hides the content and then closes the page; the way back, or an opening before it,
+// shows the content again.
+TEST_F(CommandPageTest, TheBattleHidesThePageAndTheWayBackShowsItAgain) {
+    CommandPage* page = OpenOn(R"({"id": "n01", "ul": true})");
+    ASSERT_NE(page, nullptr);
+    LobbyBattleLink link;
+    link.OnLeaveForBattle();
+    Step(60);
+    EXPECT_FALSE(Shown(page->sceneChangePanel));
+    EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPage<CommandPage>(), nullptr);
+
+    ASSERT_EQ(Open<CommandPage>(), page);
+    EXPECT_TRUE(Shown(page->sceneChangePanel));
+    link.EndStageSelectionCover();
+    Step(60);
+    EXPECT_TRUE(Shown(page->sceneChangePanel));
+    EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPage<CommandPage>(), page);
 }
 
 TEST_F(CommandPageTest, SelectWithoutAPlanetShowsTheError) {

@@ -165,6 +165,34 @@ TEST_F(StageButtonTest, StarsAndTheCompletionMedalsCountEveryDifficulty) {
     }
 }
 
+TEST_F(StageButtonTest, MoreMedalsThanTogglesLightThemAllAndAClearedTutorialShowsOnlyItsOwnMark) {
+    SetStage("n01", 1, MasterGameModeType::Standard, R"({"id": "n01", "no": 1, "nc": true, "cm": 7})", 1);
+    for (const auto& medal : button->medals) EXPECT_TRUE(medal->IsOn());
+
+    SetStage("n01", 2, MasterGameModeType::Standard, R"({"id": "n01", "no": 2, "ec": true})", 0);
+    EXPECT_TRUE(button->toggleTutorialCleared->IsOn());
+    EXPECT_FALSE(button->toggleEasyCleared->IsOn());
+    EXPECT_FALSE(button->toggleLandingMission->IsOn());  // a tutorial has no landing mission
+}
+
+// A button left without its master stage is empty and unplayable but keeps the record's number.
+TEST_F(StageButtonTest, AButtonWithoutAStageIsEmptyAndUnplayable) {
+    UseRecord(R"({"stageRewardInfos": [{"id": "n01", "no": 1, "df": 2, "sc": 90}]})");
+    SetStage("n01", 1, MasterGameModeType::Standard, R"({"id": "n01", "no": 1, "nc": true})", 1);
+    ASSERT_EQ(StarsOn(), 3);
+    UserData::StageInfo info;
+    info.no = 5;
+    button->Set(MasterData::GetPlanet(std::string("n01")), MasterDifficultyType::Normal, MasterGameModeType::Standard,
+                Record().GetPlanetInfo("n01"), MasterStage(), info, true);
+    EXPECT_FALSE(button->togglePlayable->IsOn());
+    EXPECT_FALSE(button->toggleNormalCleared->IsOn());
+    EXPECT_EQ(StarsOn(), 0);
+    EXPECT_FALSE(button->stageIcon->Enabled());
+    EXPECT_TRUE(button->stageBackground->Enabled());
+    EXPECT_FALSE(button->stageBackgroundGold->Enabled());
+    EXPECT_EQ(button->stageName[0]->GetText(), "5");
+}
+
 TEST_F(StageButtonTest, ATapRaisesTheClickWithTheButton) {
     StageComponent* clicked = nullptr;
     platform::Subscription subscription = button->SubscribeClick([&clicked](StageComponent* b) { clicked = b; });

@@ -2,12 +2,42 @@
 
 #include "lobby/pages/StageComponent.h"
 #include "lobby/pages/StageSelectionPage.h"
+#include "lobby/widgets/LobbyWidgetServices.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/PlayerSkinDataAsset.h"
+#include "shell/text/Localization.h"
+#include "shell/text/LocalizationText.h"
+#include "shell/widgets/ElementPanel.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
 
 using lobbytest::LobbyPagesTest;
+
+// Records the stage leaderboards asked for, behind a service that is there or not.
+class RankingRecorder final : public ILobbyWidgetServices {
+public:
+    bool available = false;
+    std::vector<std::string> opened;
+    bool IsShopPageOpen() override { return false; }
+    void OpenShopPopup(ShopType) override {}
+    void OpenMembershipPopup(const std::string&) override {}
+    void OpenPackagePopup(const std::string&) override {}
+    void OpenGuidePopup(const std::string&, bool) override {}
+    void OpenWebViewPopup(const std::string&) override {}
+    void OpenLink(const std::string&) override {}
+    bool CheckLeaderBoardServiceAvailable() override { return available; }
+    void OpenStageRanking(MasterDifficultyType difficulty, MasterGameModeType mode, const MasterStage& stage) override {
+        opened.push_back(std::to_string(static_cast<int>(difficulty)) + " " + std::to_string(static_cast<int>(mode)) +
+                         " " + stage.PlanetId().value_or("") + " " + std::to_string(stage.StageNumber()));
+    }
+    void OpenRenovationInfo(MasterElementType, const std::string&) override {}
+    bool ShowAds(const std::string&, const std::string&, const std::string&, int, std::function<void()>,
+                 std::function<void()>) override {
+        return false;
+    }
+};
 
 // n01 has three main stages and two special ones; n02 (after it) two main stages; s01 is a Sub planet.
 constexpr const char* kPlanets = R"(
@@ -18,16 +48,21 @@ constexpr const char* kPlanets = R"(
                SilverTrophy: 10, GoldTrophy: 20, PlatinumTrophy: 30, DiamondTrophy: 40 },
              { Id: "s01", IsOpen: true, ContentsType: Sub, Number: 1, TotalStageCount: 1, MainStageCount: 1,
                SilverTrophy: 10, GoldTrophy: 20, PlatinumTrophy: 30, DiamondTrophy: 40 }],
-    Stage: [{ PlanetId: "n01", ContentsType: Main, StageNumber: 1, StageType: Protection, StarScore: 100 },
+    Stage: [{ PlanetId: "n01", ContentsType: Main, StageNumber: 1, StageType: Protection, StarScore: 100, Exp: 10,
+              ExpFirst: 20, RewardGold: 100, FirstClearRewards: "[{\"type\":1,\"amount\":150}]",
+              LandingMissionClearRewards: "[{\"type\":5,\"amount\":5}]" },
             { PlanetId: "n01", ContentsType: Main, StageNumber: 2, StageType: Protection },
             { PlanetId: "n01", ContentsType: Main, StageNumber: 3, StageType: Protection },
             { PlanetId: "n01", ContentsType: Main, StageNumber: 1, IsSpecial: true, StageType: Protection },
             { PlanetId: "n01", ContentsType: Main, StageNumber: 2, IsSpecial: true, StageType: Protection },
-            { PlanetId: "n02", ContentsType: Main, StageNumber: 1, StageType: Protection },
+            { PlanetId: "n02", ContentsType: Main, StageNumber: 1, StageType: Protection, IsTutorial: true,
+              ExpFirst: 20, FirstClearRewards: "[{\"type\":1,\"amount\":150}]" },
             { PlanetId: "n02", ContentsType: Main, StageNumber: 2, StageType: Protection },
-            { PlanetId: "s01", ContentsType: Sub, StageNumber: 1, StageType: Protection }],
+            { PlanetId: "s01", ContentsType: Sub, StageNumber: 1, StageType: Protection, RewardGold: 100,
+              LandingMissionClearRewards: "[{\"type\":5,\"amount\":5}]" }],
     Resource: [{ Id: "stage_protection", Path: "Sprite/Stage/stage_protection" },
-               { Id: "gamemode_endless_big", Path: "Sprite/Mode/gamemode_endless_big" }])";
+               { Id: "gamemode_endless_big", Path: "Sprite/Mode/gamemode_endless_big" }],
+    PlayerSkin: [{ Id: "ps_plain" }, { Id: "ps_n01", UnlockPlanet: "n01", Type: BuildingAtt, Value: 3 }])";
 
 class StageSelectionPageTest : public LobbyPagesTest {
 protected:
@@ -55,6 +90,20 @@ protected:
         page->textStar3 = Part<platform::Text>(*root);
         page->textPlayCostLife = Part<platform::Text>(*root);
         page->textStageTime = Part<platform::Text>(*root);
+        for (auto* panel : {&page->landingMissionRewardPanel, &page->firstClearRewardPanel, &page->normalRewardPanel,
+                            &page->phaseRewardPanel}) {
+            ElementPanel* made = Part<ElementPanel>(*root);
+            made->elementTemplate = nlohmann::ordered_json::parse(
+                R"({"name": "Element", "components": [{"class": "ElementComponent"}]})");
+            *panel = made;
+        }
+        page->toggleHardClearBonus = Part<ToggleUIComponent>(*root);
+        page->imageHardClearBonusSkinLander = Part<platform::Image>(*root);
+        page->imageHardClearBonusSkinDrone = Part<platform::Image>(*root);
+        page->textHardClearBonusSkinName = LocalizedPart(*root);
+        page->textHardClearBonusSkinEffect = LocalizedPart(*root);
+        page->tutorialRewardAlert = platform::GameObject::Create("TutorialAlert", &root->GetTransform());
+        page->landingMissionRewardAlert = platform::GameObject::Create("LandingAlert", &root->GetTransform());
         page->Load();
     }
     static OrvAsset::ObjectTemplate<StageComponent> Maker() {
@@ -64,6 +113,11 @@ protected:
     }
     template <class T> static T* Part(platform::GameObject& parent) {
         return platform::GameObject::Create("Part", &parent.GetTransform())->AddComponent<T>();
+    }
+    static LocalizationText* LocalizedPart(platform::GameObject& parent) {
+        platform::GameObject* made = platform::GameObject::Create("Text", &parent.GetTransform());
+        made->AddComponent<platform::Text>();
+        return made->AddComponent<LocalizationText>();
     }
     static bool On(const platform::Ref<ToggleUIComponent>& toggle) { return toggle->IsOn(); }
     // The shown buttons of a list, as "number:playable".
@@ -209,6 +263,110 @@ TEST_F(StageSelectionPageTest, DetailsShowStarThresholdsHighScoreAndNoCostWhenFr
     EXPECT_EQ(setting.difficulty, MasterDifficultyType::Easy);
     EXPECT_EQ(setting.masterStage.StageNumber(), 2);
     EXPECT_FALSE(setting.challengeModes.has_value());
+}
+
+// What each reward panel shows, as "-" hidden or the count of its elements.
+TEST_F(StageSelectionPageTest, RewardPanelsFollowTheStageItsClearsAndTheGameMode) {
+    struct Case {
+        const char* name;
+        const char* planet;
+        MasterPlayContentsType contents;
+        int mode, difficulty;
+        const char* stageRecord;
+        const char* normal;
+        const char* firstClear;
+        const char* landing;
+        bool landingAlert;
+        const char* phase;
+        bool tutorialAlert;
+    };
+    const auto main = MasterPlayContentsType::Main;
+    const Case cases[] = {
+        {"fresh stage", "n01", main, 1, 1, "{}", "2", "2", "-", false, "-", false},
+        {"cleared on Easy", "n01", main, 1, 1, R"({"ec": true})", "2", "-", "1", true, "-", false},
+        {"cleared on Normal, played on Normal", "n01", main, 1, 2, R"({"nc": true})", "2", "-", "1", false, "-", false},
+        {"landing mission done", "n01", main, 1, 1, R"({"ec": true, "lm": true})", "2", "-", "-", false, "-", false},
+        {"cleared on Hard only", "n01", main, 1, 1, R"({"hc": true})", "2", "2", "1", true, "-", false},
+        {"endless", "n01", main, 3, 1, R"({"ec": true})", "-", "-", "-", false, "2", false},
+        {"sub planet", "s01", MasterPlayContentsType::Sub, 1, 1, R"({"ec": true})", "1", "-", "-", false, "-", false},
+        {"tutorial to clear", "n02", main, 1, 1, "{}", "-", "2", "-", false, "-", false},
+        {"tutorial cleared", "n02", main, 1, 1, R"({"ec": true})", "-", "0", "-", false, "-", true},
+    };
+    const auto shown = [](const platform::Ref<ElementPanel>& panel) {
+        return panel->GetGameObject().ActiveSelf() ? std::to_string(panel->Count()) : std::string("-");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string stage = c.stageRecord;
+        stage.insert(1, std::string(R"("id": ")") + c.planet + R"(", "no": 1)" + (stage.size() > 2 ? ", " : ""));
+        UseRecord(R"({"gameMode": )" + std::to_string(c.mode) + R"(, "difficulty": )" + std::to_string(c.difficulty) +
+                  R"(, "planetInfos": [{"id": ")" + c.planet + R"(", "ul": true, "ss": 1}], "stageInfos": [)" + stage +
+                  "]}");
+        page->Set(c.planet, c.contents);
+        ASSERT_EQ(Selected(), "main 1");
+        EXPECT_EQ(shown(page->normalRewardPanel), c.normal);
+        EXPECT_EQ(shown(page->firstClearRewardPanel), c.firstClear);
+        EXPECT_EQ(shown(page->landingMissionRewardPanel), c.landing);
+        EXPECT_EQ(page->landingMissionRewardAlert->ActiveSelf(), c.landingAlert);
+        EXPECT_EQ(shown(page->phaseRewardPanel), c.phase);
+        EXPECT_EQ(page->tutorialRewardAlert->ActiveSelf(), c.tutorialAlert);
+    }
+}
+
+// A planet's skin is offered until every stage of it is cleared on Normal; a planet without one offers none.
+TEST_F(StageSelectionPageTest, TheClearBonusSkinShowsUntilEveryStageIsClearedOnNormal) {
+    auto look = std::make_shared<PlayerSkinDataAsset>();
+    look->uiLanderSprite = platform::MakeSprite("lander_ps_n01", 56, 56);
+    look->uiDroneSprite = platform::MakeSprite("drone_ps_n01", 40, 40);
+    PlayerSkinDataAsset::SetForTests("ps_n01", look);
+    Localization::SetDebugMode(true);
+    struct Case {
+        const char* planet;
+        int normalClears;
+        bool shown;
+    };
+    for (const Case& c : {Case{"n01", 0, true}, Case{"n01", 4, true}, Case{"n01", 5, false}, Case{"n02", 0, false}}) {
+        UseRecord(std::string(R"({"planetInfos": [{"id": ")") + c.planet + R"(", "ul": true, "nc": )" +
+                  std::to_string(c.normalClears) + "}]}");
+        page->Set(c.planet, MasterPlayContentsType::Main);
+        EXPECT_EQ(On(page->toggleHardClearBonus), c.shown) << c.planet << " " << c.normalClears;
+    }
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    EXPECT_EQ(page->imageHardClearBonusSkinLander->GetSprite(), look->uiLanderSprite);
+    EXPECT_EQ(page->imageHardClearBonusSkinDrone->GetSprite(), look->uiDroneSprite);
+    EXPECT_EQ(page->textHardClearBonusSkinName->GetComponent<platform::Text>()->GetText(), "name_ps_n01");
+    EXPECT_NE(page->textHardClearBonusSkinEffect->GetComponent<platform::Text>()->GetText(), "");
+    PlayerSkinDataAsset::ClearCache();
+    Localization::SetDebugMode(false);
+}
+
+TEST_F(StageSelectionPageTest, TheHighScoreOpensTheStagesBoardWhenTheServiceIsThereAndTheStarsItsRewards) {
+    RankingRecorder services;
+    LobbyWidgetServices::Install(&services);
+    std::vector<std::string> rewards;
+    StageSelectionPage::SetStageRewardOpener([&rewards](const MasterStage& stage) {
+        rewards.push_back(stage.PlanetId().value_or("") + " " + std::to_string(stage.StageNumber()));
+    });
+    UseRecord(R"({"gameMode": 1, "difficulty": 1, "planetInfos": [{"id": "n01", "ul": true, "ss": 2}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    page->OnClickHighScore();
+    EXPECT_TRUE(services.opened.empty());
+    services.available = true;
+    page->OnClickHighScore();
+    page->OnClickStarInfo();
+    EXPECT_EQ(services.opened, (std::vector<std::string>{"1 1 n01 2"}));
+    EXPECT_EQ(rewards, (std::vector<std::string>{"n01 2"}));
+
+    // Without a selected stage neither opens anything.
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true, "ss": 9}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    page->OnClickHighScore();
+    page->OnClickStarInfo();
+    EXPECT_EQ(services.opened.size(), 1U);
+    EXPECT_EQ(rewards.size(), 1U);
+    StageSelectionPage::SetStageRewardOpener({});
+    LobbyWidgetServices::Install(nullptr);
 }
 
 TEST_F(StageSelectionPageTest, AnUnknownPlanetHidesEveryButtonAndLeavesTheRestAlone) {

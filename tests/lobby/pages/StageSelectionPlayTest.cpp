@@ -7,6 +7,7 @@
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/events/Button.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/text/Localization.h"
@@ -252,6 +253,44 @@ TEST_F(StageSelectionPlayTest, ALaunchTheBattleRefusesMakesThePageInteractableAg
     page->Launch(setting);
     EXPECT_TRUE(page->IsInteractable());
     EXPECT_EQ(refusals, std::vector<std::string>{"error_alert_p1"});
+}
+
+// The bundled page and its buttons bind every part they show: the rewards, the skin, the badges of each
+// stage button, and the star button that opens the stage's star rewards.
+TEST_F(StageSelectionPlayTest, TheBundledPageBindsItsRewardsSkinBadgesAndStarButton) {
+    std::vector<int> rewardsOpened;
+    StageSelectionPage::SetStageRewardOpener(
+        [&rewardsOpened](const MasterStage& stage) { rewardsOpened.push_back(stage.StageNumber()); });
+    StageSelectionPage* page = OpenOn(2, R"(, "stageInfos": [{"id": "n01", "no": 1, "nc": true}])");
+    ASSERT_NE(page, nullptr);
+    for (const auto* panel : {&page->normalRewardPanel, &page->firstClearRewardPanel, &page->landingMissionRewardPanel,
+                              &page->phaseRewardPanel}) {
+        EXPECT_NE(panel->Get(), nullptr);
+    }
+    EXPECT_NE(page->tutorialRewardAlert.Get(), nullptr);
+    EXPECT_NE(page->landingMissionRewardAlert.Get(), nullptr);
+    EXPECT_NE(page->toggleHardClearBonus.Get(), nullptr);
+    EXPECT_NE(page->imageHardClearBonusSkinLander.Get(), nullptr);
+    EXPECT_NE(page->textHardClearBonusSkinEffect.Get(), nullptr);
+    for (const auto* list : {page->MainStages(), page->SpecialStages()}) {
+        for (const auto& button : list->List()) {
+            EXPECT_NE(button->stageBackground.Get(), nullptr);
+            EXPECT_NE(button->stageBackgroundGold.Get(), nullptr);
+            EXPECT_NE(button->stageIcon.Get(), nullptr);
+            EXPECT_NE(button->toggleTutorialCleared.Get(), nullptr);
+            EXPECT_NE(button->toggleLandingMission.Get(), nullptr);
+            EXPECT_NE(button->toggleHardMedal.Get(), nullptr);
+            EXPECT_NE(button->toggleStarMedal.Get(), nullptr);
+            EXPECT_NE(button->toggleChallengeMedal.Get(), nullptr);
+            EXPECT_EQ(button->stars.size(), 3U);
+            EXPECT_EQ(button->medals.size(), 4U);
+        }
+    }
+    platform::Transform* star = page->GetTransform().Find("Content/Info/Star/Row/Info");
+    ASSERT_NE(star, nullptr);
+    star->GetGameObject().GetComponent<platform::Button>()->OnClick().Invoke();
+    EXPECT_EQ(rewardsOpened, std::vector<int>{2});
+    StageSelectionPage::SetStageRewardOpener({});
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "lobby/pages/library/LibraryEncyclopediaWindow.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <unordered_map>
 
 #include "lobby/icons/IconComponentRow.h"
 #include "lobby/pages/library/EncyclopediaTitleViews.h"
@@ -68,13 +70,41 @@ template <class Info> Info CatalogueEntry(const std::string& id) {
     return info;
 }
 
-template <class Master, class Info> bool ByGradeThenIndex(const Info& a, const Info& b, Master (*lookup)(const std::string&)) {
-    const Master left = lookup(a.id);
-    const Master right = lookup(b.id);
-    if (static_cast<int>(left.Grade()) != static_cast<int>(right.Grade())) {
-        return static_cast<int>(left.Grade()) < static_cast<int>(right.Grade());
+// A display record for every master row, by grade, then by index (both read once per row).
+template <class Info, class List> std::vector<Info> Catalogue(const List& rows) {
+    struct Keyed {
+        int grade;
+        std::int32_t index;
+        Info info;
+    };
+    std::vector<Keyed> keyed;
+    if (rows) {
+        keyed.reserve(rows->size());
+        for (const auto& row : *rows) {
+            keyed.push_back({static_cast<int>(row.Grade()), row.Index(), CatalogueEntry<Info>(row.Id().value_or(std::string()))});
+        }
     }
-    return left.Index() < right.Index();
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.grade != b.grade ? a.grade < b.grade : a.index < b.index;
+    });
+    std::vector<Info> infos;
+    infos.reserve(keyed.size());
+    for (Keyed& entry : keyed) infos.push_back(std::move(entry.info));
+    return infos;
+}
+
+// The rows of a table that pass the filter, by their planet id, each planet's in master order.
+template <class Row, class List, class Filter>
+std::unordered_map<std::string, std::vector<Row>> ByPlanet(const List& rows, Filter filter) {
+    std::unordered_map<std::string, std::vector<Row>> byPlanet;
+    if (!rows) return byPlanet;
+    for (const Row& row : *rows) {
+        if constexpr (!std::is_null_pointer_v<Filter>) {
+            if (!filter(row)) continue;
+        }
+        byPlanet[row.PlanetId().value_or(std::string())].push_back(row);
+    }
+    return byPlanet;
 }
 
 template <class Row> const Row* RecordOf(const Window::PlanetViewData* entry) { return dynamic_cast<const Row*>(entry); }
@@ -224,6 +254,10 @@ void Window::InitializeChapterTabs() {
     mainChapterDatas_.clear();
     subChapterDatas_.clear();
     const int size = std::max(1, rowSize);
+    // One walk over each table, by planet, rather than one per planet.
+    const auto monsters = ByPlanet<MasterMonster>(MasterData::MonsterList(), [](const MasterMonster& m) { return m.Type() != MasterUnitType::Boss; });
+    const auto objects = ByPlanet<MasterFieldObject>(MasterData::FieldObjectList(), nullptr);
+    const auto properties = ByPlanet<MasterStageProperty>(MasterData::StagePropertyList(), nullptr);
     if (const auto& planets = MasterData::PlanetList()) {
         for (const MasterPlanet& planet : *planets) {
             if (!planet.IsOpen() || !MasterData::IsUnlockAble(planet)) continue;
@@ -233,38 +267,37 @@ void Window::InitializeChapterTabs() {
             auto title = std::make_unique<PlanetTitleViewData>();
             title->data = planet;
             AddFullRow(list, std::move(title), size);
-            std::vector<MasterMonster> monsters = MasterData::FindAllMonster([&id](const MasterMonster& m) {
-                                                      return m.PlanetId().value_or(std::string()) == id && m.Type() != MasterUnitType::Boss;
-                                                  }).value_or(std::vector<MasterMonster>{});
-            SortByIndex(monsters);
-            AddRecords<PlanetMonsterViewData>(list, monsters, size);
-            std::vector<MasterFieldObject> objects = MasterData::FindAllFieldObject([&id](const MasterFieldObject& f) {
-                                                         return f.PlanetId().value_or(std::string()) == id;
-                                                     }).value_or(std::vector<MasterFieldObject>{});
-            if (!objects.empty()) {
-                SortByIndex(objects);
+            if (const auto found = monsters.find(id); found != monsters.end()) {
+                std::vector<MasterMonster> sorted = found->second;
+                SortByIndex(sorted);
+                AddRecords<PlanetMonsterViewData>(list, sorted, size);
+            }
+            if (const auto found = objects.find(id); found != objects.end()) {
+                std::vector<MasterFieldObject> sorted = found->second;
+                SortByIndex(sorted);
                 auto heading = std::make_unique<PlanetSubTitleViewData>();
                 heading->textKey = "field_object";
                 AddFullRow(list, std::move(heading), size);
-                AddRecords<PlanetFieldObjectViewData>(list, objects, size);
+                AddRecords<PlanetFieldObjectViewData>(list, sorted, size);
             }
-            const std::vector<MasterStageProperty> properties = MasterData::FindAllStageProperty([&id](const MasterStageProperty& p) {
-                                                                    return p.PlanetId().value_or(std::string()) == id;
-                                                                }).value_or(std::vector<MasterStageProperty>{});
-            if (!properties.empty()) {
+            if (const auto found = properties.find(id); found != properties.end()) {
                 auto heading = std::make_unique<PlanetSubTitleViewData>();
                 heading->textKey = "stage_property";
                 AddFullRow(list, std::move(heading), size);
-                AddRecords<PlanetStagePropertyViewData>(list, properties, size);
+                AddRecords<PlanetStagePropertyViewData>(list, found->second, size);
             }
         }
     }
-    rowHeights_[static_cast<size_t>(RowKind::Title)] = MeasureHeight(titleViewPrefab);
-    rowHeights_[static_cast<size_t>(RowKind::SubTitle)] = MeasureHeight(subTitleViewPrefab);
-    rowHeights_[static_cast<size_t>(RowKind::Monster)] = MeasureHeight(monsterRowPrefab);
-    rowHeights_[static_cast<size_t>(RowKind::FieldObject)] = MeasureHeight(fieldObjectRowPrefab);
-    rowHeights_[static_cast<size_t>(RowKind::SpecialProduct)] = MeasureHeight(specialObjectRowPrefab);
-    rowHeights_[static_cast<size_t>(RowKind::StageProperty)] = MeasureHeight(stagePropertyRowPrefab);
+    if (!rowsMeasured_) {
+        // The templates do not change while the program runs: measured once.
+        rowsMeasured_ = true;
+        rowHeights_[static_cast<size_t>(RowKind::Title)] = MeasureHeight(titleViewPrefab);
+        rowHeights_[static_cast<size_t>(RowKind::SubTitle)] = MeasureHeight(subTitleViewPrefab);
+        rowHeights_[static_cast<size_t>(RowKind::Monster)] = MeasureHeight(monsterRowPrefab);
+        rowHeights_[static_cast<size_t>(RowKind::FieldObject)] = MeasureHeight(fieldObjectRowPrefab);
+        rowHeights_[static_cast<size_t>(RowKind::SpecialProduct)] = MeasureHeight(specialObjectRowPrefab);
+        rowHeights_[static_cast<size_t>(RowKind::StageProperty)] = MeasureHeight(stagePropertyRowPrefab);
+    }
     mainScroller_ = std::make_unique<PlanetScroller>(*this, mainChapterDatas_);
     subScroller_ = std::make_unique<PlanetScroller>(*this, subChapterDatas_);
     if (platform::RecyclingList* list = scrollerMainChapter.Get()) {
@@ -302,25 +335,13 @@ void Window::AttachCatalogue(platform::RecyclingList* list, const OrvAsset::Obje
 
 void Window::InitializeModuleTab() {
     if (InformationModulePanel* panel = informationModulePanel.Get()) panel->Initialize(0);
-    moduleDatas_.clear();
-    if (const auto& modules = MasterData::ModuleList()) {
-        for (const MasterModule& module : *modules) moduleDatas_.push_back(CatalogueEntry<UserDataRecords::ModuleInfo>(module.Id().value_or(std::string())));
-    }
-    std::stable_sort(moduleDatas_.begin(), moduleDatas_.end(), [](const auto& a, const auto& b) {
-        return ByGradeThenIndex<MasterModule>(a, b, &MasterData::GetModule);
-    });
+    moduleDatas_ = Catalogue<UserDataRecords::ModuleInfo>(MasterData::ModuleList());
     AttachCatalogue(scrollerModule.Get(), moduleRowPrefab, moduleDatas_);
 }
 
 void Window::InitializeItemTab() {
     if (InformationItemPanel* panel = informationItemPanel.Get()) panel->Initialize(0);
-    itemDatas_.clear();
-    if (const auto& items = MasterData::ItemList()) {
-        for (const MasterItem& item : *items) itemDatas_.push_back(CatalogueEntry<UserDataRecords::ItemInfo>(item.Id().value_or(std::string())));
-    }
-    std::stable_sort(itemDatas_.begin(), itemDatas_.end(), [](const auto& a, const auto& b) {
-        return ByGradeThenIndex<MasterItem>(a, b, &MasterData::GetItem);
-    });
+    itemDatas_ = Catalogue<UserDataRecords::ItemInfo>(MasterData::ItemList());
     AttachCatalogue(scrollerItem.Get(), itemRowPrefab, itemDatas_);
 }
 

@@ -171,6 +171,7 @@ private:
     bool isInitializedChapterTab_ = false;
     bool isInitializedModuleTab_ = false;
     bool isInitializedItemTab_ = false;
+    bool rowsMeasured_ = false;
     PlanetViewList mainChapterDatas_;
     PlanetViewList subChapterDatas_;
     std::vector<UserDataRecords::ModuleInfo> moduleDatas_;

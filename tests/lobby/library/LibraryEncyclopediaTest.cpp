@@ -5,14 +5,19 @@
 #include <vector>
 
 #include "lobby/icons/IconComponentRow.h"
+#include "lobby/pages/CommandPage.h"
+#include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/library/EncyclopediaTitleViews.h"
 #include "lobby/pages/library/LibraryEncyclopediaWindow.h"
 #include "lobby/pages/library/LibraryPage.h"
+#include "lobby/pages/library/LibraryStoryWindow.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/panels/InformationMapPanels.h"
 #include "lobby/panels/InformationModulePanel.h"
 #include "lobby/panels/InformationMonsterPanel.h"
 #include "platform/device/Storage.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "playerdata/PlayerDataServices.h"
@@ -284,6 +289,99 @@ TEST_F(LibraryEncyclopediaTest, ListsAreBuiltOncePerCleanUpAndTheTabSurvivesUnti
     page->OnClickEncyclopediaTab();
     EXPECT_EQ(window->Tab(), Window::TabType::MainChapter);
     EXPECT_EQ(Rows(window->MainChapterDatas(), 7).size(), 9u);
+}
+
+// As a player browses it from the lobby: pointer presses on the tabs, the wheel over the lists, and the
+// back key to the command page.
+class LibraryInputTest : public LibraryEncyclopediaTest {
+protected:
+    static platform::Vector2 Centre(platform::GameObject& object) {
+        const auto corners = platform::RectTransform::Of(object).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    void Click(LibraryPage& library, const char* path) {
+        platform::Transform* found = library.GetTransform().Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        const platform::Vector2 at = Centre(found->GetGameObject());
+        for (const bool held : {true, false}) {
+            platform::Input::BeginFrame();
+            platform::Input::SetMousePosition(at);
+            platform::Input::SetMouseButton(0, held);
+            Step();
+        }
+        Step(2);
+    }
+    void Wheel(platform::RecyclingList& list, float amount) {
+        const platform::Vector2 at = Centre(list.GetGameObject());
+        for (int i = 0; i < 4; ++i) {
+            platform::Input::BeginFrame();
+            platform::Input::SetMousePosition(at);
+            platform::Input::AddScroll({0, amount});
+            Step();
+        }
+        Step(2);
+    }
+    void PressBack() {
+        for (const bool down : {true, false}) {
+            platform::Input::BeginFrame();
+            platform::Input::SetKey(platform::KeyCode::Escape, down);
+            Step();
+        }
+        Step(30);
+    }
+};
+
+TEST_F(LibraryInputTest, APlayerBrowsesEveryTabWithPointerAndWheelAndTheBackKeyReturnsToTheCommandPage) {
+    LobbyPage::SetTutorialQuery({});
+    UseRecord(R"({"level": 1, "lastLevel": 1, "unlockedContents": )" + std::to_string(kEverything) +
+              R"(, "planetInfos": [{"id": "n01", "ul": true, "ec": 2}]})");
+    LobbyPage* lobby = Open<LobbyPage>();
+    ASSERT_NE(lobby, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        for (const char* name : {"UnlockPopup", "LevelUpPopup", "RewardPopup", "PackagePopup", "AttendancePopup", "CommonPopup"}) {
+            if (UIPopup* popup = GlobalUIManager::Instance()->GetOpenedPopup(UIClass::Named(name))) GlobalUIManager::Instance()->ClosePopup(popup);
+        }
+        Step(10);
+    }
+    lobby->OnClickLibrary();
+    Step(60);
+    auto* library = dynamic_cast<LibraryPage*>(lobby->CurrentPage());
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->Tab(), LibraryPage::TabType::Progress);
+
+    Click(*library, "Tabs/Story");
+    ASSERT_EQ(library->Tab(), LibraryPage::TabType::Story);
+    platform::RecyclingList& story = *library->storyWindow->scroller;
+    Wheel(story, -3.0f);
+    EXPECT_GT(story.ScrollOffset(), 0.0f);
+
+    Click(*library, "Tabs/Encyclopedia");
+    ASSERT_EQ(library->Tab(), LibraryPage::TabType::Encyclopedia);
+    LibraryEncyclopediaWindow& window = *library->encyclopediaWindow;
+    EXPECT_EQ(window.Selected(), std::optional<std::string>("mo_a"));
+    // A press on the third monster's icon selects it.
+    auto* row = Shown<IconComponentRow>(*window.scrollerMainChapter, 1);
+    ASSERT_NE(row, nullptr);
+    const platform::Vector2 icon = Centre(row->monsterComponents[2]->GetGameObject());
+    for (const bool held : {true, false}) {
+        platform::Input::BeginFrame();
+        platform::Input::SetMousePosition(icon);
+        platform::Input::SetMouseButton(0, held);
+        Step();
+    }
+    EXPECT_EQ(window.Selected(), std::optional<std::string>("mo_c"));
+    Wheel(*window.scrollerMainChapter, -3.0f);
+    EXPECT_GT(window.scrollerMainChapter->ScrollOffset(), 0.0f);
+    Click(*library, "Windows/Encyclopedia/ModuleTab");
+    EXPECT_EQ(window.Tab(), LibraryEncyclopediaWindow::TabType::Module);
+    Click(*library, "Windows/Encyclopedia/ItemTab");
+    EXPECT_EQ(window.Tab(), LibraryEncyclopediaWindow::TabType::Item);
+    Click(*library, "Tabs/Progress");
+    EXPECT_EQ(library->Tab(), LibraryPage::TabType::Progress);
+
+    PressBack();
+    EXPECT_EQ(dynamic_cast<CommandPage*>(lobby->CurrentPage()) != nullptr, true);
+    platform::Input::Reset();
 }
 
 } // namespace

@@ -33,6 +33,14 @@ void EraseAll(std::string& text, std::string_view what) {
 
 platform::Color32 ColorUtil::Hex(std::string_view hex) {
     if (hex.empty()) return {0, 0, 0, 255};
+    if (const auto colour = TryHex(hex)) return *colour;
+    // Colours come from authored data; a bad one must not take the screen down with it.
+    platform::Log::Error("ColorUtil.Hex: not a colour: \"" + std::string(hex) + "\"");
+    return {0, 0, 0, 255};
+}
+
+std::optional<platform::Color32> ColorUtil::TryHex(std::string_view hex) {
+    if (hex.empty()) return std::nullopt;
     std::string text(hex);
     EraseAll(text, "0x");
     EraseAll(text, "#");
@@ -40,12 +48,8 @@ platform::Color32 ColorUtil::Hex(std::string_view hex) {
     const auto g = Pair(text, 2);
     const auto b = Pair(text, 4);
     const auto a = text.size() == 8 ? Pair(text, 6) : std::optional<uint8_t>(255);
-    if (!r || !g || !b || !a) {
-        // Colours come from authored data; a bad one must not take the screen down with it.
-        platform::Log::Error("ColorUtil.Hex: not a colour: \"" + std::string(hex) + "\"");
-        return {0, 0, 0, 255};
-    }
-    return {*r, *g, *b, *a};
+    if (!r || !g || !b || !a) return std::nullopt;
+    return platform::Color32{*r, *g, *b, *a};
 }
 
 } // namespace OrvAsset

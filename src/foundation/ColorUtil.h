@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/math/Color.h"
@@ -13,6 +14,8 @@ public:
     // opaque). An empty text is opaque black. A pair that is not hexadecimal, or a text too short,
     // logs an error and gives opaque black.
     static platform::Color32 Hex(std::string_view hex);
+    // The same reading without a fallback: none for an empty text or one that is not a colour.
+    static std::optional<platform::Color32> TryHex(std::string_view hex);
 };
 
 } // namespace OrvAsset

@@ -5,7 +5,14 @@
 #include <vector>
 
 #include "foundation/LayoutClasses.h"
+#include "lobby/icons/IconComponentRow.h"
+#include "lobby/pages/library/EncyclopediaTitleViews.h"
+#include "lobby/pages/library/LibraryEncyclopediaWindow.h"
 #include "lobby/pages/library/LibraryPage.h"
+#include "lobby/panels/InformationInventoryPanels.h"
+#include "lobby/panels/InformationMapPanels.h"
+#include "lobby/panels/InformationModulePanel.h"
+#include "lobby/panels/InformationMonsterPanel.h"
 #include "lobby/pages/library/LibraryProgressWindow.h"
 #include "lobby/pages/library/LibraryStoryWindow.h"
 #include "shell/text/LocalizationText.h"
@@ -136,9 +143,74 @@ void MakeStoryWindow(platform::GameObject& object, const Json& params) {
     }
 }
 
+template <class T> void ReadTemplate(const Json& params, const char* key, OrvAsset::ObjectTemplate<T>& target) {
+    if (const auto path = params.find(key); path != params.end() && path->is_string()) {
+        target = OrvAsset::ObjectTemplate<T>::FromPath(path->get<std::string>());
+    }
+}
+
+void MakeEncyclopediaTitleView(platform::GameObject& object, const Json& params) {
+    auto* view = object.AddComponent<EncyclopediaPlanetTitleView>();
+    if (view == nullptr) return;
+    view->background = LayoutRef<platform::Image>(*view, params, "background");
+    view->image = LayoutRef<platform::Image>(*view, params, "image");
+    view->textTitle = LayoutRef<LocalizationText>(*view, params, "textTitle");
+}
+
+void MakeEncyclopediaSubTitleView(platform::GameObject& object, const Json& params) {
+    auto* view = object.AddComponent<EncyclopediaPlanetSubTitleView>();
+    if (view == nullptr) return;
+    view->text = LayoutRef<LocalizationText>(*view, params, "text");
+}
+
+void MakeEncyclopediaWindow(platform::GameObject& object, const Json& params) {
+    auto* window = object.AddComponent<LibraryEncyclopediaWindow>();
+    if (window == nullptr) return;
+    using Window = LibraryEncyclopediaWindow;
+    OrvAsset::LayoutClasses::ReadTransition(*window, params);
+    window->toggleMainChapterTab = LayoutRef<ToggleUIComponent>(*window, params, "toggleMainChapterTab");
+    window->toggleSubChapterTab = LayoutRef<ToggleUIComponent>(*window, params, "toggleSubChapterTab");
+    window->toggleModuleTab = LayoutRef<ToggleUIComponent>(*window, params, "toggleModuleTab");
+    window->toggleItemTab = LayoutRef<ToggleUIComponent>(*window, params, "toggleItemTab");
+    window->informationMonsterPanel = LayoutRef<InformationMonsterPanel>(*window, params, "informationMonsterPanel");
+    window->informationFieldObjectPanel = LayoutRef<InformationFieldObjectPanel>(*window, params, "informationFieldObjectPanel");
+    window->informationSpecialProductPanel = LayoutRef<InformationSpecialProductPanel>(*window, params, "informationSpecialProductPanel");
+    window->informationStagePropertyPanel = LayoutRef<InformationStagePropertyPanel>(*window, params, "informationStagePropertyPanel");
+    window->informationModulePanel = LayoutRef<InformationModulePanel>(*window, params, "informationModulePanel");
+    window->informationItemPanel = LayoutRef<InformationItemPanel>(*window, params, "informationItemPanel");
+    window->scrollerMainChapter = ReadScroller(*window, params, "scrollerMainChapter");
+    window->scrollerSubChapter = ReadScroller(*window, params, "scrollerSubChapter");
+    window->scrollerModule = ReadScroller(*window, params, "scrollerModule");
+    window->scrollerItem = ReadScroller(*window, params, "scrollerItem");
+    window->viewSize = params.value("viewSize", window->viewSize);
+    window->rowSize = params.value("rowSize", window->rowSize);
+    ReadTemplate(params, "titleViewPrefab", window->titleViewPrefab);
+    ReadTemplate(params, "subTitleViewPrefab", window->subTitleViewPrefab);
+    ReadTemplate(params, "monsterRowPrefab", window->monsterRowPrefab);
+    ReadTemplate(params, "fieldObjectRowPrefab", window->fieldObjectRowPrefab);
+    ReadTemplate(params, "specialObjectRowPrefab", window->specialObjectRowPrefab);
+    ReadTemplate(params, "stagePropertyRowPrefab", window->stagePropertyRowPrefab);
+    ReadTemplate(params, "moduleRowPrefab", window->moduleRowPrefab);
+    ReadTemplate(params, "itemRowPrefab", window->itemRowPrefab);
+    window->toggleEmpty = LayoutRef<ToggleUIComponent>(*window, params, "toggleEmpty");
+    window->toggleModuleLock = LayoutRef<ToggleUIComponent>(*window, params, "toggleModuleLock");
+    window->toggleItemLock = LayoutRef<ToggleUIComponent>(*window, params, "toggleItemLock");
+    window->toggleCollection = LayoutRef<ToggleUIComponent>(*window, params, "toggleCollection");
+    window->textProgress = LayoutRef<platform::Text>(*window, params, "textProgress");
+    auto* wiring = object.AddComponent<Wiring>();
+    Bind(*window, params, "buttonMainChapter", &Window::OnClickMainChapter, *wiring);
+    Bind(*window, params, "buttonSubChapter", &Window::OnClickSubChapter, *wiring);
+    Bind(*window, params, "buttonModule", static_cast<void (Window::*)()>(&Window::OnClickModule), *wiring);
+    Bind(*window, params, "buttonItem", static_cast<void (Window::*)()>(&Window::OnClickItem), *wiring);
+    Bind(*window, params, "buttonChangeTab", &Window::OnClickChangeTab, *wiring);
+}
+
 } // namespace
 
 void LibraryClasses::Register() {
+    platform::ObjectLayout::RegisterClassAfterChildren("EncyclopediaPlanetTitleView", &MakeEncyclopediaTitleView);
+    platform::ObjectLayout::RegisterClassAfterChildren("EncyclopediaPlanetSubTitleView", &MakeEncyclopediaSubTitleView);
+    platform::ObjectLayout::RegisterClassAfterChildren("LibraryEncyclopediaWindow", &MakeEncyclopediaWindow);
     platform::ObjectLayout::RegisterClassAfterChildren("LibraryPlanetView", &MakePlanetView);
     platform::ObjectLayout::RegisterClassAfterChildren("LibraryProgressWindow", &MakeProgressWindow);
     platform::ObjectLayout::RegisterClassAfterChildren("LibraryStoryPlanetView", &MakeStoryPlanetView);

@@ -2,6 +2,7 @@
 
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/UserInfoPage.h"
+#include "lobby/pages/library/LibraryEncyclopediaWindow.h"
 #include "lobby/pages/library/LibraryProgressWindow.h"
 #include "lobby/pages/library/LibraryStoryWindow.h"
 #include "lobby/pages/popups/PopupButtons.h"
@@ -11,6 +12,7 @@ void LibraryPage::ReadLayout(const nlohmann::ordered_json& params) {
     UIPage::ReadLayout(params);
     progressWindow = LayoutRef<LibraryProgressWindow>(*this, params, "progressWindow");
     storyWindow = LayoutRef<LibraryStoryWindow>(*this, params, "storyWindow");
+    encyclopediaWindow = LayoutRef<LibraryEncyclopediaWindow>(*this, params, "encyclopediaWindow");
     toggleProgress = LayoutRef<ToggleUIComponent>(*this, params, "toggleProgress");
     toggleStory = LayoutRef<ToggleUIComponent>(*this, params, "toggleStory");
     toggleEncyclopedia = LayoutRef<ToggleUIComponent>(*this, params, "toggleEncyclopedia");
@@ -23,7 +25,7 @@ OrvAsset::UITransitionComponent* LibraryPage::Window(TabType tab) const {
     switch (tab) {
     case TabType::Progress: return progressWindow.Get();
     case TabType::Story: return storyWindow.Get();
-    case TabType::Encyclopedia: return nullptr;
+    case TabType::Encyclopedia: return encyclopediaWindow.Get();
     }
     return nullptr;
 }
@@ -45,6 +47,7 @@ void LibraryPage::OnOpen() {
     for (TabType tab : {TabType::Progress, TabType::Story, TabType::Encyclopedia}) {
         if (OrvAsset::UITransitionComponent* window = Window(tab)) window->GetGameObject().SetActive(false);
     }
+    if (LibraryEncyclopediaWindow* window = encyclopediaWindow.Get()) window->RefreshDifficulty();
     ChangePanel(TabType::Progress);
 }
 
@@ -67,7 +70,9 @@ void LibraryPage::Refresh() {
     case TabType::Story:
         if (LibraryStoryWindow* window = storyWindow.Get()) window->Refresh();
         break;
-    case TabType::Encyclopedia: break;
+    case TabType::Encyclopedia:
+        if (LibraryEncyclopediaWindow* window = encyclopediaWindow.Get()) window->Refresh();
+        break;
     }
 }
 
@@ -80,4 +85,5 @@ bool LibraryPage::OnBackKey() {
 void LibraryPage::CleanUp() {
     if (LibraryProgressWindow* window = progressWindow.Get()) window->CleanUp();
     if (LibraryStoryWindow* window = storyWindow.Get()) window->CleanUp();
+    if (LibraryEncyclopediaWindow* window = encyclopediaWindow.Get()) window->CleanUp();
 }

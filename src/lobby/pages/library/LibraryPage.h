@@ -7,6 +7,7 @@
 #include "platform/scene/Ref.h"
 #include "shell/ui/UIPage.h"
 
+class LibraryEncyclopediaWindow;
 class LibraryProgressWindow;
 class LibraryStoryWindow;
 class ToggleUIComponent;
@@ -22,6 +23,7 @@ public:
 
     platform::Ref<LibraryProgressWindow> progressWindow;
     platform::Ref<LibraryStoryWindow> storyWindow;
+    platform::Ref<LibraryEncyclopediaWindow> encyclopediaWindow;
     platform::Ref<ToggleUIComponent> toggleProgress;
     platform::Ref<ToggleUIComponent> toggleStory;
     platform::Ref<ToggleUIComponent> toggleEncyclopedia;

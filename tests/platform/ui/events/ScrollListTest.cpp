@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,59 @@ TEST_F(ScrollListTest, OnlyTheVisibleCellsPlusOneAreMadeAndAScrollRefreshesOnlyT
     list->SetCount(3);
     EXPECT_EQ(ContentY(), 0.0f);
     EXPECT_EQ(ShownIndexes(), (std::vector<int>{0, 1, 2}));
+}
+
+// Mixed rows: every fifth index a heading 30 long (kind 1) before four rows 80 long (kind 0); the
+// headings 20 and 30 are empty (length 0, no cell).
+TEST_F(ScrollListTest, MixedRowsTakeTheirOwnLengthsAndKindsAndRecycleWithinTheirKind) {
+    std::vector<int> headings;
+    list->SetCellKinds([](int index) { return index % 5 == 0 ? 1 : 0; });
+    list->SetCellLengths([](int index) { return index >= 20 && index % 10 == 0 ? 0.0f : index % 5 == 0 ? 30.0f : 80.0f; });
+    list->SetCellMaker(1, [&headings](Transform* parent) -> RecyclingCell* {
+        GameObject* object = GameObject::Create("Heading", parent);
+        object->AddComponent<Image>();
+        return object->AddComponent<NotingCell>(&headings);
+    });
+    const std::size_t before = list->Cells().size();
+    refreshed.clear();
+    list->SetCount(40);
+    // 6 headings of 30 (headings 20 and 30 are empty and take no room) and 32 rows of 80.
+    EXPECT_FLOAT_EQ(scroll->Content()->GetRect().height, 6 * 30.0f + 32 * 80.0f);
+    // 0..300 shows heading 0, rows 1..3 (30..270) and row 4 (270..350).
+    EXPECT_EQ(headings, (std::vector<int>{0}));
+    EXPECT_EQ(refreshed, (std::vector<int>{1, 2, 3, 4}));
+    // The old uniform cells (kind 0) serve the rows; one heading cell was made.
+    EXPECT_EQ(list->Cells().size(), before + 1);
+    for (const auto& cell : list->Cells()) {
+        if (cell->DataIndex() == 4) {
+            EXPECT_FLOAT_EQ(RectTransform::Of(cell->GetGameObject()).AnchoredPosition().y, -270.0f);
+        }
+        if (cell->DataIndex() == 0) {
+            EXPECT_FLOAT_EQ(RectTransform::Of(cell->GetGameObject()).GetRect().height, 30.0f);
+        }
+    }
+    headings.clear();
+    refreshed.clear();
+    // Heading 5 stands at 350, rows 6..9 at 380..700, heading 10 at 700: 700..1000 shows heading 10 and
+    // rows 11..14.
+    scroll->Content()->SetAnchoredPosition({0, 700});
+    Step();
+    EXPECT_EQ(list->FirstVisibleIndex(), 10);
+    EXPECT_EQ(headings, (std::vector<int>{10}));
+    EXPECT_EQ(refreshed, (std::vector<int>{11, 12, 13, 14}));
+    // An empty index is never shown: heading 20 takes no room, row 19 is followed by row 21.
+    list->ScrollToIndex(19);
+    Step();
+    std::vector<int> shown = ShownIndexes();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown.front(), 19);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 20), 0);
+    // A steady frame refreshes nothing.
+    headings.clear();
+    refreshed.clear();
+    Step();
+    EXPECT_TRUE(headings.empty());
+    EXPECT_TRUE(refreshed.empty());
 }
 
 TEST_F(ScrollListTest, TheWheelMovesTheContentBySensitivityStepsAndStopsAtBothEnds) {

@@ -15,6 +15,7 @@
 #include "popups/BattlePopups.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
+#include "battle/interface/GameStatisticsPanel.h"
 #include "popups/GuidePopup.h"
 #include "masterdata/MasterData.h"
 #include "popups/StageInfoPopup.h"
@@ -103,9 +104,15 @@ TEST_F(PopupWindowTest, TheResultPopupDrawsTheResult) {
                     ElementInfo(MasterElementType::Parts, 18), ElementInfo(MasterElementType::Core, 4)};
     data.curScore.sc = 400;
     data.curRewardInfo.sc = 400;
+    // The statistics beside the stage rewards: two buildings.
+    manager->GetStatisticData(GameActorType::Building, "bd_basic_cannon").totalHit = 140;
+    manager->GetStatisticData(GameActorType::Building, "bd_dual_turret").totalHit = 60;
     InterfaceResultPopups().OpenResult(GameResultType::Succeeded, *manager, data, {}, {});
     Step(60);
-    ASSERT_NE(ui->GetOpenedPopup<GameResultPopup>(), nullptr);
+    GameResultPopup* popup = ui->GetOpenedPopup<GameResultPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->statisticsPanel.Get(), nullptr);
+    EXPECT_GE(popup->statisticsPanel->ShownRows().size(), 2u);
     EXPECT_GT(Shoot("GameResultPopup"), 8);
 }
 

@@ -1,12 +1,14 @@
 // The whole road of one stage in this process, headless: the title, the lobby, the stage page, the ready
 // popup, the battle, its won finish with the star popup and the result popup, and the lobby again, on a
-// data folder of the test's own. The play is charged once, at the launch.
+// data folder of the test's own, pressed through the input state as a player would. The play is charged
+// once, at the launch.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <numeric>
 #include <string>
 
+#include "BattleInputPlayer.h"
 #include "GameProgram.h"
 #include "InputBattleTest.h"
 #include "ShellContent.h"
@@ -19,10 +21,12 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
+#include "lobby/widgets/AdsRewardPanel.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "playerdata/UserData.h"
 #include "popups/GameResultPopup.h"
 #include "popups/MedalCollectingPopup.h"
@@ -63,6 +67,21 @@ protected:
         }
         return false;
     }
+    // A press and release of the left button on the centre of an element, through the input state.
+    static void Click(ShellContent& content, platform::Component& part) {
+        const platform::Vector2 at = BattleInputPlayer::CentreOf(part);
+        for (const bool down : {true, false}) {
+            platform::Input::BeginFrame();
+            platform::Input::SetMousePosition(at);
+            platform::Input::SetMouseButton(0, down);
+            content.Step(1.0f / 60.0f);
+        }
+    }
+    // The element at a path under a popup or page.
+    static platform::RectTransform* Part(const UIBase& element, const char* path) {
+        platform::Transform* found = element.GetTransform().Find(path);
+        return found != nullptr ? found->GetGameObject().GetComponent<platform::RectTransform>() : nullptr;
+    }
     static GlobalUIManager& Ui() { return *GlobalUIManager::Instance(); }
     static bool Ready(const UIBase* element) {
         return element != nullptr && element->IsShown() && !element->IsTransitioning() && Ui().IsInteractable() &&
@@ -79,12 +98,21 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWonAndLeftBackToTheLobbyChargedOnce) {
-    // The lobby's first tutorial plays its battle on stage 1, which opens stage 2 and selects it.
+TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWithABoosterWonAndLeftBackToTheLobbyChargedOnce) {
+    // The lobby's first tutorial plays its battle on stage 1, which opens stage 2 and selects it; a
+    // difficulty picked before makes Play go through the ready popup.
     const gameprogram::Run tutorial =
         gameprogram::RunHeadless({"--seed", "3", "--lobby-tutorial", "--data-dir", folder.Path()});
     ASSERT_EQ(tutorial.code, 0) << tutorial.out << tutorial.err;
     platform::Storage::SetPersistentDataPath(folder.Path());
+    platform::Preferences::ResetShared();
+    FileUtility::ResetForTests();
+    UserData::Load();
+    ASSERT_NE(UserData::Data(), nullptr);
+    UserData::Data()->SetDifficulty(MasterDifficultyType::Normal);
+    (void)UserData::Data()->ModifyGold(5000, "test");
+    UserData::Save();
+    UserData::SetData(nullptr);
     platform::Preferences::ResetShared();
     FileUtility::ResetForTests();
 
@@ -98,34 +126,42 @@ TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWonAndLeftBackToTheLobbyChargedO
     }));
     CommandPage* command = nullptr;
     ASSERT_TRUE(StepUntil(content, [&] { return Ready(command = Ui().GetOpenedPage<CommandPage>()); }));
-    command->OnClickSelect();
+    platform::RectTransform* select = Part(*command, "Content/PlanetPanel/Select/On/Button");
+    ASSERT_NE(select, nullptr);
+    Click(content, *select);
     StageSelectionPage* stages = nullptr;
     ASSERT_TRUE(StepUntil(content, [&] {
         return Ready(stages = Ui().GetOpenedPage<StageSelectionPage>()) && !Tutorial::IsTutorial();
-    }));
+    })) << OpenElements();
     ASSERT_NE(UserData::Data(), nullptr);
     const int gold = UserData::Data()->Gold();
     const int life = UserData::Data()->Life();
-    stages->OnClickPlay();
-    // A first play asks for the difficulty (its close confirms the one shown) and launches; a stage with
-    // a difficulty chosen before waits on the ready popup's play.
-    bool readyPlayed = false;
-    ASSERT_TRUE(StepUntil(content, [&] {
-        if (DifficultyPopup* difficulty = Ui().GetOpenedPopup<DifficultyPopup>(); Ready(difficulty))
-            difficulty->OnClickClose();
-        if (GameReadyPopup* ready = Ui().GetOpenedPopup<GameReadyPopup>(); Ready(ready) && !readyPlayed) {
-            readyPlayed = true;
-            ready->OnClickPlay();
-        }
-        return GameManager::IsActivate;
-    })) << OpenElements();
+    platform::RectTransform* play = Part(*stages, "Content/Info/Play");
+    ASSERT_NE(play, nullptr);
+    Click(content, *play);
+
+    // The ready popup: the resource booster switched on, then Play.
+    GameReadyPopup* ready = nullptr;
+    ASSERT_TRUE(StepUntil(content, [&] { return Ready(ready = Ui().GetOpenedPopup<GameReadyPopup>()); }))
+        << OpenElements();
+    BoosterComponent* booster = ready->boosterComponents.empty() ? nullptr : ready->boosterComponents[0].Get();
+    ASSERT_NE(booster, nullptr);
+    Click(content, *booster);
+    ASSERT_TRUE(booster->IsActivated());
+    platform::RectTransform* readyPlay = Part(*ready, "Panel/Play");
+    ASSERT_NE(readyPlay, nullptr);
+    Click(content, *readyPlay);
+    ASSERT_TRUE(StepUntil(content, [&] { return GameManager::IsActivate; })) << OpenElements();
     GameManager* manager = nullptr;
     ASSERT_TRUE(StepUntil(content, [&] {
         manager = GameManager::IsActivate ? platform::FindObjectOfType<GameManager>() : nullptr;
         return manager != nullptr && manager->Stage.Get() != nullptr && Ready(Ui().GetOpenedPage<GamePage>());
     }));
     EXPECT_EQ(manager->MasterStage.StageNumber(), 2);
+    ASSERT_TRUE(GameManager::LastGameSetting.boosters.has_value());
+    ASSERT_EQ(GameManager::LastGameSetting.boosters->size(), 1u) << "the booster reached the battle";
     const UserData::PlayGameCost cost = UserData::Data()->GetPlayGameCost(GameManager::LastGameSetting);
+    EXPECT_GT(cost.gold, 0) << "the booster has its price";
     EXPECT_EQ(UserData::Data()->Gold(), gold - cost.gold);
     EXPECT_EQ(UserData::Data()->Life(), life - cost.life);
     manager->OnGameFinished(GameResultType::Succeeded);
@@ -145,7 +181,9 @@ TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWonAndLeftBackToTheLobbyChargedO
     EXPECT_EQ(result->ResultType(), GameResultType::Succeeded);
     EXPECT_EQ(result->textResult->GetText(), Localization::Get("game_clear"));
     const int resultGold = GoldOf(result->Data().rewards);
-    result->OnClickClose();
+    platform::RectTransform* close = Part(*result, "Panel/Close");
+    ASSERT_NE(close, nullptr);
+    Click(content, *close);
     ASSERT_TRUE(StepUntil(content, [&] {
         return !GameManager::IsActivate && Ready(Ui().GetOpenedPage<LobbyPage>());
     }));

@@ -4,39 +4,25 @@
 // once, at the launch.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numeric>
-#include <string>
 
-#include "BattleInputPlayer.h"
-#include "GameProgram.h"
-#include "InputBattleTest.h"
-#include "ShellContent.h"
+#include "ShellRoadTest.h"
+
 #include "battle/interface/GamePage.h"
 #include "battle/manager/GameManager.h"
-#include "foundation/FileUtility.h"
 #include "foundation/GameResultType.h"
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
-#include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
 #include "lobby/widgets/AdsRewardPanel.h"
-#include "platform/device/Preferences.h"
-#include "platform/device/Storage.h"
-#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "playerdata/UserData.h"
 #include "popups/GameResultPopup.h"
 #include "popups/MedalCollectingPopup.h"
 #include "popups/StarCollectingPopup.h"
-#include "shell/pages/TitlePage.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/text/Localization.h"
-#include "shell/ui/GlobalUIManager.h"
-#include "shell/ui/LoadingScreen.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -46,84 +32,17 @@ int GoldOf(const std::vector<ElementInfo>& list) {
     });
 }
 
-class StageRoundTripTest : public InputBattleTest {
-protected:
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        InputBattleTest::TearDown();
-    }
-    // Runs frames (the key, when given, down in the first and up in the next) until done holds.
-    bool StepUntil(ShellContent& content, const std::function<bool()>& done, int frames = 1800) {
-        for (int frame = 0; frame < frames; ++frame) {
-            platform::Input::BeginFrame();
-            if (pressSpace_ == 2) platform::Input::SetKey(platform::KeyCode::Space, true);
-            if (pressSpace_ == 1) platform::Input::SetKey(platform::KeyCode::Space, false);
-            if (pressSpace_ > 0) --pressSpace_;
-            content.Step(1.0f / 60.0f);
-            if (done()) return true;
-        }
-        return false;
-    }
-    // A press and release of the left button on the centre of an element, through the input state.
-    static void Click(ShellContent& content, platform::Component& part) {
-        const platform::Vector2 at = BattleInputPlayer::CentreOf(part);
-        for (const bool down : {true, false}) {
-            platform::Input::BeginFrame();
-            platform::Input::SetMousePosition(at);
-            platform::Input::SetMouseButton(0, down);
-            content.Step(1.0f / 60.0f);
-        }
-    }
-    // The element at a path under a popup or page.
-    static platform::RectTransform* Part(const UIBase& element, const char* path) {
-        platform::Transform* found = element.GetTransform().Find(path);
-        return found != nullptr ? found->GetGameObject().GetComponent<platform::RectTransform>() : nullptr;
-    }
-    static GlobalUIManager& Ui() { return *GlobalUIManager::Instance(); }
-    static bool Ready(const UIBase* element) {
-        return element != nullptr && element->IsShown() && !element->IsTransitioning() && Ui().IsInteractable() &&
-               !LoadingScreen::IsShown();
-    }
-    static std::string OpenElements() {
-        std::string names;
-        for (const auto& element : Ui().AllElements()) {
-            if (const UIBase* shown = element.Get()) names += std::string(shown->ClassName()) + " ";
-        }
-        return names;
-    }
-    int pressSpace_ = 0;
-    TempFolder folder;
-};
+class StageRoundTripTest : public ShellRoadTest {};
 
 TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWithABoosterWonAndLeftBackToTheLobbyChargedOnce) {
     // The lobby's first tutorial plays its battle on stage 1, which opens stage 2 and selects it; a
     // difficulty picked before makes Play go through the ready popup.
-    const gameprogram::Run tutorial =
-        gameprogram::RunHeadless({"--seed", "3", "--lobby-tutorial", "--data-dir", folder.Path()});
-    ASSERT_EQ(tutorial.code, 0) << tutorial.out << tutorial.err;
-    platform::Storage::SetPersistentDataPath(folder.Path());
-    platform::Preferences::ResetShared();
-    FileUtility::ResetForTests();
-    UserData::Load();
-    ASSERT_NE(UserData::Data(), nullptr);
-    UserData::Data()->SetDifficulty(MasterDifficultyType::Normal);
-    (void)UserData::Data()->ModifyGold(5000, "test");
-    UserData::Save();
-    UserData::SetData(nullptr);
-    platform::Preferences::ResetShared();
-    FileUtility::ResetForTests();
-
+    PrepareRecord([](UserData& user) {
+        user.SetDifficulty(MasterDifficultyType::Normal);
+        (void)user.ModifyGold(5000, "test");
+    });
     ShellContent content;
-    content.Start();
-    ASSERT_TRUE(StepUntil(content, [this] {
-        TitlePage* title = Ui().GetOpenedPage<TitlePage>();
-        if (title != nullptr && pressSpace_ == 0 && Ready(title) && title->startPanel && title->startPanel->IsShown())
-            pressSpace_ = 2;
-        return Ui().GetOpenedPage<LobbyPage>() != nullptr && title == nullptr;
-    }));
+    ASSERT_TRUE(StartToLobby(content));
     CommandPage* command = nullptr;
     ASSERT_TRUE(StepUntil(content, [&] { return Ready(command = Ui().GetOpenedPage<CommandPage>()); }));
     platform::RectTransform* select = Part(*command, "Content/PlanetPanel/Select/On/Button");

@@ -3,6 +3,7 @@
 // again on the saved planet), each part reported beside the whole. Target: well within a 16 ms frame,
 // 3 ms aimed at. Then the stage page's Set on a planet of 40 stages, each with its stage template: target
 // under 1 ms, with the allocations of a warm Set of the stage already shown reported against a budget of none.
+// Last, the refresh with a full queue of notices, and the expedition page's once-a-second tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,9 +13,12 @@
 #include "battle/stage/GameStage.h"
 #include "foundation/FakeShell.h"
 #include "lobby/pages/CommandPage.h"
+#include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/LobbyPageClasses.h"
 #include "lobby/pages/LobbyProgressRecount.h"
 #include "lobby/pages/StageComponent.h"
+#include "lobby/pages/expedition/ExpeditionPage.h"
+#include "lobby/pages/expedition/OperationPanel.h"
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/UserInfoPage.h"
 #include "platform/scene/Engine.h"
@@ -136,5 +140,45 @@ void BM_StageSelectionSet(benchmark::State& state) {
     platform::Object::Destroy(root);
 }
 BENCHMARK(BM_StageSelectionSet)->Unit(benchmark::kMicrosecond);
+
+// The lobby's refresh with its queue of notices full: no content unlocked and no trophy announced on any
+// planet, the stars' rewards not yet taken, so the first refresh queues every unlock, trophy and the star
+// rewards, and each refresh after it runs every check again over that full queue (a keyed notice already
+// waiting is not queued twice). Target: within a 16 ms frame, 3 ms aimed at.
+void BM_LobbyRefreshFullQueue(benchmark::State& state) {
+    LobbyStage stage;
+    lobbyworld::Load(false);
+    LobbyPage* lobby = stage.Open<LobbyPage>();
+    if (lobby == nullptr) {
+        state.SkipWithError("the lobby did not open");
+        return;
+    }
+    lobby->Refresh();
+    const size_t queued = lobby->QueuedNotices().size();
+    if (queued < 20) {
+        state.SkipWithError("the refresh did not fill the queue");
+        return;
+    }
+    for (auto _ : state) lobby->Refresh();
+    state.counters["queued"] = static_cast<double>(lobby->QueuedNotices().size());
+}
+BENCHMARK(BM_LobbyRefreshFullQueue)->Unit(benchmark::kMillisecond);
+
+// The expedition page's once-a-second tick as the page runs it: the three operation cards' daily state
+// written to their texts, toggles and buttons, on the bundled page. Target: under 0.1 ms, no allocation.
+void BM_ExpeditionPageTick(benchmark::State& state) {
+    LobbyStage stage;
+    ExpeditionPage* page = stage.Open<ExpeditionPage>();
+    OperationPanel* operations = page != nullptr ? page->operationPanel.Get() : nullptr;
+    if (operations == nullptr) {
+        state.SkipWithError("the expedition page did not open");
+        return;
+    }
+    operations->RefreshStates();
+    allocationcounter::FrameAllocations allocations;
+    for (auto _ : state) allocations.Count([&] { operations->RefreshStates(); });
+    allocations.Report(state, "allocations", 0.0);
+}
+BENCHMARK(BM_ExpeditionPageTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -18,8 +18,9 @@ inline std::string PlanetId(int planet) {
     return "n" + std::string(planet < 10 ? "0" : "") + std::to_string(planet);
 }
 
-// Loads the master data once and makes a fresh record of it current.
-inline void Load() {
+// Loads the master data once and makes a fresh record of it current; without rewardsReceived the star
+// rewards are still to be taken.
+inline void Load(bool rewardsReceived = true) {
     static bool loaded = false;
     std::string planets;
     std::string stages;
@@ -42,7 +43,7 @@ inline void Load() {
                           ", \"ec\": true, \"nc\": true, \"hc\": true, \"lm\": true, \"cm\": 2}";
             for (int d = 1; d <= 3; ++d) {
                 rewards += std::string(rewards.empty() ? "" : ",") + "{" + stage + ", \"df\": " + std::to_string(d) +
-                           ", \"sc\": 90, \"rw\": true}";
+                           ", \"sc\": 90, \"rw\": " + (rewardsReceived ? "true" : "false") + "}";
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "battle/interface/GamePage.h"
 #include "battle/interface/GameStageInformationPanel.h"
 #include "battle/interface/GameStageRewardPanel.h"
+#include "battle/interface/GameStatisticsPanel.h"
 #include "battle/manager/BattleServices.h"
 #include "battle/manager/GameManager.h"
 #include "foundation/GlobalLogger.h"
@@ -161,6 +162,7 @@ void AddClasses() {
     RankingPopupClasses::Register();
     GuidePopup::RegisterClasses();
     GameStageRewardPanel::RegisterClasses();
+    GameStatisticsPanel::RegisterClasses();
     platform::ObjectLayout::RegisterClassAfterChildren("TimelineBar", &TimelineBar::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("TimelineDot", &TimelineDot::Read);
     platform::ObjectLayout::RegisterClassAfterChildren("TimelineIcon", &TimelineIcon::Read);

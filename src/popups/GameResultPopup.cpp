@@ -414,12 +414,20 @@ void GameResultPopup::PlayNextStage(const GameSetting& setting) {
             shown->answered_ = true;
             const platform::Ref<GameManager> battle = shown->gameManager;
             if (GlobalUIManager* ui = GlobalUIManager::Existing()) ui->ClosePopup(shown);
-            if (UserData* user = UserData::Data()) {
-                const ::MasterStage& stage = played.masterStage;
-                (void)user->SetPlanetSelectedStage(stage.PlanetId().value_or(""), stage.IsSpecial(), stage.StageNumber());
-                (void)user->PlayGame(played);
+            std::function<void()> start = [battle, played] {
+                if (UserData* user = UserData::Data()) {
+                    const ::MasterStage& stage = played.masterStage;
+                    (void)user->SetPlanetSelectedStage(stage.PlanetId().value_or(""), stage.IsSpecial(),
+                                                       stage.StageNumber());
+                    (void)user->PlayGame(played);
+                }
+                if (GameManager* manager = battle.Get()) manager->Restart(played);
+            };
+            if (lobbyTutorialGate_) {
+                lobbyTutorialGate_(std::move(start));
+            } else {
+                start();
             }
-            if (GameManager* manager = battle.Get()) manager->Restart(played);
         });
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     using ResultData = GameResultData;
     using OnRegameEvent = platform::Event<GameResultPopup&, const GameSetting&>;
     using OnExitEvent = platform::Event<GameResultPopup&>;
+    // Runs the lobby tutorial due before a next stage, then calls its argument (at once when none is due).
+    // The tutorials stand above the popups and put theirs in; without one the stage starts at once.
+    using LobbyTutorialGate = std::function<void(std::function<void()> then)>;
+    static void SetLobbyTutorialGate(LobbyTutorialGate gate) { lobbyTutorialGate_ = std::move(gate); }
 
     // Authored.
     platform::Ref<platform::Text> textResult;
@@ -101,6 +106,8 @@ protected:
     void OnBeginHide() override;
 
 private:
+    static inline LobbyTutorialGate lobbyTutorialGate_;
+
     void CountStandardFailure(const GameManager& manager) const;
     void ShowRewards();
     void ShowChallengeModes(const GameManager& manager);

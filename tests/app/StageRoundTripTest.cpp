@@ -1,38 +1,28 @@
 // The whole road of one stage in this process, headless: the title, the lobby, the stage page, the ready
 // popup, the battle, its won finish with the star popup and the result popup, and the lobby again, on a
-// data folder of the test's own. The play is charged once, at the launch.
+// data folder of the test's own, pressed through the input state as a player would. The play is charged
+// once, at the launch.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numeric>
-#include <string>
 
-#include "GameProgram.h"
-#include "InputBattleTest.h"
-#include "ShellContent.h"
+#include "ShellRoadTest.h"
+
 #include "battle/interface/GamePage.h"
 #include "battle/manager/GameManager.h"
-#include "foundation/FileUtility.h"
 #include "foundation/GameResultType.h"
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
-#include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
-#include "platform/device/Preferences.h"
-#include "platform/device/Storage.h"
-#include "platform/input/Input.h"
+#include "lobby/widgets/AdsRewardPanel.h"
 #include "platform/scene/GameObject.h"
 #include "playerdata/UserData.h"
 #include "popups/GameResultPopup.h"
 #include "popups/MedalCollectingPopup.h"
 #include "popups/StarCollectingPopup.h"
-#include "shell/pages/TitlePage.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/text/Localization.h"
-#include "shell/ui/GlobalUIManager.h"
-#include "shell/ui/LoadingScreen.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -42,90 +32,55 @@ int GoldOf(const std::vector<ElementInfo>& list) {
     });
 }
 
-class StageRoundTripTest : public InputBattleTest {
-protected:
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        InputBattleTest::TearDown();
-    }
-    // Runs frames (the key, when given, down in the first and up in the next) until done holds.
-    bool StepUntil(ShellContent& content, const std::function<bool()>& done, int frames = 1800) {
-        for (int frame = 0; frame < frames; ++frame) {
-            platform::Input::BeginFrame();
-            if (pressSpace_ == 2) platform::Input::SetKey(platform::KeyCode::Space, true);
-            if (pressSpace_ == 1) platform::Input::SetKey(platform::KeyCode::Space, false);
-            if (pressSpace_ > 0) --pressSpace_;
-            content.Step(1.0f / 60.0f);
-            if (done()) return true;
-        }
-        return false;
-    }
-    static GlobalUIManager& Ui() { return *GlobalUIManager::Instance(); }
-    static bool Ready(const UIBase* element) {
-        return element != nullptr && element->IsShown() && !element->IsTransitioning() && Ui().IsInteractable() &&
-               !LoadingScreen::IsShown();
-    }
-    static std::string OpenElements() {
-        std::string names;
-        for (const auto& element : Ui().AllElements()) {
-            if (const UIBase* shown = element.Get()) names += std::string(shown->ClassName()) + " ";
-        }
-        return names;
-    }
-    int pressSpace_ = 0;
-    TempFolder folder;
-};
+class StageRoundTripTest : public ShellRoadTest {};
 
-TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWonAndLeftBackToTheLobbyChargedOnce) {
-    // The lobby's first tutorial plays its battle on stage 1, which opens stage 2 and selects it.
-    const gameprogram::Run tutorial =
-        gameprogram::RunHeadless({"--seed", "3", "--lobby-tutorial", "--data-dir", folder.Path()});
-    ASSERT_EQ(tutorial.code, 0) << tutorial.out << tutorial.err;
-    platform::Storage::SetPersistentDataPath(folder.Path());
-    platform::Preferences::ResetShared();
-    FileUtility::ResetForTests();
-
+TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWithABoosterWonAndLeftBackToTheLobbyChargedOnce) {
+    // The lobby's first tutorial plays its battle on stage 1, which opens stage 2 and selects it; a
+    // difficulty picked before makes Play go through the ready popup.
+    PrepareRecord([](UserData& user) {
+        user.SetDifficulty(MasterDifficultyType::Normal);
+        (void)user.ModifyGold(5000, "test");
+    });
     ShellContent content;
-    content.Start();
-    ASSERT_TRUE(StepUntil(content, [this] {
-        TitlePage* title = Ui().GetOpenedPage<TitlePage>();
-        if (title != nullptr && pressSpace_ == 0 && Ready(title) && title->startPanel && title->startPanel->IsShown())
-            pressSpace_ = 2;
-        return Ui().GetOpenedPage<LobbyPage>() != nullptr && title == nullptr;
-    }));
+    ASSERT_TRUE(StartToLobby(content));
     CommandPage* command = nullptr;
     ASSERT_TRUE(StepUntil(content, [&] { return Ready(command = Ui().GetOpenedPage<CommandPage>()); }));
-    command->OnClickSelect();
+    platform::RectTransform* select = Part(*command, "Content/PlanetPanel/Select/On/Button");
+    ASSERT_NE(select, nullptr);
+    Click(content, *select);
     StageSelectionPage* stages = nullptr;
     ASSERT_TRUE(StepUntil(content, [&] {
         return Ready(stages = Ui().GetOpenedPage<StageSelectionPage>()) && !Tutorial::IsTutorial();
-    }));
+    })) << OpenElements();
     ASSERT_NE(UserData::Data(), nullptr);
     const int gold = UserData::Data()->Gold();
     const int life = UserData::Data()->Life();
-    stages->OnClickPlay();
-    // A first play asks for the difficulty (its close confirms the one shown) and launches; a stage with
-    // a difficulty chosen before waits on the ready popup's play.
-    bool readyPlayed = false;
-    ASSERT_TRUE(StepUntil(content, [&] {
-        if (DifficultyPopup* difficulty = Ui().GetOpenedPopup<DifficultyPopup>(); Ready(difficulty))
-            difficulty->OnClickClose();
-        if (GameReadyPopup* ready = Ui().GetOpenedPopup<GameReadyPopup>(); Ready(ready) && !readyPlayed) {
-            readyPlayed = true;
-            ready->OnClickPlay();
-        }
-        return GameManager::IsActivate;
-    })) << OpenElements();
+    platform::RectTransform* play = Part(*stages, "Content/Info/Play");
+    ASSERT_NE(play, nullptr);
+    Click(content, *play);
+
+    // The ready popup: the resource booster switched on, then Play.
+    GameReadyPopup* ready = nullptr;
+    ASSERT_TRUE(StepUntil(content, [&] { return Ready(ready = Ui().GetOpenedPopup<GameReadyPopup>()); }))
+        << OpenElements();
+    BoosterComponent* booster = ready->boosterComponents.empty() ? nullptr : ready->boosterComponents[0].Get();
+    ASSERT_NE(booster, nullptr);
+    Click(content, *booster);
+    ASSERT_TRUE(booster->IsActivated());
+    platform::RectTransform* readyPlay = Part(*ready, "Panel/Play");
+    ASSERT_NE(readyPlay, nullptr);
+    Click(content, *readyPlay);
+    ASSERT_TRUE(StepUntil(content, [&] { return GameManager::IsActivate; })) << OpenElements();
     GameManager* manager = nullptr;
     ASSERT_TRUE(StepUntil(content, [&] {
         manager = GameManager::IsActivate ? platform::FindObjectOfType<GameManager>() : nullptr;
         return manager != nullptr && manager->Stage.Get() != nullptr && Ready(Ui().GetOpenedPage<GamePage>());
     }));
     EXPECT_EQ(manager->MasterStage.StageNumber(), 2);
+    ASSERT_TRUE(GameManager::LastGameSetting.boosters.has_value());
+    ASSERT_EQ(GameManager::LastGameSetting.boosters->size(), 1u) << "the booster reached the battle";
     const UserData::PlayGameCost cost = UserData::Data()->GetPlayGameCost(GameManager::LastGameSetting);
+    EXPECT_GT(cost.gold, 0) << "the booster has its price";
     EXPECT_EQ(UserData::Data()->Gold(), gold - cost.gold);
     EXPECT_EQ(UserData::Data()->Life(), life - cost.life);
     manager->OnGameFinished(GameResultType::Succeeded);
@@ -145,7 +100,9 @@ TEST_F(StageRoundTripTest, ALobbyStageIsLaunchedWonAndLeftBackToTheLobbyChargedO
     EXPECT_EQ(result->ResultType(), GameResultType::Succeeded);
     EXPECT_EQ(result->textResult->GetText(), Localization::Get("game_clear"));
     const int resultGold = GoldOf(result->Data().rewards);
-    result->OnClickClose();
+    platform::RectTransform* close = Part(*result, "Panel/Close");
+    ASSERT_NE(close, nullptr);
+    Click(content, *close);
     ASSERT_TRUE(StepUntil(content, [&] {
         return !GameManager::IsActivate && Ready(Ui().GetOpenedPage<LobbyPage>());
     }));

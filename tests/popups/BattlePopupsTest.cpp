@@ -8,12 +8,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/interface/GameStatisticsPanel.h"
 #include "battle/manager/GameResultData.h"
 #include "masterdata/MasterData.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Templates.h"
 #include "popups/BattlePopups.h"
 #include "popups/FusionRecipePopup.h"
@@ -47,6 +52,7 @@
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
 #include "shell/ShellClasses.h"
+#include "shell/sound/GlobalSoundManager.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/text/Localization.h"
@@ -279,6 +285,73 @@ TEST_F(BattlePopupsTest, TheBackKeyClosesTheOptionPopupLikeClose) {
     EXPECT_FALSE(manager->IsPaused);
 }
 
+// The pause menu fades the music down while open; only a close or the back key brings it back, as a
+// replay or a surrender leave it to the battle that follows.
+TEST_F(BattlePopupsTest, TheMusicComesBackOnlyWhenThePauseMenuIsClosed) {
+    platform::AudioClips::Register("bgm/pause_test", 600.0f);
+    auto* sound = platform::GameObject::Create("GlobalSoundManager")->AddComponent<GlobalSoundManager>();
+    ASSERT_EQ(GlobalSoundManager::Instance(), sound);
+    sound->SetMasterVolume(1.0f);
+    sound->SetBGMVolume(1.0f);
+    sound->PlayBGM("bgm/pause_test");
+    const auto volume = [sound] {
+        GlobalSoundManager::Player* player = sound->CurrentBGM();
+        return player != nullptr && player->Source() != nullptr ? player->Source()->Volume() : -1.0f;
+    };
+    Step(90);
+    ASSERT_FLOAT_EQ(volume(), 1.0f);
+    manager->IsLand = true;
+    struct Case {
+        const char* name;
+        std::function<void(GameOptionPopup&)> leave;
+        bool musicBack;
+    };
+    const Case cases[] = {
+        {"close", [](GameOptionPopup& popup) { popup.OnClickClose(); }, true},
+        {"back key", [](GameOptionPopup& popup) { popup.BackKey(); }, true},
+        {"replay",
+         [this](GameOptionPopup& popup) {
+             popup.OnClickRegame();
+             Step(40);
+             GameReadyPopup* ready = ui->GetOpenedPopup<GameReadyPopup>();
+             ASSERT_NE(ready, nullptr);
+             ready->OnPlay().Invoke(ready->Setting());
+         },
+         false},
+        {"surrender",
+         [this](GameOptionPopup& popup) {
+             popup.OnClickExit();
+             Step(40);
+             Common2Popup* question = ui->GetOpenedPopup<Common2Popup>();
+             ASSERT_NE(question, nullptr);
+             question->Confirm();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A replay starts the battle again.
+        StepUntil([this] {
+            manager = platform::FindObjectOfType<GameManager>();
+            return manager != nullptr && manager->Stage.Get() != nullptr && !manager->IsPaused;
+        });
+        ASSERT_NE(manager, nullptr);
+        manager->IsLand = true;
+        GameOptionPopup* popup = OpenOptionByName();
+        ASSERT_NE(popup, nullptr);
+        Step(90);
+        EXPECT_FLOAT_EQ(volume(), 0.0f) << "faded down while the menu is open";
+        c.leave(*popup);
+        Step(90);
+        EXPECT_EQ(ui->GetOpenedPopup<GameOptionPopup>(), nullptr);
+        EXPECT_FLOAT_EQ(volume(), c.musicBack ? 1.0f : 0.0f);
+        if (!c.musicBack) {
+            sound->ResumeBGM();
+            Step(90);
+        }
+    }
+}
+
 // The result popup through the window's result popups: what it shows of the record, and its answers.
 class ResultPopupTest : public BattlePopupsTest {
 protected:
@@ -352,6 +425,40 @@ TEST_F(ResultPopupTest, AFailureOrSurrenderShowsNoHighScoreNorStars) {
         Step(40);
     }
     EXPECT_EQ(std::count(shell->sounds.begin(), shell->sounds.end(), "ui/sfx_fail"), 2);
+}
+
+// The result ranks the battle's actors by hits whatever the in-battle display preference; a tutorial
+// stage shows no statistics.
+TEST_F(ResultPopupTest, TheStatisticsRankTheBattlesActorsAndATutorialShowsNone) {
+    const auto picture = std::make_shared<platform::Sprite>("actor", nullptr);
+    GameStatisticsPanel::loadPicture = [picture](GameActorType, const std::string&) { return picture; };
+    UserConfig::Data config = UserConfig::Load();
+    config.gameStatisticsUI = false;
+    UserConfig::Save(config);
+    manager->GetStatisticData(GameActorType::Building, "bd_basic_cannon").totalHit = 30;
+    manager->GetStatisticData(GameActorType::Skill, "sk_meteor").totalHit = 90;
+    manager->GetStatisticData(GameActorType::Item, "it_mine").totalHit = 0;
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        manager->IsTutorialStage = tutorial;
+        GameResultPopup* popup = OpenResult(GameResultType::Succeeded, Rewards());
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->statisticsPanel.Get(), nullptr) << "the layout has the statistics";
+        std::vector<int> shown;
+        for (GameStatisticsComponent* row : popup->statisticsPanel->ShownRows()) {
+
+            if (row->GetGameObject().ActiveInHierarchy()) shown.push_back(row->Value());
+        }
+        EXPECT_EQ(popup->statisticsPanel->GetGameObject().ActiveSelf(), !tutorial);
+        if (tutorial) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            EXPECT_THAT(shown, ElementsAre(90, 30));
+        }
+        popup->OnClickClose();
+        Step(40);
+    }
+    GameStatisticsPanel::loadPicture = nullptr;
 }
 
 TEST_F(ResultPopupTest, CloseRaisesExitOnceAndClosesThePopup) {
@@ -724,6 +831,43 @@ TEST_F(ResultFollowUpTest, NextStageFollowsTheTrophyAndTheNextStagesBans) {
         EXPECT_EQ(regames, 0);
         Close(popup);
     }
+}
+
+// The ready popup's play on the next stage waits for the lobby tutorial due; once it has finished the
+// stage is stored as selected and started, once.
+TEST_F(ResultFollowUpTest, TheNextStageStartsOnlyAfterTheDueLobbyTutorial) {
+    const MasterStage third = MasterData::FindStage(std::string("n01"), 3, false).value_or(MasterStage());
+    ASSERT_NE(third.ByteBuffer(), nullptr);
+    UserData::SetData(UserData::FromJsonText(R"({"planetInfos": [{"id": "n01", "ul": true}]})"));
+    ASSERT_NE(UserData::Data(), nullptr);
+    manager->MasterStage = third;
+    manager->GameMode = MasterGameModeType::Standard;
+    manager->Difficulty = MasterDifficultyType::Normal;
+    std::function<void()> pending;
+    GameResultPopup::SetLobbyTutorialGate([&pending](std::function<void()> then) { pending = std::move(then); });
+    const int restarts = Count("shell.OpenGamePage");
+
+    GameResultPopup* popup = OpenResult(GameResultType::Succeeded, Rewards());
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickNextStage();
+    Step(40);
+    GameReadyPopup* ready = ui->GetOpenedPopup<GameReadyPopup>();
+    ASSERT_NE(ready, nullptr);
+    ready->OnPlay().Invoke(ready->Setting());
+    ready->OnPlay().Invoke(ready->Setting());
+    Step(40);
+    ASSERT_TRUE(pending) << "the tutorial was asked first";
+    EXPECT_EQ(Count("shell.OpenGamePage"), restarts) << "nothing starts while the tutorial runs";
+    EXPECT_NE(UserData::Data()->GetPlanetInfo("n01").ss, 4);
+
+    std::function<void()> finish = std::move(pending);
+    pending = nullptr;
+    finish();
+    StepUntil([this, restarts] { return Count("shell.OpenGamePage") > restarts; });
+    EXPECT_EQ(Count("shell.OpenGamePage"), restarts + 1);
+    EXPECT_EQ(UserData::Data()->GetPlanetInfo("n01").ss, 4);
+    EXPECT_FALSE(pending) << "asked once";
+    GameResultPopup::SetLobbyTutorialGate({});
 }
 
 // The star and medal popups of a won stage, through the window's result popups: what each lights and

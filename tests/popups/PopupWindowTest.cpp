@@ -15,6 +15,12 @@
 #include "popups/BattlePopups.h"
 #include "popups/GameOptionPopup.h"
 #include "popups/GameResultPopup.h"
+#include "lobby/decks/DeckSelectPanel.h"
+#include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/expedition/ExpeditionPage.h"
+#include "lobby/pages/expedition/ExpeditionStagePopup.h"
+#include "lobby/pages/expedition/OperationStagePopup.h"
+#include "battle/interface/GameStatisticsPanel.h"
 #include "popups/GuidePopup.h"
 #include "masterdata/MasterData.h"
 #include "popups/StageInfoPopup.h"
@@ -103,9 +109,15 @@ TEST_F(PopupWindowTest, TheResultPopupDrawsTheResult) {
                     ElementInfo(MasterElementType::Parts, 18), ElementInfo(MasterElementType::Core, 4)};
     data.curScore.sc = 400;
     data.curRewardInfo.sc = 400;
+    // The statistics beside the stage rewards: two buildings.
+    manager->GetStatisticData(GameActorType::Building, "bd_basic_cannon").totalHit = 140;
+    manager->GetStatisticData(GameActorType::Building, "bd_dual_turret").totalHit = 60;
     InterfaceResultPopups().OpenResult(GameResultType::Succeeded, *manager, data, {}, {});
     Step(60);
-    ASSERT_NE(ui->GetOpenedPopup<GameResultPopup>(), nullptr);
+    GameResultPopup* popup = ui->GetOpenedPopup<GameResultPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->statisticsPanel.Get(), nullptr);
+    EXPECT_GE(popup->statisticsPanel->ShownRows().size(), 2u);
     EXPECT_GT(Shoot("GameResultPopup"), 8);
 }
 
@@ -131,6 +143,30 @@ TEST_F(PopupWindowTest, TheResultPopupOfAChallengeClearShowsItsModesAndMedals) {
     EXPECT_EQ(popup->challengeModeComponents.ShownCount(), 2);
     EXPECT_EQ(popup->MedalCount(), 2);
     EXPECT_GT(Shoot("GameResultPopupChallenge"), 8);
+}
+
+// The two stage choosers with their deck chooser under the level list, over a player with two building
+// decks, skills open.
+TEST_F(PopupWindowTest, TheStageChoosersDrawTheirLevelsAndDeckChooser) {
+    LobbyPageClasses::Register();
+    UserData::SetData(UserData::FromJsonText(R"({"gold": 5000, "hyperCell": 3, "unlockedContents": 16402,
+        "buildingDecks": [{"name": "", "s1": "bd_basic_cannon", "s2": "bd_dual_turret"}, {"name": ""}],
+        "planetInfos": [{"id": "n01", "ul": true}]})"));
+    ASSERT_NE(UserData::Data(), nullptr);
+    ExpeditionPage::OpenStagePopup(MasterOperationContentsType::None, 1);
+    Step(60);
+    auto* expedition = ui->GetOpenedPopup<ExpeditionStagePopup>();
+    ASSERT_NE(expedition, nullptr);
+    ASSERT_NE(expedition->deckSelectPanel.Get(), nullptr);
+    EXPECT_GT(Shoot("ExpeditionStagePopup"), 8);
+    ui->CloseAllPopups(true);
+    Step(5);
+    ExpeditionPage::OpenStagePopup(MasterOperationContentsType::StrongholdDefense);
+    Step(60);
+    auto* operation = ui->GetOpenedPopup<OperationStagePopup>();
+    ASSERT_NE(operation, nullptr);
+    ASSERT_NE(operation->deckSelectPanel.Get(), nullptr);
+    EXPECT_GT(Shoot("OperationStagePopup"), 8);
 }
 
 TEST_F(PopupWindowTest, TheStarAndMedalPopupsDrawWhatWasEarned) {

@@ -20,8 +20,7 @@
 void GameHudPanelClasses::Register() {
     using platform::ObjectLayout;
     ObjectLayout::RegisterClassAfterChildren("GameSpecialProductPanel", &GameSpecialProductPanel::Read);
-    ObjectLayout::RegisterClassAfterChildren("GameStatisticsPanel", &GameStatisticsPanel::Read);
-    ObjectLayout::RegisterClassAfterChildren("GameStatisticsComponent", &GameStatisticsComponent::Read);
+    GameStatisticsPanel::RegisterClasses();
     ObjectLayout::RegisterClassAfterChildren("GameBonusRewardPanel", &GameBonusRewardPanel::Read);
     ObjectLayout::RegisterClassAfterChildren("GameDamagePanel", &GameDamagePanel::Read);
     ObjectLayout::RegisterClassAfterChildren("GameCountdown", &GameCountdown::Read);

@@ -4,6 +4,7 @@
 #include "battle/interface/GameInterfaceClasses.h"
 #include "battle/manager/GameManager.h"
 #include "battle/stage/GameStage.h"
+#include "platform/layout/ObjectLayout.h"
 #include "platform/records/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -73,6 +74,11 @@ platform::SpritePtr GameStatisticsPanel::LoadPicture(GameActorType actor, const 
 void GameStatisticsPanel::Read(platform::GameObject& object, const nlohmann::ordered_json& params) {
     GameInterfaceClasses::ReadPanel<GameStatisticsPanel>(object, params);
     if (auto* panel = object.GetComponent<GameStatisticsPanel>()) panel->ReadLayout(params);
+}
+
+void GameStatisticsPanel::RegisterClasses() {
+    platform::ObjectLayout::RegisterClassAfterChildren("GameStatisticsPanel", &GameStatisticsPanel::Read);
+    platform::ObjectLayout::RegisterClassAfterChildren("GameStatisticsComponent", &GameStatisticsComponent::Read);
 }
 
 void GameStatisticsPanel::ReadLayout(const nlohmann::ordered_json& params) {

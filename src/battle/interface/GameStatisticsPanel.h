@@ -66,6 +66,8 @@ public:
     static platform::SpritePtr LoadPicture(GameActorType actor, const std::string& id);
 
     static void Read(platform::GameObject& object, const nlohmann::ordered_json& params);
+    // The panel and its row, for layouts outside the battle page (the result popup's).
+    static void RegisterClasses();
     void ReadLayout(const nlohmann::ordered_json& params);
 
     void Initialize(GameManager& manager, IGamePage* page) override;

@@ -197,5 +197,6 @@ void DeckClasses::Register() {
                 LayoutRef<LocalizationText>(*chooser, params, (std::string("text") + kinds[k] + "DeckName").c_str());
             chooser->panels[k] = LayoutRef<DeckEntityInfoSetPanel>(*chooser, params, panelKeys[k]);
         }
+        chooser->BindTabButtons();
     });
 }

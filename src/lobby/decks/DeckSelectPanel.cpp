@@ -5,6 +5,7 @@
 #include "masterdata/MasterData.h"
 #include "platform/records/TextFormat.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/events/Button.h"
 #include "shell/text/Localization.h"
 
 namespace {
@@ -123,6 +124,19 @@ void DeckSelectPanel::Initialize() {
     }
     Refresh();
     OpenTab(Building);
+}
+
+void DeckSelectPanel::BindTabButtons() {
+    tabClicks_.clear();
+    const platform::Ref<DeckSelectPanel> self(this);
+    for (int kind = Building; kind <= Tech; ++kind) {
+        ToggleUIComponent* tab = tabs[size_t(kind)].Get();
+        auto* button = tab != nullptr ? tab->GetGameObject().GetComponent<platform::Button>() : nullptr;
+        if (button == nullptr) continue;
+        tabClicks_.push_back(button->OnClick().Subscribe([self, kind] {
+            if (DeckSelectPanel* panel = self.Get()) panel->OpenTab(static_cast<Kind>(kind));
+        }));
+    }
 }
 
 void DeckSelectPanel::Refresh() {

@@ -26,11 +26,14 @@ public:
     std::vector<platform::Ref<Icon>> components;
 
     void Refresh(int deckIndex) override {
+        // Without a player there is no deck to show (and no master data to read, when the layout is
+        // only being built).
         const UserData* user = UserData::Data();
+        if (user == nullptr) return;
         for (size_t i = 0; i < components.size(); ++i) {
             Icon* icon = components[i].Get();
             if (icon == nullptr) continue;
-            icon->Set(user != nullptr ? Slot(*user, deckIndex, static_cast<int>(i)) : typename Icon::DataType{}, 1);
+            icon->Set(Slot(*user, deckIndex, static_cast<int>(i)), 1);
             icon->SetSelected(false);
             icon->SetOrganized(false);
         }
@@ -136,6 +139,8 @@ public:
     void OnClickSkillDeck() { OpenTab(Skill); }
     void OnClickItemDeck() { OpenTab(Item); }
     void OnClickTechDeck() { OpenTab(Tech); }
+    // A tab whose object is also a button opens its kind when pressed.
+    void BindTabButtons();
 
     // The deck name a tab shows for the kind's current deck: the player's own, or the kind's key.
     static std::string DeckName(Kind kind, bool* isKey);
@@ -145,4 +150,5 @@ private:
     void RefreshDeck(Kind kind);
 
     std::vector<platform::Subscription> wiring_;
+    std::vector<platform::Subscription> tabClicks_;
 };

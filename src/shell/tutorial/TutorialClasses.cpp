@@ -7,6 +7,7 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
+#include "popups/GameResultPopup.h"
 #include "popups/cutscene/StoryPopupClasses.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialDescriptionPanel.h"
@@ -195,6 +196,7 @@ void TutorialClasses::Register() {
     StageSelectionPage::SetTutorialReplay(
         [](std::int32_t tutorial) { Tutorial::StartTutorial(static_cast<Tutorial::TutorialType>(tutorial)); });
     LobbyPage::SetTutorialQuery([] { return Tutorial::IsTutorial(); });
+    GameResultPopup::SetLobbyTutorialGate([](std::function<void()> then) { Tutorial::StartOnLobby(std::move(then)); });
     UiLayouts::RegisterElement<TutorialPage>();
     // The story popups the art and cutscene steps open.
     StoryPopupClasses::Register();

@@ -1,5 +1,7 @@
 #include "lobby/pages/expedition/OperationPanel.h"
 
+#include "platform/ui/Text.h"
+
 #include "lobby/pages/expedition/ExpeditionPage.h"
 #include "lobby/pages/expedition/OperationDay.h"
 #include "masterdata/MasterStageRules.h"
@@ -31,10 +33,16 @@ void SetToggle(const platform::Ref<ToggleUIComponent>& toggle, bool on) {
 }
 
 void SetText(const platform::Ref<LocalizationText>& label, std::function<std::string()> text) {
-    if (LocalizationText* l = label.Get()) {
-        if (text) l->SetLocalizeFunction(std::move(text));
-        else l->SetText({});
+    LocalizationText* l = label.Get();
+    if (l == nullptr) return;
+    if (text) {
+        l->SetLocalizeFunction(std::move(text));
+        return;
     }
+    // The cards are redrawn every second: a text already empty is left alone.
+    const platform::Text* shown = l->Text();
+    if (l->Key().empty() && shown != nullptr && shown->GetText().empty()) return;
+    l->SetText({});
 }
 
 std::function<std::string()> RemainText(int remaining) {

@@ -45,6 +45,9 @@ public:
     void OnClickPrevious();
     void OnClickNext();
     void MoveTo(int number);
+    // The cards' daily state: today's operation, the shared count, the locks and the countdown; run once
+    // a second while the panel is shown.
+    void RefreshStates();
 
     // The idle art of an operation moved under root, made when none is idle; none when the id is empty or
     // its template is missing (then never looked for again).
@@ -67,7 +70,6 @@ protected:
 
 private:
     void OnSwipeRefresh();
-    void RefreshStates();
 
     MasterOperationContentsType contentsType_ = MasterOperationContentsType::None;
     int index_ = 0;

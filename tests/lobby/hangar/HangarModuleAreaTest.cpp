@@ -30,12 +30,15 @@ class RecordingPopups final : public IHangarPopups {
 public:
     std::vector<std::string> messages;
     std::vector<std::string> sounds;
-    void OpenCommon(const std::string& sound, const std::string& titleKey, const std::string& message) override {
+    void OpenMessage(const std::string& sound, const std::string& titleKey, const std::string& message) override {
         messages.push_back(sound + " " + titleKey + " " + message);
     }
     void OpenQuestion(const std::string&, const std::string&, const std::string&, std::function<void()>) override {}
     void OpenBuyMessage(const std::string&, const std::string&, const ElementInfo&, std::function<void()>) override {}
-    void OpenSale(const std::string&, const ElementInfo&, const ElementInfo&, std::function<void()>) override {}
+    void OpenSale(const std::optional<SaleContent>&, std::function<void()>) override {}
+    void OpenReward(const std::string&, const ElementInfo&) override {}
+    void OpenFusionCardPicker(std::function<void(const std::string&)>) override {}
+    void RefreshUserInfo() override {}
     void PlaySound(const std::string& sound) override { sounds.push_back(sound); }
 };
 

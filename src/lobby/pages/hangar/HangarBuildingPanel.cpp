@@ -364,10 +364,10 @@ void HangarBuildingPanel::OnClickEnhance(EnhanceComponent* component) {
     IHangarPopups& popups = HangarPopups::Get();
     switch (component->State) {
     case State::LockedByLevel:
-        popups.OpenCommon("ui/sfx_warning", "enhance", Localization::Format("available_on_level_p1", {component->UnlockLevel}));
+        popups.OpenMessage("ui/sfx_warning", "enhance", Localization::Format("available_on_level_p1", {component->UnlockLevel}));
         return;
     case State::LockedByEnhance:
-        popups.OpenCommon("ui/sfx_warning", "enhance", Localization::Get("enhance_prev_first"));
+        popups.OpenMessage("ui/sfx_warning", "enhance", Localization::Get("enhance_prev_first"));
         return;
     case State::Unlocked: break;
     case State::None:

@@ -118,9 +118,10 @@ TEST_F(HangarRoadWindowTest, AHangarDeckEnhancedAndFittedByMouseAndKeysLandsInTh
     ASSERT_EQ(run.run.code, 0) << run.run.out << run.run.err;
     const std::string said = run.run.out + run.run.err;
     EXPECT_TRUE(gameprogram::Has(said, "[n01_stage_02] Initialize")) << said;
-    // The battle lands with the deck as edited: the wall back in the second slot, one level up.
+    // The battle lands with the deck as edited: the wall back in the second slot, one level up, with its
+    // module.
     EXPECT_TRUE(gameprogram::Has(said, "Building 0: bd_basic_cannon+0,")) << said;
-    EXPECT_TRUE(gameprogram::Has(said, "Building 1: bd_stone_wall+1,")) << said;
+    EXPECT_TRUE(gameprogram::Has(said, "Building 1: bd_stone_wall+1, M1: md_iron_plating M2: \n")) << said;
     EXPECT_TRUE(gameprogram::Has(said, "Building 2: bd_dual_turret+0,")) << said;
 
     // The save the launch wrote records it all.

@@ -21,7 +21,11 @@
 #include <fstream>
 
 #include "lobby/pages/LobbyPageClasses.h"
+#include "lobby/pages/hangar/HangarBuildingPanel.h"
 #include "lobby/pages/hangar/HangarClasses.h"
+#include "lobby/panels/FusionRecipePanel.h"
+#include "lobby/pickers/CompositionPanels.h"
+#include "masterdata/MasterData.h"
 #include "lobby/pages/hangar/HangarTabClasses.h"
 #include "lobby/pages/hangar/HangarPage.h"
 #include "lobby/pages/hangar/HangarPanel.h"
@@ -202,4 +206,59 @@ TEST_F(BundledLayoutsTest, TheHangarTabsKeepToThePageAreaAndALockedTabTakesNoPre
     click();
     EXPECT_EQ(presses, 1);
     platform::Input::Reset();
+}
+
+// The building tab makes its fusion recipe list and its module composition from their own templates under
+// their holders: every part the panels' code looks up is there, the buttons reach their handlers, and both
+// keep to the holder they are made in.
+TEST_F(BundledLayoutsTest, TheBuildingTabsRecipeListAndModuleCompositionAreMadeWhole) {
+    MasterData::LoadFile(MASTER_CONTENT_BUFFER);
+    platform::Screen::SetResolution(1280, 720);
+    platform::LogCapture log;
+    platform::GameObject* made = platform::Templates::Instantiate("UI/Page/HangarPage");
+    ASSERT_NE(made, nullptr);
+    auto* tab = made->GetComponentInChildren<HangarBuildingPanel>(true);
+    ASSERT_NE(tab, nullptr);
+
+    FusionRecipePanel* recipes = tab->fusionRecipePanel.Get();
+    ASSERT_NE(recipes, nullptr) << "no recipe list under the recipe area";
+    EXPECT_TRUE(recipes->toggleEmpty && recipes->toggleAllListButton && recipes->recipeTemplate);
+    EXPECT_TRUE(recipes->allListClick.IsActive()) << "the full list's button is not bound";
+    recipes->Set(nullptr, "bd_basic_cannon");
+    ASSERT_NE(recipes->Components(), nullptr);
+    ASSERT_EQ(recipes->Shown(), 1);
+    const FusionRecipeComponent* row = recipes->Components()->List().front().Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->building1 && row->building2 && row->fusionBuilding);
+    EXPECT_FALSE(recipes->toggleEmpty->IsOn());
+    EXPECT_TRUE(recipes->toggleAllListButton->IsOn());
+    recipes->Set(nullptr, "bd_repair_station");
+    EXPECT_EQ(recipes->Shown(), 0);
+    EXPECT_TRUE(recipes->toggleEmpty->IsOn());
+
+    CompositionModulePanel* composition = tab->compositionPanel.Get();
+    ASSERT_NE(composition, nullptr) << "no module composition under its holder";
+    ASSERT_EQ(composition->slots.size(), 3u);
+    for (const auto& slot : composition->slots) EXPECT_TRUE(static_cast<bool>(slot));
+    EXPECT_TRUE(composition->toggleCompositionLock && composition->toggleComposition);
+    EXPECT_EQ(composition->wiring.size(), 3u) << "compose, auto pick and clear";
+    platform::Transform* close = composition->GetTransform().Find("Close");
+    ASSERT_NE(close, nullptr);
+    auto* closeButton = close->GetGameObject().GetComponent<platform::Button>();
+    ASSERT_NE(closeButton, nullptr);
+    EXPECT_GE(closeButton->OnClick().Count(), 1u) << "the composition's close is not bound to the tab";
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+
+    // Laid out as the open tab shows them: each inside its holder.
+    tab->GetGameObject().SetActive(true);
+    for (platform::GameObject* area : {&recipes->GetGameObject(), &composition->GetGameObject()}) {
+        platform::GameObject& holder = area->GetTransform().Parent()->GetGameObject();
+        for (platform::Transform* up = &holder.GetTransform(); up != nullptr; up = up->Parent()) {
+            up->GetGameObject().SetActive(true);
+        }
+        area->SetActive(true);
+        Step();
+        ExpectDrawnInside(*area, ScreenRect(holder), area->Name());
+    }
+    MasterData::ResetForTests();
 }

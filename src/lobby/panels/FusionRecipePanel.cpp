@@ -3,6 +3,7 @@
 #include "foundation/GlobalLogger.h"
 #include "lobby/icons/IconBuildingComponent.h"
 #include "masterdata/MasterData.h"
+#include "platform/ui/events/Button.h"
 #include "playerdata/UserData.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/ToggleUIComponent.h"
@@ -74,6 +75,12 @@ void FusionRecipePanel::ReadLayout(const nlohmann::ordered_json& params) {
     toggleEmpty = LayoutRef<ToggleUIComponent>(*this, params, "toggleEmpty");
     toggleAllListButton = LayoutRef<ToggleUIComponent>(*this, params, "toggleAllListButton");
     recipeTemplate.Read(*this, params, "template");
+    if (auto* button = LayoutRef<platform::Button>(*this, params, "buttonAllList")) {
+        const platform::Ref<FusionRecipePanel> self(this);
+        allListClick = button->OnClick().Subscribe([self] {
+            if (FusionRecipePanel* panel = self.Get()) panel->OnClickAllList();
+        });
+    }
 }
 
 void FusionRecipePanel::Set(const IGameStatusProvider* provider) { Fill(provider, nullptr); }

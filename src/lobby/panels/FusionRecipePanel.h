@@ -9,6 +9,7 @@
 #include "battle/interface/HudTemplate.h"
 #include "foundation/FlexibleList.h"
 #include "foundation/UIComponent.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 
 class IconBuildingComponent;
@@ -37,8 +38,10 @@ public:
     platform::Ref<ToggleUIComponent> toggleAllListButton;
     HudTemplate<FusionRecipeComponent> recipeTemplate;
     const IGameStatusProvider* statusProvider = nullptr;
+    platform::Subscription allListClick;
 
-    // "toggleEmpty", "toggleAllListButton" by path, "template" as {"parent", "object"}.
+    // "toggleEmpty", "toggleAllListButton" and the full list's "buttonAllList" by path, "template" as
+    // {"parent", "object"}.
     void ReadLayout(const nlohmann::ordered_json& params);
     // No provider lists for the current player.
     void Set(const IGameStatusProvider* statusProvider);

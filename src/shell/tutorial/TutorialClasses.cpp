@@ -5,6 +5,7 @@
 
 #include "lobby/pages/LobbyPage.h"
 #include "lobby/pages/StageSelectionPage.h"
+#include "lobby/pages/hangar/HangarBuildingPanel.h"
 #include "platform/layout/ObjectLayout.h"
 #include "platform/ui/events/Button.h"
 #include "popups/GameResultPopup.h"
@@ -179,6 +180,18 @@ void ReadStep(TutorialStep& step, const Json& params) {
     step.skipStepsOnError = Texts(params, "skipStepsOnError");
 }
 
+// A use of the marked object's button, when it has one, sends its key to the running tutorial; hooked
+// once however often the object is marked.
+void HookUse(TutorialObject& marked) {
+    if (marked.useHandler.IsActive()) return;
+    platform::Button* button = marked.GetGameObject().GetComponent<platform::Button>();
+    if (button == nullptr) return;
+    const platform::Ref<TutorialObject> self = &marked;
+    marked.useHandler = button->OnClick().Subscribe([self] {
+        if (TutorialObject* used = self.Get()) used->OnEvent();
+    });
+}
+
 template <class T> void RegisterStep(const char* name, void (*read)(T&, const Json&)) {
     platform::ObjectLayout::RegisterClassAfterChildren(
         name, [read](platform::GameObject& object, const Json& params) {
@@ -197,6 +210,13 @@ void TutorialClasses::Register() {
         [](std::int32_t tutorial) { Tutorial::StartTutorial(static_cast<Tutorial::TutorialType>(tutorial)); });
     LobbyPage::SetTutorialQuery([] { return Tutorial::IsTutorial(); });
     GameResultPopup::SetLobbyTutorialGate([](std::function<void()> then) { Tutorial::StartOnLobby(std::move(then)); });
+    HangarBuildingPanel::SetTutorialMarker([](platform::GameObject& object, const std::string& key) {
+        TutorialObject* marked = object.GetComponent<TutorialObject>();
+        if (marked == nullptr) marked = object.AddComponent<TutorialObject>();
+        if (marked == nullptr) return;
+        marked->Register(key);
+        HookUse(*marked);
+    });
     UiLayouts::RegisterElement<TutorialPage>();
     // The story popups the art and cutscene steps open.
     StoryPopupClasses::Register();
@@ -240,12 +260,7 @@ void TutorialClasses::Register() {
             if (TutorialObject* marked = object.AddComponent<TutorialObject>()) {
                 marked->otherTarget = LayoutObject(*marked, params, "otherTarget");
                 marked->Register(Text(params, "key"));
-                if (platform::Button* button = object.GetComponent<platform::Button>()) {
-                    platform::Ref<TutorialObject> self = marked;
-                    marked->useHandler = button->OnClick().Subscribe([self] {
-                        if (TutorialObject* used = self.Get()) used->OnEvent();
-                    });
-                }
+                HookUse(*marked);
             }
         });
     platform::ObjectLayout::RegisterClassAfterChildren(

@@ -38,7 +38,7 @@ public:
     std::vector<int> prices;
     bool confirm = false;
 
-    void OpenCommon(const std::string& sound, const std::string& titleKey, const std::string& message) override {
+    void OpenMessage(const std::string& sound, const std::string& titleKey, const std::string& message) override {
         messages.push_back({sound, titleKey, message});
     }
     void OpenQuestion(const std::string& sound, const std::string& titleKey, const std::string& message,
@@ -53,13 +53,14 @@ public:
         prices.push_back(price.amount);
         if (confirm && onConfirm) onConfirm();
     }
-    void OpenSale(const std::string& message, const ElementInfo& price, const ElementInfo& sold,
-                  std::function<void()> onConfirm) override {
-        (void)sold;
-        offers.push_back(message);
-        prices.push_back(price.amount);
+    void OpenSale(const std::optional<SaleContent>& content, std::function<void()> onConfirm) override {
+        offers.push_back(content ? content->message : std::string());
+        prices.push_back(content ? content->price.amount : 0);
         if (confirm && onConfirm) onConfirm();
     }
+    void OpenReward(const std::string&, const ElementInfo&) override {}
+    void OpenFusionCardPicker(std::function<void(const std::string&)>) override {}
+    void RefreshUserInfo() override {}
     void PlaySound(const std::string& sound) override { sounds.push_back(sound); }
 };
 

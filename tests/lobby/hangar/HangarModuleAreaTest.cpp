@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/text/Localization.h"
+#include "shell/tutorial/Tutorial.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -29,12 +30,15 @@ class RecordingPopups final : public IHangarPopups {
 public:
     std::vector<std::string> messages;
     std::vector<std::string> sounds;
-    void OpenCommon(const std::string& sound, const std::string& titleKey, const std::string& message) override {
+    void OpenMessage(const std::string& sound, const std::string& titleKey, const std::string& message) override {
         messages.push_back(sound + " " + titleKey + " " + message);
     }
     void OpenQuestion(const std::string&, const std::string&, const std::string&, std::function<void()>) override {}
     void OpenBuyMessage(const std::string&, const std::string&, const ElementInfo&, std::function<void()>) override {}
-    void OpenSale(const std::string&, const ElementInfo&, const ElementInfo&, std::function<void()>) override {}
+    void OpenSale(const std::optional<SaleContent>&, std::function<void()>) override {}
+    void OpenReward(const std::string&, const ElementInfo&) override {}
+    void OpenFusionCardPicker(std::function<void(const std::string&)>) override {}
+    void RefreshUserInfo() override {}
     void PlaySound(const std::string& sound) override { sounds.push_back(sound); }
 };
 
@@ -140,6 +144,36 @@ TEST_F(HangarModuleAreaTest, TheSelectedBuildingsSlotsShowItsModules) {
     EXPECT_EQ(Slot0().Mode, Mode::Unset);
     EXPECT_EQ(Slot0().Data().gd, "g1");
     EXPECT_EQ(panel->informationModulePanel2->Mode, Mode::Empty);
+}
+
+// While a tutorial runs, every refresh hands the list's icon of the building the tutorial points at to the
+// tutorial's marker; outside a tutorial, or without that building, nothing is marked.
+TEST_F(HangarModuleAreaTest, DuringATutorialARefreshMarksThePointedBuildingsIcon) {
+    UseMaster(R"(Planet: [{ Id: "n01", MainStageCount: 1, TotalStageCount: 1, ContentsType: Main }],
+                 Level: [{ Level: 1, NextExp: 1000 }],
+                 Building: [{ Id: "bd_a", Type: Tower, Index: 1 }, { Id: "bd_pinpoint_striker", Type: Tower, Index: 2 }])");
+    UseRecord(R"({"level": 1, "buildingInfos": [{"id": "bd_a"}, {"id": "bd_pinpoint_striker"}]})");
+    std::vector<std::pair<platform::GameObject*, std::string>> marks;
+    HangarBuildingPanel::SetTutorialMarker(
+        [&marks](platform::GameObject& object, const std::string& key) { marks.emplace_back(&object, key); });
+    panel->Refresh(true);
+    EXPECT_TRUE(marks.empty()) << "no tutorial runs";
+
+    Tutorial::BeginForTests();
+    panel->Refresh(true);
+    auto* icon = panel->deckPanel->GetIcon(HangarBuildingPanel::kTutorialBuilding);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].first, &icon->GetGameObject());
+    EXPECT_EQ(marks[0].second, "bd_pinpoint_striker");
+
+    UseMaster(R"(Planet: [{ Id: "n01", MainStageCount: 1, TotalStageCount: 1, ContentsType: Main }],
+                 Level: [{ Level: 1, NextExp: 1000 }], Building: [{ Id: "bd_a", Type: Tower, Index: 1 }])");
+    UseRecord(R"({"level": 1, "buildingInfos": [{"id": "bd_a"}]})");
+    panel->Refresh(true);
+    EXPECT_EQ(marks.size(), 1u) << "a list without that building marks nothing";
+    Tutorial::ResetForTests();
+    HangarBuildingPanel::SetTutorialMarker(nullptr);
 }
 
 TEST_F(HangarModuleAreaTest, ChoosingModulesForASlotProposesWithdrawsAndKeepsTheFittedOne) {

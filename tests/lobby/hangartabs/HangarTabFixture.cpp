@@ -75,14 +75,14 @@ void HangarTabTest::SetUp() {
     ShellClasses::Register();
     RegisterPopupClasses();
     HangarTabClasses::Register();
-    HangarTabPopups::Install(&popups);
+    HangarPopups::Install(&popups);
     canvas = platform::GameObject::Create("Canvas");
     canvas->AddComponent<platform::Canvas>();
     SetPlayer();
 }
 
 void HangarTabTest::TearDown() {
-    HangarTabPopups::Install(nullptr);
+    HangarPopups::Install(nullptr);
     UserData::SetData(nullptr);
     platform::Templates::Clear();
     Localization::ResetForTests();

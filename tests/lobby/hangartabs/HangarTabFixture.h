@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "foundation/FakeShell.h"
-#include "lobby/pages/hangar/HangarTabPopups.h"
+#include "lobby/pages/hangar/HangarPopups.h"
 #include "platform/scene/GameObject.h"
 #include "playerdata/UserData.h"
 #include "support/TempFolder.h"
 
 // What the tabs asked of the popups above them, one line each; the last question's, sale's and
 // picker's answers wait until the test gives them.
-class FakeHangarTabPopups final : public IHangarTabPopups {
+class FakeHangarTabPopups final : public IHangarPopups {
 public:
     std::vector<std::string> lines;
     std::function<void()> pendingConfirm;
@@ -46,6 +46,12 @@ public:
         pendingPick = std::move(onConfirm);
     }
     void RefreshUserInfo() override { lines.push_back("refresh header"); }
+    void OpenBuyMessage(const std::string& sound, const std::string& message, const ElementInfo& price,
+                        std::function<void()> onConfirm) override {
+        lines.push_back("buy " + sound + " " + message + " " + std::to_string(price.amount));
+        pendingConfirm = std::move(onConfirm);
+    }
+    void PlaySound(const std::string& sound) override { lines.push_back("sound " + sound); }
 
     // Answers the open question or sale with confirm.
     void Confirm() {

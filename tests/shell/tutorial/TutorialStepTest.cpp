@@ -5,6 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "lobby/pages/CommandPage.h"
 #include "lobby/pages/LobbyPage.h"
+#include "lobby/pages/hangar/HangarBuildingPanel.h"
+#include "platform/ui/events/Button.h"
 #include "shell/tutorial/TutorialObject.h"
 #include "shell/tutorial/TutorialStep.h"
 
@@ -150,6 +152,25 @@ TEST_F(StepTest, AnotherKeyEndsTheKeepingRoutines) {
     Step(2);
     EXPECT_FALSE(other->ActiveSelf());
     EXPECT_EQ(CurrentName(), "Point");
+}
+
+// The hangar marks its list's building through the tutorial's marker: the object is found under the key,
+// and a press of its button (hooked once, however often the list refreshes) lets the waiting step go.
+TEST_F(StepTest, TheHangarsMarkedBuildingIsFoundAndItsPressEndsTheWaitingStep) {
+    platform::GameObject* icon = platform::GameObject::Create("Icon");
+    auto* button = icon->AddComponent<platform::Button>();
+    const std::string key = HangarBuildingPanel::kTutorialBuilding;
+    HangarBuildingPanel::MarkForTutorial(*icon, key);
+    HangarBuildingPanel::MarkForTutorial(*icon, key);
+    EXPECT_EQ(Tutorial::GetObject(key), icon);
+    EXPECT_EQ(icon->GetComponents<TutorialObject>().size(), 1u);
+
+    Run(StepNode("Wait", R"("eventKey": "bd_pinpoint_striker")") + "," + StepNode("End", R"("eventKey": "z")"));
+    Step();
+    ASSERT_EQ(CurrentName(), "Wait");
+    button->OnClick().Invoke();
+    Step();
+    EXPECT_EQ(CurrentName(), "End");
 }
 
 // An indicator moves onto its target keeping the size it had in the step, and goes with the step. A

@@ -28,6 +28,21 @@
 
 using namespace hangar_building;
 
+namespace {
+
+HangarBuildingPanel::TutorialMarker& Marker() {
+    static HangarBuildingPanel::TutorialMarker marker;
+    return marker;
+}
+
+}  // namespace
+
+void HangarBuildingPanel::SetTutorialMarker(TutorialMarker marker) { Marker() = std::move(marker); }
+
+void HangarBuildingPanel::MarkForTutorial(platform::GameObject& object, const std::string& key) {
+    if (Marker()) Marker()(object, key);
+}
+
 int HangarBuildingPanel::DeckIndex() const {
     const UserData* user = User();
     return user != nullptr ? user->BuildingDeckIndex() : 0;
@@ -235,6 +250,13 @@ void HangarBuildingPanel::Refresh(bool isImmediately) {
         if (InformationModulePanel* panel = slot->Get()) panel->Refresh();
     }
     if (DeckModulePanel* list = moduleDeckPanel.Get(); list != nullptr && IsShown(modulePanel.Get())) list->Refresh(true);
+    if (Tutorial::IsTutorial()) {
+        const DeckBuildingPanel* deck = deckPanel.Get();
+        // Only an icon the refresh listed: a hidden one left from an earlier list is no target.
+        if (BuildingIcon* icon = deck != nullptr ? deck->ListedIcon(kTutorialBuilding) : nullptr) {
+            MarkForTutorial(icon->GetGameObject(), kTutorialBuilding);
+        }
+    }
     const bool enhance = Unlocked(Contents::Enhance);
     SetToggle(toggleEnhanceLock, !enhance);
     const bool module = Unlocked(Contents::Module);
@@ -342,10 +364,10 @@ void HangarBuildingPanel::OnClickEnhance(EnhanceComponent* component) {
     IHangarPopups& popups = HangarPopups::Get();
     switch (component->State) {
     case State::LockedByLevel:
-        popups.OpenCommon("ui/sfx_warning", "enhance", Localization::Format("available_on_level_p1", {component->UnlockLevel}));
+        popups.OpenMessage("ui/sfx_warning", "enhance", Localization::Format("available_on_level_p1", {component->UnlockLevel}));
         return;
     case State::LockedByEnhance:
-        popups.OpenCommon("ui/sfx_warning", "enhance", Localization::Get("enhance_prev_first"));
+        popups.OpenMessage("ui/sfx_warning", "enhance", Localization::Get("enhance_prev_first"));
         return;
     case State::Unlocked: break;
     case State::None:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace OrvAsset {
 class UITransitionComponent;
 }
 namespace platform {
+class GameObject;
 class RectTransform;
 }
 class CompositionModulePanel;
@@ -36,6 +38,11 @@ class HangarBuildingPanel : public HangarPanel {
 public:
     using BuildingIcon = IconEntityComponent<UserDataRecords::BuildingInfo>;
     using ModuleIcon = IconEntityComponent<UserDataRecords::ModuleInfo>;
+    // Marks an object for the running tutorial under a key, a click on its button sending the key.
+    using TutorialMarker = std::function<void(platform::GameObject& object, const std::string& key)>;
+
+    // The building a tutorial points at in the deck editor's list.
+    static constexpr const char* kTutorialBuilding = "bd_pinpoint_striker";
 
     platform::Ref<OrvAsset::UITransitionComponent> deckTransition;
     platform::Ref<DeckBuildingPanel> deckPanel;
@@ -109,6 +116,10 @@ public:
     void EnterRenovationState();
     void EnterFusionRecipeState();
     void EnterModuleAreaState();
+
+    // Installed by the tutorial, which stands above the hangar; none marks nothing.
+    static void SetTutorialMarker(TutorialMarker marker);
+    static void MarkForTutorial(platform::GameObject& object, const std::string& key);
 
     // The building the information panel shows (its master id); empty for none.
     std::string ShownBuildingId() const;

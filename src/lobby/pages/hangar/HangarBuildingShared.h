@@ -55,11 +55,7 @@ inline void SetToggle(const platform::Ref<ToggleUIComponent>& toggle, bool on) {
     if (ToggleUIComponent* t = toggle.Get()) t->SetIsOn(on);
 }
 
-inline void ShowRefusal(const HangarResultTable& action, ResultCode code) {
-    action.Show(code, [](const std::string& sound, const std::string& titleKey, const std::string& message) {
-        HangarPopups::Get().OpenCommon(sound, titleKey, message);
-    });
-}
+inline void ShowRefusal(const HangarResultTable& action, ResultCode code) { action.Show(code); }
 
 inline UserDataRecords::ModuleInfo EmptyModule() {
     return {};

@@ -54,6 +54,10 @@ void MakeBuildingPanel(platform::GameObject& object, const Json& params) {
     panel->buildingPanel = LayoutRef<Transition>(*panel, params, "buildingPanel");
     panel->fusionRecipeTransition = LayoutRef<Transition>(*panel, params, "fusionRecipeTransition");
     panel->fusionRecipePanel = LayoutRef<FusionRecipePanel>(*panel, params, "fusionRecipePanel");
+    if (!panel->fusionRecipePanel) {
+        panel->fusionRecipePanel =
+            FromTemplate<FusionRecipePanel>(*panel, params, "fusionRecipeTemplate", "fusionRecipeHolder");
+    }
     panel->modulePanel = LayoutRef<Transition>(*panel, params, "modulePanel");
     panel->moduleDeckPanel = FromTemplate<DeckModulePanel>(*panel, params, "moduleListTemplate", "moduleListHolder");
     if (DeckModulePanel* list = panel->moduleDeckPanel.Get()) {
@@ -64,6 +68,10 @@ void MakeBuildingPanel(platform::GameObject& object, const Json& params) {
     panel->enhancePanel = LayoutRef<EnhancePanel>(*panel, params, "enhancePanel");
     panel->renovationPanel = LayoutRef<RenovationPanel>(*panel, params, "renovationPanel");
     panel->compositionPanel = LayoutRef<CompositionModulePanel>(*panel, params, "compositionPanel");
+    if (!panel->compositionPanel) {
+        panel->compositionPanel =
+            FromTemplate<CompositionModulePanel>(*panel, params, "compositionTemplate", "compositionHolder");
+    }
     panel->toggleModuleLock = LayoutRefList<ToggleUIComponent>(*panel, params, "toggleModuleLock");
     panel->toggleEnhanceLock = LayoutRef<ToggleUIComponent>(*panel, params, "toggleEnhanceLock");
     panel->toggleRenovate = LayoutRef<ToggleUIComponent>(*panel, params, "toggleRenovate");
@@ -96,6 +104,14 @@ void MakeBuildingPanel(platform::GameObject& object, const Json& params) {
         if (button == nullptr) continue;
         panel->buttonClicks.push_back(button->OnClick().Subscribe([self, handler] {
             if (HangarBuildingPanel* p = self.Get()) (p->*handler)();
+        }));
+    }
+    // A composition made from its own template brings its close button, named inside it.
+    CompositionModulePanel* composition = panel->compositionPanel.Get();
+    if (auto* close = composition != nullptr ? LayoutRef<platform::Button>(*composition, params, "compositionCloseButton")
+                                             : nullptr) {
+        panel->buttonClicks.push_back(close->OnClick().Subscribe([self] {
+            if (HangarBuildingPanel* p = self.Get()) p->OnClickCloseCompositionPanel();
         }));
     }
 }

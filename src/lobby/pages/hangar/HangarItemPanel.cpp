@@ -6,7 +6,7 @@
 #include "foundation/UITransitionComponent.h"
 #include "lobby/icons/SortButton.h"
 #include "lobby/pages/hangar/HangarResultMessages.h"
-#include "lobby/pages/hangar/HangarTabPopups.h"
+#include "lobby/pages/hangar/HangarPopups.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/pickers/CompositionPanels.h"
 #include "masterdata/MasterData.h"
@@ -144,20 +144,20 @@ void HangarItemPanel::OnSelectItem(IconEntityComponent<UserData::ItemInfo>* icon
 
 void HangarItemPanel::OnClickSale() {
     DeckItemPanel* deck = deckPanel.Get();
-    IHangarTabPopups& popups = HangarTabPopups::Get();
+    IHangarPopups& popups = HangarPopups::Get();
     if (deck == nullptr || deck->SelectedIcon() == nullptr) {
-        popups.OpenMessage("ui/sfx_warning", Localization::Get("sale"), Localization::Get("select_for_sale"));
+        popups.OpenMessage("ui/sfx_warning", "sale", Localization::Get("select_for_sale"));
         return;
     }
     OnClickCloseCompositionPanel();
     const UserData* user = UserData::Data();
     const auto* selected = deck->SelectedIcon();
-    std::optional<IHangarTabPopups::SaleContent> content;
+    std::optional<IHangarPopups::SaleContent> content;
     if (user != nullptr && selected != nullptr) {
         const UserData::ItemInfo item = user->GetItemInfo(selected->DataId());
         const MasterItem master = MasterData::GetItem(item.id);
         if (master.ByteBuffer() != nullptr) {
-            content = IHangarTabPopups::SaleContent{
+            content = IHangarPopups::SaleContent{
                 Localization::Get("sale_confirm_item"),
                 ElementInfo(MasterElementType::Gold, MasterData::GetSalePrice(master)),
                 ElementInfo(MasterElementType::Item, master.Id(), 1)};
@@ -196,7 +196,7 @@ void HangarItemPanel::OnSaleItem() {
         if (shown++ == position) break;
     }
     deck->SelectIcon(next, false, true);
-    HangarTabPopups::Get().RefreshUserInfo();
+    HangarPopups::Get().RefreshUserInfo();
     ShellServices::Play("ui/sfx_sale");
 }
 
@@ -268,7 +268,7 @@ void HangarItemPanel::OnClickItemSort() {
 
 void HangarItemPanel::OnClickClearDeck() {
     const platform::Ref<HangarItemPanel> self(this);
-    HangarTabPopups::Get().OpenQuestion("ui/sfx_notice", Localization::Get("notice"),
+    HangarPopups::Get().OpenQuestion("ui/sfx_notice", "notice",
                                         Localization::Get("deck_clear_question"), [self] {
         HangarItemPanel* panel = self.Get();
         UserData* user = UserData::Data();

@@ -271,7 +271,7 @@ void HangarBuildingPanel::OnClickSale() {
     DeckModulePanel* list = moduleDeckPanel.Get();
     ModuleIcon* selected = list != nullptr ? list->SelectedIcon() : nullptr;
     if (selected == nullptr) {
-        HangarPopups::Get().OpenCommon("ui/sfx_warning", "sale", Localization::Get("select_for_sale"));
+        HangarPopups::Get().OpenMessage("ui/sfx_warning", "sale", Localization::Get("select_for_sale"));
         return;
     }
     Change(buildingPanel, false);
@@ -287,10 +287,11 @@ void HangarBuildingPanel::OnClickSale() {
     sold.id = record.id;
     sold.amount = 1;
     platform::Ref<HangarBuildingPanel> self = this;
-    HangarPopups::Get().OpenSale(Localization::Get("sale_confirm_module"), GoldPrice(MasterData::GetSalePrice(master)), sold,
-                                 [self] {
-                                     if (self) self->OnSaleModule();
-                                 });
+    HangarPopups::Get().OpenSale(
+        IHangarPopups::SaleContent{Localization::Get("sale_confirm_module"), GoldPrice(MasterData::GetSalePrice(master)), sold},
+        [self] {
+            if (self) self->OnSaleModule();
+        });
 }
 
 void HangarBuildingPanel::OnSaleModule() {

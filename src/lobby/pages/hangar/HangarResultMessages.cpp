@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lobby/pages/hangar/HangarTabPopups.h"
+#include "lobby/pages/hangar/HangarPopups.h"
 #include "shell/text/Localization.h"
 
 namespace {
@@ -89,7 +89,7 @@ bool HangarResultTable::Show(ResultCode code, int callerValue) const {
     return Show(
         code,
         [](const std::string& sound, const std::string& titleKey, const std::string& message) {
-            HangarTabPopups::Get().OpenMessage(sound, Localization::Get(titleKey), message);
+            HangarPopups::Get().OpenMessage(sound, titleKey, message);
         },
         callerValue);
 }

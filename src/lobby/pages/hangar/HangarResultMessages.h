@@ -30,7 +30,7 @@ struct HangarResultTable {
 
     // The row answering the code, or none.
     const HangarResultMessage* Find(ResultCode code) const;
-    // Opens the row's message through the tabs' popups; false when the code shows nothing.
+    // Opens the row's message through the hangar's popups; false when the code shows nothing.
     bool Show(ResultCode code, int callerValue = 0) const;
     // The same through another opener.
     bool Show(ResultCode code, const Opener& open, int callerValue = 0) const;

@@ -4,7 +4,7 @@
 #include "foundation/UITransitionComponent.h"
 #include "lobby/icons/SortButton.h"
 #include "lobby/pages/hangar/HangarResultMessages.h"
-#include "lobby/pages/hangar/HangarTabPopups.h"
+#include "lobby/pages/hangar/HangarPopups.h"
 #include "lobby/panels/InformationInventoryPanels.h"
 #include "lobby/widgets/EnhanceComponent.h"
 #include "lobby/widgets/EnhancePanel.h"
@@ -127,13 +127,13 @@ void HangarSkillPanel::OnClickCloseEnhancePanel() {
 
 void HangarSkillPanel::OnClickEnhance(EnhanceComponent* row) {
     if (row == nullptr || row->DataId.empty() || row->State == EnhanceComponent::StateType::None) return;
-    IHangarTabPopups& popups = HangarTabPopups::Get();
+    IHangarPopups& popups = HangarPopups::Get();
     if (row->State == EnhanceComponent::StateType::LockedByEnhance) {
-        popups.OpenMessage("ui/sfx_warning", Localization::Get("enhance"), Localization::Get("enhance_prev_first"));
+        popups.OpenMessage("ui/sfx_warning", "enhance", Localization::Get("enhance_prev_first"));
         return;
     }
     if (row->State == EnhanceComponent::StateType::LockedByLevel) {
-        popups.OpenMessage("ui/sfx_warning", Localization::Get("enhance"),
+        popups.OpenMessage("ui/sfx_warning", "enhance",
                            Localization::Format("available_on_level_p1", {row->UnlockLevel}));
         return;
     }
@@ -165,7 +165,7 @@ void HangarSkillPanel::OnClickSkillSort() {
 
 void HangarSkillPanel::OnClickClearDeck() {
     const platform::Ref<HangarSkillPanel> self(this);
-    HangarTabPopups::Get().OpenQuestion("ui/sfx_notice", Localization::Get("notice"),
+    HangarPopups::Get().OpenQuestion("ui/sfx_notice", "notice",
                                         Localization::Get("deck_clear_question"), [self] {
         HangarSkillPanel* panel = self.Get();
         UserData* user = UserData::Data();

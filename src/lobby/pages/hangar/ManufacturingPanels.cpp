@@ -5,7 +5,7 @@
 
 #include "lobby/pages/hangar/HangarCardPanel.h"
 #include "lobby/pages/hangar/HangarResultMessages.h"
-#include "lobby/pages/hangar/HangarTabPopups.h"
+#include "lobby/pages/hangar/HangarPopups.h"
 #include "masterdata/MasterData.h"
 #include "platform/records/TextFormat.h"
 #include "platform/scene/Routine.h"
@@ -63,12 +63,12 @@ void ManufacturingPanel::OnClickBuy(MasterElementType currency) {
     const UserData* user = UserData::Data();
     if (user == nullptr) return;
     if (user->ManufacturingPoint() < MasterData::BuildingCard().FusionPoint()) {
-        HangarTabPopups::Get().OpenMessage("ui/sfx_warning", Localization::Get("manufac"),
+        HangarPopups::Get().OpenMessage("ui/sfx_warning", "manufac",
                                            Localization::Get("not_enough_manufacturing_point"));
         return;
     }
     const platform::Ref<ManufacturingPanel> self(this);
-    HangarTabPopups::Get().OpenFusionCardPicker([self, currency](const std::string& buildingId) {
+    HangarPopups::Get().OpenFusionCardPicker([self, currency](const std::string& buildingId) {
         if (ManufacturingPanel* panel = self.Get()) panel->Buy(currency, buildingId);
     });
 }
@@ -86,7 +86,7 @@ void ManufacturingPanel::Buy(MasterElementType currency, const std::string& buil
     // The hangar page's redraw on the Card tab: this list with its point gauge; the header's
     // currencies follow.
     if (HangarCardPanel* tab = cardPanel.Get()) tab->Refresh(true);
-    IHangarTabPopups& popups = HangarTabPopups::Get();
+    IHangarPopups& popups = HangarPopups::Get();
     popups.RefreshUserInfo();
     ElementInfo made(MasterElementType::BuildingCard, card.id, 1);
     made.level = card.lv;

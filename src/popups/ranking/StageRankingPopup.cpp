@@ -283,8 +283,8 @@ void StageRankingPopup::ShowLabels() {
     SetToggle(toggleEmpty, list_.labels.empty);
 }
 
+// No call to the base: the engine's base Update takes the component out of the frame's updates.
 void StageRankingPopup::Update() {
-    OverlayPopup::Update();
     if (isInitialized_) list_.UpdatePaging();
 }
 

@@ -120,6 +120,33 @@ TEST_F(RankingPopupsTest, TheTotalPopupRemembersAStageForTheStageBoard) {
     EXPECT_EQ(popup->textRank->GetText(), "57");
 }
 
+// Both popups page from their own frame update: scrolled to the top, the rows above come in; at the
+// bottom, the rows below.
+TEST_F(RankingPopupsTest, ScrollingToAnEndOfTheListLoadsThePageThere) {
+    const auto pages = [this](auto* popup) {
+        ASSERT_NE(popup, nullptr);
+        Ticks(4);
+        ASSERT_EQ(popup->Board().rankingDatas.size(), 21u) << "47 to 67 around the player";
+        popup->scroller->ScrollToOffset(0.0f);
+        Ticks(4);
+        ASSERT_EQ(popup->Board().rankingDatas.size(), 41u);
+        EXPECT_EQ(popup->Board().rankingDatas.front().rankingData->rank, 27);
+        popup->scroller->ScrollToOffset(popup->scroller->ScrollRoom());
+        Ticks(4);
+        ASSERT_EQ(popup->Board().rankingDatas.size(), 61u);
+        EXPECT_EQ(popup->Board().rankingDatas.back().rankingData->rank, 87);
+        popup->RequestClose();
+        Step(30);
+    };
+    const MasterStage stage = FirstStage(true);
+    pages(Open<StageRankingPopup>([stage](StageRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Challenge, stage);
+    }));
+    pages(Open<TotalRankingPopup>([stage](TotalRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Challenge, stage);
+    }));
+}
+
 TEST_F(RankingPopupsTest, TheMobilePopupAsksForEachBoardsOwnScreen) {
     MobileRankingPopup* popup = Open<MobileRankingPopup>();
     ASSERT_NE(popup, nullptr);

@@ -1,5 +1,6 @@
 #include "../base/PopupFixture.h"
 
+#include "lobby/icons/IconBuildingComponent.h"
 #include "lobby/pages/lab/LabClasses.h"
 #include "lobby/pages/lab/TechPanel.h"
 #include "lobby/pages/lab/TechPopup.h"
@@ -80,6 +81,26 @@ TEST_F(RankingPopupsTest, TheStagePopupOpensAroundThePlayerAndShowsTheirRow) {
         << "the challenge modes' offsets are left out";
     EXPECT_FALSE(me->buildings.empty());
     EXPECT_FALSE(me->textUserName->IsRichText()) << "a name is shown as plain text";
+}
+
+// A row draws that player's deck with that player's bonuses, whatever the local player owns.
+TEST_F(RankingPopupsTest, ARowsIconsCarryTheBonusesOfItsEntry) {
+    const MasterStage stage = FirstStage(true);
+    StageRankingPopup* popup = Open<StageRankingPopup>([stage](StageRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Challenge, stage);
+    });
+    ASSERT_NE(popup, nullptr);
+    Ticks(4);
+    const StageRankingView* row = RowOfRank(*popup, LeaderBoardFake::MY_RANK + 1);
+    ASSERT_NE(row, nullptr);
+    const StageRankingViewData::Deck& deck = row->Data().GetDeck();
+    int compared = 0;
+    for (std::size_t i = 0; i < row->buildings.size() && i < deck.buildingInfos.size(); ++i) {
+        if (deck.buildingInfos[i].info.id.empty()) continue;
+        EXPECT_EQ(row->buildings[i]->Bonus(), deck.buildingInfos[i].bonus) << "slot " << i;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
 }
 
 TEST_F(RankingPopupsTest, ATabWhoseBoardTheStageLacksFallsBackToAnEnabledOne) {

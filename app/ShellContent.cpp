@@ -18,6 +18,9 @@
 #include "platform/ui/Camera.h"
 #include "popups/BattlePopups.h"
 #include "popups/InformationPlayerDataUi.h"
+#ifdef GAME_DEV_BUILD
+#include "popups/dev/DevPopupClasses.h"
+#endif
 #include "shell/Main.h"
 #include "shell/ShellClasses.h"
 #include "shell/battle/BattleSceneScreen.h"
@@ -34,6 +37,9 @@ void ShellContent::Start() {
     HangarClasses::Register();
     ShopPageClasses::Register();
     RegisterPopupClasses();
+#ifdef GAME_DEV_BUILD
+    DevPopupClasses::Register();
+#endif
     InformationPlayerDataUi::Install();
     // The lobby's first start runs the tutorial that is due; its battle needs the battle's scene.
     TutorialClasses::Register();

@@ -1,6 +1,7 @@
 #include "shell/GlobalResourceManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "foundation/GlobalLogger.h"
@@ -329,6 +330,12 @@ platform::SpritePtr GlobalResourceManager::LoadStagePropertySprite(const std::st
 }
 platform::SpritePtr GlobalResourceManager::LoadAttTypeSprite(MasterAttackType type) {
     if (type == MasterAttackType::None) return nullptr;
+    // Icons ask on every redraw: the keys are made once, so a warm lookup allocates nothing.
+    static const std::array<std::string, 2> keys{
+        "stat_att_" + LowerName(MasterAttackType::Physics, &MasterSchema::EnumNameMasterAttackType),
+        "stat_att_" + LowerName(MasterAttackType::Energy, &MasterSchema::EnumNameMasterAttackType)};
+    if (type == MasterAttackType::Physics) return LoadSprite(keys[0]);
+    if (type == MasterAttackType::Energy) return LoadSprite(keys[1]);
     return LoadSprite("stat_att_" + LowerName(type, &MasterSchema::EnumNameMasterAttackType));
 }
 platform::SpritePtr GlobalResourceManager::LoadChallengeModeSprite(MasterChallengeType type) {

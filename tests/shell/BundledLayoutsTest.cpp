@@ -9,6 +9,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
 #include "popups/BattlePopups.h"
+#ifdef GAME_DEV_BUILD
+#include "popups/dev/DevPopupClasses.h"
+#endif
 #include "shell/ShellClasses.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/TitlePage.h"
@@ -59,6 +62,9 @@ protected:
         HangarClasses::Register();
         HangarTabClasses::Register();
         ShopPageClasses::Register();
+#ifdef GAME_DEV_BUILD
+        DevPopupClasses::Register();
+#endif
     }
     void TearDown() override {
         platform::Templates::Clear();
@@ -77,6 +83,9 @@ TEST_F(BundledLayoutsTest, EveryLayoutBuildsAndItsReferencesResolve) {
             relative == "TargetModeResourceAsset") {
             continue;  // the data assets
         }
+#ifndef GAME_DEV_BUILD
+        if (relative == "Popup/DevPopup") continue;  // a development build's popup, a class release builds lack
+#endif
         SCOPED_TRACE(relative);
         const bool global = relative.find('/') == std::string::npos;
         const std::string path = global ? relative : "UI/" + relative;

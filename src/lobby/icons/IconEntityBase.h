@@ -110,7 +110,16 @@ protected:
     // icon applies the user status.
     const IGameStatusProvider* InfoStatusProvider() const;
     StatusBonusData& MutableBonus() { return bonus_; }
-    void StoreBonus(const StatusBonusData& bonus) { bonus_ = bonus; }
+    // The skill list's storage is kept aside while a bonus has none, so a recycled icon's redraws
+    // allocate nothing once warm.
+    void StoreBonus(const StatusBonusData& bonus) {
+        if (bonus_.skillBonus && !bonus.skillBonus) {
+            spareSkills_ = std::move(*bonus_.skillBonus);
+        } else if (!bonus_.skillBonus && bonus.skillBonus) {
+            bonus_.skillBonus = std::move(spareSkills_);
+        }
+        bonus_ = bonus;
+    }
     // The common end of a refresh: the picture shows only with a sprite, and the name stands in when
     // it has none (the element id is asked for only then, so a shown picture copies no id).
     void EndRefresh();
@@ -123,6 +132,7 @@ private:
     IconEntityStatusData status_;
     const IGameStatusProvider* statusProvider_ = nullptr;
     StatusBonusData bonus_;
+    std::vector<std::string> spareSkills_;
     std::function<int()> funcDeckIndex_;
     bool isLocked_ = false;
     bool isSelected_ = false;

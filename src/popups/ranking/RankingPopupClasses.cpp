@@ -57,7 +57,11 @@ std::vector<platform::Ref<Icon>> MakeIcons(platform::Component& owner, const Jso
         if (made == nullptr) continue;
         made->GetTransform().SetLocalScale({scale, scale, 1.0f});
         platform::RectTransform::Of(*made).SetAnchoredPosition({step * static_cast<float>(i), 0.0f});
-        if (Icon* icon = made->GetComponent<Icon>()) icons.emplace_back(icon);
+        if (Icon* icon = made->GetComponent<Icon>()) {
+            // A row draws another player's deck with that player's bonuses, not the local player's.
+            icon->applyUserStatus = false;
+            icons.emplace_back(icon);
+        }
     }
     return icons;
 }

@@ -112,10 +112,10 @@ void StageRankingView::RefreshCellView() {
     if (avatar && !isAvatarWait_) {
         SetToggle(toggleAvatarLoading, true);
         isAvatarWait_ = true;
-        std::weak_ptr<bool> alive = alive_;
+        // The reference alone is small enough for the callback to be held without an allocation.
         const platform::Ref<StageRankingView> self = this;
-        GlobalPlatformManager::Instance().GetAvatar(entry.userId, [alive, self](platform::SpritePtr texture) {
-            StageRankingView* view = alive.expired() ? nullptr : self.Get();
+        GlobalPlatformManager::Instance().GetAvatar(entry.userId, [self](platform::SpritePtr texture) {
+            StageRankingView* view = self.Get();
             if (view == nullptr) return;
             view->isAvatarWait_ = false;
             if (platform::Image* image = view->avatar.Get()) {
@@ -283,8 +283,8 @@ void StageRankingPopup::ShowLabels() {
     SetToggle(toggleEmpty, list_.labels.empty);
 }
 
+// No call to the base: the engine's base Update takes the component out of the frame's updates.
 void StageRankingPopup::Update() {
-    OverlayPopup::Update();
     if (isInitialized_) list_.UpdatePaging();
 }
 

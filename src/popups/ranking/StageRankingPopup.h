@@ -81,7 +81,6 @@ private:
     // The icons ask it for the row's deck, so it lives as long as the row.
     StageRankingViewData data_;
     bool isAvatarWait_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The leaderboard of one stage: a tab per board, the rows around the player, the top or the friends,

@@ -152,8 +152,8 @@ void TotalRankingPopup::Refresh() {
     list_.Refresh(TotalRankingSearchData{GameModeOf(tab_), DifficultyOf(tab_)}, View());
 }
 
+// No call to the base: the engine's base Update takes the component out of the frame's updates.
 void TotalRankingPopup::Update() {
-    OverlayPopup::Update();
     if (isInitialized_) list_.UpdatePaging();
 }
 

@@ -47,8 +47,6 @@ public:
     void ChangePanel(TabType tab, bool refresh);
     void OnClickPremiumTab() { ChangePanel(TabType::Premium, true); }
     void OnClickBasicTab() { ChangePanel(TabType::Basic, true); }
-    // The lock covers, then the side shown and the header's currencies for it.
-    void Refresh();
     void OnClickModuleShop();
     void OnClickItemShop();
     bool OnBackKey() override;
@@ -57,6 +55,8 @@ public:
     // shown in the result popup.
     static void Gacha(const std::string& gachaId, std::function<void()> onSuccess = {});
     static void ShowGachaResult(const ElementInfo& element);
+    // The lock covers, then the side shown and the header's currencies for it.
+    void Refresh();
 
 protected:
     void OnLoad() override;

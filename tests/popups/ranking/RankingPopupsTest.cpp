@@ -1,5 +1,6 @@
 #include "../base/PopupFixture.h"
 
+#include "lobby/icons/IconBuildingComponent.h"
 #include "lobby/pages/lab/LabClasses.h"
 #include "lobby/pages/lab/TechPanel.h"
 #include "lobby/pages/lab/TechPopup.h"
@@ -82,6 +83,26 @@ TEST_F(RankingPopupsTest, TheStagePopupOpensAroundThePlayerAndShowsTheirRow) {
     EXPECT_FALSE(me->textUserName->IsRichText()) << "a name is shown as plain text";
 }
 
+// A row draws that player's deck with that player's bonuses, whatever the local player owns.
+TEST_F(RankingPopupsTest, ARowsIconsCarryTheBonusesOfItsEntry) {
+    const MasterStage stage = FirstStage(true);
+    StageRankingPopup* popup = Open<StageRankingPopup>([stage](StageRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Challenge, stage);
+    });
+    ASSERT_NE(popup, nullptr);
+    Ticks(4);
+    const StageRankingView* row = RowOfRank(*popup, LeaderBoardFake::MY_RANK + 1);
+    ASSERT_NE(row, nullptr);
+    const StageRankingViewData::Deck& deck = row->Data().GetDeck();
+    int compared = 0;
+    for (std::size_t i = 0; i < row->buildings.size() && i < deck.buildingInfos.size(); ++i) {
+        if (deck.buildingInfos[i].info.id.empty()) continue;
+        EXPECT_EQ(row->buildings[i]->Bonus(), deck.buildingInfos[i].bonus) << "slot " << i;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+}
+
 TEST_F(RankingPopupsTest, ATabWhoseBoardTheStageLacksFallsBackToAnEnabledOne) {
     const MasterStage stage = FirstStage(false);
     if (!stage.ByteBuffer()) GTEST_SKIP() << "every bundled stage allows endless runs";
@@ -118,6 +139,33 @@ TEST_F(RankingPopupsTest, TheTotalPopupRemembersAStageForTheStageBoard) {
     Ticks(4);
     EXPECT_EQ(popup->Board().rankingDatas.size(), 21u);
     EXPECT_EQ(popup->textRank->GetText(), "57");
+}
+
+// Both popups page from their own frame update: scrolled to the top, the rows above come in; at the
+// bottom, the rows below.
+TEST_F(RankingPopupsTest, ScrollingToAnEndOfTheListLoadsThePageThere) {
+    const auto pages = [this](auto* popup) {
+        ASSERT_NE(popup, nullptr);
+        Ticks(4);
+        ASSERT_EQ(popup->Board().rankingDatas.size(), 21u) << "47 to 67 around the player";
+        popup->scroller->ScrollToOffset(0.0f);
+        Ticks(4);
+        ASSERT_EQ(popup->Board().rankingDatas.size(), 41u);
+        EXPECT_EQ(popup->Board().rankingDatas.front().rankingData->rank, 27);
+        popup->scroller->ScrollToOffset(popup->scroller->ScrollRoom());
+        Ticks(4);
+        ASSERT_EQ(popup->Board().rankingDatas.size(), 61u);
+        EXPECT_EQ(popup->Board().rankingDatas.back().rankingData->rank, 87);
+        popup->RequestClose();
+        Step(30);
+    };
+    const MasterStage stage = FirstStage(true);
+    pages(Open<StageRankingPopup>([stage](StageRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Challenge, stage);
+    }));
+    pages(Open<TotalRankingPopup>([stage](TotalRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Challenge, stage);
+    }));
 }
 
 TEST_F(RankingPopupsTest, TheMobilePopupAsksForEachBoardsOwnScreen) {

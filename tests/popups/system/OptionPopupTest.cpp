@@ -272,3 +272,22 @@ TEST_F(OptionPopupTest, TheAccountButtonsWithoutTheServiceSayItIsNotAvailable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drop-downs show texts of the current language, so their captions take its font as the labels do.
+TEST_F(OptionPopupTest, TheDropDownCaptionsTakeTheLanguagesFont) {
+    Localization::SetLanguage(LanguageType::Chinese);
+    OptionPopup* popup = Open<OptionPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->textLanguage.Get(), nullptr);
+    const std::string font = popup->textLanguage->Text()->Font();
+    ASSERT_FALSE(font.empty()) << "the language has a font of its own";
+    for (DropdownList* list : {popup->dropdownResolution.Get(), popup->dropdownScreenMode.Get()}) {
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->caption.Get(), nullptr);
+        EXPECT_EQ(list->caption->Font(), font);
+    }
+}
+
+}  // namespace

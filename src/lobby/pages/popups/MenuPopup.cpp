@@ -14,6 +14,10 @@ void MenuPopup::ReadLayout(const nlohmann::ordered_json& params) {
     clicks_.push_back(BindButton(*this, params, "buttonClose", &MenuPopup::OnClickClose));
     clicks_.push_back(BindButton(*this, params, "buttonOption", &MenuPopup::OnClickOption));
     clicks_.push_back(BindButton(*this, params, "buttonExit", &MenuPopup::OnClickExit));
+#ifdef GAME_DEV_BUILD
+    if (platform::GameObject* dev = LayoutObject(*this, params, "buttonDev")) dev->SetActive(true);
+    clicks_.push_back(BindButton(*this, params, "buttonDev", &MenuPopup::OnClickDev));
+#endif
 }
 
 void MenuPopup::OnClickClose() { RequestClose(); }
@@ -42,6 +46,13 @@ void MenuPopup::OnClickExit() {
         });
     });
 }
+
+#ifdef GAME_DEV_BUILD
+void MenuPopup::OnClickDev() {
+    RequestClose();
+    GlobalUIManager::Instance()->OpenPopup(UIClass::Named("DevPopup"));
+}
+#endif
 
 bool MenuPopup::OnBackKey() {
     if (!IsInteractable()) return false;

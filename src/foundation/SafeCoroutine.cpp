@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RecycledBlocks.h"
 
 namespace OrvAsset {
 
@@ -13,7 +14,7 @@ SafeCoroutine::SafeCoroutine(platform::Component* host, platform::Routine routin
 
 void SafeCoroutine::Set(platform::Component* host, platform::Routine routine) {
     if (routine.IsEmpty()) throw std::invalid_argument("routine");
-    auto state = std::make_shared<State>();
+    auto state = std::allocate_shared<State>(platform::RecycledAllocator<State>{});
     state->host = host;
     state_ = state;
     if (host == nullptr || !host->GetGameObject().ActiveInHierarchy()) {

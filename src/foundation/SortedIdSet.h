@@ -13,6 +13,12 @@ public:
     bool Insert(int id) {
         const auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
         if (at != ids_.end() && *at == id) return false;
+        if (ids_.capacity() == 0) {
+            // Room for a range hit's usual crowd at once, rather than growing by doubling from one.
+            ids_.reserve(kFirstRoom);
+            ids_.push_back(id);
+            return true;
+        }
         ids_.insert(at, id);
         return true;
     }
@@ -24,6 +30,7 @@ public:
     void Clear() { ids_.clear(); }
 
 private:
+    static constexpr size_t kFirstRoom = 16;
     std::vector<int> ids_;
 };
 

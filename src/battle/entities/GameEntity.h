@@ -530,7 +530,7 @@ private:
     // The search steps; each answer first checks that the entity still carries the id of its request.
     struct PathSearch;
     bool StartSearch(GamePathGraphType graph, platform::Vector2 start, std::span<const platform::Vector3> points,
-                     bool limitDistance, std::function<void(const std::shared_ptr<platform::Path>&)> onAnswer);
+                     bool limitDistance, GamePathCallback onAnswer);
     std::vector<platform::Vector3>* SearchPoints(const PathSearch& search, bool ideal);
     void OnPathSearched(const PathSearch& search, std::shared_ptr<platform::Path> found);
     void StartIdealSearch(const PathSearch& search, std::shared_ptr<platform::Path> real);

@@ -81,6 +81,9 @@ void GameEntity::SearchAIPath(platform::Vector2 target, PositionPathCallback cal
 
 void GameEntity::SearchAIPath(GameEntity* target, platform::Vector2 targetPosition, float radius, bool isMiddleSearch,
                               EntityPathCallback entityCallback, PositionPathCallback positionCallback) {
+    // An answer carries the record, at most two paths and a start point: it must fit the callback's own room.
+    static_assert(sizeof(PathSearch) + 2 * sizeof(std::shared_ptr<platform::Path>) + sizeof(platform::Vector2) <=
+                  platform::kPathCallbackRoom);
     if (!IsValid || !isAIValid || isTargetSearching) return;
     PathSearch search;
     search.self = this;
@@ -142,7 +145,7 @@ std::vector<platform::Vector3>* GameEntity::SearchPoints(const PathSearch& searc
 
 bool GameEntity::StartSearch(GamePathGraphType graph, platform::Vector2 start,
                              std::span<const platform::Vector3> points, bool limitDistance,
-                             std::function<void(const std::shared_ptr<platform::Path>&)> onAnswer) {
+                             GamePathCallback onAnswer) {
     IGamePathFinding* pathFinding = PathFinding();
     if (pathFinding == nullptr || points.empty()) return false;
     aiSearchTargets.clear();
@@ -272,8 +275,11 @@ void GameEntity::StartIdealSearch(const PathSearch& search, std::shared_ptr<plat
         isTargetSearching = false;
         return;
     }
+    // The answers copy the record out of its const reference: a const copy's moves would copy its callbacks
+    // and might throw, which keeps an answer off the callback's own room.
     const bool started = StartSearch(GamePathGraphType::Ideal, start, *points, false,
-                                     [search, real, start, noRoad](const std::shared_ptr<platform::Path>& reached) {
+                                     [search = PathSearch(search), real, start,
+                                      noRoad](const std::shared_ptr<platform::Path>& reached) {
         GameEntity* entity = search.Asker();
         if (entity == nullptr) return;
         if (!entity->IsValid || !entity->isAIValid) {
@@ -289,7 +295,8 @@ void GameEntity::StartIdealSearch(const PathSearch& search, std::shared_ptr<plat
         }
         const platform::Vector3 end[] = {reached->Points().back()};
         const bool walking = entity->StartSearch(GamePathGraphType::Ideal, start, end, false,
-                                                 [search, real](const std::shared_ptr<platform::Path>& ideal) {
+                                                 [search = PathSearch(search),
+                                                  real](const std::shared_ptr<platform::Path>& ideal) {
             if (GameEntity* asker = search.Asker()) asker->OnIdealPathSearched(search, real, ideal);
         });
         if (!walking) entity->isTargetSearching = false;
@@ -354,7 +361,8 @@ void GameEntity::OnIdealPathSearched(const PathSearch& search, std::shared_ptr<p
         isTargetSearching = true;
         const platform::Vector3 end[] = {{idealEnd.x, idealEnd.y, 0.0f}};
         const bool walking = StartSearch(GamePathGraphType::Real, position, end, true,
-                                         [search, real, ideal](const std::shared_ptr<platform::Path>& walk) {
+                                         [search = PathSearch(search), real,
+                                          ideal](const std::shared_ptr<platform::Path>& walk) {
             GameEntity* entity = search.Asker();
             if (entity == nullptr) return;
             entity->isTargetSearching = false;

@@ -9,6 +9,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/math/Vector2.h"
 #include "platform/pathfinding/NearestNodeConstraint.h"
+#include "platform/pathfinding/PathCallback.h"
 
 class GameManager;
 namespace platform {
@@ -34,7 +35,7 @@ struct GamePathRequest {
 };
 
 // The answer, on a later frame; a failed path says why.
-using GamePathCallback = std::function<void(const std::shared_ptr<platform::Path>&)>;
+using GamePathCallback = platform::PathCallback;
 
 // The battle's path finder as the manager and the entities see it.
 class IGamePathFinding : public platform::Component {

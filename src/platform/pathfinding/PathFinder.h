@@ -16,14 +16,13 @@
 #include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/GridSearch.h"
 #include "platform/pathfinding/NearestNodeConstraint.h"
+#include "platform/pathfinding/PathCallback.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/ScanOperation.h"
 
 namespace platform {
 
 class Seeker;
-
-using PathCallback = std::function<void(const std::shared_ptr<Path>&)>;
 
 struct PathRequest {
     Vector2 start;

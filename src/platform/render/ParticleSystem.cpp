@@ -17,13 +17,11 @@ void ParticleSystem::Stop(bool withChildren) {
 namespace {
 
 // The systems of GetComponentsInChildren(true) in its order (the object, then its children depth first),
-// without gathering them: an object of one component is asked for it alone, so a bullet's effects played
-// and stopped every frame allocate nothing. Playing and stopping change no hierarchy.
+// without gathering them: each object's slots are walked in place, so effects played and stopped every
+// frame allocate nothing. Playing and stopping change no hierarchy and no object's components.
 void Visit(const GameObject& object, void (ParticleSystem::*action)()) {
-    if (object.ComponentCount() <= 1) {
-        if (ParticleSystem* system = object.GetComponent<ParticleSystem>()) (system->*action)();
-    } else {
-        for (ParticleSystem* system : object.GetComponents<ParticleSystem>()) (system->*action)();
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(object.ComponentAt(i))) (system->*action)();
     }
     const Transform& transform = object.GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i) Visit(transform.GetChild(i)->GetGameObject(), action);

@@ -270,7 +270,7 @@ RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
                    (host ? host->GetGameObject().Name() : std::string("null")) + "' is inactive!");
         return {};
     }
-    auto state = std::make_shared<detail::RoutineState>();
+    auto state = std::allocate_shared<detail::RoutineState>(RecycledAllocator<detail::RoutineState>{});
     Routine::Handle handle = routine.Release();
     handle.promise().state = state.get();
     state->root = handle;

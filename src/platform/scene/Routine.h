@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/RecycledBlocks.h"
 
 namespace platform {
 
@@ -138,6 +139,10 @@ public:
         detail::RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
+
+        // Frames come from the recycled blocks: a routine started every frame allocates nothing once warm.
+        static void* operator new(std::size_t size) { return recycledblocks::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { recycledblocks::Give(frame, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -22,7 +22,7 @@ std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
 
 void* Take(std::size_t size) {
     if (size == 0) size = 1;
-    if (size > kLargestKept) return ::operator new(size);
+    if (!kRecycles || size > kLargestKept) return ::operator new(size);
     FreeBlock*& head = freeLists[ClassOf(size)];
     if (head == nullptr) return ::operator new((ClassOf(size) + 1) * kStep);
     FreeBlock* block = head;
@@ -33,7 +33,7 @@ void* Take(std::size_t size) {
 void Give(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
     if (size == 0) size = 1;
-    if (size > kLargestKept) {
+    if (!kRecycles || size > kLargestKept) {
         ::operator delete(block);
         return;
     }

@@ -11,6 +11,20 @@ namespace platform {
 // blocks go to the heap as usual. For the frame loop's thread.
 namespace recycledblocks {
 
+// Under AddressSanitizer every block goes to the heap and back, so a routine frame used after it was
+// freed is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kRecycles = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kRecycles = false;
+#else
+inline constexpr bool kRecycles = true;
+#endif
+#else
+inline constexpr bool kRecycles = true;
+#endif
+
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
 

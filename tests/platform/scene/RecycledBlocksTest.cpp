@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 TEST(RecycledBlocksTest, AFreedBlockIsHandedOutAgainForItsSize) {
+    if (!platform::recycledblocks::kRecycles) GTEST_SKIP() << "under AddressSanitizer every block is the heap's";
     void* first = platform::recycledblocks::Take(200);
     platform::recycledblocks::Give(first, 200);
     void* again = platform::recycledblocks::Take(196);

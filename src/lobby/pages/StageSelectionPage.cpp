@@ -32,6 +32,7 @@
 #include "shell/ui/LayoutRefs.h"
 #include "shell/widgets/DifficultyComponent.h"
 #include "shell/widgets/ElementPanel.h"
+#include "shell/widgets/ProgressComponent.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -96,6 +97,8 @@ void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
     sceneChangePanel = LayoutRef<OrvAsset::UITransitionComponent>(*this, params, "sceneChangePanel");
     textPlanet = LayoutRef<LocalizationText>(*this, params, "textPlanet");
     toggleTrophy = LayoutRef<ToggleUIComponent>(*this, params, "toggleTrophy");
+    progressStar = LayoutRef<ProgressComponent>(*this, params, "progressStar");
+    progressTrophy = LayoutRef<TrophyProgressComponent>(*this, params, "progressTrophy");
     stageScroll = LayoutRef<platform::ScrollRect>(*this, params, "stageScroll");
     toggleStageHeader = LayoutRef<ToggleUIComponent>(*this, params, "toggleStageHeader");
     mainStageParent = LayoutObject(*this, params, "mainStageParent");
@@ -232,8 +235,11 @@ void StageSelectionPage::Set(const std::string& planetId, MasterPlayContentsType
     planetInfo_ = user.GetPlanetInfo(planetId);
     trophy_ = planetInfo_.GetTrophy();
     SetComponentActive(challengeModePanel, false);
+    if (ProgressComponent* stars = progressStar.Get()) stars->Set(planetInfo_.TotalStarCount(), planet.TotalStarCount());
     if (trophy_ > 0) {
         if (ChallengeModePanel* panel = challengeModePanel.Get()) panel->Initialize();
+        if (TrophyProgressComponent* medals = progressTrophy.Get())
+            medals->Set(planetInfo_.mc, planet.DiamondTrophy(), static_cast<TrophyType>(trophy_));
         SetOn(toggleTrophy, true);
     } else {
         SetOn(toggleTrophy, false);

@@ -32,6 +32,8 @@ class GameStage;
 class StageMinimap;
 class LocalizationText;
 class ToggleUIComponent;
+class ProgressComponent;
+class TrophyProgressComponent;
 
 // The page on which the player picks one stage of one planet: the planet's stage buttons in a main and
 // a special list, the details of the selected stage, the game mode and difficulty in force and the play
@@ -45,6 +47,8 @@ public:
     platform::Ref<OrvAsset::UITransitionComponent> sceneChangePanel;
     platform::Ref<LocalizationText> textPlanet;
     platform::Ref<ToggleUIComponent> toggleTrophy;
+    platform::Ref<ProgressComponent> progressStar;
+    platform::Ref<TrophyProgressComponent> progressTrophy;
     platform::Ref<platform::ScrollRect> stageScroll;
     platform::Ref<ToggleUIComponent> toggleStageHeader;
     // The copies the two lists are made of, and the lists' content they go under.

@@ -9,6 +9,7 @@
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationText.h"
 #include "shell/widgets/ElementPanel.h"
+#include "shell/widgets/ProgressComponent.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -42,8 +43,8 @@ public:
 // n01 has three main stages and two special ones; n02 (after it) two main stages; s01 is a Sub planet.
 constexpr const char* kPlanets = R"(
     Planet: [{ Id: "n01", IsOpen: true, ContentsType: Main, Number: 1, Next: "n02", TotalStageCount: 5,
-               MainStageCount: 3, SpecialStageCount: 2, SilverTrophy: 10, GoldTrophy: 20, PlatinumTrophy: 30,
-               DiamondTrophy: 40 },
+               MainStageCount: 3, SpecialStageCount: 2, TotalStarCount: 15, SilverTrophy: 10, GoldTrophy: 20,
+               PlatinumTrophy: 30, DiamondTrophy: 40 },
              { Id: "n02", IsOpen: true, ContentsType: Main, Number: 2, TotalStageCount: 2, MainStageCount: 2,
                SilverTrophy: 10, GoldTrophy: 20, PlatinumTrophy: 30, DiamondTrophy: 40 },
              { Id: "s01", IsOpen: true, ContentsType: Sub, Number: 1, TotalStageCount: 1, MainStageCount: 1,
@@ -85,6 +86,8 @@ protected:
             *toggle = Part<ToggleUIComponent>(*root);
         }
         page->highScore = Part<platform::Text>(*root);
+        page->progressStar = Part<ProgressComponent>(*root);
+        page->progressTrophy = Part<TrophyProgressComponent>(*root);
         page->textStar1 = Part<platform::Text>(*root);
         page->textStar2 = Part<platform::Text>(*root);
         page->textStar3 = Part<platform::Text>(*root);
@@ -169,6 +172,22 @@ TEST_F(StageSelectionPageTest, SavedModeAndDifficultyFollowTheContentsAndTheTrop
         EXPECT_EQ(On(page->toggleStageHeader), c.contents == MasterPlayContentsType::Main);
         EXPECT_TRUE(page->IsSet());
     }
+}
+
+TEST_F(StageSelectionPageTest, ThePlanetHeaderCountsItsStarsAndWithATrophyItsMedalsTowardsTheDiamond) {
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true, "es": 3, "ns": 4, "hs": 2, "mc": 25}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    EXPECT_EQ(page->progressStar->Value(), 9);
+    EXPECT_EQ(page->progressStar->Max(), 15);
+    EXPECT_TRUE(On(page->toggleTrophy));
+    EXPECT_EQ(page->progressTrophy->Value(), 25);
+    EXPECT_EQ(page->progressTrophy->Max(), 40);
+    // Without a trophy the trophy's row is off and keeps nothing new.
+    UseRecord(R"({"planetInfos": [{"id": "n02", "ul": true, "mc": 3}]})");
+    page->Set("n02", MasterPlayContentsType::Main);
+    EXPECT_FALSE(On(page->toggleTrophy));
+    EXPECT_EQ(page->progressTrophy->Value(), 25);
+    EXPECT_EQ(page->progressStar->Max(), 0);
 }
 
 TEST_F(StageSelectionPageTest, EachStageOpensWithAnEasyOrNormalClearOfTheOneBeforeIt) {

@@ -1,15 +1,46 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "HangarTabFixture.h"
 #include "lobby/pages/hangar/HangarCardPanel.h"
 #include "lobby/pages/hangar/ManufacturingPanels.h"
 #include "lobby/panels/InformationBuildingPanel.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "playerdata/UserConfig.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
+
+// The screen rectangle (x0, y0, x1, y1) of a laid-out interface object.
+std::array<float, 4> ScreenRect(const platform::GameObject& object) {
+    const auto corners = platform::RectTransform::Of(const_cast<platform::GameObject&>(object)).GetWorldCorners();
+    std::array<float, 4> rect{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& corner : corners) {
+        rect[0] = std::min(rect[0], corner.x), rect[1] = std::min(rect[1], corner.y);
+        rect[2] = std::max(rect[2], corner.x), rect[3] = std::max(rect[3], corner.y);
+    }
+    return rect;
+}
+
+// Every drawn part under the object, with its path.
+void CollectDrawn(platform::GameObject& object, const std::string& path,
+                  std::vector<std::pair<std::string, std::array<float, 4>>>& drawn) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* graphic = object.GetComponent<platform::Graphic>(); graphic != nullptr && graphic->IsActiveAndEnabled())
+        drawn.emplace_back(path, ScreenRect(object));
+    for (int i = 0; i < object.GetTransform().ChildCount(); ++i) {
+        platform::GameObject& child = object.GetTransform().GetChild(i)->GetGameObject();
+        CollectDrawn(child, path + "/" + child.Name(), drawn);
+    }
+}
 
 class HangarCardPanelTest : public HangarTabTest {
 protected:
@@ -221,6 +252,36 @@ TEST_F(HangarCardPanelTest, TheLayoutShowsItsPricesAndChancesAndTheBackKeyHidesI
     EXPECT_FALSE(layout->IsShown());
     EXPECT_FALSE(layout->infoLayout->IsShown());  // the chances hide with the layout
     EXPECT_FALSE(panel->OnBackKey());
+}
+
+// The layout covers the card list and the information whole, and its open chance tables lie over none of
+// its sections, buttons, gauge or point count.
+TEST_F(HangarCardPanelTest, TheOpenLayoutHidesTheListAndItsChanceTablesCoverNothingOfIt) {
+    panel->OnClickManufacturing();
+    layout->OnClickInfo();
+    Settle();
+    ASSERT_TRUE(layout->IsShown() && layout->infoLayout->IsShown());
+    const auto* cover = layout->GetGameObject().GetComponent<platform::Graphic>();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->GetColor().a, 1.0f) << "the card list shows through the layout";
+
+    platform::GameObject& chances = layout->infoLayout->GetGameObject();
+    std::vector<std::pair<std::string, std::array<float, 4>>> tables;
+    std::vector<std::pair<std::string, std::array<float, 4>>> rest;
+    CollectDrawn(chances, chances.Name(), tables);
+    ASSERT_FALSE(tables.empty());
+    platform::Transform& root = layout->GetTransform();
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        platform::GameObject& child = root.GetChild(i)->GetGameObject();
+        if (&child != &chances) CollectDrawn(child, child.Name(), rest);
+    }
+    for (const auto& [tableName, table] : tables) {
+        for (const auto& [name, rect] : rest) {
+            const bool apart = table[2] <= rect[0] + 1 || rect[2] <= table[0] + 1 || table[3] <= rect[1] + 1 ||
+                               rect[3] <= table[1] + 1;
+            EXPECT_TRUE(apart) << tableName << " lies over " << name;
+        }
+    }
 }
 
 TEST_F(HangarCardPanelTest, AfterCleanUpTheInformationIsEmptyAndNoCardIsSelected) {

@@ -1,6 +1,6 @@
 // The hangar's building tab with 60 towers and 999 modules, the module list shown: its Refresh, and a tab
 // change away from it and back. Target: each well within a 16 ms frame, 4 ms aimed at; a repeated refresh
-// once the icon pools are warm is reported against a budget of no allocation.
+// and a repeated tab change, once the icon pools are warm, are reported against a budget of no allocation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -162,10 +162,16 @@ BENCHMARK(BM_HangarBuildingRefresh)->Unit(benchmark::kMillisecond);
 void BM_HangarTabChange(benchmark::State& state) {
     HangarStage stage;
     HangarPage* page = stage.Make();
+    page->ChangePanel(HangarPage::TabType::Skill, true);
+    page->ChangePanel(HangarPage::TabType::Building, true);
+    allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
-        page->ChangePanel(HangarPage::TabType::Skill, true);
-        page->ChangePanel(HangarPage::TabType::Building, true);
+        allocations.Count([&] {
+            page->ChangePanel(HangarPage::TabType::Skill, true);
+            page->ChangePanel(HangarPage::TabType::Building, true);
+        });
     }
+    allocations.Report(state, "allocations", 0.0);
 }
 BENCHMARK(BM_HangarTabChange)->Unit(benchmark::kMillisecond);
 

@@ -206,6 +206,14 @@ TEST_F(BundledLayoutsTest, TheHangarTabsKeepToThePageAreaAndALockedTabTakesNoPre
 
         }
     };
+    // A lock's cover hides the tab's caption under its message.
+    for (const char* cover : {"Tabs/SkillLock/Toggle/Cover", "Tabs/ItemLock/Toggle/Cover", "Tabs/CardLock/Toggle/Cover"}) {
+        platform::Transform* found = made->GetTransform().Find(cover);
+        ASSERT_NE(found, nullptr) << cover;
+        const auto* graphic = found->GetGameObject().GetComponent<platform::Graphic>();
+        ASSERT_NE(graphic, nullptr) << cover;
+        EXPECT_EQ(graphic->GetColor().a, 1.0f) << cover << " lets the caption show through";
+    }
     ASSERT_TRUE(page->lockSkill && page->lockSkill->Toggle());
     page->lockSkill->Toggle()->SetIsOn(true);
     click();

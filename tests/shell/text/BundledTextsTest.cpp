@@ -56,7 +56,8 @@ TEST(BundledTextsTest, TheShellsKeysAreBundled) {
     for (const char* key : {"notice", "quit_question", "confirm", "cancel", "korean", "english", "spanish", "japanese",
                             "russian", "chinese", "game_tip_1", "game_title", "press_any_key", "loading_p1",
                             "stage_hidden", "stage_landmarkboss", "stage_category_p1", "grade_normal",
-                            "name_bs_resource", "desc_bs_resource", "name_cm_speed", "desc_cm_speed"}) {
+                            "name_bs_resource", "desc_bs_resource", "name_cm_speed", "desc_cm_speed",
+                            "available_after_chapter_main_p1", "available_after_chapter_clear_p1"}) {
         EXPECT_TRUE(ids.count(key)) << key;
     }
 }

@@ -258,6 +258,16 @@ TEST_F(BundledLayoutsTest, TheBuildingTabsRecipeListAndModuleCompositionAreMadeW
     ASSERT_EQ(composition->slots.size(), 3u);
     for (const auto& slot : composition->slots) EXPECT_TRUE(static_cast<bool>(slot));
     EXPECT_TRUE(composition->toggleCompositionLock && composition->toggleComposition);
+    // The lock and ready marks show their labels only while on.
+    for (ToggleUIComponent* mark : {composition->toggleCompositionLock.Get(), composition->toggleComposition.Get()}) {
+        ASSERT_NE(mark, nullptr);
+        platform::Transform* label = mark->GetTransform().Find("Label");
+        ASSERT_NE(label, nullptr) << mark->GetGameObject().Name();
+        for (const bool on : {true, false}) {
+            mark->SetIsOn(on);
+            EXPECT_EQ(label->GetGameObject().ActiveSelf(), on) << mark->GetGameObject().Name() << " on " << on;
+        }
+    }
     EXPECT_EQ(composition->wiring.size(), 3u) << "compose, auto pick and clear";
     platform::Transform* close = composition->GetTransform().Find("Close");
     ASSERT_NE(close, nullptr);

@@ -336,11 +336,13 @@ public:
     }
 
 protected:
-    // The first list icon whose entity has that id; two missing ids count as equal.
+    // The first list icon whose entity has that id. An icon the last refresh left without an entity (a
+    // hidden one of a longer list) answers no id, so no id finds nothing.
     Icon* FindIcon(std::string_view id) const {
+        if (id.empty()) return nullptr;
         for (const platform::Ref<Icon>& each : icons_) {
             Icon* icon = each.Get();
-            if (icon != nullptr && DeckIdOf(icon) == id) return icon;
+            if (icon != nullptr && icon->Data() && DeckIdOf(icon) == id) return icon;
         }
         return nullptr;
     }

@@ -206,6 +206,11 @@ TEST_F(DeckPanelTest, MoreAndFewerIconsThanEntitiesAndAnEmptyList) {
     int shown = 0;
     for (const auto& icon : panel->Icons()) shown += icon->GetGameObject().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 1);
+    // The hidden icons of the longer list answer no lookup, not even one for no entity.
+    EXPECT_EQ(panel->GetIcon(""), nullptr);
+    EXPECT_EQ(panel->GetIcon("g1"), nullptr);
+    ASSERT_NE(panel->GetIcon("g3"), nullptr);
+    EXPECT_TRUE(panel->GetIcon("g3")->GetGameObject().ActiveSelf());
 
     SetDeckPlayer();
     IconEntityComponent<UserData::ItemInfo>* kept = panel->SelectedIcon();

@@ -97,8 +97,33 @@ Vector3 Transform::Position() const {
     return parent_->WorldMatrix().Apply(localPosition_);
 }
 
+namespace {
+
+// The world point in the space of a parent whose matrix only moves (no turn, no scale), with the same
+// arithmetic Inverse().Apply() does there: its divisions are by one and its products by one, both exact,
+// so the local point is the same to the bit (signed zeros included) without them.
+bool ApplyInverseOfTranslation(float a, float b, float c, float d, float sz, float tx, float ty, float tz, Vector3 p,
+                               Vector3& local) {
+    if (a != 1.0f || d != 1.0f || sz != 1.0f || b != 0.0f || c != 0.0f) return false;
+    const float rb = -b;
+    const float rc = -c;
+    const float rtx = -(tx + rc * ty);
+    const float rty = -(rb * tx + ty);
+    local = {p.x + rc * p.y + rtx, rb * p.x + p.y + rty, p.z + -tz};
+    return true;
+}
+
+}  // namespace
+
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().Apply(position) : position;
+    if (parent_) {
+        const Affine& m = parent_->WorldMatrix();
+        if (!ApplyInverseOfTranslation(m.a, m.b, m.c, m.d, m.sz, m.tx, m.ty, m.tz, position, localPosition_)) {
+            localPosition_ = m.Inverse().Apply(position);
+        }
+    } else {
+        localPosition_ = position;
+    }
     Moved();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HierarchyRevision.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -12,7 +13,11 @@ namespace platform {
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+uint64_t hierarchyRevision = 1;
 }
+
+uint64_t hierarchy::Revision() { return hierarchyRevision; }
+void hierarchy::Changed() { ++hierarchyRevision; }
 
 Transform::Affine Transform::Affine::operator*(const Affine& o) const {
     Affine r;
@@ -250,6 +255,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Scene* scene = parent ? parent->gameObject_->scene_ : gameObject_->scene_;
     parent_ = parent;
+    hierarchy::Changed();
     Moved();
     if (parent) {
         parent->children_.push_back(std::move(self));

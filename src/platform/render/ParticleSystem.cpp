@@ -41,10 +41,42 @@ void ParticleSystem::PlaySelf() {
     playing_ = true;
     time_ = 0.0f;
     ++playCount_;
+    if (loop_) {
+        FollowClock();
+    } else {
+        KeepTime();
+    }
 }
 
 void ParticleSystem::StopSelf() {
+    if (onClock_) KeepTime();
     playing_ = false;
+}
+
+void ParticleSystem::SetLoop(bool loop) {
+    loop_ = loop;
+    if (!playing_) return;
+    if (loop_ && !onClock_) {
+        FollowClock();
+    } else if (!loop_ && onClock_) {
+        KeepTime();
+    }
+}
+
+float ParticleSystem::Time() const {
+    return onClock_ ? time_ + (Time::ScaledTime() - playedAt_) : time_;
+}
+
+void ParticleSystem::FollowClock() {
+    playedAt_ = Time::ScaledTime();
+    onClock_ = true;
+    LeaveUpdatePass();
+}
+
+void ParticleSystem::KeepTime() {
+    if (onClock_) time_ += Time::ScaledTime() - playedAt_;
+    onClock_ = false;
+    ReturnToUpdatePass();
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::Drawn() {
@@ -58,13 +90,17 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     EnabledList<ParticleSystem>::Remove(this);
-    playing_ = false;
+    StopSelf();
 }
 
 void ParticleSystem::Update() {
-    if (!playing_) return;
+    if (!playing_) {
+        // Nothing to do until it plays again.
+        LeaveUpdatePass();
+        return;
+    }
     time_ += Time::DeltaTime();
-    if (!loop_ && time_ >= duration_) playing_ = false;
+    if (!loop_ && time_ >= duration_) StopSelf();
 }
 
 } // namespace platform

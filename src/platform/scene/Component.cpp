@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HierarchyRevision.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Ref.h"
 
@@ -89,6 +90,7 @@ void Component::RunDestroy() {
     RunDisable();
     if (destroyed_) return;  // its OnDisable destroyed it
     destroyed_ = true;
+    hierarchy::Changed();
     StopAllRoutines();
     if (awoken_) OnDestroy();
     Engine::Instance().UnregisterComponent(this);

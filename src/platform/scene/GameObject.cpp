@@ -1,6 +1,7 @@
 #include "platform/scene/GameObject.h"
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/HierarchyRevision.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Snapshots.h"
@@ -160,6 +161,7 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> component) {
     raw->objectLayer_ = layer_;
     raw->SetName(Name());
     components_.push_back(std::move(component));
+    hierarchy::Changed();
     Engine::Instance().RegisterComponent(raw);
     if (activeInHierarchy_) raw->RunAwakeAndEnable();
 }

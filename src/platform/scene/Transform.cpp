@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HierarchyRevision.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -12,7 +13,11 @@ namespace platform {
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+uint64_t hierarchyRevision = 1;
 }
+
+uint64_t hierarchy::Revision() { return hierarchyRevision; }
+void hierarchy::Changed() { ++hierarchyRevision; }
 
 Transform::Affine Transform::Affine::operator*(const Affine& o) const {
     Affine r;
@@ -97,8 +102,33 @@ Vector3 Transform::Position() const {
     return parent_->WorldMatrix().Apply(localPosition_);
 }
 
+namespace {
+
+// The world point in the space of a parent whose matrix only moves (no turn, no scale), with the same
+// arithmetic Inverse().Apply() does there: its divisions are by one and its products by one, both exact,
+// so the local point is the same to the bit (signed zeros included) without them.
+bool ApplyInverseOfTranslation(float a, float b, float c, float d, float sz, float tx, float ty, float tz, Vector3 p,
+                               Vector3& local) {
+    if (a != 1.0f || d != 1.0f || sz != 1.0f || b != 0.0f || c != 0.0f) return false;
+    const float rb = -b;
+    const float rc = -c;
+    const float rtx = -(tx + rc * ty);
+    const float rty = -(rb * tx + ty);
+    local = {p.x + rc * p.y + rtx, rb * p.x + p.y + rty, p.z + -tz};
+    return true;
+}
+
+}  // namespace
+
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().Apply(position) : position;
+    if (parent_) {
+        const Affine& m = parent_->WorldMatrix();
+        if (!ApplyInverseOfTranslation(m.a, m.b, m.c, m.d, m.sz, m.tx, m.ty, m.tz, position, localPosition_)) {
+            localPosition_ = m.Inverse().Apply(position);
+        }
+    } else {
+        localPosition_ = position;
+    }
     Moved();
 }
 
@@ -225,6 +255,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Scene* scene = parent ? parent->gameObject_->scene_ : gameObject_->scene_;
     parent_ = parent;
+    hierarchy::Changed();
     Moved();
     if (parent) {
         parent->children_.push_back(std::move(self));

@@ -7,6 +7,7 @@
 #include "platform/scene/EnabledList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tilemap/Grid.h"
+#include "platform/scene/HierarchyRevision.h"
 
 namespace platform {
 
@@ -216,7 +217,14 @@ void Tilemap::RefreshAllTiles() {
     ++revision_;
 }
 
-Grid* Tilemap::LayoutGrid() const { return GetGameObject().GetComponentInParent<Grid>(true); }
+Grid* Tilemap::LayoutGrid() const {
+    const uint64_t revision = hierarchy::Revision();
+    if (layoutGridRevision_ != revision) {
+        layoutGrid_ = GetGameObject().GetComponentInParent<Grid>(true);
+        layoutGridRevision_ = revision;
+    }
+    return layoutGrid_.Get();
+}
 
 Vector3 Tilemap::CellSize() const {
     const Grid* grid = LayoutGrid();

@@ -10,6 +10,7 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/EnabledList.h"
+#include "platform/scene/Ref.h"
 #include "platform/math/Vector4.h"
 #include "platform/tilemap/Bounds.h"
 #include "platform/tilemap/BoundsInt.h"
@@ -126,6 +127,9 @@ private:
     Vector3 tileAnchor_{0.5f, 0.5f, 0.0f};
     Color tint_ = Color::White();
     uint64_t revision_ = 0;
+    // The layout grid found, kept while the hierarchy's revision stays (cell tests ask for it per call).
+    mutable Ref<Grid> layoutGrid_;
+    mutable uint64_t layoutGridRevision_ = 0;
 };
 
 }  // namespace platform

@@ -80,6 +80,48 @@ TEST_F(RenderTest, ParticleSystemPlaysChildrenAndStopsAfterItsDurationUnlessLoop
     EXPECT_EQ(child->PlayCount(), 2);
 }
 
+// A looping system reads its time off the clock instead of counting frames; the time must still run while
+// it plays, hold once it stops, carry over when it changes between looping and ending by itself, and a
+// system stopped long enough to be idle must end by itself again when played once more.
+TEST_F(RenderTest, ParticleSystemTimeRunsWhilePlayingWhateverItsLooping) {
+    auto* system = GameObject::Create("fx")->AddComponent<ParticleSystem>();
+    Step(30);
+    EXPECT_NEAR(system->Time(), 0.5f, 1e-4f);
+    system->Stop();
+    Step(30);
+    EXPECT_NEAR(system->Time(), 0.5f, 1e-4f);
+
+    system->Play();
+    Step(12);
+    system->SetLoop(false);
+    system->SetDuration(0.5f);
+    Step(12);
+    EXPECT_NEAR(system->Time(), 0.4f, 1e-4f);
+    system->SetLoop(true);
+    Step(12);
+    EXPECT_NEAR(system->Time(), 0.6f, 1e-4f);
+    EXPECT_TRUE(system->IsPlaying());
+
+    system->SetLoop(false);
+    system->Play();
+    Step(29);
+    EXPECT_TRUE(system->IsPlaying());
+    Step(2);
+    EXPECT_FALSE(system->IsPlaying());
+    Step(60);
+    system->Play();
+    Step(31);
+    EXPECT_FALSE(system->IsPlaying());
+    EXPECT_NEAR(system->Time(), 0.5f, 1.0f / 60.0f + 1e-4f);
+
+    system->SetLoop(true);
+    system->Play();
+    system->GetGameObject().SetActive(false);
+    Step(30);
+    EXPECT_FALSE(system->IsPlaying());
+    EXPECT_NEAR(system->Time(), 0.0f, 1e-4f);
+}
+
 // The drawn list keeps the order systems were enabled in, however many turn off, on or die between reads.
 TEST_F(RenderTest, DrawnParticleSystemsKeepTheirEnableOrderThroughManyChanges) {
     std::mt19937 random(11);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/scene/GameObject.h"
 #include "platform/device/Log.h"
 #include "support/EngineTest.h"
@@ -29,6 +31,26 @@ TEST_F(TransformTest, WorldPoseComposesParentRotationAndScale) {
     child->GetTransform().SetPosition({10, -4, 0});
     ExpectNear(child->GetTransform().LocalPosition(), {-2, 0, 0});
     ExpectNear(parent->GetTransform().InverseTransformPoint({10, 2, 0}), {1, 0, 0});
+}
+
+// Placing a child under a parent that only moves takes a shorter way than the general inverse; battles
+// replay from their seed, so it must land on the same bits, signed zeros included.
+TEST_F(TransformTest, PlacingUnderAMovedParentGivesTheGeneralInversesBits) {
+    const Vector3 parents[] = {{0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {3.25f, -7.5f, 0.1f}, {1e-7f, 1e6f, -2}};
+    const Vector3 points[] = {{0, 0, 0}, {-0.0f, 0, -0.0f}, {3.25f, -7.5f, 0.1f}, {0.3f, 0.7f, -1e-7f}};
+    for (const Vector3 at : parents) {
+        GameObject* parent = GameObject::Create("parent");
+        parent->GetTransform().SetLocalPosition(at);
+        GameObject* child = GameObject::Create("child", &parent->GetTransform());
+        for (const Vector3 point : points) {
+            child->GetTransform().SetPosition(point);
+            const Vector3 local = child->GetTransform().LocalPosition();
+            const Vector3 general = parent->GetTransform().InverseTransformPoint(point);
+            EXPECT_EQ(std::memcmp(&local, &general, sizeof local), 0)
+                << "parent (" << at.x << ", " << at.y << ", " << at.z << ") point (" << point.x << ", " << point.y
+                << ", " << point.z << ")";
+        }
+    }
 }
 
 TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPose) {

@@ -236,3 +236,31 @@ TEST_F(TilemapTest, ObjectTileShowsItsPreviewByCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layout grid is kept between cell tests; it must follow every change of what lies above the tilemap.
+TEST_F(TilemapTest, TheLayoutGridFollowsGridsAddedDestroyedAndAMoveUnderAnotherParent) {
+    grid->SetCellSize({2, 2, 0});
+    EXPECT_EQ(tilemap->LayoutGrid(), grid);
+    EXPECT_EQ(tilemap->WorldToCell({3, 3, 0}), Vector3Int(1, 1, 0));
+
+    Grid* own = tilemap->GetGameObject().AddComponent<Grid>();
+    own->SetCellSize({0.5f, 0.5f, 0});
+    EXPECT_EQ(tilemap->LayoutGrid(), own);
+    EXPECT_EQ(tilemap->WorldToCell({3, 3, 0}), Vector3Int(6, 6, 0));
+    Object::DestroyImmediate(own);
+    EXPECT_EQ(tilemap->LayoutGrid(), grid);
+
+    GameObject* other = GameObject::Create("Other");
+    Grid* otherGrid = other->AddComponent<Grid>();
+    otherGrid->SetCellSize({3, 3, 0});
+    tilemap->GetTransform().SetParent(&other->GetTransform());
+    EXPECT_EQ(tilemap->LayoutGrid(), otherGrid);
+    EXPECT_EQ(tilemap->WorldToCell({3, 3, 0}), Vector3Int(1, 1, 0));
+    tilemap->GetTransform().SetParent(nullptr);
+    EXPECT_EQ(tilemap->LayoutGrid(), nullptr);
+    EXPECT_EQ(tilemap->WorldToCell({3, 3, 0}), Vector3Int(3, 3, 0));
+}
+
+}  // namespace

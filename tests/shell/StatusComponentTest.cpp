@@ -201,3 +201,46 @@ TEST_F(StatusComponentTest, TargetingSkillsAndClear) {
 }
 
 }  // namespace
+
+// A skill line described from its text and bonus is described again only when either differs or the row
+// was written to since (Clear, a plain skill line, a new name).
+TEST_F(StatusComponentTest, ASkillShownAgainIsNotDescribedAgain) {
+    StatusComponent* row = Build();
+    ASSERT_NE(row, nullptr);
+    StatusBonusData bonus;
+    StatusBonusData faster;
+    faster.ct = -20;
+    int made = 0;
+    const auto show = [&](const std::string& text, const StatusBonusData& with) {
+        row->SetSkill(text, with, false, [&made, text]() -> std::function<std::string()> {
+            ++made;
+            return [text] { return "about " + text; };
+        });
+        return row->textSkill->Text()->GetText();
+    };
+    EXPECT_EQ(show("a", bonus), "about a");
+    EXPECT_EQ(made, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+        std::string text;
+        const StatusBonusData* bonus;
+        int described;
+    };
+    const Case cases[] = {
+        {"the same again", [] {}, "a", &bonus, 0},
+        {"another text", [] {}, "b", &bonus, 1},
+        {"another bonus", [] {}, "b", &faster, 1},
+        {"after Clear", [row] { row->Clear(); }, "b", &faster, 1},
+        {"after a plain skill line", [row] { row->SetSkill("", [] { return std::string("plain"); }, false); }, "b",
+         &faster, 1},
+        {"after a new name", [row] { row->Set(nullptr, "name"); }, "b", &faster, 1},
+    };
+    for (const Case& c : cases) {
+        c.between();
+        made = 0;
+        EXPECT_EQ(show(c.text, *c.bonus), "about " + c.text) << c.what;
+        EXPECT_EQ(made, c.described) << c.what;
+        EXPECT_TRUE(row->GetGameObject().ActiveSelf()) << c.what;
+    }
+}

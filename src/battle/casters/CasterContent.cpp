@@ -20,7 +20,7 @@
 #include "foundation/CurveRecord.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/scene/GameObject.h"
-#include "platform/records/JsonRecord.h"
+#include "platform/records/JsonNodeRecord.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 
@@ -87,7 +87,7 @@ template <class T> void AddClass(std::map<std::string, CasterContent::Maker>& ma
     makers[name] = [name](platform::GameObject& object, const Json& params) {
         CasterRecord record;
         std::string error;
-        if (!platform::TryFromJsonText(params.dump(), record, &error)) {
+        if (!platform::TryFromJson(params, record, &error)) {
             GlobalLogger::LogError(LogCategory::Game, std::string("[") + name + "] " + object.Name() + ": " + error);
             record = CasterRecord();
         }

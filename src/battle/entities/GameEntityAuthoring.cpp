@@ -10,7 +10,7 @@
 #include "foundation/CurveRecord.h"
 #include "foundation/MinMaxFloat.h"
 #include "platform/scene/GameObject.h"
-#include "platform/records/JsonRecord.h"
+#include "platform/records/JsonNodeRecord.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerLibrary.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -137,7 +137,7 @@ struct EntityRecord {
 };
 
 bool ReadRecord(const nlohmann::ordered_json& params, EntityRecord& record, std::string* error) {
-    if (!platform::TryFromJsonText(params.dump(), record, error)) return false;
+    if (!platform::TryFromJson(params, record, error)) return false;
     if (record.gridSize < 1) {
         if (error != nullptr) *error = "gridSize: expected 1 or more";
         return false;

@@ -10,7 +10,7 @@
 #include "battle/manager/GameScene.h"
 #include "foundation/GlobalLogger.h"
 #include "platform/scene/GameObject.h"
-#include "platform/records/JsonRecord.h"
+#include "platform/records/JsonNodeRecord.h"
 
 // Makers of the scene classes a unit template adds beside its entity: the path seeker and follower,
 // the rigid body, the sprite animations, the attack animator and the hit-point bar, one file each. A part
@@ -44,7 +44,7 @@ bool Read(const nlohmann::ordered_json& params, Record& record, const platform::
           const char* className, Check check) {
     std::string error;
     Record read;
-    if (platform::TryFromJsonText(params.dump(), read, &error)) error = check(read);
+    if (platform::TryFromJson(params, read, &error)) error = check(read);
     if (!error.empty()) {
         GlobalLogger::LogError(LogCategory::Game, std::string("[") + className + "] " + object.Name() + ": " + error);
         return false;

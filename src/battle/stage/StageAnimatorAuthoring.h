@@ -26,13 +26,13 @@ inline OrvAsset::FromToCurve CurveOr(const std::optional<OrvAsset::CurveRecord>&
 
 } // namespace StageAnimatorAuthoring
 
-#include "platform/records/JsonRecord.h"
+#include "platform/records/JsonNodeRecord.h"
 
 template <class R>
 bool StageAnimatorAuthoring::Read(const char* className, const platform::GameObject& object, const nlohmann::ordered_json& params,
                                   R& record) {
     std::string error;
-    if (platform::TryFromJsonText(params.dump(), record, &error)) return true;
+    if (platform::TryFromJson(params, record, &error)) return true;
     LogRefused(className, object, error);
     return false;
 }

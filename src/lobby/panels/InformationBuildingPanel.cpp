@@ -243,8 +243,14 @@ void InformationBuildingPanel::Set(const IGameStatusProvider* statusProvider,
                                    const UserDataRecords::BuildingInfo& data, int upgrade,
                                    MasterDifficultyType difficulty) {
     SetUpgrade(upgrade);
+    // The pages only take the record here: the Refresh below draws each of them once.
     for (const auto& entry : informationPanels) {
-        if (InformationBuildingLevelPanel* page = entry.Get()) page->Set(statusProvider, data, upgrade, Difficulty());
+        if (InformationBuildingLevelPanel* page = entry.Get()) {
+            page->SetStatusProvider(statusProvider);
+            page->SetData(data);
+            page->SetUpgrade(upgrade);
+            page->SetDifficulty(Difficulty());
+        }
     }
     SwipePanel* swipe = swipePanel.Get();
     if (swipe != nullptr && authoredRange_) {
@@ -252,10 +258,8 @@ void InformationBuildingPanel::Set(const IGameStatusProvider* statusProvider,
         swipe->SetIndexRange(IsFusion(data.id) ? OrvAsset::MinMaxInt::zero : *authoredRange_);
     }
     InformationEntityPanel::Set(statusProvider, data, upgrade, difficulty);
-    if (!isFixedLevel && swipe != nullptr) {
-        SetUpgrade(-1);
-        swipe->MoveTo(upgrade - 1, true);
-    }
+    // Drawn at this level already: the swipe redraws only when its range puts it on another page.
+    if (!isFixedLevel && swipe != nullptr) swipe->MoveTo(upgrade - 1, true);
 }
 
 void InformationBuildingPanel::Refresh(SwipePanel& swipe) {

@@ -140,13 +140,26 @@ void StatusEntityPanel::SetEffect(bool isDisabled, int value1, float value2, con
 
 void StatusEntityPanel::SetSkill(const std::optional<std::string>& data, const StatusBonusData& bonus,
                                  bool isDisabled) {
-    if (!data || data->empty()) return;
-    const std::string key = Localization::GetSkillDescriptionKey(*data);
-    if (key.empty() || Localization::Get(key).empty()) return;
+    if (!data || data->empty() || !IsDescribed(*data)) return;
     FlexibleList<StatusComponent>* list = Skills();
     StatusComponent* row = list != nullptr ? list->GetNext() : nullptr;
     if (row == nullptr) return;
-    row->SetSkill(std::string(), [text = *data, bonus] { return SkillContent::Describe(text, bonus); }, isDisabled);
+    row->SetSkill(*data, bonus, isDisabled, [&data, &bonus]() -> std::function<std::string()> {
+        return [text = *data, bonus] { return SkillContent::Describe(text, bonus); };
+    });
+}
+
+bool StatusEntityPanel::IsDescribed(const std::string& skillText) {
+    const LanguageType language = Localization::Language();
+    for (const DescribedSkill& known : describedSkills_) {
+        if (known.language == language && known.text == skillText) return known.described;
+    }
+    // The texts are master data, so the memory stays small; a fresh start keeps it bounded anyway.
+    if (describedSkills_.size() >= 64) describedSkills_.clear();
+    const std::string key = Localization::GetSkillDescriptionKey(skillText);
+    const bool described = !key.empty() && !Localization::Get(key).empty();
+    describedSkills_.push_back({skillText, language, described});
+    return described;
 }
 
 void StatusEntityPanel::SetDescription(std::function<std::string()> description) {

@@ -14,6 +14,7 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "playerdata/StatusBonusData.h"
+#include "playerdata/UserConfig.h"
 #include "playerdata/UserDataRecords.h"
 
 namespace platform {
@@ -88,6 +89,8 @@ private:
     void SetEffect(bool isDisabled, float value1, float value2, const std::string& property);
     void SetEffect(bool isDisabled, int value1, float value2, const std::string& property);
     void SetSkill(const std::optional<std::string>& data, const StatusBonusData& bonus, bool isDisabled);
+    // Whether the skill text has a description in the current language (remembered per text).
+    bool IsDescribed(const std::string& skillText);
     // One description row in the skill list.
     void SetDescription(std::function<std::string()> description);
     void SetFieldObject(const MasterFieldObject& master);
@@ -96,6 +99,12 @@ private:
     template <class F> void ForConnected(F&& call);
 
     std::unique_ptr<FlexibleList<StatusComponent>> effects_, skills_, renovationEffects_;
+    struct DescribedSkill {
+        std::string text;
+        LanguageType language = LanguageType::None;
+        bool described = false;
+    };
+    std::vector<DescribedSkill> describedSkills_;
     platform::Subscription detailedChanged_;
 };
 

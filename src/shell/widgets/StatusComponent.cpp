@@ -59,6 +59,7 @@ void StatusComponent::Clear() {
     Empty(textDisabled.Get());
     Empty(textSkill.Get());
     effectKey_.clear();
+    skillShown_ = false;
     SetIsDisabled(false);
     if (platform::GameObject* mark = pin.Get()) mark->SetActive(false);
     GetGameObject().SetActive(false);
@@ -76,6 +77,7 @@ void StatusComponent::SetIsDisabled(bool value) {
 void StatusComponent::ShowRow() { GetGameObject().SetActive(true); }
 
 void StatusComponent::Set(const platform::SpritePtr& sprite, const std::string& nameKey) {
+    skillShown_ = false;
     if (platform::Image* image = icon.Get()) {
         image->SetSprite(sprite);
         image->GetGameObject().SetActive(true);
@@ -238,6 +240,7 @@ void StatusComponent::SetEffectParam(float value, const std::string& property) {
 
 void StatusComponent::SetSkill(const std::string& nameKey, std::function<std::string()> descriptionFunc,
                                bool isDisabled) {
+    skillShown_ = false;
     SetKeyOrEmpty(textName.Get(), nameKey);
     if (LocalizationText* skill = textSkill.Get()) skill->SetLocalizeFunction(std::move(descriptionFunc));
     ShowRow();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "foundation/UIComponent.h"
 #include "masterdata/MasterEnums.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "playerdata/StatusBonusData.h"
 
 namespace platform {
 class Image;
@@ -73,6 +75,21 @@ public:
     void SetEffectParam(int value, const std::string& property, bool isPlusGood);
     void SetEffectParam(float value, const std::string& property);
     void SetSkill(const std::string& nameKey, std::function<std::string()> descriptionFunc, bool isDisabled);
+    // A skill row described from its skill text and bonus; a row that already shows both keeps its
+    // text and makes no new description, so showing the same skill again costs nothing.
+    template <class MakeDescription>
+    void SetSkill(std::string_view skillText, const StatusBonusData& bonus, bool isDisabled,
+                  MakeDescription&& makeDescription) {
+        if (skillShown_ && skillText_ == skillText && skillBonus_ == bonus) {
+            ShowRow();
+            SetIsDisabled(isDisabled);
+            return;
+        }
+        SetSkill(std::string(), makeDescription(), isDisabled);
+        skillText_.assign(skillText);
+        skillBonus_ = bonus;
+        skillShown_ = true;
+    }
     void SetPlayerUpgrade(int value, MasterPlayerUpgradeType type);
 
     // "effect_" + property + "_good" or "_bad": the good one when the value's sign is favourable.
@@ -89,4 +106,8 @@ private:
     void ShowRow();
 
     std::string effectKey_;
+    // What the skill line was last described from; any other write to the row forgets it.
+    bool skillShown_ = false;
+    std::string skillText_;
+    StatusBonusData skillBonus_;
 };

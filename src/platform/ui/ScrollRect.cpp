@@ -12,7 +12,24 @@ namespace {
 float Axis(Vector2 v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
+
+std::vector<ScrollRect*>& ViewList() {
+    static std::vector<ScrollRect*> views;
+    return views;
+}
 } // namespace
+
+const std::vector<ScrollRect*>& ScrollRect::EnabledViews() {
+    return ViewList();
+}
+
+void ScrollRect::OnEnable() {
+    ViewList().push_back(this);
+}
+
+void ScrollRect::OnDisable() {
+    std::erase(ViewList(), this);
+}
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;

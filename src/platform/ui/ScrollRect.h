@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
@@ -15,7 +17,8 @@ namespace platform {
 // Through the event system it answers a drag (the content follows the pointer), the wheel (a step moves
 // the content by the sensitivity, down shows what lies below or to the right) and, after a drag, keeps
 // moving with the drag's velocity, slowing by the deceleration rate (the share of the velocity left
-// after one second), until it stops or meets an end. The content never leaves the viewport's ends: a
+// after one second), until it stops or meets an end. The wheel reaches it over its whole viewport, the
+// empty parts of its rows included (see EventSystem). The content never leaves the viewport's ends: a
 // content shorter than the viewport stands at its top (or left) end. A new drag stops the movement.
 class ScrollRect : public Component,
                    public IBeginDragHandler,
@@ -61,7 +64,12 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
 
+    // The enabled views, in the order they were enabled.
+    static const std::vector<ScrollRect*>& EnabledViews();
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:

@@ -27,6 +27,7 @@ void LocalizationText::SetKey(std::string key) {
 
 void LocalizationText::SetText(std::string text) {
     key_.clear();
+    localizeFunction_ = nullptr;
     Set(text);
 }
 

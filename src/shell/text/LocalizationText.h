@@ -22,7 +22,7 @@ public:
     platform::Text* Text();
     const std::string& Key() const { return key_; }
     void SetKey(std::string key) override;
-    // Shows the text literally (the key is forgotten; a localize function stays and wins next time).
+    // Shows the text literally; the key and any localize function are forgotten.
     void SetText(std::string text) override;
     void SetLocalizeFunction(std::function<std::string()> function);
     // The fonts per language; null stands for the global default set.

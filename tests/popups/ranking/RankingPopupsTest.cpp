@@ -81,6 +81,19 @@ TEST_F(RankingPopupsTest, TheStagePopupOpensAroundThePlayerAndShowsTheirRow) {
         << "the challenge modes' offsets are left out";
     EXPECT_FALSE(me->buildings.empty());
     EXPECT_FALSE(me->textUserName->IsRichText()) << "a name is shown as plain text";
+    ASSERT_NE(me->toggleLoadingIndicator.Get(), nullptr) << "the row finds its loading look";
+    EXPECT_FALSE(me->toggleLoadingIndicator->IsOn());
+
+    // The placeholder above the first entry shows the loading look, not a recycled row's entry.
+    popup->scroller->ScrollToOffset(0.0f);
+    Step();
+    const StageRankingView* placeholder = nullptr;
+    for (const auto& cell : popup->scroller->Cells()) {
+        const auto* view = dynamic_cast<const StageRankingView*>(cell.Get());
+        if (view != nullptr && view->GetGameObject().ActiveSelf() && view->Data().isTopLoading) placeholder = view;
+    }
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->toggleLoadingIndicator->IsOn());
 }
 
 // A row draws that player's deck with that player's bonuses, whatever the local player owns.

@@ -75,7 +75,7 @@ TEST_F(LocalizationTextTest, LiteralTextsAndFunctionsAndTheListenerLifecycle) {
     EXPECT_EQ(text_->GetText(), "开始!");
     label->SetText("again literal");
     Localization::SetLanguage(LanguageType::English);
-    EXPECT_EQ(text_->GetText(), "Start!");  // the function stays and wins
+    EXPECT_EQ(text_->GetText(), "again literal") << "a literal forgets the function too";
 
     object_->SetActive(false);
     EXPECT_EQ(Localization::ListenerCount(), 0u);

@@ -4,8 +4,12 @@
 #include <utility>
 
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycast.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -56,12 +60,7 @@ void EventSystem::Process() {
     if (Input::GetMouseButtonUp(0)) Release(over);
     if (Input::GetMouseButtonDown(1)) rightClickTarget_ = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (Input::GetMouseButtonUp(1)) RightClick(over);
-    const Vector2 wheel = Input::MouseScrollDelta();
-    if (wheel.x != 0.0f || wheel.y != 0.0f) {
-        data_.scrollDelta = wheel;
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [this](IScrollHandler& h) { h.OnScroll(data_); });
-        data_.scrollDelta = {};
-    }
+    Wheel(over);
     if (Input::GetKeyDown(KeyCode::Return) && selected_) {
         ExecuteEvents::Execute<ISubmitHandler>(selected_.Get(), [](ISubmitHandler& h) { h.OnSubmit(); });
     }
@@ -140,6 +139,42 @@ void EventSystem::RightClick(GameObject* over) {
     data_.button = 1;
     ExecuteEvents::Execute<IPointerClickHandler>(clicked, [this](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     data_.button = 0;
+}
+
+void EventSystem::Wheel(GameObject* over) {
+    const Vector2 wheel = Input::MouseScrollDelta();
+    if (wheel.x == 0.0f && wheel.y == 0.0f) return;
+    data_.scrollDelta = wheel;
+    const auto send = [this](IScrollHandler& h) { h.OnScroll(data_); };
+    if (ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, send) == nullptr) {
+        // Over what takes no pointer (a row's bare background) the hit is whatever lies behind the list.
+        ExecuteEvents::Execute<IScrollHandler>(ScrollViewUnderPointer(over), send);
+    }
+    data_.scrollDelta = {};
+}
+
+GameObject* EventSystem::ScrollViewUnderPointer(GameObject* over) {
+    const bool hit = over != nullptr && CanvasOrder::Of(*over, hitKey_);
+    GameObject* best = nullptr;
+    for (ScrollRect* view : ScrollRect::EnabledViews()) {
+        RectTransform* viewport = view->Viewport();
+        if (viewport == nullptr) continue;
+        Vector2 local;
+        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport, data_.position, nullptr, local) ||
+            !viewport->GetRect().Contains(local)) {
+            continue;
+        }
+        GameObject& object = view->GetGameObject();
+        const Canvas* root = Canvas::RootOf(object);
+        if (root == nullptr || !root->IsActiveAndEnabled() || !GraphicRaycast::BlocksRaycasts(object)) continue;
+        if (Rect clip; RectMask2D::ClipOf(viewport->GetGameObject(), clip) && !clip.Contains(data_.position)) continue;
+        if (!CanvasOrder::Of(object, viewKey_)) continue;
+        if (hit && !(hitKey_ < viewKey_)) continue;
+        if (best != nullptr && !(bestKey_ < viewKey_)) continue;
+        best = &object;
+        std::swap(bestKey_, viewKey_);
+    }
+    return best;
 }
 
 void EventSystem::Select(GameObject* over) {

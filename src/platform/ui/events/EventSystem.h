@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/CanvasOrder.h"
 #include "platform/ui/events/EventHandlers.h"
 
 namespace platform {
@@ -15,7 +16,9 @@ class Graphic;
 // raycasts lets it pass), sends exit and enter as the object under it changes, down to the first
 // handler above the hit, drag (begin, drag, end) once the press moves past the input's drag threshold,
 // up to the pressed object and click when the press is released on the object it went down on without
-// a drag, the wheel to the first scroll handler, and the submit key to the selected object. A press
+// a drag, the wheel to the first scroll handler above the hit (else to the top-most scroll view whose
+// viewport holds the pointer and that draws above the hit, so the empty parts of a list's rows scroll
+// it too), and the submit key to the selected object. A press
 // selects the selectable under it (none on empty space). The last enabled event system is current.
 class EventSystem : public Component {
 public:
@@ -46,11 +49,18 @@ private:
     // The right button only clicks: released on the click handler it was pressed on, without a drag.
     void RightClick(GameObject* over);
     void Select(GameObject* over);
+    void Wheel(GameObject* over);
+    // The top-most scroll view under the pointer drawn above the hit (anywhere when nothing was hit).
+    GameObject* ScrollViewUnderPointer(GameObject* over);
 
     PointerEventData data_;
     std::vector<Ref<GameObject>> hovered_;
     std::vector<Ref<GameObject>> chain_;
     std::vector<Graphic*> hits_;
+    // Kept with their room, so the wheel allocates nothing once warm.
+    CanvasOrder::Key hitKey_;
+    CanvasOrder::Key viewKey_;
+    CanvasOrder::Key bestKey_;
     Ref<GameObject> clickTarget_;
     Ref<GameObject> rightClickTarget_;
     Ref<GameObject> selected_;

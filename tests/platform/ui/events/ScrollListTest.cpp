@@ -169,6 +169,33 @@ TEST_F(ScrollListTest, TheWheelMovesTheContentBySensitivityStepsAndStopsAtBothEn
     EXPECT_FLOAT_EQ(ContentY(), 4700.0f);
 }
 
+// A list whose background and rows take no pointer, over a backdrop that does (a popup's shade): the
+// wheel over a row's bare part still scrolls the list, but not through a panel drawn over it.
+TEST_F(ScrollListTest, TheWheelOverARowsBarePartScrollsTheListButNotThroughWhatIsDrawnOverIt) {
+    Transform& canvas = *scroll->GetTransform().Parent();
+    GameObject* backdrop = GameObject::Create("Backdrop", &canvas);
+    backdrop->AddComponent<Image>();
+    RectTransform::Of(*backdrop).SetSizeDelta({800, 600});
+    backdrop->GetTransform().SetAsFirstSibling();
+    scroll->GetComponent<Image>()->SetRaycastTarget(false);
+    Frame(0, 0, false);
+    for (const auto& cell : list->Cells()) cell->GetComponent<Image>()->SetRaycastTarget(false);
+
+    Frame(400, 300, false, -3.0f);
+    EXPECT_FLOAT_EQ(ContentY(), 60.0f);
+    Frame(700, 300, false, -3.0f);  // the backdrop beside the list
+    EXPECT_FLOAT_EQ(ContentY(), 60.0f);
+
+    GameObject* cover = GameObject::Create("Cover", &canvas);
+    cover->AddComponent<Image>();
+    RectTransform::Of(*cover).SetAnchoredPosition({0, 100});  // screen y 350..450, the list's top
+    RectTransform::Of(*cover).SetSizeDelta({200, 100});
+    Frame(400, 420, false, -3.0f);
+    EXPECT_FLOAT_EQ(ContentY(), 60.0f);
+    Frame(400, 200, false, -3.0f);
+    EXPECT_FLOAT_EQ(ContentY(), 120.0f);
+}
+
 TEST_F(ScrollListTest, ADragMovesTheContentWithThePointerAndTheReleaseLeavesItGlidingUntilItSlowsToAStop) {
     Frame(400, 200, true);
     float y = 200;

@@ -6,6 +6,7 @@
 // and about 300 bullets in flight (the towers' own, topped up between frames by shots of the towers at
 // the monsters). Everything is made too tough to die, so the crowd stays.
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameUnit.h"
 #include "battle/manager/GameManager.h"
+#include "battle/manager/IGameEffector.h"
 #include "battle/manager/IGamePlayer.h"
 #include "masterdata/MasterData.h"
 
@@ -28,6 +30,14 @@ constexpr int kTough = 2'000'000'000;
 // Frames before measuring, for the pools to grow to the crowd's need: after one second the bullet pool
 // still grew by about ten bullets a frame, so a measured frame counted making them.
 constexpr int kWarmUp = 600;
+// The floating numbers' pools grow with the hits in flight, and a number's digits with the longest number
+// it has shown; the crowd's hits still rise after the warm-up, so the pools take their room at once: a
+// burst of the longest numbers, before the crowd's first hit, larger than the numbers ever in flight
+// (1,400 to 1,600 of them), floats away during the warm-up.
+constexpr int kNumberBurst = 3000;
+constexpr int kCriticalAndHealBurst = 800;
+// The longest number a mark shows (the crowd's hits take shares of its 2,000,000,000 hp).
+constexpr int kLongNumber = std::numeric_limits<int>::max();
 
 // A deep expedition's generated stage, under its fog, with the stage's own magics and waves.
 inline HeadlessOptions Options() {
@@ -109,6 +119,17 @@ struct Crowd {
             return false;
         }
         return true;
+    }
+
+    void BurstNumbers() {
+        IGameEffector* effector = manager->Effector();
+        if (effector == nullptr) return;
+        const platform::Vector3 at{manager->Player->CoreEntity()->position.x, manager->Player->CoreEntity()->position.y, 0.0f};
+        for (int i = 0; i < kNumberBurst; ++i) effector->PlayDamageMark(kLongNumber, at, false);
+        for (int i = 0; i < kCriticalAndHealBurst; ++i) {
+            effector->PlayDamageMark(kLongNumber, at, true);
+            effector->PlayHealMark(kLongNumber, at);
+        }
     }
 
     int BulletsInFlight() const {

@@ -68,6 +68,7 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
     HeavyBattle battle;
     if (!battle.Start(state)) return;
     // The pools grow and the crowd meets the base before measuring.
+    battle.crowd.BurstNumbers();
     for (int i = 0; i < heavybattle::kWarmUp; ++i) {
         battle.crowd.TopUpBullets();
         platform::Engine::Instance().Step(kFrame);

@@ -120,7 +120,9 @@ BENCHMARK(BM_GridSearch)
 PathRequest CornerToCorner(const Stage& stage, int& answered) {
     PathRequest request;
     request.start = {1.0f, 1.0f};
-    request.targets = {{stage.width - 2.0f, stage.depth - 2.0f}};
+    // As a seeker does: the list of an answered request, with its room.
+    request.targets = stage.finder->TakeTargetList();
+    request.targets.push_back({stage.width - 2.0f, stage.depth - 2.0f});
     request.callback = [&answered](const std::shared_ptr<Path>& path) {
         if (!path->Failed()) ++answered;
     };
@@ -154,6 +156,11 @@ BENCHMARK(BM_PathRequest)
 void BM_HundredPathRequestsPerFrame60x40(benchmark::State& state) {
     const Stage stage = BuildStage(60, true);
     int answered = 0;
+    // The first frame takes the finder's room: its paths and their points, the target lists, the
+    // search's buckets.
+    for (int i = 0; i < 100; ++i) stage.finder->StartPath(CornerToCorner(stage, answered));
+    Engine::Instance().Step(0.0f);
+    answered = 0;
     FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {

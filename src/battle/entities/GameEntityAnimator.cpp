@@ -19,7 +19,10 @@ void GameEntityAnimator::OnAttackFinish() {
     if (GameEntity* owner = entity.Get()) owner->OnAttackAnimatorFinish();
 }
 
-void GameEntityAnimator::PlaySound(std::string_view key) { ShellServices::Play(std::string(key)); }
+void GameEntityAnimator::PlaySound(std::string_view key) {
+    soundKey.assign(key);
+    ShellServices::Play(soundKey);
+}
 
 void GameEntityAnimator::LandmarkKnockBack() {
     if (GameEntity* owner = entity.Get()) owner->LandmarkKnockBack();

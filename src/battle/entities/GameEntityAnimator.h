@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -27,4 +28,6 @@ public:
 
 private:
     bool isFiring = false;
+    // The sound's key, copied into room kept from the last one, so a clip's sound allocates nothing.
+    std::string soundKey;
 };

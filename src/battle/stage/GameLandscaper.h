@@ -83,7 +83,8 @@ public:
     FogOfWarCounts fogOfWarDataOutside;
     // The cells to redraw, each once, in the order first met; marked in a grid laid out as the counts'.
     OrvAsset::PointGrid<std::uint8_t> fogOfWarUpdateSet;
-    std::set<OrvAsset::Point, GridPointOrder> fogOfWarUpdateSetOutside;
+    // Those beyond the grid, in grid order: a list that keeps its room from update to update.
+    std::vector<OrvAsset::Point> fogOfWarUpdateSetOutside;
     std::vector<OrvAsset::Point> fogOfWarUpdateList;
 
     // "GameLandscaper" for scenes: the numbers, colours and template paths of its parameters, and its

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -73,7 +74,10 @@ void GameLandscaper::QueueFogOfWarRedraw(Point point) {
         first = *mark == 0;
         *mark = 1;
     } else {
-        first = fogOfWarUpdateSetOutside.insert(point).second;
+        const auto at = std::lower_bound(fogOfWarUpdateSetOutside.begin(), fogOfWarUpdateSetOutside.end(), point,
+                                         GridPointOrder{});
+        first = at == fogOfWarUpdateSetOutside.end() || GridPointOrder{}(point, *at);
+        if (first) fogOfWarUpdateSetOutside.insert(at, point);
     }
     if (first) fogOfWarUpdateList.push_back(point);
 }

@@ -167,22 +167,20 @@ void GamePathFinding::StepRescan(platform::GridGraph* graph, GraphRescan state) 
 
 platform::Routine GamePathFinding::Rescan(platform::GridGraph* graph, GraphRescan state) {
     const platform::Ref<GamePathFinding> self(this);
-    std::string error = "the path finder is gone";
-    bool succeeded = false;
+    // The scan is held to the end, so its reason is read from it without a copy.
+    std::shared_ptr<platform::ScanOperation> scan;
     if (platform::PathFinder* finder = pathFinder.Get()) {
-        const std::shared_ptr<platform::ScanOperation> scan = finder->ScanAsync(*graph);
+        scan = finder->ScanAsync(*graph);
         co_await *scan;
         if (!self) co_return;
-        succeeded = !scan->Failed();
-        error = scan->Error();
     }
     state.scanning = false;
-    if (succeeded) {
+    if (scan != nullptr && !scan->Failed()) {
         state.updateError = 0;
         co_return;
     }
     GlobalLogger::LogError(LogCategory::Game, "Scan Graph Error.");
-    GlobalLogger::LogError(LogCategory::Game, error);
+    GlobalLogger::LogError(LogCategory::Game, scan != nullptr ? std::string_view(scan->Error()) : "the path finder is gone");
     if (!GameManager::IsActivate) co_return;
     const size_t failures = static_cast<size_t>(state.updateError);
     const float wait = failures < GRAPH_UPDATE_RETRY_TIME.size() ? GRAPH_UPDATE_RETRY_TIME[failures] : 0.0f;

@@ -48,9 +48,9 @@ bool GridGraph::TestNode(Vector2 center, float nodeSize) const {
     return !PhysicsWorld::Current().AnyOverlapCircle(center, radius, collision_.mask);
 }
 
-void GridGraph::Commit(const Layout& layout, std::vector<uint8_t> walkable) {
+void GridGraph::Commit(const Layout& layout, std::vector<uint8_t>& walkable) {
     layout_ = layout;
-    walkable_ = std::move(walkable);
+    walkable_.swap(walkable);
     tags_.assign(walkable_.size(), 0);
     cells_.assign(static_cast<size_t>(layout.width + 2) * static_cast<size_t>(layout.depth + 2),
                   kBlockedCell);

@@ -89,7 +89,8 @@ private:
     // The settings as a layout, or false with the reason when they cannot be scanned.
     bool PlanLayout(Layout& layout, std::string& error) const;
     bool TestNode(Vector2 center, float nodeSize) const;
-    void Commit(const Layout& layout, std::vector<uint8_t> walkable);
+    // Takes the scanned nodes and hands the previous ones back in walkable, so a rescan reuses their room.
+    void Commit(const Layout& layout, std::vector<uint8_t>& walkable);
     void UpdateArea(Vector2 min, Vector2 max, bool updatePhysics, int tag);
 
     std::string name_;

@@ -12,6 +12,9 @@ PathFinder* PathFinder::active_ = nullptr;
 
 namespace {
 
+// Finished scans kept for the rescans to come.
+constexpr size_t kFinishedScansKept = 4;
+
 uint64_t NextPathId() {
     static uint64_t next = 0;
     return ++next;
@@ -68,6 +71,15 @@ std::shared_ptr<ScanOperation> PathFinder::ScanAsync() {
 }
 
 std::shared_ptr<ScanOperation> PathFinder::ScanAsync(GridGraph& graph) {
+    for (std::shared_ptr<ScanOperation>& finished : finishedScans_) {
+        if (finished.use_count() != 1) continue;
+        std::shared_ptr<ScanOperation> operation = std::move(finished);
+        finished = std::move(finishedScans_.back());
+        finishedScans_.pop_back();
+        operation->Restart(graph);
+        scans_.push_back(operation);
+        return operation;
+    }
     auto operation = std::make_shared<ScanOperation>(std::vector<GridGraph*>{&graph});
     scans_.push_back(operation);
     return operation;
@@ -89,6 +101,10 @@ void PathFinder::AdvanceScans(bool toTheEnd) {
     while (!scans_.empty()) {
         ScanOperation& operation = *scans_.front();
         if (operation.Step(scanNodesPerStep_)) {
+            // A failed one keeps its reason for whoever holds it.
+            if (finishedScans_.size() < kFinishedScansKept && !operation.Failed()) {
+                finishedScans_.push_back(scans_.front());
+            }
             scans_.pop_front();
             if (!toTheEnd) return;
             continue;

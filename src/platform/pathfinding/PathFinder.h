@@ -138,6 +138,8 @@ private:
 
     std::vector<std::unique_ptr<GridGraph>> graphs_;
     std::deque<std::shared_ptr<ScanOperation>> scans_;
+    // Finished scans, each started again once its waiters have let it go.
+    std::vector<std::shared_ptr<ScanOperation>> finishedScans_;
     std::vector<GraphUpdate> updates_;
     // In the order made; the first answered_ of them are answered and wait to be dropped. A list that keeps
     // its room, as a queue of records this large would allocate a block per request.

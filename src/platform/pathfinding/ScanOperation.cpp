@@ -6,11 +6,26 @@
 
 namespace platform {
 
-ScanOperation::ScanOperation(std::vector<GridGraph*> graphs) : graphs_(std::move(graphs)) {
+ScanOperation::ScanOperation(std::vector<GridGraph*> graphs) : graphs_(std::move(graphs)) { CountNodes(); }
+
+void ScanOperation::CountNodes() {
+    nodesTotal_ = 0;
     for (const GridGraph* graph : graphs_) {
         nodesTotal_ += static_cast<int64_t>(std::max(graph->Width(), 0)) * std::max(graph->Depth(), 0);
     }
     if (graphs_.empty()) done_ = true;
+}
+
+void ScanOperation::Restart(GridGraph& graph) {
+    graphs_.assign(1, &graph);
+    current_ = 0;
+    begun_ = false;
+    cursor_ = 0;
+    nodesDone_ = 0;
+    done_ = false;
+    failed_ = false;
+    error_.clear();
+    CountNodes();
 }
 
 float ScanOperation::Progress() const {
@@ -47,8 +62,7 @@ bool ScanOperation::Step(int budget) {
             ++nodesDone_;
         }
         if (cursor_ == walkable_.size()) {
-            graph.Commit(layout_, std::move(walkable_));
-            walkable_ = {};
+            graph.Commit(layout_, walkable_);
             begun_ = false;
             ++current_;
         }

@@ -28,6 +28,10 @@ public:
 private:
     friend class PathFinder;
 
+    // Starts over on one graph, keeping the room of the last scan's lists.
+    void Restart(GridGraph& graph);
+    void CountNodes();
+
     // Tests up to budget nodes; true once the operation is over.
     bool Step(int budget);
 

@@ -76,13 +76,26 @@ void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<const TileBase> tile) {
     bounds_.reset();
     ++revision_;
     if (!tile) {
-        cells_.erase(cell);
+        if (auto found = cells_.find(cell); found != cells_.end()) {
+            spareCells_.push_back(cells_.extract(found));
+            spareCells_.back().mapped().tile.reset();
+        }
     } else {
         Cell fresh;
         fresh.tile = tile;
         Compute(cell, fresh);
         fresh.flags = fresh.data.flags;
-        cells_.insert_or_assign(cell, std::move(fresh));
+        if (existing != nullptr) {
+            *existing = std::move(fresh);
+        } else if (!spareCells_.empty()) {
+            CellMap::node_type node = std::move(spareCells_.back());
+            spareCells_.pop_back();
+            node.key() = cell;
+            node.mapped() = std::move(fresh);
+            cells_.insert(std::move(node));
+        } else {
+            cells_.emplace(cell, std::move(fresh));
+        }
     }
     if (old) old->RefreshTile(cell, *this);
     if (tile) tile->RefreshTile(cell, *this);

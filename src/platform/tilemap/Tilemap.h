@@ -122,7 +122,11 @@ private:
         size_t operator()(const Vector3Int& v) const;
     };
 
-    std::unordered_map<Vector3Int, Cell, CellHash> cells_;
+    using CellMap = std::unordered_map<Vector3Int, Cell, CellHash>;
+    CellMap cells_;
+    // Cells cleared, kept to hold a tile again: a map that fog clears and sets again every few frames
+    // takes no new cell once it has held as many.
+    std::vector<CellMap::node_type> spareCells_;
     mutable std::optional<BoundsInt> bounds_;  // worked out when asked for after a change
     Vector3 tileAnchor_{0.5f, 0.5f, 0.0f};
     Color tint_ = Color::White();

@@ -51,6 +51,29 @@ TEST_F(ScanTest, ARescanSeesAColliderAppearAndDisappearOverSeveralFrames) {
     EXPECT_FALSE(real->IsWalkable(6, 6));
 }
 
+TEST_F(ScanTest, AFinishedScanStillHeldStaysDoneWhileLaterRescansRun) {
+    finder->Scan();
+    const std::shared_ptr<ScanOperation> held = finder->Scan(*real);
+    ASSERT_TRUE(held->IsDone());
+    finder->Scan(*real);  // let go at once: its room serves the next rescan
+    finder->SetScanNodesPerStep(30);
+    Wall(3, 3);
+
+    auto next = finder->ScanAsync(*real);
+    EXPECT_NE(next.get(), held.get());
+    EXPECT_TRUE(held->IsDone());
+    EXPECT_FLOAT_EQ(held->Progress(), 1.0f);
+    EXPECT_FALSE(next->IsDone());
+    EXPECT_FLOAT_EQ(next->Progress(), 0.0f);
+    Step(3);
+    EXPECT_TRUE(real->IsWalkable(3, 3));
+    Step();
+    EXPECT_TRUE(next->IsDone());
+    EXPECT_FALSE(next->Failed());
+    EXPECT_FALSE(real->IsWalkable(3, 3));
+    EXPECT_TRUE(real->IsWalkable(4, 4));
+}
+
 TEST_F(ScanTest, RequestsDuringAScanWaitAndAreAllAnsweredAfterIt) {
     for (int y = 0; y <= 7; ++y) Wall(5, y);
     finder->SetScanNodesPerStep(10);

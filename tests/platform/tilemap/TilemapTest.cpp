@@ -135,6 +135,30 @@ TEST_F(TilemapTest, CellValuesStayThroughRefreshesUnlessLocked) {
     EXPECT_FALSE(tilemap->HasTile({40, 40, 0}));
 }
 
+TEST_F(TilemapTest, AClearedCellHoldsNoTileAndPassesNothingToTheNextCellSet) {
+    auto painted = std::make_shared<Tile>("painted");
+    const Vector3Int first{1, 1, 0};
+    tilemap->SetTile(first, painted);
+    tilemap->RemoveTileFlags(first, TileFlags::LockColor);
+    tilemap->SetColor(first, Color(1, 0, 0, 1));
+    tilemap->SetColliderType(first, TileColliderType::None);
+    const std::weak_ptr<Tile> held = painted;
+    tilemap->SetTile(first, nullptr);
+    painted.reset();
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(tilemap->CellCount(), 0u);
+
+    auto plain = std::make_shared<Tile>("plain");
+    const Vector3Int second{5, -2, 0};
+    tilemap->SetTile(second, plain);
+    EXPECT_EQ(tilemap->GetTile(second), plain.get());
+    EXPECT_FALSE(tilemap->HasTile(first));
+    EXPECT_EQ(tilemap->GetColor(second), Color::White());
+    EXPECT_EQ(tilemap->GetColliderType(second), TileColliderType::Sprite);
+    EXPECT_EQ(tilemap->GetTileFlags(second), TileFlags::LockColor);
+    EXPECT_EQ(tilemap->UsedCells(), std::vector<Vector3Int>{second});
+}
+
 TEST_F(TilemapTest, CellBoundsHoldExactlyTheTilesAndCellsAreWalkedInOrder) {
     EXPECT_EQ(tilemap->CellBounds(), BoundsInt{});
     auto tile = std::make_shared<Tile>("t");

@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/events/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -91,6 +92,52 @@ OrvAsset::ObjectTemplate<StageComponent> ReadStageTemplate(const nlohmann::order
     });
 }
 
+// The badge records' authored lists: the images and buttons by path, the backs by the type's name.
+template <class Info> void ReadBadgeParts(const platform::Component& owner, const nlohmann::ordered_json& params,
+                                          Info& info) {
+    info.imageTitle = LayoutRefList<platform::Image>(owner, params, "imageTitle");
+    info.imageIcon = LayoutRefList<platform::Image>(owner, params, "imageIcon");
+    info.button = LayoutRefList<platform::Button>(owner, params, "button");
+    info.imageBack = LayoutRefList<platform::Image>(owner, params, "imageBack");
+}
+
+template <class Sprite, class Type>
+std::vector<Sprite> ReadBadgeSprites(const nlohmann::ordered_json& params, std::initializer_list<Type> types,
+                                     const char* (*nameOf)(Type)) {
+    std::vector<Sprite> sprites;
+    const auto list = params.find("sprites");
+    if (list == params.end() || !list->is_array()) return sprites;
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) continue;
+        const std::string name = entry.value("type", std::string());
+        const std::string path = entry.value("sprite", std::string());
+        for (const Type type : types) {
+            if (name == nameOf(type)) sprites.push_back({type, path.empty() ? nullptr : platform::MakeSprite(path)});
+        }
+    }
+    return sprites;
+}
+
+template <class Sprites, class Type> platform::SpritePtr BackOf(const Sprites& sprites, Type type) {
+    for (const auto& entry : sprites) {
+        if (entry.type == type) return entry.sprite;
+    }
+    return nullptr;
+}
+
+void SetSprites(const std::vector<platform::Ref<platform::Image>>& images, const platform::SpritePtr& sprite) {
+    for (const auto& image : images) {
+        if (platform::Image* i = image.Get()) i->SetSprite(sprite);
+    }
+}
+
+template <class Info> void ShowBadge(const Info& info, const platform::SpritePtr& title, const platform::SpritePtr& icon,
+                                     const platform::SpritePtr& back) {
+    SetSprites(info.imageTitle, title);
+    SetSprites(info.imageIcon, icon);
+    SetSprites(info.imageBack, back);
+}
+
 } // namespace
 
 void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
@@ -148,6 +195,21 @@ void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
     imageHardClearBonusSkinDrone = LayoutRef<platform::Image>(*this, params, "imageHardClearBonusSkinDrone");
     textHardClearBonusSkinName = LayoutRef<LocalizationText>(*this, params, "textHardClearBonusSkinName");
     textHardClearBonusSkinEffect = LayoutRef<LocalizationText>(*this, params, "textHardClearBonusSkinEffect");
+    if (const auto mode = params.find("gameModeInfo"); mode != params.end() && mode->is_object()) {
+        ReadBadgeParts(*this, *mode, gameModeInfo);
+        gameModeInfo.sprites = ReadBadgeSprites<GameModeSpriteInfo>(
+            *mode, {MasterGameModeType::Standard, MasterGameModeType::Challenge, MasterGameModeType::Endless},
+            &MasterSchema::EnumNameMasterGameModeType);
+    }
+    if (const auto level = params.find("difficultyInfo"); level != params.end() && level->is_object()) {
+        ReadBadgeParts(*this, *level, difficultyInfo);
+        difficultyInfo.sprites = ReadBadgeSprites<DifficultySpriteInfo>(
+            *level,
+            {MasterDifficultyType::None, MasterDifficultyType::Easy, MasterDifficultyType::Normal,
+             MasterDifficultyType::Hard},
+            &MasterSchema::EnumNameMasterDifficultyType);
+        difficultyInfo.toggleTutorial = LayoutRefList<ToggleUIComponent>(*this, *level, "toggleTutorial");
+    }
     mainStageTemplate = ReadStageTemplate(params, "mainStageTemplate");
     specialStageTemplate = ReadStageTemplate(params, "specialStageTemplate");
     BindButtons(params);
@@ -592,9 +654,25 @@ GameSetting StageSelectionPage::GetGameSetting() const {
 void StageSelectionPage::RefreshDifficulty() {
     const StageComponent* button = selectedStage_.Get();
     if (button == nullptr || !button->MasterStage().ByteBuffer()) return;
-    // The badges of the mode and difficulty art are drawn by the template; the page keeps its fields.
-    const MasterDifficultyType shown =
-        button->MasterStage().IsTutorial() ? MasterDifficultyType::None : difficulty_;
+    // A tutorial stage is played as it is authored: its badges say so, the page's fields stay.
+    const bool tutorial = button->MasterStage().IsTutorial();
+    const MasterGameModeType mode = tutorial ? MasterGameModeType::Standard : gameMode_;
+    const MasterDifficultyType shown = tutorial ? MasterDifficultyType::None : difficulty_;
+    GlobalResourceManager* resources = GlobalResourceManager::Instance();
+    ShowBadge(gameModeInfo, resources->LoadGameModeTitleSprite(mode), resources->LoadGameModeBigSprite(mode),
+              BackOf(gameModeInfo.sprites, mode));
+    ShowBadge(difficultyInfo, resources->LoadDifficultyTitleSprite(shown), resources->LoadDifficultyBigSprite(shown),
+              BackOf(difficultyInfo.sprites, shown));
+    for (const auto& toggle : difficultyInfo.toggleTutorial) SetOn(toggle, shown == MasterDifficultyType::None);
+    for (const auto& ref : difficultyInfo.button) {
+        if (platform::Button* b = ref.Get()) {
+            b->SetInteractable(shown != MasterDifficultyType::None);
+            b->GetGameObject().SetActive(mode == MasterGameModeType::Standard);
+        }
+    }
+    for (const auto& ref : gameModeInfo.button) {
+        if (platform::Button* b = ref.Get()) b->GetGameObject().SetActive(shown != MasterDifficultyType::None);
+    }
     for (const auto& component : difficultyComponents) {
         if (DifficultyComponent* c = component.Get()) c->Set(shown);
     }

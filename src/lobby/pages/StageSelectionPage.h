@@ -10,6 +10,7 @@
 #include "foundation/ObjectTemplate.h"
 #include "lobby/pages/StageComponent.h"
 #include "masterdata/Master.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Ref.h"
 #include "playerdata/GameSetting.h"
 #include "playerdata/UserData.h"
@@ -20,6 +21,7 @@ namespace OrvAsset {
 class UITransitionComponent;
 }
 namespace platform {
+class Button;
 class GameObject;
 class Image;
 class ScrollRect;
@@ -105,6 +107,34 @@ public:
     platform::Ref<platform::Image> imageHardClearBonusSkinDrone;
     platform::Ref<LocalizationText> textHardClearBonusSkinName;
     platform::Ref<LocalizationText> textHardClearBonusSkinEffect;
+
+    // The badges of the game mode and the difficulty in force: titles and icons by the mode or the
+    // difficulty, backs from the authored list, and the buttons that open their choosers.
+    struct GameModeSpriteInfo {
+        MasterGameModeType type = MasterGameModeType::None;
+        platform::SpritePtr sprite;
+    };
+    struct DifficultySpriteInfo {
+        MasterDifficultyType type = MasterDifficultyType::None;
+        platform::SpritePtr sprite;
+    };
+    struct GameModeInfo {
+        std::vector<platform::Ref<platform::Image>> imageTitle;
+        std::vector<platform::Ref<platform::Image>> imageIcon;
+        std::vector<platform::Ref<platform::Button>> button;
+        std::vector<platform::Ref<platform::Image>> imageBack;
+        std::vector<GameModeSpriteInfo> sprites;
+    };
+    struct DifficultyInfo {
+        std::vector<platform::Ref<platform::Image>> imageTitle;
+        std::vector<platform::Ref<platform::Image>> imageIcon;
+        std::vector<platform::Ref<platform::Button>> button;
+        std::vector<platform::Ref<platform::Image>> imageBack;
+        std::vector<DifficultySpriteInfo> sprites;
+        std::vector<platform::Ref<ToggleUIComponent>> toggleTutorial;
+    };
+    GameModeInfo gameModeInfo;
+    DifficultyInfo difficultyInfo;
 
     void ReadLayout(const nlohmann::ordered_json& params) override;
 

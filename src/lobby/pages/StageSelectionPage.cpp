@@ -536,6 +536,25 @@ void StageSelectionPage::ShowHardClearBonus(const MasterPlanet& planet) {
     SetOn(toggleHardClearBonus, true);
 }
 
+const StageSelectionPage::StageRewards& StageSelectionPage::RewardsOf(const MasterStage& stage) {
+    const auto& table = MasterData::StageList();
+    if (table != rewardTable_ || planetId_ != rewardPlanet_) {
+        rewardTable_ = table;
+        rewardPlanet_ = planetId_;
+        rewardLists_.clear();
+    }
+    for (const StageRewards& kept : rewardLists_) {
+        if (MasterData::IsSame(kept.stage, stage)) return kept;
+    }
+    StageRewards& made = rewardLists_.emplace_back();
+    made.stage = stage;
+    made.normal = MasterData::GetStandardReward(stage, true, 1.0f);
+    made.firstClear = MasterData::GetStandardFirstClearReward(stage, true);
+    made.landing = MasterData::GetLandingMissionClearReward(stage);
+    made.phase = MasterData::GetEndlessPhaseReward(stage);
+    return made;
+}
+
 void StageSelectionPage::ShowRewards(const MasterStage& stage, const UserData::StageInfo& info) {
     const bool tutorial = stage.IsTutorial();
     bool tutorialCleared = false;
@@ -559,15 +578,15 @@ void StageSelectionPage::ShowRewards(const MasterStage& stage, const UserData::S
         SetComponentActive(firstClearRewardPanel, false);
         SetComponentActive(landingMissionRewardPanel, false);
         SetObjectActive(landingMissionRewardAlert, false);
-        if (ElementPanel* panel = phaseRewardPanel.Get()) panel->Set(MasterData::GetEndlessPhaseReward(stage));
+        if (ElementPanel* panel = phaseRewardPanel.Get()) panel->Set(RewardsOf(stage).phase);
         SetComponentActive(phaseRewardPanel, true);
         return;
     }
-    if (ElementPanel* panel = normalRewardPanel.Get()) panel->Set(MasterData::GetStandardReward(stage, true, 1.0f));
+    if (ElementPanel* panel = normalRewardPanel.Get()) panel->Set(RewardsOf(stage).normal);
     const bool firstCleared = info.ec || info.nc;
     if (!firstCleared) {
         if (ElementPanel* panel = firstClearRewardPanel.Get())
-            panel->Set(MasterData::GetStandardFirstClearReward(stage, true));
+            panel->Set(RewardsOf(stage).firstClear);
     }
     SetComponentActive(firstClearRewardPanel, !firstCleared);
     const std::string landing = stage.LandingMissionClearRewards().value_or("");
@@ -575,7 +594,7 @@ void StageSelectionPage::ShowRewards(const MasterStage& stage, const UserData::S
                              !info.lm && landing.find_first_not_of(" \t\r\n") != std::string::npos;
     if (landingOpen) {
         if (ElementPanel* panel = landingMissionRewardPanel.Get())
-            panel->Set(MasterData::GetLandingMissionClearReward(stage));
+            panel->Set(RewardsOf(stage).landing);
     }
     SetComponentActive(landingMissionRewardPanel, landingOpen);
     // The alert belongs to the panel: it goes with it.
@@ -658,11 +677,14 @@ void StageSelectionPage::RefreshDifficulty() {
     const bool tutorial = button->MasterStage().IsTutorial();
     const MasterGameModeType mode = tutorial ? MasterGameModeType::Standard : gameMode_;
     const MasterDifficultyType shown = tutorial ? MasterDifficultyType::None : difficulty_;
-    GlobalResourceManager* resources = GlobalResourceManager::Instance();
-    ShowBadge(gameModeInfo, resources->LoadGameModeTitleSprite(mode), resources->LoadGameModeBigSprite(mode),
-              BackOf(gameModeInfo.sprites, mode));
-    ShowBadge(difficultyInfo, resources->LoadDifficultyTitleSprite(shown), resources->LoadDifficultyBigSprite(shown),
-              BackOf(difficultyInfo.sprites, shown));
+    BadgeSprites& badges = badgeSprites_;
+    if (!badges.loaded || badges.mode != mode || badges.difficulty != shown) {
+        GlobalResourceManager* resources = GlobalResourceManager::Instance();
+        badges = {true, mode, shown, resources->LoadGameModeTitleSprite(mode), resources->LoadGameModeBigSprite(mode),
+                  resources->LoadDifficultyTitleSprite(shown), resources->LoadDifficultyBigSprite(shown)};
+    }
+    ShowBadge(gameModeInfo, badges.modeTitle, badges.modeIcon, BackOf(gameModeInfo.sprites, mode));
+    ShowBadge(difficultyInfo, badges.difficultyTitle, badges.difficultyIcon, BackOf(difficultyInfo.sprites, shown));
     for (const auto& toggle : difficultyInfo.toggleTutorial) SetOn(toggle, shown == MasterDifficultyType::None);
     for (const auto& ref : difficultyInfo.button) {
         if (platform::Button* b = ref.Get()) {

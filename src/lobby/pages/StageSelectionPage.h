@@ -220,6 +220,12 @@ private:
     // The time, the map and the wave summary of the loaded template.
     void ShowStageTemplate(const ::MasterStage& stage);
     void ShowRewards(const ::MasterStage& stage, const UserData::StageInfo& info);
+    // The reward lists of one stage of the planet shown, worked out at its first selection.
+    struct StageRewards {
+        ::MasterStage stage;
+        std::vector<ElementInfo> normal, firstClear, landing, phase;
+    };
+    const StageRewards& RewardsOf(const ::MasterStage& stage);
     void ShowHardClearBonus(const ::MasterPlanet& planet);
     void ShowHighScore(const ::MasterStage& stage);
     void ShowPlayCost();
@@ -241,6 +247,19 @@ private:
     // What the planet's and the skin's names were last localized for.
     std::string localizedPlanet_;
     std::string localizedSkin_;
+    // The planet's stages' reward lists, kept with the stage table they were read from so that a reload
+    // of the master data reads them again; a new selection of a stage seen fills its panels from them.
+    std::shared_ptr<const std::vector<::MasterStage>> rewardTable_;
+    std::string rewardPlanet_;
+    std::vector<StageRewards> rewardLists_;
+    // The badge pictures last loaded and the pair they show, so that a selection in the same pair loads none.
+    struct BadgeSprites {
+        bool loaded = false;
+        MasterGameModeType mode = MasterGameModeType::None;
+        MasterDifficultyType difficulty = MasterDifficultyType::None;
+        platform::SpritePtr modeTitle, modeIcon, difficultyTitle, difficultyIcon;
+    };
+    BadgeSprites badgeSprites_;
     std::unique_ptr<FlexibleList<StageComponent>> mainStageComponents_;
     std::unique_ptr<FlexibleList<StageComponent>> specialStageComponents_;
     std::vector<platform::Subscription> clickHandlers_;

@@ -505,3 +505,23 @@ TEST_F(StageSelectionPageTest, TheSelectedStagesTemplateGivesItsTimeAndAStageWit
     EXPECT_EQ(page->Stage(), nullptr);
     EXPECT_FALSE(On(page->togglePlay));
 }
+
+// The reward lists a stage showed are kept for the planet, but a reloaded master table gives its own.
+TEST_F(StageSelectionPageTest, AReloadedStageTableShowsItsOwnRewards) {
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    ASSERT_EQ(Selected(), "main 1");
+    EXPECT_EQ(page->normalRewardPanel->Count(), 2);  // experience and gold
+    page->SelectStage(false, 2);
+    page->SelectStage(false, 1);
+    EXPECT_EQ(page->normalRewardPanel->Count(), 2);
+
+    std::string planets = kPlanets;
+    const std::string gold = "RewardGold: 100, FirstClearRewards";
+    planets.replace(planets.find(gold), gold.size(), "FirstClearRewards");
+    UseMaster(planets.c_str());
+    StandInStages();
+    page->Set("n01", MasterPlayContentsType::Main);
+    ASSERT_EQ(Selected(), "main 1");
+    EXPECT_EQ(page->normalRewardPanel->Count(), 1);  // experience only
+}

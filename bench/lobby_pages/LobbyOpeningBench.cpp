@@ -2,7 +2,8 @@
 // Refresh, the progress recount with its write-back and the command page's Refresh (its carousel set
 // again on the saved planet), each part reported beside the whole. Target: well within a 16 ms frame,
 // 3 ms aimed at. Then the stage page's Set on a planet of 40 stages, each with its stage template: target
-// under 1 ms, with the allocations of a warm Set of the stage already shown reported against a budget of none.
+// under 1 ms, with the allocations of a warm Set of the stage already shown reported against a budget of none,
+// and a new selection of another stage on the bundled page with its allocations.
 // Last, the refresh with a full queue of notices, and the expedition page's once-a-second tick.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include "platform/scene/Templates.h"
 #include "masterdata/MasterData.h"
 #include "shell/ResourcePaths.h"
+#include "shell/widgets/ElementPanel.h"
 #include "shell/ShellClasses.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UiLayouts.h"
@@ -140,6 +142,39 @@ void BM_StageSelectionSet(benchmark::State& state) {
     platform::Object::Destroy(root);
 }
 BENCHMARK(BM_StageSelectionSet)->Unit(benchmark::kMicrosecond);
+
+// A new selection on the bundled page: two stages of a cleared planet picked in turn, each showing its
+// details and its play reward (experience, gold and parts). The stage's template is read again at each
+// pick, as a selection must; the reward list reuses its rows and its elements.
+void BM_StageSelectionNewStage(benchmark::State& state) {
+    LobbyStage stage;
+    const std::string planet = lobbyworld::PlanetId(1);
+    for (const MasterStage& s : *MasterData::StageList()) {
+        if (s.PlanetId() != planet) continue;
+        platform::Templates::Register(ResourcePaths::StagePrefab(planet, s.StageNumber(), s.IsSpecial()),
+                                      [](platform::GameObject& made) { made.AddComponent<GameStage>()->timeLimit = 180; });
+    }
+    StageSelectionPage* page = stage.Open<StageSelectionPage>();
+    if (page == nullptr) {
+        state.SkipWithError("the stage page did not open");
+        return;
+    }
+    page->Set(planet, MasterPlayContentsType::Main);
+    for (int i = 0; i < 4; ++i) page->SelectStage(false, 1 + i % 2);
+    const ElementPanel* rewards = page->normalRewardPanel.Get();
+    if (page->SelectedStage() == nullptr || rewards == nullptr || rewards->Count() != 3) {
+        state.SkipWithError("the selection did not show its reward");
+        return;
+    }
+    allocationcounter::FrameAllocations allocations;
+    int next = 1;
+    for (auto _ : state) {
+        allocations.Count([&] { page->SelectStage(false, next); });
+        next = 3 - next;
+    }
+    allocations.Report(state, "allocations", 0.0);
+}
+BENCHMARK(BM_StageSelectionNewStage)->Unit(benchmark::kMicrosecond);
 
 // The lobby's refresh with its queue of notices full: no content unlocked and no trophy announced on any
 // planet, the stars' rewards not yet taken, so the first refresh queues every unlock, trophy and the star

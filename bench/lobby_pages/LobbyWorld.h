@@ -38,7 +38,8 @@ inline void Load(bool rewardsReceived = true) {
         for (int s = 1; s <= kStages; ++s) {
             const std::string stage = "\"id\": \"" + id + "\", \"sp\": false, \"no\": " + std::to_string(s);
             stages += std::string(stages.empty() ? "" : ",") + "{ PlanetId: \"" + id + "\", StageNumber: " +
-                      std::to_string(s) + ", ContentsType: Main, StageType: Protection, StarScore: 90, StarGold: 10 }";
+                      std::to_string(s) + ", ContentsType: Main, StageType: Protection, StarScore: 90, StarGold: 10,"
+                      " Exp: 20, RewardGold: 200, RewardParts: 4 }";
             stageInfos += std::string(stageInfos.empty() ? "" : ",") + "{" + stage +
                           ", \"ec\": true, \"nc\": true, \"hc\": true, \"lm\": true, \"cm\": 2}";
             for (int d = 1; d <= 3; ++d) {
@@ -49,7 +50,17 @@ inline void Load(bool rewardsReceived = true) {
     }
     if (!loaded) {
         loaded = true;
-        MasterFixture::Load("{ Planet: [" + planets + "], Stage: [" + stages +
+        // The stage page's mode and difficulty badges name their pictures by resource id.
+        std::string badges;
+        for (const char* id : {"gamemode_standard", "gamemode_challenge", "gamemode_endless", "difficulty_easy",
+                               "difficulty_normal", "difficulty_hard", "difficulty_tutorial"}) {
+            for (const char* kind : {"_big", "_title"}) {
+                const std::string name = std::string(id) + kind;
+                badges += std::string(badges.empty() ? "" : ",") + "{ Id: \"" + name + "\", Path: \"Sprite/Stage/" +
+                          name + "\" }";
+            }
+        }
+        MasterFixture::Load("{ Planet: [" + planets + "], Stage: [" + stages + "], Resource: [" + badges +
                             "], Level: [{ Level: 1, NextExp: 100 }], UserSetting: { Level: 1 }, MobileSetting: {},"
                             " ContentsSetting: {}, PriceSetting: {}, BuildingCard: {}, Renovation: {}, GameStatSetting: {},"
                             " GamePlaySetting: {}, GamePlayerSetting: {}, GameDifficultySetting: {}, GameStageSetting: {},"

@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/events/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -91,6 +92,52 @@ OrvAsset::ObjectTemplate<StageComponent> ReadStageTemplate(const nlohmann::order
     });
 }
 
+// The badge records' authored lists: the images and buttons by path, the backs by the type's name.
+template <class Info> void ReadBadgeParts(const platform::Component& owner, const nlohmann::ordered_json& params,
+                                          Info& info) {
+    info.imageTitle = LayoutRefList<platform::Image>(owner, params, "imageTitle");
+    info.imageIcon = LayoutRefList<platform::Image>(owner, params, "imageIcon");
+    info.button = LayoutRefList<platform::Button>(owner, params, "button");
+    info.imageBack = LayoutRefList<platform::Image>(owner, params, "imageBack");
+}
+
+template <class Sprite, class Type>
+std::vector<Sprite> ReadBadgeSprites(const nlohmann::ordered_json& params, std::initializer_list<Type> types,
+                                     const char* (*nameOf)(Type)) {
+    std::vector<Sprite> sprites;
+    const auto list = params.find("sprites");
+    if (list == params.end() || !list->is_array()) return sprites;
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) continue;
+        const std::string name = entry.value("type", std::string());
+        const std::string path = entry.value("sprite", std::string());
+        for (const Type type : types) {
+            if (name == nameOf(type)) sprites.push_back({type, path.empty() ? nullptr : platform::MakeSprite(path)});
+        }
+    }
+    return sprites;
+}
+
+template <class Sprites, class Type> platform::SpritePtr BackOf(const Sprites& sprites, Type type) {
+    for (const auto& entry : sprites) {
+        if (entry.type == type) return entry.sprite;
+    }
+    return nullptr;
+}
+
+void SetSprites(const std::vector<platform::Ref<platform::Image>>& images, const platform::SpritePtr& sprite) {
+    for (const auto& image : images) {
+        if (platform::Image* i = image.Get()) i->SetSprite(sprite);
+    }
+}
+
+template <class Info> void ShowBadge(const Info& info, const platform::SpritePtr& title, const platform::SpritePtr& icon,
+                                     const platform::SpritePtr& back) {
+    SetSprites(info.imageTitle, title);
+    SetSprites(info.imageIcon, icon);
+    SetSprites(info.imageBack, back);
+}
+
 } // namespace
 
 void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
@@ -148,6 +195,21 @@ void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
     imageHardClearBonusSkinDrone = LayoutRef<platform::Image>(*this, params, "imageHardClearBonusSkinDrone");
     textHardClearBonusSkinName = LayoutRef<LocalizationText>(*this, params, "textHardClearBonusSkinName");
     textHardClearBonusSkinEffect = LayoutRef<LocalizationText>(*this, params, "textHardClearBonusSkinEffect");
+    if (const auto mode = params.find("gameModeInfo"); mode != params.end() && mode->is_object()) {
+        ReadBadgeParts(*this, *mode, gameModeInfo);
+        gameModeInfo.sprites = ReadBadgeSprites<GameModeSpriteInfo>(
+            *mode, {MasterGameModeType::Standard, MasterGameModeType::Challenge, MasterGameModeType::Endless},
+            &MasterSchema::EnumNameMasterGameModeType);
+    }
+    if (const auto level = params.find("difficultyInfo"); level != params.end() && level->is_object()) {
+        ReadBadgeParts(*this, *level, difficultyInfo);
+        difficultyInfo.sprites = ReadBadgeSprites<DifficultySpriteInfo>(
+            *level,
+            {MasterDifficultyType::None, MasterDifficultyType::Easy, MasterDifficultyType::Normal,
+             MasterDifficultyType::Hard},
+            &MasterSchema::EnumNameMasterDifficultyType);
+        difficultyInfo.toggleTutorial = LayoutRefList<ToggleUIComponent>(*this, *level, "toggleTutorial");
+    }
     mainStageTemplate = ReadStageTemplate(params, "mainStageTemplate");
     specialStageTemplate = ReadStageTemplate(params, "specialStageTemplate");
     BindButtons(params);
@@ -474,6 +536,25 @@ void StageSelectionPage::ShowHardClearBonus(const MasterPlanet& planet) {
     SetOn(toggleHardClearBonus, true);
 }
 
+const StageSelectionPage::StageRewards& StageSelectionPage::RewardsOf(const MasterStage& stage) {
+    const auto& table = MasterData::StageList();
+    if (table != rewardTable_ || planetId_ != rewardPlanet_) {
+        rewardTable_ = table;
+        rewardPlanet_ = planetId_;
+        rewardLists_.clear();
+    }
+    for (const StageRewards& kept : rewardLists_) {
+        if (MasterData::IsSame(kept.stage, stage)) return kept;
+    }
+    StageRewards& made = rewardLists_.emplace_back();
+    made.stage = stage;
+    made.normal = MasterData::GetStandardReward(stage, true, 1.0f);
+    made.firstClear = MasterData::GetStandardFirstClearReward(stage, true);
+    made.landing = MasterData::GetLandingMissionClearReward(stage);
+    made.phase = MasterData::GetEndlessPhaseReward(stage);
+    return made;
+}
+
 void StageSelectionPage::ShowRewards(const MasterStage& stage, const UserData::StageInfo& info) {
     const bool tutorial = stage.IsTutorial();
     bool tutorialCleared = false;
@@ -497,15 +578,15 @@ void StageSelectionPage::ShowRewards(const MasterStage& stage, const UserData::S
         SetComponentActive(firstClearRewardPanel, false);
         SetComponentActive(landingMissionRewardPanel, false);
         SetObjectActive(landingMissionRewardAlert, false);
-        if (ElementPanel* panel = phaseRewardPanel.Get()) panel->Set(MasterData::GetEndlessPhaseReward(stage));
+        if (ElementPanel* panel = phaseRewardPanel.Get()) panel->Set(RewardsOf(stage).phase);
         SetComponentActive(phaseRewardPanel, true);
         return;
     }
-    if (ElementPanel* panel = normalRewardPanel.Get()) panel->Set(MasterData::GetStandardReward(stage, true, 1.0f));
+    if (ElementPanel* panel = normalRewardPanel.Get()) panel->Set(RewardsOf(stage).normal);
     const bool firstCleared = info.ec || info.nc;
     if (!firstCleared) {
         if (ElementPanel* panel = firstClearRewardPanel.Get())
-            panel->Set(MasterData::GetStandardFirstClearReward(stage, true));
+            panel->Set(RewardsOf(stage).firstClear);
     }
     SetComponentActive(firstClearRewardPanel, !firstCleared);
     const std::string landing = stage.LandingMissionClearRewards().value_or("");
@@ -513,7 +594,7 @@ void StageSelectionPage::ShowRewards(const MasterStage& stage, const UserData::S
                              !info.lm && landing.find_first_not_of(" \t\r\n") != std::string::npos;
     if (landingOpen) {
         if (ElementPanel* panel = landingMissionRewardPanel.Get())
-            panel->Set(MasterData::GetLandingMissionClearReward(stage));
+            panel->Set(RewardsOf(stage).landing);
     }
     SetComponentActive(landingMissionRewardPanel, landingOpen);
     // The alert belongs to the panel: it goes with it.
@@ -592,9 +673,28 @@ GameSetting StageSelectionPage::GetGameSetting() const {
 void StageSelectionPage::RefreshDifficulty() {
     const StageComponent* button = selectedStage_.Get();
     if (button == nullptr || !button->MasterStage().ByteBuffer()) return;
-    // The badges of the mode and difficulty art are drawn by the template; the page keeps its fields.
-    const MasterDifficultyType shown =
-        button->MasterStage().IsTutorial() ? MasterDifficultyType::None : difficulty_;
+    // A tutorial stage is played as it is authored: its badges say so, the page's fields stay.
+    const bool tutorial = button->MasterStage().IsTutorial();
+    const MasterGameModeType mode = tutorial ? MasterGameModeType::Standard : gameMode_;
+    const MasterDifficultyType shown = tutorial ? MasterDifficultyType::None : difficulty_;
+    BadgeSprites& badges = badgeSprites_;
+    if (!badges.loaded || badges.mode != mode || badges.difficulty != shown) {
+        GlobalResourceManager* resources = GlobalResourceManager::Instance();
+        badges = {true, mode, shown, resources->LoadGameModeTitleSprite(mode), resources->LoadGameModeBigSprite(mode),
+                  resources->LoadDifficultyTitleSprite(shown), resources->LoadDifficultyBigSprite(shown)};
+    }
+    ShowBadge(gameModeInfo, badges.modeTitle, badges.modeIcon, BackOf(gameModeInfo.sprites, mode));
+    ShowBadge(difficultyInfo, badges.difficultyTitle, badges.difficultyIcon, BackOf(difficultyInfo.sprites, shown));
+    for (const auto& toggle : difficultyInfo.toggleTutorial) SetOn(toggle, shown == MasterDifficultyType::None);
+    for (const auto& ref : difficultyInfo.button) {
+        if (platform::Button* b = ref.Get()) {
+            b->SetInteractable(shown != MasterDifficultyType::None);
+            b->GetGameObject().SetActive(mode == MasterGameModeType::Standard);
+        }
+    }
+    for (const auto& ref : gameModeInfo.button) {
+        if (platform::Button* b = ref.Get()) b->GetGameObject().SetActive(shown != MasterDifficultyType::None);
+    }
     for (const auto& component : difficultyComponents) {
         if (DifficultyComponent* c = component.Get()) c->Set(shown);
     }

@@ -10,6 +10,7 @@
 #include "foundation/ObjectTemplate.h"
 #include "lobby/pages/StageComponent.h"
 #include "masterdata/Master.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Ref.h"
 #include "playerdata/GameSetting.h"
 #include "playerdata/UserData.h"
@@ -20,6 +21,7 @@ namespace OrvAsset {
 class UITransitionComponent;
 }
 namespace platform {
+class Button;
 class GameObject;
 class Image;
 class ScrollRect;
@@ -106,6 +108,34 @@ public:
     platform::Ref<LocalizationText> textHardClearBonusSkinName;
     platform::Ref<LocalizationText> textHardClearBonusSkinEffect;
 
+    // The badges of the game mode and the difficulty in force: titles and icons by the mode or the
+    // difficulty, backs from the authored list, and the buttons that open their choosers.
+    struct GameModeSpriteInfo {
+        MasterGameModeType type = MasterGameModeType::None;
+        platform::SpritePtr sprite;
+    };
+    struct DifficultySpriteInfo {
+        MasterDifficultyType type = MasterDifficultyType::None;
+        platform::SpritePtr sprite;
+    };
+    struct GameModeInfo {
+        std::vector<platform::Ref<platform::Image>> imageTitle;
+        std::vector<platform::Ref<platform::Image>> imageIcon;
+        std::vector<platform::Ref<platform::Button>> button;
+        std::vector<platform::Ref<platform::Image>> imageBack;
+        std::vector<GameModeSpriteInfo> sprites;
+    };
+    struct DifficultyInfo {
+        std::vector<platform::Ref<platform::Image>> imageTitle;
+        std::vector<platform::Ref<platform::Image>> imageIcon;
+        std::vector<platform::Ref<platform::Button>> button;
+        std::vector<platform::Ref<platform::Image>> imageBack;
+        std::vector<DifficultySpriteInfo> sprites;
+        std::vector<platform::Ref<ToggleUIComponent>> toggleTutorial;
+    };
+    GameModeInfo gameModeInfo;
+    DifficultyInfo difficultyInfo;
+
     void ReadLayout(const nlohmann::ordered_json& params) override;
 
     bool IsSet() const { return isSet_; }
@@ -190,6 +220,12 @@ private:
     // The time, the map and the wave summary of the loaded template.
     void ShowStageTemplate(const ::MasterStage& stage);
     void ShowRewards(const ::MasterStage& stage, const UserData::StageInfo& info);
+    // The reward lists of one stage of the planet shown, worked out at its first selection.
+    struct StageRewards {
+        ::MasterStage stage;
+        std::vector<ElementInfo> normal, firstClear, landing, phase;
+    };
+    const StageRewards& RewardsOf(const ::MasterStage& stage);
     void ShowHardClearBonus(const ::MasterPlanet& planet);
     void ShowHighScore(const ::MasterStage& stage);
     void ShowPlayCost();
@@ -211,6 +247,19 @@ private:
     // What the planet's and the skin's names were last localized for.
     std::string localizedPlanet_;
     std::string localizedSkin_;
+    // The planet's stages' reward lists, kept with the stage table they were read from so that a reload
+    // of the master data reads them again; a new selection of a stage seen fills its panels from them.
+    std::shared_ptr<const std::vector<::MasterStage>> rewardTable_;
+    std::string rewardPlanet_;
+    std::vector<StageRewards> rewardLists_;
+    // The badge pictures last loaded and the pair they show, so that a selection in the same pair loads none.
+    struct BadgeSprites {
+        bool loaded = false;
+        MasterGameModeType mode = MasterGameModeType::None;
+        MasterDifficultyType difficulty = MasterDifficultyType::None;
+        platform::SpritePtr modeTitle, modeIcon, difficultyTitle, difficultyIcon;
+    };
+    BadgeSprites badgeSprites_;
     std::unique_ptr<FlexibleList<StageComponent>> mainStageComponents_;
     std::unique_ptr<FlexibleList<StageComponent>> specialStageComponents_;
     std::vector<platform::Subscription> clickHandlers_;

@@ -1,6 +1,7 @@
 #include "LobbyPagesFixture.h"
 
 #include "lobby/pages/StageComponent.h"
+#include "lobby/widgets/DifficultyGraphics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/widgets/DifficultyComponent.h"
@@ -173,6 +174,41 @@ TEST_F(StageButtonTest, MoreMedalsThanTogglesLightThemAllAndAClearedTutorialShow
     EXPECT_TRUE(button->toggleTutorialCleared->IsOn());
     EXPECT_FALSE(button->toggleEasyCleared->IsOn());
     EXPECT_FALSE(button->toggleLandingMission->IsOn());  // a tutorial has no landing mission
+}
+
+// The difficulty in force picks the stars shown and the strip of every difficulty widget on the button.
+TEST_F(StageButtonTest, TheDifficultyInForceChoosesItsStarsAndItsStrip) {
+    auto* strip = Part<DifficultyGraphics>(*platform::GameObject::Create("Strip"), "Strip");
+    strip->graphic = strip->GetGameObject().AddComponent<platform::Image>();
+    strip->normalSprite = platform::MakeSprite("strip_normal");
+    strip->hardSprite = platform::MakeSprite("strip_hard");
+    strip->wildSprite = platform::MakeSprite("strip_wild");
+    button->difficultyComponents.emplace_back(strip);
+    UseRecord(R"({"stageRewardInfos": [{"id": "n01", "no": 1, "df": 1, "sc": 30}, {"id": "n01", "no": 1, "df": 2,
+        "sc": 60}, {"id": "n01", "no": 1, "df": 3, "sc": 90}]})");
+    struct Case {
+        MasterDifficultyType difficulty;
+        int stars;
+        const char* strip;
+    };
+    const Case cases[] = {
+        {MasterDifficultyType::Easy, 1, "strip_normal"},
+        {MasterDifficultyType::Normal, 2, "strip_hard"},
+        {MasterDifficultyType::Hard, 3, "strip_wild"},
+        {MasterDifficultyType::None, 0, "strip_normal"},
+    };
+    const MasterStage stage = *MasterData::FindStage(std::string("n01"), 1, false);
+    for (const Case& c : cases) {
+        button->Set(MasterData::GetPlanet(std::string("n01")), c.difficulty, MasterGameModeType::Standard,
+                    Record().GetPlanetInfo("n01"), stage, Record().GetStageInfo("n01", false, 1), true);
+        SCOPED_TRACE(static_cast<int>(c.difficulty));
+        EXPECT_EQ(button->Difficulty(), c.difficulty);
+        EXPECT_EQ(StarsOn(), c.stars);
+        EXPECT_EQ(button->difficultyComponents[0]->Difficulty(), c.difficulty);
+        const platform::Image* shown = dynamic_cast<const platform::Image*>(strip->graphic.Get());
+        ASSERT_NE(shown->GetSprite(), nullptr);
+        EXPECT_EQ(shown->GetSprite()->Name(), c.strip);
+    }
 }
 
 // A button left without its master stage is empty and unplayable but keeps the record's number.

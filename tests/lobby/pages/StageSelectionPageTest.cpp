@@ -5,6 +5,7 @@
 #include "lobby/widgets/LobbyWidgetServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/events/Button.h"
 #include "shell/PlayerSkinDataAsset.h"
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationText.h"
@@ -62,7 +63,20 @@ constexpr const char* kPlanets = R"(
             { PlanetId: "s01", ContentsType: Sub, StageNumber: 1, StageType: Protection, RewardGold: 100,
               LandingMissionClearRewards: "[{\"type\":5,\"amount\":5}]" }],
     Resource: [{ Id: "stage_protection", Path: "Sprite/Stage/stage_protection" },
-               { Id: "gamemode_endless_big", Path: "Sprite/Mode/gamemode_endless_big" }],
+               { Id: "gamemode_standard_big", Path: "Mode/gamemode_standard_big" },
+               { Id: "gamemode_standard_title", Path: "Mode/gamemode_standard_title" },
+               { Id: "gamemode_challenge_big", Path: "Mode/gamemode_challenge_big" },
+               { Id: "gamemode_challenge_title", Path: "Mode/gamemode_challenge_title" },
+               { Id: "gamemode_endless_big", Path: "Mode/gamemode_endless_big" },
+               { Id: "gamemode_endless_title", Path: "Mode/gamemode_endless_title" },
+               { Id: "difficulty_easy_big", Path: "Mode/difficulty_easy_big" },
+               { Id: "difficulty_easy_title", Path: "Mode/difficulty_easy_title" },
+               { Id: "difficulty_normal_big", Path: "Mode/difficulty_normal_big" },
+               { Id: "difficulty_normal_title", Path: "Mode/difficulty_normal_title" },
+               { Id: "difficulty_hard_big", Path: "Mode/difficulty_hard_big" },
+               { Id: "difficulty_hard_title", Path: "Mode/difficulty_hard_title" },
+               { Id: "difficulty_tutorial_big", Path: "Mode/difficulty_tutorial_big" },
+               { Id: "difficulty_tutorial_title", Path: "Mode/difficulty_tutorial_title" }],
     PlayerSkin: [{ Id: "ps_plain" }, { Id: "ps_n01", UnlockPlanet: "n01", Type: BuildingAtt, Value: 3 }])";
 
 class StageSelectionPageTest : public LobbyPagesTest {
@@ -398,6 +412,72 @@ TEST_F(StageSelectionPageTest, AnUnknownPlanetHidesEveryButtonAndLeavesTheRestAl
     EXPECT_TRUE(page->IsSet());
 }
 
+// The badges show the mode and difficulty in force, a tutorial stage (Standard, no difficulty) with the
+// tutorial shade; the difficulty chooser goes outside Standard, the mode chooser without a difficulty.
+TEST_F(StageSelectionPageTest, TheModeAndDifficultyBadgesFollowTheSelectedStage) {
+    platform::GameObject& root = page->GetGameObject();
+    const auto badge = [&root](auto& info) {
+        info.imageTitle.emplace_back(Part<platform::Image>(root));
+        info.imageIcon.emplace_back(Part<platform::Image>(root));
+        info.imageBack.emplace_back(Part<platform::Image>(root));
+        info.button.emplace_back(Part<platform::Button>(root));
+    };
+    badge(page->gameModeInfo);
+    badge(page->difficultyInfo);
+    page->difficultyInfo.toggleTutorial.emplace_back(Part<ToggleUIComponent>(root));
+    // No back is authored for Endless nor for Hard.
+    page->gameModeInfo.sprites = {{MasterGameModeType::Standard, platform::MakeSprite("back_standard")},
+                                  {MasterGameModeType::Challenge, platform::MakeSprite("back_challenge")}};
+    page->difficultyInfo.sprites = {{MasterDifficultyType::None, platform::MakeSprite("back_tutorial")},
+                                    {MasterDifficultyType::Easy, platform::MakeSprite("back_easy")},
+                                    {MasterDifficultyType::Normal, platform::MakeSprite("back_normal")}};
+    struct Case {
+        const char* planet;
+        int mode, difficulty;
+        const char* modeShown;
+        const char* difficultyShown;
+        const char* modeBack;
+        const char* difficultyBack;
+        bool difficultyButton, modeButton, interactable;
+    };
+    const Case cases[] = {
+        {"n01", 1, 1, "standard", "easy", "back_standard", "back_easy", true, true, true},
+        {"n01", 2, 3, "challenge", "normal", "back_challenge", "back_normal", false, true, true},
+        {"n01", 3, 1, "endless", "normal", "", "back_normal", false, true, true},
+        {"n01", 1, 3, "standard", "hard", "back_standard", "", true, true, true},
+        {"n02", 2, 3, "standard", "tutorial", "back_standard", "back_tutorial", true, false, false},
+    };
+    const auto name = [](const platform::Ref<platform::Image>& image) {
+        const platform::SpritePtr& sprite = image->GetSprite();
+        return sprite ? sprite->Name() : std::string();
+    };
+    for (const Case& c : cases) {
+        UseRecord(R"({"gameMode": )" + std::to_string(c.mode) + R"(, "difficulty": )" +
+                  std::to_string(c.difficulty) + R"(, "planetInfos": [{"id": ")" + c.planet +
+                  R"(", "ul": true, "mc": 10}]})");
+        page->Set(c.planet, MasterPlayContentsType::Main);
+        SCOPED_TRACE(std::string(c.planet) + " mode " + std::to_string(c.mode) + " difficulty " +
+                     std::to_string(c.difficulty));
+        ASSERT_NE(page->SelectedStage(), nullptr);
+        const std::string mode = std::string("Mode/gamemode_") + c.modeShown;
+        const std::string level = std::string("Mode/difficulty_") + c.difficultyShown;
+        EXPECT_EQ(name(page->gameModeInfo.imageTitle[0]), mode + "_title");
+        EXPECT_EQ(name(page->gameModeInfo.imageIcon[0]), mode + "_big");
+        EXPECT_EQ(name(page->gameModeInfo.imageBack[0]), c.modeBack);
+        EXPECT_EQ(name(page->difficultyInfo.imageTitle[0]), level + "_title");
+        EXPECT_EQ(name(page->difficultyInfo.imageIcon[0]), level + "_big");
+        EXPECT_EQ(name(page->difficultyInfo.imageBack[0]), c.difficultyBack);
+        EXPECT_EQ(page->difficultyInfo.toggleTutorial[0]->IsOn(), !c.interactable);
+        const platform::Button* difficulty = page->difficultyInfo.button[0].Get();
+        EXPECT_EQ(difficulty->GetGameObject().ActiveSelf(), c.difficultyButton);
+        EXPECT_EQ(difficulty->Interactable(), c.interactable);
+        EXPECT_EQ(page->gameModeInfo.button[0]->GetGameObject().ActiveSelf(), c.modeButton);
+    }
+    // The tutorial's badges leave the page's own mode and difficulty alone.
+    EXPECT_EQ(page->GameMode(), MasterGameModeType::Challenge);
+    EXPECT_EQ(page->Difficulty(), MasterDifficultyType::Normal);
+}
+
 } // namespace
 
 // Each selection reads the stage's authored template for its time and wave summary; a stage whose template
@@ -424,4 +504,24 @@ TEST_F(StageSelectionPageTest, TheSelectedStagesTemplateGivesItsTimeAndAStageWit
     EXPECT_EQ(Selected(), "none");
     EXPECT_EQ(page->Stage(), nullptr);
     EXPECT_FALSE(On(page->togglePlay));
+}
+
+// The reward lists a stage showed are kept for the planet, but a reloaded master table gives its own.
+TEST_F(StageSelectionPageTest, AReloadedStageTableShowsItsOwnRewards) {
+    UseRecord(R"({"planetInfos": [{"id": "n01", "ul": true}]})");
+    page->Set("n01", MasterPlayContentsType::Main);
+    ASSERT_EQ(Selected(), "main 1");
+    EXPECT_EQ(page->normalRewardPanel->Count(), 2);  // experience and gold
+    page->SelectStage(false, 2);
+    page->SelectStage(false, 1);
+    EXPECT_EQ(page->normalRewardPanel->Count(), 2);
+
+    std::string planets = kPlanets;
+    const std::string gold = "RewardGold: 100, FirstClearRewards";
+    planets.replace(planets.find(gold), gold.size(), "FirstClearRewards");
+    UseMaster(planets.c_str());
+    StandInStages();
+    page->Set("n01", MasterPlayContentsType::Main);
+    ASSERT_EQ(Selected(), "main 1");
+    EXPECT_EQ(page->normalRewardPanel->Count(), 1);  // experience only
 }

@@ -284,8 +284,19 @@ TEST_F(StageSelectionPlayTest, TheBundledPageBindsItsRewardsSkinBadgesAndStarBut
             EXPECT_NE(button->toggleChallengeMedal.Get(), nullptr);
             EXPECT_EQ(button->stars.size(), 3U);
             EXPECT_EQ(button->medals.size(), 4U);
+            EXPECT_EQ(button->difficultyComponents.size(), 1U);
         }
     }
+    for (const auto* badge : {&page->gameModeInfo.imageTitle, &page->gameModeInfo.imageIcon,
+                              &page->gameModeInfo.imageBack, &page->difficultyInfo.imageTitle,
+                              &page->difficultyInfo.imageIcon, &page->difficultyInfo.imageBack}) {
+        EXPECT_EQ(badge->size(), 1U);
+    }
+    EXPECT_EQ(page->gameModeInfo.button.size(), 1U);
+    EXPECT_EQ(page->difficultyInfo.button.size(), 1U);
+    EXPECT_EQ(page->difficultyInfo.toggleTutorial.size(), 1U);
+    EXPECT_EQ(page->gameModeInfo.sprites.size(), 3U);
+    EXPECT_EQ(page->difficultyInfo.sprites.size(), 4U);
     platform::Transform* star = page->GetTransform().Find("Content/Info/Star/Row/Info");
     ASSERT_NE(star, nullptr);
     star->GetGameObject().GetComponent<platform::Button>()->OnClick().Invoke();

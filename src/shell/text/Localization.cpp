@@ -1,5 +1,6 @@
 #include "shell/text/Localization.h"
 #include "shell/text/LocalizationRef.h"
+#include "shell/text/LanguageFontLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -250,13 +251,18 @@ std::string Localization::GetDialoguePortraitRight(const MasterDialogue& row) {
     return ReadSpeakerMap(row, &DialogueDataSet::portraitRight, &MasterDialogue::PortraitRight);
 }
 
-LanguageFontData Localization::GetLanguageFontData(const FontSetData* fontSet) {
+const LanguageFontData& CurrentLanguageFontData(const FontSetData* fontSet) {
+    static const LanguageFontData none;
     if (fontSet == nullptr) {
         const GlobalResource* resource = GlobalResource::Instance();
-        if (resource == nullptr) return {};
+        if (resource == nullptr) return none;
         fontSet = &resource->DefaultFontSet();
     }
-    return fontSet->Get(S().language);
+    return FindLanguageFontData(*fontSet, Localization::Language());
+}
+
+LanguageFontData Localization::GetLanguageFontData(const FontSetData* fontSet) {
+    return CurrentLanguageFontData(fontSet);
 }
 
 void Localization::Initialize() {

@@ -5,7 +5,9 @@
 
 #include "platform/math/Rounding.h"
 #include "platform/scene/GameObject.h"
+#include "shell/text/LanguageFontLookup.h"
 #include "shell/text/Localization.h"
+#include "shell/text/LocalizationRef.h"
 
 LocalizationText::~LocalizationText() {
     // A label freed without its destroy hook must not stay behind in the listener list.
@@ -40,7 +42,7 @@ void LocalizationText::Localize() {
     if (localizeFunction_) {
         Set(localizeFunction_());
     } else if (!key_.empty()) {
-        Set(Localization::Get(key_));
+        Set(LocalizationRef::Get(key_));
     } else if (platform::Text* text = Text()) {
         ApplyFont(*text);
     }
@@ -50,12 +52,13 @@ void LocalizationText::Set(const std::string& value) {
     platform::Text* text = Text();
     if (text == nullptr) return;
     ApplyFont(*text);
-    text->SetText(value);
+    // A recycled cell shows its old text again when it is enabled: no copy for that.
+    if (text->GetText() != value) text->SetText(value);
 }
 
 void LocalizationText::ApplyFont(platform::Text& text) {
-    const LanguageFontData data = Localization::GetLanguageFontData(fontSet_.get());
-    text.SetFont(data.font);
+    const LanguageFontData& data = CurrentLanguageFontData(fontSet_.get());
+    if (text.Font() != data.font) text.SetFont(data.font);
     const bool sizeUnchanged = std::fabs(data.sizeOffset) < 8.0f * std::numeric_limits<float>::denorm_min();
     if (!sizeUnchanged || isFontSizeChanged_) {
         // Always from the original size, so a language without a change restores it.

@@ -385,3 +385,21 @@ TEST_F(LibraryInputTest, APlayerBrowsesEveryTabWithPointerAndWheelAndTheBackKeyR
 }
 
 } // namespace
+
+namespace {
+
+// The monster panel's page dots sit below the last row of its pages, not on it.
+TEST_F(LibraryEncyclopediaTest, TheMonsterPanelsPageDotsKeepClearOfItsLastRow) {
+    ASSERT_NE(OpenEncyclopedia(kEverything), nullptr);
+    platform::Transform* dots = page->GetTransform().Find("Windows/Encyclopedia/Info/MonsterPanel/Dots");
+    platform::Transform* last = page->GetTransform().Find("Windows/Encyclopedia/Info/MonsterPanel/Swipe/Page0/Status/targeting");
+    ASSERT_NE(dots, nullptr);
+    ASSERT_NE(last, nullptr);
+    const auto a = platform::RectTransform::Of(dots->GetGameObject()).GetWorldCorners();
+    const auto b = platform::RectTransform::Of(last->GetGameObject()).GetWorldCorners();
+    const float aLow = std::min(a[0].y, a[2].y), aHigh = std::max(a[0].y, a[2].y);
+    const float bLow = std::min(b[0].y, b[2].y), bHigh = std::max(b[0].y, b[2].y);
+    EXPECT_TRUE(aHigh <= bLow || bHigh <= aLow) << "dots " << aLow << ".." << aHigh << ", row " << bLow << ".." << bHigh;
+}
+
+} // namespace

@@ -40,11 +40,17 @@ void SetUnknownTitle(const platform::Ref<LocalizationText>& label) {
     if (LocalizationText* text = label.Get()) text->SetText("???");
 }
 
-void ShowArt(const platform::Ref<platform::Image>& image, bool unlocked, const std::string& artId) {
+void ShowArt(const platform::Ref<platform::Image>& image, bool unlocked, const std::string& artId,
+             LibraryStoryPlanetViewData::Art& art) {
     platform::Image* picture = image.Get();
     if (picture == nullptr) return;
-    GlobalResourceManager* resources = GlobalResourceManager::Instance();
-    picture->SetSprite(unlocked && resources != nullptr ? resources->LoadArtImage(artId) : nullptr);
+    if (unlocked && !art.loaded) {
+        if (GlobalResourceManager* resources = GlobalResourceManager::Instance()) {
+            art.sprite = resources->LoadArtImage(artId);
+            art.loaded = true;
+        }
+    }
+    picture->SetSprite(unlocked ? art.sprite : nullptr);
 }
 
 // The highest number among the open main planets the player has cleared on Easy to the last stage.
@@ -90,8 +96,8 @@ void LibraryStoryPlanetView::Redraw() {
         SetToggle(toggleStart, false);
         SetToggle(toggleEnd, false);
     }
-    ShowArt(previewArtStart, ToggleOn(toggleStart), row->artStart);
-    ShowArt(previewArtEnd, ToggleOn(toggleEnd), row->artEnd);
+    ShowArt(previewArtStart, ToggleOn(toggleStart), row->artStart, row->artStartShown);
+    ShowArt(previewArtEnd, ToggleOn(toggleEnd), row->artEnd, row->artEndShown);
     if (platform::GameObject* connector = line.Get()) connector->SetActive(!row->isLast);
 }
 

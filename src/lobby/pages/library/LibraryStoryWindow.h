@@ -38,6 +38,13 @@ struct LibraryStoryPlanetViewData : LibraryStoryViewData {
     std::string planetId;
     std::string artStart;
     std::string artEnd;
+    // Each picture loaded on its first show and kept, missing or not: a scrolled cell redraws often.
+    struct Art {
+        std::shared_ptr<const platform::Sprite> sprite;
+        bool loaded = false;
+    };
+    mutable Art artStartShown;
+    mutable Art artEndShown;
 };
 
 // The view of one timeline entry.

@@ -82,11 +82,13 @@ struct WindowRun {
 
 // `[ENVIRONMENT] game --content-dir CONTENT ARGUMENTS --screenshot SHOT`, in the window set-up of
 // UseSoftwareWindow, with both streams kept apart; the screenshot is read back when the run says it
-// saved it. The caller chooses where the picture goes and whether it stays.
-inline WindowRun RunWindow(const std::string& arguments, const std::string& shot, const std::string& environment = "") {
+// saved it. The caller chooses where the picture goes and whether it stays. CONTENT is the bundled content
+// unless another folder is named.
+inline WindowRun RunWindow(const std::string& arguments, const std::string& shot, const std::string& environment = "",
+                           const std::string& content = GAME_CONTENT_DIR) {
     UseSoftwareWindow();
     TempFolder streams;
-    const std::string command = environment + " " + Quoted(GAME_EXECUTABLE) + " --content-dir " + Quoted(GAME_CONTENT_DIR) +
+    const std::string command = environment + " " + Quoted(GAME_EXECUTABLE) + " --content-dir " + Quoted(content) +
                                 " " + arguments + " --screenshot " + Quoted(shot) + " 2>" + Quoted(streams / "err");
     WindowRun window;
     std::FILE* pipe = popen(command.c_str(), "r");

@@ -36,6 +36,7 @@ constexpr const char* kLanding = "520 580";
 constexpr const char* kSpeed = "1195 668";
 constexpr const char* kStarsConfirm = "640 558";
 constexpr const char* kResultClose = "450 640";
+constexpr const char* kResultAdsBonus = "660 562";
 
 std::string Click(int frame, const char* at) {
     return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down left\n" +
@@ -125,11 +126,12 @@ protected:
 // Title, intro skipped, Select, Play, the resource booster, the ready popup's Play, the landing point twice
 // (the tile, then the land button on it), Esc to pause and Esc to resume, the speed button twice (x2),
 // the battle's 20 s, the new stars' confirm, the result's close.
-std::string StageToTheLobby() {
+std::string StageToTheResult() {
     return "60 key Space\n" + Click(200, kSkipIntro) + Click(520, kSelect) + Click(640, kPlay) + Click(720, kBooster) +
            Click(760, kReadyPlay) + Click(1050, kLanding) + Click(1090, kLanding) + "1200 key Escape\n1300 key Escape\n" +
-           Click(1340, kSpeed) + Click(1360, kSpeed) + Click(2400, kStarsConfirm) + Click(2700, kResultClose);
+           Click(1340, kSpeed) + Click(1360, kSpeed) + Click(2400, kStarsConfirm);
 }
+std::string StageToTheLobby() { return StageToTheResult() + Click(2700, kResultClose); }
 
 TEST_F(BattleFinishWindowTest, AStageIsPlayedWithABoosterPausedResumedFinishedAndItsResultClosedBackToTheLobby) {
     auto& display = testsupport::VirtualDisplay::Shared();
@@ -149,6 +151,33 @@ TEST_F(BattleFinishWindowTest, AStageIsPlayedWithABoosterPausedResumedFinishedAn
 
     const UserData& user = Load("run");
     EXPECT_TRUE(user.GetStageInfo("n01", false, 2).nc) << "cleared on Normal";
+}
+
+// With the scripted partner (a monetized store whose every video answers twice) the result offers its ad
+// bonus; taking it doubles the clear's gold once, against the same road closing the result without it.
+TEST_F(BattleFinishWindowTest, TheResultsAdBonusTakenInTheWindowIsGrantedOnceThoughThePartnerAnswersTwice) {
+    auto& display = testsupport::VirtualDisplay::Shared();
+    ASSERT_TRUE(display.Ready()) << display.Error();
+    PreparePlayer();
+    const int before = Load("data").Gold();
+    UserData::SetData(nullptr);
+
+    const gameprogram::WindowRun plain = Window("battle-finish-plain", 2950, StageToTheLobby(), " --scripted-partner");
+    ASSERT_EQ(plain.run.code, 0) << plain.run.out << plain.run.err;
+    ASSERT_TRUE(gameprogram::Has(plain.run.out + plain.run.err, "Game finished: Protection, result 1"));
+    const int plainGold = Load("run").Gold();
+    UserData::SetData(nullptr);
+
+    const gameprogram::WindowRun bonus =
+        Window("battle-finish-ads-bonus", 2950, StageToTheResult() + Click(2700, kResultAdsBonus), " --scripted-partner");
+    ASSERT_EQ(bonus.run.code, 0) << bonus.run.out << bonus.run.err;
+    ASSERT_TRUE(gameprogram::Has(bonus.run.out + bonus.run.err, "Game finished: Protection, result 1"));
+    const int bonusGold = Load("run").Gold();
+
+    // The bonus doubles the result's currencies, here 150 gold, once: the partner's second answer would
+    // have given them again.
+    ASSERT_GT(plainGold, before - 300) << "the clear paid gold beside the booster's price";
+    EXPECT_EQ(bonusGold - plainGold, 150) << before << " " << plainGold << " " << bonusGold;
 }
 
 } // namespace

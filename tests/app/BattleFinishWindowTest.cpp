@@ -1,20 +1,17 @@
 // A stage played to its end in the program's window, by a script of clicks and keys. At 1280x720 nearly all
 // of a window frame is the software renderer's, so a bundled stage (its 180 s clock, over 9,000 frames)
-// takes minutes; the battle runs instead on a copy of the bundled content whose n01 stage 2 holds the core
-// for 20 s, its one wave due after the clock (a stage needs a wave), so the run finishes in under 3,000
-// frames. Everything else is the bundled game.
+// takes minutes; the battle runs instead on a copy of the bundled content whose n01 stage 2 is shortened.
+// Everything else is the bundled game.
 #include <gtest/gtest.h>
 
 #if defined(GAME_DESKTOP_BACKEND) && defined(GAME_DEV_BUILD)
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "GameProgram.h"
 #include "HeadlessBattleTest.h"
+#include "ShortStageContent.h"
 #include "foundation/FileUtility.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
@@ -23,8 +20,6 @@
 #include "support/VirtualDisplay.h"
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // Window pixels at 1280x720 (origin top left).
 constexpr const char* kSkipIntro = "1092 60";
@@ -43,45 +38,11 @@ std::string Click(int frame, const char* at) {
            std::to_string(frame + 4) + " up left\n";
 }
 
-Json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return Json::parse(in);
-}
-
-// The bundled content with the build's pictures and sounds beside it, its n01 stage 2 cut to a 20 s clock
-// with one wave, of four crawlers, at 25 s.
-void CopyShortStageContent(const std::filesystem::path& to) {
-    namespace fs = std::filesystem;
-    fs::copy(GAME_CONTENT_DIR, to, fs::copy_options::recursive);
-    for (const char* kind : {"sprites", "sounds"}) {
-        fs::copy(fs::path(GAME_GENERATED_CONTENT_DIR) / kind, to / kind,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    const fs::path prefab = to / "stage/prefab/n01/n01_stage_02.json";
-    Json stage = ReadJson(prefab);
-    stage["stage"]["timeLimit"] = 20;
-    std::ofstream(prefab) << stage.dump(1);
-    const fs::path timeline = to / "stage/timeline/n01_stage_02.json";
-    Json waves = ReadJson(timeline);
-    for (Json& group : waves["tracks"]) {
-        for (Json& track : group["children"]) {
-            Json kept = Json::array();
-            for (Json clip : track["clips"]) {
-                if (clip["name"] != "mo_crawler x 4") continue;
-                clip["start"] = 25;
-                kept.push_back(clip);
-            }
-            track["clips"] = kept;
-        }
-    }
-    std::ofstream(timeline) << waves.dump(1);
-}
-
 class BattleFinishWindowTest : public testsupport::HeadlessBattleTest {
 protected:
     void SetUp() override {
         HeadlessBattleTest::SetUp();
-        CopyShortStageContent(folder / "content");
+        shortstage::CopyShortStageContent(folder / "content");
     }
     void TearDown() override {
         UserData::SetData(nullptr);

@@ -33,10 +33,7 @@ constexpr const char* kStarsConfirm = "640 558";
 constexpr const char* kResultClose = "450 640";
 constexpr const char* kResultAdsBonus = "660 562";
 
-std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down left\n" +
-           std::to_string(frame + 4) + " up left\n";
-}
+using gameprogram::Click;
 
 class BattleFinishWindowTest : public testsupport::HeadlessBattleTest {
 protected:

@@ -61,6 +61,13 @@ inline void UseSoftwareWindow() {
     setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
 }
 
+// An input-script click: the pointer moved to AT ("x y" in window pixels), the button down two frames later
+// and up two frames after that.
+inline std::string Click(int frame, const char* at, const char* button = "left") {
+    return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down " + button + "\n" +
+           std::to_string(frame + 4) + " up " + button + "\n";
+}
+
 inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }

@@ -25,10 +25,7 @@
 
 namespace {
 
-std::string Click(int frame, const char* at, const char* button = "left") {
-    return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down " + button + "\n" +
-           std::to_string(frame + 4) + " up " + button + "\n";
-}
+using gameprogram::Click;
 
 class HangarRoadWindowTest : public testsupport::HeadlessBattleTest {
 protected:

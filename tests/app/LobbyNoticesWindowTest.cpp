@@ -23,10 +23,7 @@ namespace {
 
 constexpr const char* kSkipIntro = "1092 60";
 
-std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down left\n" +
-           std::to_string(frame + 4) + " up left\n";
-}
+using gameprogram::Click;
 
 class LobbyNoticesWindowTest : public testsupport::HeadlessBattleTest {
 protected:

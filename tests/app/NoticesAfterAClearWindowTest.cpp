@@ -45,10 +45,7 @@ constexpr const char* kExpedition = "260 300";
 constexpr const char* kNextArea = "560 185";
 constexpr const char* kNextOperation = "1170 380";
 
-std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down left\n" +
-           std::to_string(frame + 4) + " up left\n";
-}
+using gameprogram::Click;
 
 class NoticesAfterAClearWindowTest : public testsupport::HeadlessBattleTest {
 protected:

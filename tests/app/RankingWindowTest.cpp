@@ -24,10 +24,7 @@ constexpr const char* kHighScoreRanking = "1200 412";
 constexpr const char* kRowGap = "330 450";
 constexpr const char* kRowTech = "1170 390";
 
-std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down left\n" +
-           std::to_string(frame + 4) + " up left\n";
-}
+using gameprogram::Click;
 
 int Red(uint32_t pixel) { return int(pixel >> 16 & 0xFF); }
 int Green(uint32_t pixel) { return int(pixel >> 8 & 0xFF); }

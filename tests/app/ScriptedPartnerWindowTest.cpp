@@ -26,10 +26,7 @@ constexpr const char* kQuestionConfirm = "510 464";
 constexpr const char* kAlipay = "770 387";
 constexpr const char* kPay = "640 485";
 
-std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down left\n" +
-           std::to_string(frame + 4) + " up left\n";
-}
+using gameprogram::Click;
 
 bool Blue(uint32_t pixel) { return int(pixel & 0xFF) > int(pixel >> 16 & 0xFF) + 100; }
 

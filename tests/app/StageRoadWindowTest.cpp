@@ -30,10 +30,7 @@ constexpr const char* kBooster = "545 300";
 constexpr const char* kReadyPlay = "770 600";
 constexpr const char* kLanding = "520 580";
 
-std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " move " + at + "\n" + std::to_string(frame + 2) + " down left\n" +
-           std::to_string(frame + 4) + " up left\n";
-}
+using gameprogram::Click;
 
 class StageRoadWindowTest : public testsupport::HeadlessBattleTest {
 protected:

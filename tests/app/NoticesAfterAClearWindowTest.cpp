@@ -21,6 +21,8 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
 #include "playerdata/UserData.h"
+#include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialType.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
 
@@ -77,12 +79,16 @@ protected:
         UserData& user = Load();
         user.SetUnlockContents(Contents::Expedition);
         user.SetUnlockContents(Contents::Operation);
-        // Cleared as the lobby counts them (every master stage row of the planet), one short of the count.
+        // Cleared as the lobby counts them, one short of the count; the story after each of those clears
+        // seen, as by a player who played them.
         const int mainStages = MasterData::GetPlanet(std::string("n01")).MainStageCount();
         for (int number = 3; number <= 5 && EasyClears(user) + 1 < mainStages; ++number) {
             for (const MasterDifficultyType difficulty :
                  {MasterDifficultyType::Easy, MasterDifficultyType::Normal})
                 (void)user.SetStageCleared("n01", false, number, difficulty);
+            const auto story = TutorialTypes::Of(0, false, number, TutorialTypes::Phase::Clear);
+            if (story != Tutorial::TutorialType::None)
+                user.SetTutorialProgress(static_cast<std::int32_t>(story), Tutorial::COMPLETE_PROGRESS, 0.0f);
         }
         ASSERT_EQ(EasyClears(user) + 1, mainStages);
         user.SetDifficulty(MasterDifficultyType::Normal);

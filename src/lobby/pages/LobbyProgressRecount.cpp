@@ -16,6 +16,10 @@ void LobbyProgressRecount::Count(UserData& user, Counters& counters,
     const std::optional<std::vector<MasterStage>> stages = MasterData::FindAllStage();
     if (!stages) return;
     for (const MasterStage& stage : *stages) {
+        // Expedition and operation rows carry a planet id and stage numbers of their own, but the player's
+        // stage records belong to the planet's own stages: counting them would read a main stage twice.
+        const MasterPlayContentsType contents = stage.ContentsType();
+        if (contents == MasterPlayContentsType::Expedition || contents == MasterPlayContentsType::Operation) continue;
         const std::string planetId = stage.PlanetId().value_or("");
         const bool special = stage.IsSpecial();
         const int number = stage.StageNumber();

@@ -17,8 +17,9 @@ public:
     // Planet id to its counters; a planet missing from it counts as all zero.
     using Counters = std::map<std::string, UserData::PlanetInfo>;
 
-    // First pass: empties the counters and counts every master stage into them; a stage's collected
-    // star rewards are credited with the place "game" and merged into collected, made on the first one.
+    // First pass: empties the counters and counts every master stage but the expedition and operation
+    // ones into them; a stage's collected star rewards are credited with the place "game" and merged
+    // into collected, made on the first one.
     static void Count(UserData& user, Counters& counters, std::unique_ptr<std::vector<ElementInfo>>& collected);
     // Second pass: writes every master planet's counters that differ from the record; true when one did.
     static bool WriteBack(UserData& user, const Counters& counters);

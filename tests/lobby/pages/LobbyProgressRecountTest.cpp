@@ -8,13 +8,16 @@ namespace {
 using lobbytest::LobbyPagesTest;
 
 // n01 stage 1 scores stars (a third of 90 per star, gold and parts on star 3), stage 2 has no star score;
-// n02 has one stage and n03 none left.
+// n02 has one stage and n03 none left. The expedition and operation rows name n01 and its numbers but are
+// not n01's stages.
 constexpr const char* kStages = R"(
     Planet: [{ Id: "n01", Next: "n02", TotalStageCount: 2 }, { Id: "n02", TotalStageCount: 1 },
              { Id: "n03", TotalStageCount: 3 }],
     Stage: [{ PlanetId: "n01", StageNumber: 1, StarScore: 90, StarGold: 10, StarParts: 4 },
             { PlanetId: "n01", StageNumber: 2 },
-            { PlanetId: "n02", StageNumber: 1, StarScore: 90 }],
+            { PlanetId: "n02", StageNumber: 1, StarScore: 90 },
+            { ContentsType: "Expedition", PlanetId: "n01", StageNumber: 1, StarScore: 90 },
+            { ContentsType: "Operation", PlanetId: "n01", StageNumber: 2 }],
     Level: [{ Level: 1, NextExp: 100000 }])";
 
 class RecountTest : public LobbyPagesTest {

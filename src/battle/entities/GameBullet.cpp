@@ -342,12 +342,16 @@ void GameBullet::Destroy() {
 // Moving and aiming --------------------------------------------------------------------------------------
 
 void GameBullet::ApplyRotation(platform::Transform& transform, float rotationZ) const {
-    float z = std::fmod(rotationZ, 360.0f);
+    // A heading is already within a turn: fmod would give it back as it is.
+    float z = rotationZ >= 0.0f && rotationZ < 360.0f ? rotationZ : std::fmod(rotationZ, 360.0f);
     if (z < 0.0f) z += 360.0f;
     transform.SetRotationZ(z);
     // A leftward heading is mirrored so the artwork stays upright.
     const bool flipped = useFlip && z >= 0.0f && z <= 180.0f;
-    transform.SetLocalScale({flipped ? -1.0f : 1.0f, 1.0f, 1.0f});
+    // Set only when it changes: a set scale makes the bullet's world matrix and its effects' stale.
+    const platform::Vector3 scale{flipped ? -1.0f : 1.0f, 1.0f, 1.0f};
+    const platform::Vector3 held = transform.LocalScale();
+    if (held.x != scale.x || held.y != scale.y || held.z != scale.z) transform.SetLocalScale(scale);
 }
 
 void GameBullet::SetPositionAndRotation(platform::Vector2 at, float rotationZ, float depthOffset) {

@@ -373,12 +373,11 @@ void GameBullet::SetHeading(platform::Vector2 at, platform::Vector2 direction, f
     // only moves, its place within the bullet follows from the heading's cosine and sine, which the direction
     // gives, so a flying bullet works out no world matrix of its own and no inverse of it (the effect is
     // drawn, never hit, so its rounding is its own).
-    if (fire == nullptr || !(length > 0.0f) || parent == nullptr || parent->RotationZ() != 0.0f) {
-        SetPositionAndRotation(at, HeadingOf(direction), depthOffset);
-        return;
-    }
-    const platform::Vector3 parentScale = parent->LossyScale();
-    if (parentScale.x != 1.0f || parentScale.y != 1.0f || parentScale.z != 1.0f) {
+    const auto onlyMoves = [](const platform::Transform& t) {
+        const platform::Vector3 scale = t.LossyScale();
+        return t.RotationZ() == 0.0f && scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f;
+    };
+    if (fire == nullptr || !(length > 0.0f) || parent == nullptr || !onlyMoves(*parent)) {
         SetPositionAndRotation(at, HeadingOf(direction), depthOffset);
         return;
     }

@@ -6,6 +6,15 @@
 #include <string>
 #include <vector>
 
+// Under callgrind (`--collect-atstart=no`) only the measured tasks are counted: set-up, warm-up, floors and
+// baselines are left out. Natively the requests cost a few instructions and do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_COLLECT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_COLLECT_TOGGLE() ((void)0)
+#endif
+
 namespace benchsupport {
 
 // Times measured tasks beside their floors in the same iterations, so that drift and noise fall on both
@@ -17,7 +26,9 @@ namespace benchsupport {
 class FloorTimer {
 public:
     template <class F> void Measured(const char* task, F&& work) {
+        BENCH_COLLECT_TOGGLE();
         const double seconds = Time(work);
+        BENCH_COLLECT_TOGGLE();
         Task& found = Find(task);
         found.measured += seconds;
         found.hasMeasured = true;

@@ -342,12 +342,16 @@ void GameBullet::Destroy() {
 // Moving and aiming --------------------------------------------------------------------------------------
 
 void GameBullet::ApplyRotation(platform::Transform& transform, float rotationZ) const {
-    float z = std::fmod(rotationZ, 360.0f);
+    // A heading is already within a turn: fmod would give it back as it is.
+    float z = rotationZ >= 0.0f && rotationZ < 360.0f ? rotationZ : std::fmod(rotationZ, 360.0f);
     if (z < 0.0f) z += 360.0f;
     transform.SetRotationZ(z);
     // A leftward heading is mirrored so the artwork stays upright.
     const bool flipped = useFlip && z >= 0.0f && z <= 180.0f;
-    transform.SetLocalScale({flipped ? -1.0f : 1.0f, 1.0f, 1.0f});
+    // Set only when it changes: a set scale makes the bullet's world matrix and its effects' stale.
+    const platform::Vector3 scale{flipped ? -1.0f : 1.0f, 1.0f, 1.0f};
+    const platform::Vector3 held = transform.LocalScale();
+    if (held.x != scale.x || held.y != scale.y || held.z != scale.z) transform.SetLocalScale(scale);
 }
 
 void GameBullet::SetPositionAndRotation(platform::Vector2 at, float rotationZ, float depthOffset) {
@@ -361,7 +365,33 @@ void GameBullet::SetPositionAndRotation(platform::Vector2 at, float rotationZ, f
 }
 
 void GameBullet::SetHeading(platform::Vector2 at, platform::Vector2 direction, float depthOffset) {
-    SetPositionAndRotation(at, HeadingOf(direction), depthOffset);
+    platform::ParticleSystem* fire = fxFire.Get();
+    const float length = direction.Magnitude();
+    platform::Transform& transform = GetTransform();
+    const platform::Transform* parent = transform.Parent();
+    // The fire effect stays where the shot left the muzzle while the bullet flies on. Under a parent that
+    // only moves, its place within the bullet follows from the heading's cosine and sine, which the direction
+    // gives, so a flying bullet works out no world matrix of its own and no inverse of it (the effect is
+    // drawn, never hit, so its rounding is its own).
+    const auto onlyMoves = [](const platform::Transform& t) {
+        const platform::Vector3 scale = t.LossyScale();
+        return t.RotationZ() == 0.0f && scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f;
+    };
+    if (fire == nullptr || !(length > 0.0f) || parent == nullptr || !onlyMoves(*parent)) {
+        SetPositionAndRotation(at, HeadingOf(direction), depthOffset);
+        return;
+    }
+    const platform::Vector3 place{at.x, at.y, attackInfo.z + depthOffset};
+    transform.SetPosition(place);
+    ApplyRotation(transform, HeadingOf(direction));
+    // The heading turns the up axis onto the direction: its cosine is the direction's y, its sine minus its x.
+    const float cs = direction.y / length;
+    const float sn = -direction.x / length;
+    const platform::Vector3 offset{firePoint.x - place.x, firePoint.y - place.y, firePoint.z - place.z};
+    const float flip = transform.LocalScale().x < 0.0f ? -1.0f : 1.0f;
+    platform::Transform& effect = fire->GetTransform();
+    effect.SetLocalPosition({(cs * offset.x + sn * offset.y) * flip, -sn * offset.x + cs * offset.y, offset.z});
+    effect.SetRotationZ(fireRotation);
 }
 
 void GameBullet::RefreshLaser(platform::Vector2 start, platform::Vector2 end, float z) {

@@ -54,8 +54,10 @@ float ClampDistance(float distance) {
 }
 
 Vector2 Rotate(Vector2 v, float radians) {
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    // Bodies seldom turn: cos and sin of a zero (of either sign) are one and that same zero.
+    const bool turned = radians != 0.0f;
+    const float c = turned ? std::cos(radians) : 1.0f;
+    const float s = turned ? std::sin(radians) : radians;
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -63,8 +64,10 @@ Transform::Affine Transform::Affine::Inverse() const {
 
 Transform::Affine Transform::LocalMatrix() const {
     const float radians = localRotationZ_ * kDegToRad;
-    const float cs = std::cos(radians);
-    const float sn = std::sin(radians);
+    // Most objects never turn: cos and sin of a zero (of either sign) are one and that same zero.
+    const bool turned = radians != 0.0f;
+    const float cs = turned ? std::cos(radians) : 1.0f;
+    const float sn = turned ? std::sin(radians) : radians;
     Affine m;
     m.a = cs * localScale_.x;
     m.b = sn * localScale_.x;
@@ -99,6 +102,8 @@ void Transform::Invalidate() {
 
 Vector3 Transform::Position() const {
     if (!parent_) return localPosition_;
+    // A kept world matrix holds the parent's product of the local position: the same sums, the same bits.
+    if (worldValid_) return {world_.tx, world_.ty, world_.tz};
     return parent_->WorldMatrix().Apply(localPosition_);
 }
 
@@ -118,9 +123,12 @@ bool ApplyInverseOfTranslation(float a, float b, float c, float d, float sz, flo
     return true;
 }
 
+template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 }  // namespace
 
 void Transform::SetPosition(Vector3 position) {
+    const Vector3 before = localPosition_;
     if (parent_) {
         const Affine& m = parent_->WorldMatrix();
         if (!ApplyInverseOfTranslation(m.a, m.b, m.c, m.d, m.sz, m.tx, m.ty, m.tz, position, localPosition_)) {
@@ -129,7 +137,8 @@ void Transform::SetPosition(Vector3 position) {
     } else {
         localPosition_ = position;
     }
-    Moved();
+    // Put back where it stood (a body that did not move, a mark held still), the kept matrices below hold.
+    if (!SameBits(before, localPosition_)) Moved();
 }
 
 float Transform::RotationZ() const {
@@ -137,8 +146,9 @@ float Transform::RotationZ() const {
 }
 
 void Transform::SetRotationZ(float degrees) {
+    const float before = localRotationZ_;
     localRotationZ_ = parent_ ? degrees - parent_->RotationZ() : degrees;
-    Moved();
+    if (!SameBits(before, localRotationZ_)) Moved();
 }
 
 Vector3 Transform::LossyScale() const {

@@ -6,7 +6,9 @@
 #include "battle/entities/GameSharedHitEntitySet.h"
 #include "masterdata/MasterData.h"
 #include "platform/device/Log.h"
+#include "platform/render/ParticleSystem.h"
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -189,5 +191,42 @@ TEST_F(BulletTest, EveryBundledBuildingAndMonsterHasABulletAndEveryKindIsUsed) {
     for (const Type kind : {Type::Guided, Type::Point, Type::GuidedLaser, Type::PointLaser, Type::Direction,
                             Type::DirectionLaser, Type::Fixed}) {
         EXPECT_TRUE(kinds.contains(kind)) << MasterSchema::EnumNameMasterBulletType(kind);
+    }
+}
+
+// The fire effect stays where the shot left the muzzle while its bullet flies, turns and flips, under a
+// parent that only moves and under one that turns.
+TEST_F(BulletTest, TheFireEffectStaysAtTheMuzzleWhileTheBulletFlies) {
+    struct Shot {
+        platform::Vector2 aim;
+        float parentTurn;
+    };
+    const Shot shots[] = {{{-3.0f, 2.0f}, 0.0f}, {{3.0f, -1.0f}, 0.0f}, {{0.5f, 4.0f}, 0.0f}, {{-2.0f, -3.0f}, 30.0f}};
+    for (const Shot& shot : shots) {
+        platform::GameObject* holder = platform::GameObject::Create("holder", &manager->GetTransform());
+        holder->GetTransform().SetLocalPosition({1.5f, -0.5f, 0.0f});
+        holder->GetTransform().SetLocalRotationZ(shot.parentTurn);
+        auto* bullet = platform::GameObject::Create("bullet", &holder->GetTransform())->AddComponent<GameBullet>();
+        platform::GameObject* flash = platform::GameObject::Create("FxFire", &bullet->GetTransform());
+        flash->GetTransform().SetLocalPosition({0.25f, 0.5f, -0.1f});
+        flash->GetTransform().SetLocalRotationZ(15.0f);
+        bullet->fxFire = flash->AddComponent<platform::ParticleSystem>();
+        bullet->type = Type::Point;
+        bullet->speed = 2.0f;
+        bullet->useFlip = true;
+        bullet->Initialize(*manager);
+        bullet->Fire(From({0.5f, 0.5f}), nullptr, shot.aim, shot.aim, false);
+        const platform::Vector3 muzzle = flash->GetTransform().Position();
+        const float turn = flash->GetTransform().RotationZ();
+        for (int frame = 0; frame < 20; ++frame) {
+            bullet->Process(1.0f / 60.0f);
+            const platform::Vector3 at = flash->GetTransform().Position();
+            ASSERT_NEAR(at.x, muzzle.x, 1e-4f) << "aim " << shot.aim.x << ", " << shot.aim.y << " frame " << frame;
+            ASSERT_NEAR(at.y, muzzle.y, 1e-4f) << "aim " << shot.aim.x << ", " << shot.aim.y << " frame " << frame;
+            ASSERT_NEAR(at.z, muzzle.z, 1e-4f);
+            ASSERT_NEAR(flash->GetTransform().RotationZ(), turn, 1e-3f);
+        }
+        const platform::Vector3 flown = bullet->GetTransform().Position();
+        EXPECT_GT(std::abs(flown.x - 0.5f) + std::abs(flown.y - 0.5f), 0.3f) << "the bullet itself flew on";
     }
 }

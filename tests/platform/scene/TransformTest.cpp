@@ -53,6 +53,38 @@ TEST_F(TransformTest, PlacingUnderAMovedParentGivesTheGeneralInversesBits) {
     }
 }
 
+// A turn of zero skips the cosine and sine, and a position is read from a kept world matrix when there is
+// one: both must give the bits of the full product, signed zeros included, or seeded battles drift.
+TEST_F(TransformTest, UnturnedAndKeptWorldPosesGiveTheFullProductsBits) {
+    const auto same = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const float turns[] = {0.0f, -0.0f, 1e-40f, 37.5f, -90.0f};
+    const Vector3 points[] = {{-0.0f, -0.0f, -0.0f}, {0.0f, -0.0f, 0.0f}, {3.25f, -7.5f, 0.1f}};
+    for (const float turn : turns) {
+        for (const Vector3 at : points) {
+            GameObject* parent = GameObject::Create("parent");
+            Transform& p = parent->GetTransform();
+            p.SetLocalPosition({-0.0f, 0.5f, -0.0f});
+            p.SetLocalRotationZ(turn);
+            p.SetLocalScale({2.0f, 0.5f, 1.0f});
+            if (turn == 0.0f) {
+                // The product by hand, x' = a x + c y + tx and y' = b x + d y + ty, with cos 1 and sin the zero.
+                const float sn = turn;
+                const Vector3 expected{1.0f * 2.0f * at.x + -sn * 0.5f * at.y + -0.0f,
+                                       sn * 2.0f * at.x + 1.0f * 0.5f * at.y + 0.5f, 1.0f * at.z + -0.0f};
+                EXPECT_TRUE(same(p.TransformPoint(at), expected)) << "turn " << turn;
+            }
+
+            GameObject* child = GameObject::Create("child", &p);
+            Transform& c = child->GetTransform();
+            c.SetLocalPosition(at);
+            const Vector3 fromParent = c.Position();
+            c.TransformPoint({});  // keeps the child's own world matrix
+            EXPECT_TRUE(same(c.Position(), fromParent)) << "turn " << turn;
+            EXPECT_TRUE(same(fromParent, p.TransformPoint(at))) << "turn " << turn;
+        }
+    }
+}
+
 TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPose) {
     GameObject* a = GameObject::Create("a");
     a->GetTransform().SetPosition({5, 5, 0});

@@ -94,7 +94,8 @@ namespace {
 // an error.
 template <class T> T LoadOptional(GlobalResourceManager& resources, const std::string& path) {
     T asset = resources.Load<T>(path, false);
-    if (!asset && !path.empty()) GlobalLogger::Log(LogCategory::Resource, "No optional resource(" + path + ").");
+    if (!asset && !path.empty())
+        GlobalLogger::Log(LogCategory::Resource, "No optional resource(" + path + ").");
     return asset;
 }
 
@@ -384,7 +385,8 @@ GlobalResourceManager::Template GlobalResourceManager::LoadWallExtraObjectPrefab
 }
 GlobalResourceManager::Template GlobalResourceManager::LoadGameSystemPrefab(const std::string& id) {
     // A planet's stage decoration is there for some planets only.
-    if (id.starts_with("ingame_stage_fx_")) return LoadOptional<Template>(*this, ResourcePaths::GameSystemPrefab(id));
+    if (id.starts_with("ingame_stage_fx_"))
+        return LoadOptional<Template>(*this, ResourcePaths::GameSystemPrefab(id));
     return Load<Template>(ResourcePaths::GameSystemPrefab(id));
 }
 GlobalResourceManager::Template GlobalResourceManager::LoadPirateShipStagePrefab(const std::string& planetId,

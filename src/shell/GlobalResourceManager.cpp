@@ -88,6 +88,19 @@ template <class T> T GlobalResourceManager::Load(const std::string& path, bool l
     return asset;
 }
 
+namespace {
+
+// A load of something that may be missing by design: its absence is told at the ordinary level, not as
+// an error.
+template <class T> T LoadOptional(GlobalResourceManager& resources, const std::string& path) {
+    T asset = resources.Load<T>(path, false);
+    if (!asset && !path.empty())
+        GlobalLogger::Log(LogCategory::Resource, "No optional resource(" + path + ").");
+    return asset;
+}
+
+}  // namespace
+
 template <> std::vector<GlobalResourceManager::Template> GlobalResourceManager::LoadAll(const std::string& path) {
     if (path.empty()) {
         GlobalLogger::LogError(LogCategory::Resource, "Invalid path(null or empty).");
@@ -371,6 +384,9 @@ GlobalResourceManager::Template GlobalResourceManager::LoadWallExtraObjectPrefab
     return Load<Template>(ResourcePaths::WallExtraObjectPrefab(type));
 }
 GlobalResourceManager::Template GlobalResourceManager::LoadGameSystemPrefab(const std::string& id) {
+    // A planet's stage decoration is there for some planets only.
+    if (id.starts_with("ingame_stage_fx_"))
+        return LoadOptional<Template>(*this, ResourcePaths::GameSystemPrefab(id));
     return Load<Template>(ResourcePaths::GameSystemPrefab(id));
 }
 GlobalResourceManager::Template GlobalResourceManager::LoadPirateShipStagePrefab(const std::string& planetId,
@@ -409,7 +425,8 @@ GlobalResourceManager::Template GlobalResourceManager::LoadStagePrefab(const std
 
 GlobalResourceManager::Template GlobalResourceManager::LoadBeginnerGuidePrefab(const std::string& planetId,
                                                                                int stageNumber, bool isSpecial) {
-    return Load<Template>(ResourcePaths::BeginnerGuidePrefab(planetId, stageNumber, isSpecial));
+    // Most stages have no beginner guide.
+    return LoadOptional<Template>(*this, ResourcePaths::BeginnerGuidePrefab(planetId, stageNumber, isSpecial));
 }
 
 std::array<platform::SpritePtr, 2> GlobalResourceManager::LoadScreenLoadingSprites(int number) {

@@ -50,8 +50,18 @@ TEST_F(GlobalResourceManagerTest, DirectLoadsAnswerWhatIsThereAndLogEachFailure)
     sprites = {"Loading/loading_4_01"};
     platform::LogCapture log;
     EXPECT_TRUE(resources->LoadStagePrefab("n01", 3, true));
+    // A stage without a beginner guide and a planet without a stage decoration are there by design: told,
+    // but not as errors; a missing system object that should be there is one.
     EXPECT_FALSE(resources->LoadBeginnerGuidePrefab("n01", 3, false));
-    EXPECT_EQ(Errors(log, "Failed to load resource(Ingame/Guide/ingame_guide_n01_03)."), 1);
+    EXPECT_FALSE(resources->LoadGameSystemPrefab("ingame_stage_fx_n01"));
+    EXPECT_EQ(Errors(log, "ingame_guide_n01_03"), 0);
+    EXPECT_EQ(Errors(log, "ingame_stage_fx_n01"), 0);
+    int told = 0;
+    for (const auto& line : log.Lines())
+        told += line.level == platform::LogLevel::Info && line.message.find("No optional resource(") != std::string::npos;
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(resources->LoadGameSystemPrefab("ingame_debris"));
+    EXPECT_EQ(Errors(log, "Failed to load resource(Ingame/System/Prefab/ingame_debris)."), 1);
     // Half a picture set: the second is none.
     const auto loading = resources->LoadScreenLoadingSprites(4);
     EXPECT_TRUE(loading[0] != nullptr && loading[1] == nullptr);

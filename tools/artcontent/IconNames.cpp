@@ -116,6 +116,11 @@ IconNames IconNames::Read(const std::string& contentDir) {
     for (const Json& row : master.value("Skill", Json::array()))
         if (row.is_object()) icons.Add("Sprite/Skill/" + row.value("Id", ""), "skill", row.value("Id", ""), "", row);
     for (const char* mode : kGameModes) icons.ByResource("gamemode_" + std::string(mode), "gamemode", mode);
+    // The stage list, the stage details and the battle's information panel show a stage's type and its rule.
+    for (const std::string& type : Distinct(master.value("Stage", Json::array()), "StageType"))
+        icons.ByResource("stage_" + Lower(type), "stage", Lower(type));
+    for (const std::string& property : Distinct(master.value("StageProperty", Json::array()), "Id"))
+        icons.ByResource("stage_" + property, "property", property);
     for (const Json& row : master.value("Module", Json::array()))
         if (row.is_object()) icons.Add("Sprite/Module/" + row.value("Id", ""), "module", row.value("Id", ""), "", row);
     // A tech node's picture is named by its row's description key.

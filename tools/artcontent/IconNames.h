@@ -11,9 +11,9 @@
 // planet fields by their folders ("Sprite/Item/<id>").
 struct IconNames {
     // Kind "icon"; the component holds the icon's "group" ("currency", "challenge", "grade", "frame",
-    // "trophy", "item", "skill", "gamemode", "module", "tech", "weapon",
-    // "special", "skin", "field", "planet"), its "key" (the resource id or the master id) and, for a small or big
-    // variant, "variant".
+    // "trophy", "item", "skill", "gamemode", "module", "tech", "weapon", "special", "skin", "field",
+    // "planet", "stage", "property"), its "key" (the resource id or the master id) and, for a small or
+    // big variant, "variant".
     std::vector<PictureRequest> requests;
     // Resource ids asked for that no master resource row names, so they have no path.
     std::vector<std::string> unlisted;

@@ -161,7 +161,9 @@ void StageSelectionPage::ReadLayout(const nlohmann::ordered_json& params) {
     infoPanel = LayoutObject(*this, params, "infoPanel");
     textStage = LayoutRef<LocalizationText>(*this, params, "textStage");
     toggleStageSubtype = LayoutRef<ToggleUIComponent>(*this, params, "toggleStageSubtype");
+    stageSubtype = LayoutRef<platform::Image>(*this, params, "stageSubtype");
     toggleStageType = LayoutRef<ToggleUIComponent>(*this, params, "toggleStageType");
+    stageIcon = LayoutRef<platform::Image>(*this, params, "stageIcon");
     textStageCategory = LayoutRef<LocalizationText>(*this, params, "textStageCategory");
     toggleHighScore = LayoutRef<ToggleUIComponent>(*this, params, "toggleHighScore");
     highScore = LayoutRef<platform::Text>(*this, params, "highScore");
@@ -377,6 +379,10 @@ void StageSelectionPage::OnClickStage(StageComponent* button) {
     if (playContents_ == MasterPlayContentsType::Sub) {
         const std::string property = stage.StageProperty().value_or("");
         SetLocalized(textStage, [property] { return Localization::GetName(property); });
+        if (platform::Image* image = stageSubtype.Get()) {
+            GlobalResourceManager* resources = GlobalResourceManager::Instance();
+            image->SetSprite(resources != nullptr ? resources->LoadStagePropertySprite(property) : nullptr);
+        }
         SetOn(toggleStageSubtype, true);
     } else {
         if (button->MasterPlanet().ByteBuffer() && button->MasterPlanet().SpecialStageCount() > 0) {
@@ -392,6 +398,10 @@ void StageSelectionPage::OnClickStage(StageComponent* button) {
     if (showType) {
         const MasterStageType type = stage.StageType();
         SetLocalized(textStageCategory, [type] { return Localization::GetStageCategory(type); });
+        if (platform::Image* image = stageIcon.Get()) {
+            GlobalResourceManager* resources = GlobalResourceManager::Instance();
+            image->SetSprite(resources != nullptr ? resources->LoadStageTypeSprite(type) : nullptr);
+        }
     }
 
     ShowStageTemplate(stage);

@@ -69,7 +69,10 @@ public:
     platform::Ref<platform::GameObject> infoPanel;
     platform::Ref<LocalizationText> textStage;
     platform::Ref<ToggleUIComponent> toggleStageSubtype;
+    // A Sub stage's rule and every stage's type, as pictures beside the title.
+    platform::Ref<platform::Image> stageSubtype;
     platform::Ref<ToggleUIComponent> toggleStageType;
+    platform::Ref<platform::Image> stageIcon;
     platform::Ref<LocalizationText> textStageCategory;
     platform::Ref<ToggleUIComponent> toggleHighScore;
     platform::Ref<platform::Text> highScore;

@@ -23,6 +23,9 @@ void StageSelectionPage::BindButtons(const nlohmann::ordered_json& params) {
     buttonHandlers_.push_back(BindButton(*this, params, "buttonGameMode", &StageSelectionPage::OnClickGameMode));
     buttonHandlers_.push_back(
         BindButton(*this, params, "buttonChallengeMode", &StageSelectionPage::OnClickChallengeMode));
+    // The chooser's own close button folds it away as the button that opened it does.
+    buttonHandlers_.push_back(
+        BindButton(*this, params, "buttonChallengeModeClose", &StageSelectionPage::OnClickChallengeMode));
     buttonHandlers_.push_back(BindButton(*this, params, "buttonPrevPlanet", &StageSelectionPage::OnClickPrevPlanet));
     buttonHandlers_.push_back(BindButton(*this, params, "buttonNextPlanet", &StageSelectionPage::OnClickNextPlanet));
     buttonHandlers_.push_back(BindButton(*this, params, "buttonPrevStage", &StageSelectionPage::OnClickPrevStage));

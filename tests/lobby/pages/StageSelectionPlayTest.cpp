@@ -6,6 +6,7 @@
 #include "lobby/pages/StageSelectionPage.h"
 #include "lobby/pages/popups/DifficultyPopup.h"
 #include "lobby/pages/popups/GameReadyPopup.h"
+#include "lobby/widgets/ChallengeModePanel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/Button.h"
 #include "shell/pages/Common2Popup.h"
@@ -255,6 +256,43 @@ TEST_F(StageSelectionPlayTest, ALaunchTheBattleRefusesMakesThePageInteractableAg
     EXPECT_EQ(refusals, std::vector<std::string>{"error_alert_p1"});
 }
 
+// In Challenge the bundled page's challenge button opens the chooser, and the modes chosen there go into the
+// launch record, so Play goes on to the ready popup instead of asking for a mode.
+TEST_F(StageSelectionPlayTest, InChallengeTheChooserOfTheBundledPagePicksTheModesPlayCarries) {
+    std::string settings(lobbytest::kSettings);
+    settings.replace(settings.find("ContentsSetting: {}"), 19, "ContentsSetting: { MaxChallengeMedalPerStage: 3 }");
+    MasterFixture::Load("{" + std::string(kPlanets) +
+                        R"(, ChallengeMode: [{ Type: Hardness, Value1: 5 }, { Type: Strong, Value1: 10 }],)" + settings + "}");
+    StandInStages();
+    StageSelectionPage* page = OpenOn(2, R"(, "stageInfos": [{"id": "n01", "no": 1, "ec": true}])", 2, 2, R"(, "mc": 10)");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GameMode(), MasterGameModeType::Challenge);
+    ASSERT_NE(page->toggleChallengeMode.Get(), nullptr);
+    EXPECT_TRUE(page->toggleChallengeMode->IsOn());
+    ChallengeModePanel* chooser = page->challengeModePanel.Get();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(chooser->GetGameObject().ActiveSelf());
+    platform::Transform* open = page->GetTransform().Find("Content/Info/ChallengeMode/Button");
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->GetGameObject().ActiveInHierarchy()) << "the toggle shows the button";
+    open->GetGameObject().GetComponent<platform::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(chooser->GetGameObject().ActiveSelf());
+    ASSERT_FALSE(chooser->Icons().empty());
+    chooser->OnClickChallengeMode(chooser->Icons().front().Get());
+    platform::Transform* close = page->GetTransform().Find("Content/ChallengePanel/Close");
+    ASSERT_NE(close, nullptr);
+    close->GetGameObject().GetComponent<platform::Button>()->OnClick().Invoke();
+    EXPECT_FALSE(chooser->GetGameObject().ActiveSelf());
+
+    const GameSetting setting = page->GetGameSetting();
+    ASSERT_TRUE(setting.challengeModes.has_value());
+    ASSERT_EQ(setting.challengeModes->size(), 1U);
+    EXPECT_EQ(setting.challengeModes->front().Type(), MasterChallengeType::Hardness);
+    page->OnClickPlay();
+    EXPECT_NE(Popup<GameReadyPopup>(), nullptr);
+    EXPECT_EQ(refusals, std::vector<std::string>{});
+}
+
 // The bundled page and its buttons bind every part they show: the rewards, the skin, the badges of each
 // stage button, and the star button that opens the stage's star rewards.
 TEST_F(StageSelectionPlayTest, TheBundledPageBindsItsRewardsSkinBadgesAndStarButton) {
@@ -269,6 +307,8 @@ TEST_F(StageSelectionPlayTest, TheBundledPageBindsItsRewardsSkinBadgesAndStarBut
     }
     EXPECT_NE(page->tutorialRewardAlert.Get(), nullptr);
     EXPECT_NE(page->landingMissionRewardAlert.Get(), nullptr);
+    EXPECT_NE(page->stageIcon.Get(), nullptr);
+    EXPECT_NE(page->stageSubtype.Get(), nullptr);
     EXPECT_NE(page->toggleHardClearBonus.Get(), nullptr);
     EXPECT_NE(page->imageHardClearBonusSkinLander.Get(), nullptr);
     EXPECT_NE(page->textHardClearBonusSkinEffect.Get(), nullptr);

@@ -132,10 +132,15 @@ TEST(BundledArtCheckTest, AMissingPictureIsOneWarningLineNamingIt) {
 TEST(BundledArtCheckTest, AnIconWithoutAResourceRowOrWithoutAPictureIsAWarningNamingIt) {
     sdltest::ContentFolder content;
     content.Write("master/shop.json", R"({"Resource": [{"Id": "icon_gold", "Path": "Sprite/Icon/icon_gold"},
-        {"Id": "trophy_gold", "Path": "Sprite/Trophy/trophy_gold"}]})");
+        {"Id": "trophy_gold", "Path": "Sprite/Trophy/trophy_gold"}, {"Id": "stage_boss", "Path": "Sprite/Mission/stage_boss"},
+        {"Id": "stage_rainy", "Path": "Sprite/Property/stage_rainy"}]})");
     content.Write("master/upgrades.json", R"({"Item": [{"Id": "it_one", "Grade": 1}], "Skill": [{"Id": "sk_one"}]})");
+    // A stage's type and rule icons are drawn by hand: one rule without a row, one without its picture.
+    content.Write("master/planets.json", R"({"Stage": [{"StageType": "Boss"}, {"StageType": "Boss"}],
+        "StageProperty": [{"Id": "rainy"}, {"Id": "windy"}]})");
     content.Write("sprites/Sprite/Trophy/trophy_gold.svg", "<svg/>");
     content.Write("sprites/Sprite/Skill/sk_one.svg", "<svg/>");
+    content.Write("sprites/Sprite/Mission/stage_boss.svg", "<svg/>");
     const std::string command = std::string("'") + ARTCONTENT_EXECUTABLE + "' check '" + content.Path() + "' '" +
                                 content.Path() + "/sprites'";
     std::FILE* pipe = popen(command.c_str(), "r");
@@ -148,8 +153,11 @@ TEST(BundledArtCheckTest, AnIconWithoutAResourceRowOrWithoutAPictureIsAWarningNa
     EXPECT_NE(out.find("warning: no resource row for grade_1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("warning: no picture for Sprite/Icon/icon_gold\n"), std::string::npos) << out;
     EXPECT_NE(out.find("warning: no picture for Sprite/Item/it_one\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: no resource row for stage_windy\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: no picture for Sprite/Property/stage_rainy\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("trophy_gold"), std::string::npos) << out;
     EXPECT_EQ(out.find("sk_one"), std::string::npos) << out;
+    EXPECT_EQ(out.find("stage_boss"), std::string::npos) << out;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include "lobby/pages/lab/TechPanel.h"
 #include "lobby/pages/lab/TechPopup.h"
 #include "masterdata/GlobalPlatformManager.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/events/Button.h"
 #include "playerdata/Common.h"
 #include "popups/ranking/LeaderBoardFake.h"
 #include "popups/ranking/RankingRowStyle.h"
@@ -94,6 +96,8 @@ TEST_F(RankingPopupsTest, TheStagePopupOpensAroundThePlayerAndShowsTheirRow) {
     }
     ASSERT_NE(placeholder, nullptr);
     EXPECT_TRUE(placeholder->toggleLoadingIndicator->IsOn());
+    // Nor the colour of the row whose cell it took.
+    EXPECT_FALSE(placeholder->background->GetGameObject().ActiveInHierarchy());
 }
 
 // A row draws that player's deck with that player's bonuses, whatever the local player owns.
@@ -114,6 +118,24 @@ TEST_F(RankingPopupsTest, ARowsIconsCarryTheBonusesOfItsEntry) {
         ++compared;
     }
     EXPECT_GT(compared, 0);
+}
+
+// A stage step with nowhere to go (the stage before is a tutorial) hides its whole button, not only its label.
+TEST_F(RankingPopupsTest, AStepButtonWithNoStageToGoToIsHiddenWhole) {
+    const MasterStage stage = MasterData::FindStage([](const MasterStage& s) {
+        return !s.IsTutorial() && MasterData::PreviousStage(s).ByteBuffer() && MasterData::PreviousStage(s).IsTutorial();
+    });
+    ASSERT_TRUE(stage.ByteBuffer());
+    StageRankingPopup* popup = Open<StageRankingPopup>([stage](StageRankingPopup* p) {
+        p->Set(MasterDifficultyType::None, MasterGameModeType::Standard, stage);
+    });
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->togglePrevious.Get(), nullptr);
+    EXPECT_FALSE(popup->togglePrevious->IsOn());
+    platform::Transform* previous = popup->GetTransform().Find("Panel/Previous/Button");
+    ASSERT_NE(previous, nullptr);
+    EXPECT_FALSE(previous->GetGameObject().ActiveInHierarchy());
+    ASSERT_NE(previous->GetGameObject().GetComponent<platform::Button>(), nullptr) << "the toggle holds the button";
 }
 
 TEST_F(RankingPopupsTest, ATabWhoseBoardTheStageLacksFallsBackToAnEnabledOne) {
@@ -203,6 +225,9 @@ TEST_F(RankingPopupsTest, TheTechPopupOfAnEmptyListShowsOnlyTheRootsAvailable) {
         if (state == TechStateType::Available) ++available;
     }
     EXPECT_GT(available, 0);
+    // The tree opens at its top, where its first band stands.
+    ASSERT_NE(popup->panel->scroll.Get(), nullptr);
+    EXPECT_NEAR(popup->panel->scroll->VerticalNormalizedPosition(), 1.0f, 1e-4f);
 }
 
 TEST_F(RankingPopupsTest, TheBackKeyIsPassedOnWhileTheTechPopupIsNotInteractable) {

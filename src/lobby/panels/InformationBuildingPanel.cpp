@@ -26,6 +26,20 @@ bool IsFusion(const std::string& id) {
     return master.ByteBuffer() != nullptr && master.Type() == MasterBuildingType::Fusion;
 }
 
+// The level of the page a swipe item shows for this building, or fallback when no item shows it.
+int BoundPageLevel(const SwipePanel* swipe, const InformationBuildingLevelPanel& page, const std::string& id,
+                   int fallback) {
+    if (swipe == nullptr) return fallback;
+    for (const auto& entry : swipe->components) {
+        const auto* item = dynamic_cast<const InformationBuildingSwipeComponent*>(entry.Get());
+        if (item != nullptr && item->informationPanel.Get() == &page && item->currentIndex >= 0 &&
+            item->dataId == id) {
+            return item->currentIndex + 1;
+        }
+    }
+    return fallback;
+}
+
 void SetToggle(ToggleUIComponent* toggle, bool on) {
     if (toggle != nullptr) toggle->SetIsOn(on);
 }
@@ -258,16 +272,18 @@ void InformationBuildingPanel::Set(const IGameStatusProvider* statusProvider,
                                    const UserDataRecords::BuildingInfo& data, int upgrade,
                                    MasterDifficultyType difficulty) {
     SetUpgrade(upgrade);
-    // The pages only take the record here: the Refresh below draws each of them once.
+    SwipePanel* swipe = swipePanel.Get();
+    // The pages only take the record here: the Refresh below draws each of them once. A page its swipe
+    // item already shows for this building keeps that page's level (the swipe item will not set it
+    // again); the others take the given level until the swipe sets theirs.
     for (const auto& entry : informationPanels) {
         if (InformationBuildingLevelPanel* page = entry.Get()) {
             page->SetStatusProvider(statusProvider);
             page->SetData(data);
-            page->SetUpgrade(upgrade);
+            page->SetUpgrade(BoundPageLevel(swipe, *page, data.id, upgrade));
             page->SetDifficulty(Difficulty());
         }
     }
-    SwipePanel* swipe = swipePanel.Get();
     if (swipe != nullptr && authoredRange_) {
         // A fusion has one page; any other building gets the authored pages back.
         swipe->SetIndexRange(IsFusion(data.id) ? OrvAsset::MinMaxInt::zero : *authoredRange_);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/layout/ObjectLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "masterdata/CustomTextDataSet.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellClasses.h"
 #include "shell/text/Localization.h"
@@ -241,6 +244,45 @@ TEST_F(StatusComponentTest, ASkillShownAgainIsNotDescribedAgain) {
         made = 0;
         EXPECT_EQ(show(c.text, *c.bonus), "about " + c.text) << c.what;
         EXPECT_EQ(made, c.described) << c.what;
+        EXPECT_TRUE(row->GetGameObject().ActiveSelf()) << c.what;
+    }
+}
+
+// An effect line shown again with the same key, form and values keeps its text; any difference in one of
+// them, or a Clear between, makes the line anew.
+TEST_F(StatusComponentTest, AnEffectLineShownAgainChangesOnlyWhenItsMakingDoes) {
+    struct ResetTexts {
+        ~ResetTexts() { Localization::ResetForTests(); }
+    } resetTexts;
+    Localization::ResetForTests();
+    auto texts = std::make_shared<TextDataSet>();
+    texts->dataEn["effect_delay_good"] = "delay -{0}";
+    texts->dataEn["effect_cancel"] = "cancel {0} {1}";
+    Localization::ApplyCustomText(texts);
+    Localization::SetLanguage(LanguageType::English);
+    StatusComponent* row = Build();
+    ASSERT_NE(row, nullptr);
+    const auto effect = [row] { return row->textEffect->Text()->GetText(); };
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an integer effect", [row] { row->SetEffect(-15, "delay", false); }, "delay -15"},
+        {"the same again", [row] { row->SetEffect(-15, "delay", false); }, "delay -15"},
+        {"another value", [row] { row->SetEffect(-20, "delay", false); }, "delay -20"},
+        {"the parameter form of the same key and value",
+         [row] { row->SetEffectParam(-20, "delay", false); }, "delay -<color=#00FF00>20</color>"},
+        {"the plain form again", [row] { row->SetEffect(-20, "delay", false); }, "delay -20"},
+        {"after Clear", [row] { row->Clear(); row->SetEffect(-20, "delay", false); }, "delay -20"},
+        {"two values", [row] { row->SetEffect(1.5f, 3.0f, "cancel"); }, "cancel 1.5 3"},
+        {"another second value", [row] { row->SetEffect(1.5f, 0.0f, "cancel"); }, "cancel 1.5 0"},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        EXPECT_EQ(effect(), c.text) << c.what;
+        EXPECT_EQ(row->textDisabled->Text()->GetText(), c.text) << c.what;
         EXPECT_TRUE(row->GetGameObject().ActiveSelf()) << c.what;
     }
 }

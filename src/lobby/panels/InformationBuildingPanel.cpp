@@ -26,6 +26,20 @@ bool IsFusion(const std::string& id) {
     return master.ByteBuffer() != nullptr && master.Type() == MasterBuildingType::Fusion;
 }
 
+// The level of the page a swipe item shows for this building, or fallback when no item shows it.
+int BoundPageLevel(const SwipePanel* swipe, const InformationBuildingLevelPanel& page, const std::string& id,
+                   int fallback) {
+    if (swipe == nullptr) return fallback;
+    for (const auto& entry : swipe->components) {
+        const auto* item = dynamic_cast<const InformationBuildingSwipeComponent*>(entry.Get());
+        if (item != nullptr && item->informationPanel.Get() == &page && item->currentIndex >= 0 &&
+            item->dataId == id) {
+            return item->currentIndex + 1;
+        }
+    }
+    return fallback;
+}
+
 void SetToggle(ToggleUIComponent* toggle, bool on) {
     if (toggle != nullptr) toggle->SetIsOn(on);
 }
@@ -54,23 +68,38 @@ void InformationBuildingLevelPanel::Refresh() {
     if (rows == nullptr) return;
     const IGameStatusProvider* provider = StatusProvider();
     const auto* renovation = ActiveRenovation(Data());
-    statusBonusData = StatusBonusData();
-    statusBonusData.AddEnhance(MasterData::GetBuilding(Data().id), Data().eh, Upgrade());
+    // The enhancement comes first, so the sum starts from its bonus alone.
+    statusBonusData = EnhanceOf(MasterData::GetBuilding(Data().id));
     statusBonusData.AddRenovation(*level, renovation);
     statusBonusData.AddTechBuilding(provider, *level);
     statusBonusData.AddSkinBonusBuilding(provider);
+    const InformationBuildingPanel* owner = panel.Get();
     for (int slot = 0; slot < 2; ++slot) {
-        const std::optional<std::string> preview = GetModulePreview(slot);
-        const std::string& guid = preview && !preview->empty() ? *preview : Data().GetModule(slot);
+        const std::string* preview = owner != nullptr ? owner->FindModulePreview(slot) : nullptr;
+        const std::string& guid = preview != nullptr && !preview->empty() ? *preview : Data().GetModule(slot);
         statusBonusData.AddModule(*level, provider != nullptr ? provider->GetModuleInfo(guid).id : std::string(),
                                   Upgrade());
     }
-    const InformationBuildingPanel* owner = panel.Get();
     statusBonusData.AddSpecialProduct(
         *level, MasterData::GetSpecialProduct(std::optional<std::string>(owner != nullptr ? owner->SpecialProduct : "")),
         Upgrade());
     rows->Set(*level, StatusBonusData(statusBonusData));
     rows->Set(renovation);
+}
+
+const StatusBonusData& InformationBuildingLevelPanel::EnhanceOf(const MasterBuilding& building) {
+    const std::shared_ptr<const MasterBuffer>& buffer = building.ByteBuffer();
+    EnhanceBonus& known = enhance_;
+    // The building's level does not change its enhancement bonus, so the pages' levels share one sum.
+    if (IsSameMasterBuffer(known.buffer, buffer) && known.enhance == Data().eh && known.id == Data().id) {
+        return known.bonus;
+    }
+    known.buffer = buffer;
+    known.id = Data().id;
+    known.enhance = Data().eh;
+    known.bonus = StatusBonusData();
+    known.bonus.AddEnhance(building, Data().eh, Upgrade());
+    return known.bonus;
 }
 
 void InformationBuildingLevelPanel::SetModulePreview(int index, const std::string& guid) {
@@ -243,16 +272,18 @@ void InformationBuildingPanel::Set(const IGameStatusProvider* statusProvider,
                                    const UserDataRecords::BuildingInfo& data, int upgrade,
                                    MasterDifficultyType difficulty) {
     SetUpgrade(upgrade);
-    // The pages only take the record here: the Refresh below draws each of them once.
+    SwipePanel* swipe = swipePanel.Get();
+    // The pages only take the record here: the Refresh below draws each of them once. A page its swipe
+    // item already shows for this building keeps that page's level (the swipe item will not set it
+    // again); the others take the given level until the swipe sets theirs.
     for (const auto& entry : informationPanels) {
         if (InformationBuildingLevelPanel* page = entry.Get()) {
             page->SetStatusProvider(statusProvider);
             page->SetData(data);
-            page->SetUpgrade(upgrade);
+            page->SetUpgrade(BoundPageLevel(swipe, *page, data.id, upgrade));
             page->SetDifficulty(Difficulty());
         }
     }
-    SwipePanel* swipe = swipePanel.Get();
     if (swipe != nullptr && authoredRange_) {
         // A fusion has one page; any other building gets the authored pages back.
         swipe->SetIndexRange(IsFusion(data.id) ? OrvAsset::MinMaxInt::zero : *authoredRange_);
@@ -339,9 +370,14 @@ void InformationBuildingPanel::SetModulePreview(int index, const std::string& gu
 }
 
 std::optional<std::string> InformationBuildingPanel::GetModulePreview(int index) const {
+    const std::string* guid = FindModulePreview(index);
+    if (guid == nullptr) return std::nullopt;
+    return *guid;
+}
+
+const std::string* InformationBuildingPanel::FindModulePreview(int index) const {
     const auto found = PreviewModules.find(index);
-    if (found == PreviewModules.end()) return std::nullopt;
-    return found->second;
+    return found != PreviewModules.end() ? &found->second : nullptr;
 }
 
 void InformationBuildingPanel::SetSpecialProduct(const std::string& id) {

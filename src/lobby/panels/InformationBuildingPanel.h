@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,19 @@ public:
     void SetModulePreview(int index, const std::string& guid);
     std::optional<std::string> GetModulePreview(int index) const;
     void SetSpecialProduct(const std::string& id);
+
+private:
+    // The enhancement bonus of the building last shown: master data only, so it is summed (its texts
+    // parsed) once per building and enhancement level rather than on every refresh.
+    struct EnhanceBonus {
+        std::weak_ptr<const MasterBuffer> buffer;
+        std::string id;
+        int enhance = 0;
+        StatusBonusData bonus;
+    };
+    const StatusBonusData& EnhanceOf(const MasterBuilding& building);
+
+    EnhanceBonus enhance_;
 };
 
 // The swipe item that shows a level page for the index it is handed: page i is level i + 1.
@@ -124,6 +138,8 @@ public:
 
     void SetModulePreview(int index, const std::string& guid);
     std::optional<std::string> GetModulePreview(int index) const;
+    // The previewed guid of a slot read in place, null without an entry: for the pages' every refresh.
+    const std::string* FindModulePreview(int index) const;
     void SetSpecialProduct(const std::string& id);
     void OnClickOption();
     void OnClickFusionRecipe();

@@ -56,7 +56,8 @@ void InformationPanelBase::ShowFound(const platform::SpritePtr& sprite, const st
         picture->SetSprite(sprite);
         picture->SetEnabled(sprite != nullptr);
     }
-    if (LocalizationText* name = textName.Get()) name->SetKey(Localization::GetNameKey(id));
+    // The name key, "name_" + id, as Localization::GetNameKey makes it.
+    if (LocalizationText* name = textName.Get()) name->SetKey("name_", id);
     SetEmpty(false);
 }
 

@@ -177,6 +177,26 @@ int StatusEntityPanel::GetDelayLimitBySkill(const std::vector<std::optional<std:
     return limit;
 }
 
+const StatusEntityPanel::LevelSkills& StatusEntityPanel::SkillsOf(const MasterBuildingStatus& master) {
+    const std::shared_ptr<const MasterBuffer>& buffer = master.ByteBuffer();
+    for (const LevelSkills& known : levelSkills_) {
+        if (IsSameMasterBuffer(known.buffer, buffer) && master.Index() == known.index &&
+            master.Level() == known.level && master.IdIs(known.id)) {
+            return known;
+        }
+    }
+    // The oldest entry gives way.
+    LevelSkills& known = levelSkills_[nextLevelSkills_];
+    nextLevelSkills_ = (nextLevelSkills_ + 1) % levelSkills_.size();
+    known.buffer = buffer;
+    known.id = master.Id().value_or(std::string());
+    known.index = master.Index();
+    known.level = master.Level();
+    known.texts = {master.Skill(), master.Skill2(), master.Skill3(), master.Skill4()};
+    known.delayLimit = GetDelayLimitBySkill({known.texts.begin(), known.texts.end()});
+    return known;
+}
+
 void StatusEntityPanel::PlaceEffectRange(int effectRange) {
     StatusComponent* row = eRange.Get();
     if (row == nullptr) return;
@@ -214,8 +234,7 @@ void StatusEntityPanel::Set(const MasterBuildingStatus& master, const StatusBonu
         ShowRow(pen, attacks);
     }
     if (StatusComponent* row = delay.Get()) {
-        const int limit = GetDelayLimitBySkill({master.Skill(), master.Skill2(), master.Skill3(), master.Skill4()});
-        row->SetStatus(master.Delay(), bonus.delay, false, std::max(stat.MinDelay(), limit));
+        row->SetStatus(master.Delay(), bonus.delay, false, std::max(stat.MinDelay(), SkillsOf(master).delayLimit));
         ShowRow(delay, attacks);
     }
     if (StatusComponent* row = range.Get()) {
@@ -252,9 +271,7 @@ void StatusEntityPanel::Set(const MasterBuildingStatus& master, const StatusBonu
     }
     if (FlexibleList<StatusComponent>* list = Skills()) {
         list->Begin();
-        for (const auto& skill : {master.Skill(), master.Skill2(), master.Skill3(), master.Skill4()}) {
-            SetSkill(skill, bonus, false);
-        }
+        for (const auto& skill : SkillsOf(master).texts) SetSkill(skill, bonus, false);
         list->End();
     }
     ForConnected([&](StatusEntityPanel& panel) { panel.Set(master, bonus); });

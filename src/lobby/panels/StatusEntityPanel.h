@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,13 @@ class Transform;
 }  // namespace platform
 class StatusComponent;
 class ToggleUIComponent;
+
+// Whether a remembered master buffer is the one given: compared by owner, without taking a reference; an
+// expired one (master data loaded anew) never matches.
+inline bool IsSameMasterBuffer(const std::weak_ptr<const MasterBuffer>& known,
+                               const std::shared_ptr<const MasterBuffer>& buffer) {
+    return buffer != nullptr && !known.expired() && !known.owner_before(buffer) && !buffer.owner_before(known);
+}
 
 // The status rows of one entity inside an information panel: fixed rows for the numbers every kind may
 // have, and three pooled lists (effects, skills, renovation stats) refilled front to back. Each Set
@@ -98,6 +106,20 @@ private:
     void PlaceEffectRange(int effectRange);
     template <class F> void ForConnected(F&& call);
 
+    // The skill texts of the building levels lately shown and their delay limits, read out of master data
+    // and parsed once per record rather than on every Set (a level page goes through a building's levels).
+    struct LevelSkills {
+        std::weak_ptr<const MasterBuffer> buffer;
+        std::string id;
+        int index = 0;
+        int level = 0;
+        std::array<std::optional<std::string>, 4> texts;
+        int delayLimit = 0;
+    };
+    const LevelSkills& SkillsOf(const MasterBuildingStatus& master);
+
+    std::array<LevelSkills, 4> levelSkills_;
+    size_t nextLevelSkills_ = 0;
     std::unique_ptr<FlexibleList<StatusComponent>> effects_, skills_, renovationEffects_;
     struct DescribedSkill {
         std::string text;

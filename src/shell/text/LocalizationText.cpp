@@ -27,6 +27,11 @@ void LocalizationText::SetKey(std::string key) {
     Localize();
 }
 
+void LocalizationText::SetKey(std::string_view prefix, std::string_view id) {
+    key_.assign(prefix).append(id);
+    Localize();
+}
+
 void LocalizationText::SetText(std::string text) {
     key_.clear();
     localizeFunction_ = nullptr;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "foundation/ShellServices.h"
 #include "platform/scene/Component.h"
@@ -22,6 +23,8 @@ public:
     platform::Text* Text();
     const std::string& Key() const { return key_; }
     void SetKey(std::string key) override;
+    // The key prefix + id, written over the kept key, so a label keyed again on every redraw needs no room.
+    void SetKey(std::string_view prefix, std::string_view id);
     // Shows the text literally; the key and any localize function are forgotten.
     void SetText(std::string text) override;
     void SetLocalizeFunction(std::function<std::string()> function);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
 
 #include "foundation/MathUtil.h"
@@ -29,6 +30,11 @@ void Empty(LocalizationText* label) {
     if (label == nullptr) return;
     label->SetLocalizeFunction(nullptr);
     label->SetText(std::string());
+}
+
+// An unchanged text is left alone: the label keeps its room and its measure.
+void SetIfChanged(platform::Text* label, const std::string& text) {
+    if (label->GetText() != text) label->SetText(text);
 }
 
 void Empty(platform::Text* label) {
@@ -59,6 +65,7 @@ void StatusComponent::Clear() {
     Empty(textDisabled.Get());
     Empty(textSkill.Get());
     effectKey_.clear();
+    effectForm_ = EffectForm::None;
     skillShown_ = false;
     SetIsDisabled(false);
     if (platform::GameObject* mark = pin.Get()) mark->SetActive(false);
@@ -89,7 +96,7 @@ void StatusComponent::Set(const platform::SpritePtr& sprite, const std::string& 
 void StatusComponent::ShowValue(const std::string& text, bool isMin, float bonus, bool isGood,
                                 bool hasBonus) {
     if (platform::Text* value = textValue.Get()) {
-        value->SetText(text);
+        SetIfChanged(value, text);
         value->SetColor(isMin ? colorMin : colorDefault);
     }
     if (platform::Text* label = textBonus.Get()) {
@@ -159,14 +166,20 @@ void StatusComponent::SetTargeting(const std::string& aoe) {
 void StatusComponent::SetBonusText(float value) {
     platform::Text* label = textBonus.Get();
     if (label == nullptr) return;
-    const int size = label->FontSize() + bonusFontSizeDiff;
-    label->SetText(platform::Format(value < 0.0f ? "(<size={0}>\u25BC</size>{1:0.#})"
-                                                 : "(<size={0}>\u25B2</size>{1:0.#})",
-                                    {size, std::fabs(value)}));
+    // "(<size={0}>▼</size>{1:0.#})", or the up arrow, built in kept room.
+    char size[16];
+    const auto written = std::to_chars(size, size + sizeof size, label->FontSize() + bonusFontSizeDiff);
+    bonusRoom_.assign("(<size=").append(size, written.ptr);
+    bonusRoom_.append(value < 0.0f ? ">\u25BC</size>" : ">\u25B2</size>");
+    bonusRoom_.append(platform::Format("{0:0.#}", {std::fabs(value)})).push_back(')');
+    SetIfChanged(label, bonusRoom_);
 }
 
 void StatusComponent::SetBonusText(const std::string& text) {
-    if (platform::Text* label = textBonus.Get()) label->SetText("(" + text + ")");
+    platform::Text* label = textBonus.Get();
+    if (label == nullptr) return;
+    bonusRoom_.assign("(").append(text).push_back(')');
+    SetIfChanged(label, bonusRoom_);
 }
 
 void StatusComponent::SetColor(platform::Text* label, const platform::Color& color) {
@@ -178,9 +191,26 @@ std::string StatusComponent::EffectKey(int value, const std::string& property, b
     return "effect_" + property + (good ? "_good" : "_bad");
 }
 
-void StatusComponent::SetEffectFunction(std::string key, std::function<std::string()> function,
-                                        const platform::Color* color) {
-    effectKey_ = std::move(key);
+const std::string& StatusComponent::EffectKeyOf(std::string_view property, std::string_view suffix) {
+    keyRoom_.assign("effect_").append(property).append(suffix);
+    return keyRoom_;
+}
+
+bool StatusComponent::KeepsEffect(const std::string& key, EffectForm form, double value1, double value2,
+                                  const platform::Color* color) {
+    if (effectForm_ == form && effectValues_[0] == value1 && effectValues_[1] == value2 && effectKey_ == key) {
+        if (color != nullptr) SetColor(textEffect->Text(), *color);
+        ShowRow();
+        return true;
+    }
+    effectKey_.assign(key);
+    effectForm_ = form;
+    effectValues_[0] = value1;
+    effectValues_[1] = value2;
+    return false;
+}
+
+void StatusComponent::SetEffectFunction(std::function<std::string()> function, const platform::Color* color) {
     LocalizationText* effect = textEffect.Get();
     effect->SetLocalizeFunction(function);
     if (color != nullptr) SetColor(effect->Text(), *color);
@@ -191,24 +221,25 @@ void StatusComponent::SetEffectFunction(std::string key, std::function<std::stri
 void StatusComponent::SetEffect(int value, const std::string& property, bool isPlusGood) {
     if (!textEffect) return;
     const bool good = isPlusGood != (value < 0);
-    const std::string key = EffectKey(value, property, isPlusGood);
+    const std::string& key = EffectKeyOf(property, good ? "_good" : "_bad");
     const int shown = std::abs(value);
-    SetEffectFunction(
-        key, [key, shown] { return Localization::Format(key, {shown}); }, good ? &colorGood : &colorBad);
+    const platform::Color* color = good ? &colorGood : &colorBad;
+    if (KeepsEffect(key, EffectForm::Plain, shown, 0.0, color)) return;
+    SetEffectFunction([key, shown] { return Localization::Format(key, {shown}); }, color);
 }
 
 void StatusComponent::SetEffect(float value, const std::string& property) {
     if (!textEffect) return;
-    const std::string key = "effect_" + property;
-    SetEffectFunction(
-        key, [key, value] { return Localization::Format(key, {value}); }, &colorGood);
+    const std::string& key = EffectKeyOf(property);
+    if (KeepsEffect(key, EffectForm::Plain, value, 0.0, &colorGood)) return;
+    SetEffectFunction([key, value] { return Localization::Format(key, {value}); }, &colorGood);
 }
 
 void StatusComponent::SetEffect(float value1, float value2, const std::string& property) {
     if (!textEffect) return;
-    const std::string key = "effect_" + property;
+    const std::string& key = EffectKeyOf(property);
+    if (KeepsEffect(key, EffectForm::Pair, value1, value2, &colorGood)) return;
     SetEffectFunction(
-        key,
         [key, value1, value2] {
             return Localization::Format(key, {value1, value2});
         },
@@ -217,10 +248,10 @@ void StatusComponent::SetEffect(float value1, float value2, const std::string& p
 
 void StatusComponent::SetEffectParam(int value, const std::string& property, bool isPlusGood) {
     if (!textEffect) return;
-    const std::string key = EffectKey(value, property, isPlusGood);
+    const std::string& key = EffectKeyOf(property, isPlusGood != (value < 0) ? "_good" : "_bad");
     const int shown = std::abs(value);
+    if (KeepsEffect(key, EffectForm::Param, shown, 0.0, nullptr)) return;
     SetEffectFunction(
-        key,
         [key, shown] {
             return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {shown});
         },
@@ -229,9 +260,9 @@ void StatusComponent::SetEffectParam(int value, const std::string& property, boo
 
 void StatusComponent::SetEffectParam(float value, const std::string& property) {
     if (!textEffect) return;
-    const std::string key = "effect_" + property;
+    const std::string& key = EffectKeyOf(property);
+    if (KeepsEffect(key, EffectForm::Param, value, 0.0, nullptr)) return;
     SetEffectFunction(
-        key,
         [key, value] {
             return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {value});
         },
@@ -250,8 +281,8 @@ void StatusComponent::SetSkill(const std::string& nameKey, std::function<std::st
 void StatusComponent::SetPlayerUpgrade(int value, MasterPlayerUpgradeType type) {
     if (!textEffect) return;
     const std::string key = "pu_" + ResourcePaths::Lower(MasterSchema::EnumNameMasterPlayerUpgradeType(type));
+    if (KeepsEffect(key, EffectForm::Upgrade, value, 0.0, &colorGood)) return;
     SetEffectFunction(
-        key,
         [key, value] {
             return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {value});
         },

@@ -98,14 +98,26 @@ public:
     const std::string& ShownEffectKey() const { return effectKey_; }
 
 private:
+    // How an effect line is made from its key and values.
+    enum class EffectForm { None, Plain, Pair, Param, Upgrade };
+
     void ShowValue(const std::string& text, bool isMin, float bonus, bool isGood, bool hasBonus);
     // The int and float forms share this: the sum never shows below minValue.
     template <typename T> void ShowSum(T value, T bonus, int count, bool isPlusGood, T minValue);
-    void SetEffectFunction(std::string key, std::function<std::string()> function,
-                           const platform::Color* color);
+    // "effect_" + property + suffix, built in kept room.
+    const std::string& EffectKeyOf(std::string_view property, std::string_view suffix = {});
+    // True when the line already shows this key in this form with these values: its colour and the row
+    // are set again and its localize function is kept, so redrawing the same effect makes no new text.
+    bool KeepsEffect(const std::string& key, EffectForm form, double value1, double value2,
+                     const platform::Color* color);
+    void SetEffectFunction(std::function<std::string()> function, const platform::Color* color);
     void ShowRow();
 
     std::string effectKey_;
+    EffectForm effectForm_ = EffectForm::None;
+    double effectValues_[2] = {0.0, 0.0};
+    std::string keyRoom_;
+    std::string bonusRoom_;
     // What the skill line was last described from; any other write to the row forgets it.
     bool skillShown_ = false;
     std::string skillText_;

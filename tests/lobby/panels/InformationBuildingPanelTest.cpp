@@ -209,3 +209,18 @@ TEST_F(BuildingPanelTest, OptionsAndSwipeItem) {
     EXPECT_EQ(panel->informationPanels[0]->Upgrade(), 2);
     (void)upgrade;
 }
+
+// Showing the same building again at another level keeps each page at its own level: the swipe items
+// that already show their pages do not set them again (they showed the new level on every page).
+TEST_F(BuildingPanelTest, TheSameBuildingShownAgainKeepsEachPageAtItsLevel) {
+    InformationBuildingPanel* panel = Make();
+    panel->Set(UserData::Data(), Saved("bd_tower"), 2, MasterDifficultyType::Normal);
+    panel->Set(UserData::Data(), Saved("bd_tower"), 3, MasterDifficultyType::Normal);
+    EXPECT_EQ(panel->Upgrade(), 3);
+    EXPECT_EQ(panel->textLevel->Text()->GetText(), "3 Level");
+    EXPECT_EQ(Value(Page(*panel, 1).hp), "325") << "level 2, not the level given";
+    EXPECT_EQ(Value(Page(*panel, 2).hp), "430");
+    panel->swipePanel->MoveTo(0, true);
+    EXPECT_EQ(panel->Upgrade(), 1);
+    EXPECT_EQ(Value(Page(*panel, 0).hp), "220");
+}

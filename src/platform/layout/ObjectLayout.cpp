@@ -1,8 +1,8 @@
 #include "platform/layout/ObjectLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -15,9 +15,14 @@ namespace {
 
 using Json = ObjectLayout::Json;
 
+struct ClassEntry {
+    ObjectLayout::ComponentMaker maker;
+    bool afterChildren = false;
+};
+
 struct Registry {
-    std::map<std::string, ObjectLayout::ComponentMaker, std::less<>> makers;
-    std::set<std::string, std::less<>> afterChildren;
+    // One look-up a component finds both its maker and when it is made.
+    std::map<std::string, ClassEntry, std::less<>> makers;
     std::vector<std::function<void()>> defaults;
 };
 
@@ -40,13 +45,11 @@ Registry& Classes() {
 }  // namespace
 
 void ObjectLayout::RegisterClass(const std::string& className, ComponentMaker maker) {
-    Classes().makers[className] = std::move(maker);
-    Classes().afterChildren.erase(className);
+    Classes().makers[className] = {std::move(maker), false};
 }
 
 void ObjectLayout::RegisterClassAfterChildren(const std::string& className, ComponentMaker maker) {
-    RegisterClass(className, std::move(maker));
-    Classes().afterChildren.insert(className);
+    Classes().makers[className] = {std::move(maker), true};
 }
 
 bool ObjectLayout::HasClass(std::string_view className) {
@@ -56,7 +59,7 @@ bool ObjectLayout::HasClass(std::string_view className) {
 bool ObjectLayout::AddComponent(GameObject& object, const std::string& className, const Json& params) {
     const auto found = Classes().makers.find(className);
     if (found == Classes().makers.end()) return false;
-    found->second(object, params);
+    found->second.maker(object, params);
     return true;
 }
 
@@ -68,7 +71,6 @@ void ObjectLayout::AddDefaults(std::function<void()> registerClasses) {
 void ObjectLayout::ResetClasses() {
     Registry& registry = Classes();
     registry.makers.clear();
-    registry.afterChildren.clear();
     const auto defaults = registry.defaults;
     for (const auto& add : defaults) add();
 }
@@ -123,21 +125,34 @@ void ObjectLayout::Fill(const Json& node, GameObject& object) {
         const float z = scale->size() == 3 ? (*scale)[2].get<float>() : 1.0f;
         object.GetTransform().SetLocalScale({(*scale)[0].get<float>(), (*scale)[1].get<float>(), z});
     }
-    const auto components = node.find("components");
-    const auto make = [&](bool afterChildren) {
-        if (components == node.end()) return;
+    // The classes made after the children are found in the same pass, in their order; a handful at most.
+    const Json* later[8];
+    size_t laterCount = 0;
+    std::vector<const Json*> moreLater;
+    if (const auto components = node.find("components"); components != node.end()) {
         for (const Json& component : *components) {
             const std::string& name = component["class"].get_ref<const std::string&>();
-            if (Classes().afterChildren.contains(name) != afterChildren) continue;
-            const auto maker = Classes().makers.find(name);
-            if (maker != Classes().makers.end()) maker->second(object, component);
+            const auto found = Classes().makers.find(name);
+            if (found == Classes().makers.end()) continue;
+            if (!found->second.afterChildren) {
+                found->second.maker(object, component);
+            } else if (laterCount < std::size(later)) {
+                later[laterCount++] = &component;
+            } else {
+                moreLater.push_back(&component);
+            }
         }
-    };
-    make(false);
+    }
     if (const auto children = node.find("children"); children != node.end()) {
         for (const Json& child : *children) Build(child, &object.GetTransform());
     }
-    make(true);
+    const auto makeLater = [&object](const Json& component) {
+        // Looked up again: a maker run meanwhile may have registered the class anew.
+        const auto found = Classes().makers.find(component["class"].get_ref<const std::string&>());
+        if (found != Classes().makers.end() && found->second.afterChildren) found->second.maker(object, component);
+    };
+    for (size_t i = 0; i < laterCount; ++i) makeLater(*later[i]);
+    for (const Json* component : moreLater) makeLater(*component);
 }
 
 GameObject* ObjectLayout::Build(const Json& node, Transform* parent) {

@@ -1,7 +1,9 @@
 #include "PageFixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,17 @@
 #include "battle/manager/GameManager.h"
 #include "battle/manager/GameManagerTemplates.h"
 #include "battle/stage/GameEffector.h"
+#include "battle/interface/GameResourcePanel.h"
+#include "battle/interface/GameTargetIndicator.h"
 #include "battle/stage/GameStage.h"
 #include "masterdata/MasterData.h"
+#include "masterdata/MasterFixture.h"
+#include "platform/ui/Image.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "playerdata/UserData.h"
+#include "shell/PlayerSkinDataAsset.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -538,6 +545,58 @@ TEST_F(ItemBattleTest, ALandmarkStageStartsAtNoneOfThreeLandmarks) {
     EXPECT_EQ(items->textLandmark->GetText(), "0/3");
     EXPECT_FALSE(items->landingButton->IsOn());
     EXPECT_FALSE(items->toggleSetUp->IsOn());
+}
+
+// No bundled stage names a landmark, so the bundled master data is taken with n02's landmark stage naming
+// the bundled one; the lander then is the landmark's own skin wherever the battle shows it.
+class NamedLandmarkBattleTest : public ItemBattleTest {
+protected:
+    void SetUp() override {
+        ItemBattleTest::SetUp();
+        std::ifstream file(MASTER_CONTENT_JSON);
+        std::stringstream text;
+        text << file.rdbuf();
+        auto master = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+        ASSERT_TRUE(master.is_object()) << MASTER_CONTENT_JSON;
+        int named = 0;
+        for (auto& stage : master["Stage"]) {
+            if (stage.value("PlanetId", "") == "n02" && stage.value("StageNumber", 0) == 4 &&
+                !stage.value("IsSpecial", false)) {
+                stage["Landmark"] = "landmark_a";
+                ++named;
+            }
+        }
+        ASSERT_EQ(named, 1);
+        MasterFixture::Load(master.dump());
+        PlayerSkinDataAsset::ClearCache();
+    }
+    void TearDown() override {
+        ItemBattleTest::TearDown();
+        PlayerSkinDataAsset::ClearCache();
+        MasterData::LoadFile(MASTER_CONTENT_BUFFER);
+    }
+};
+
+TEST_F(NamedLandmarkBattleTest, TheLanderIsTheNamedLandmarksSkin) {
+    HeadlessOptions options;
+    options.planet = "n02";
+    options.stage = 4;
+    ASSERT_TRUE(Start({"it_barricade", "", ""}, {}, options)) << Printed();
+    ASSERT_EQ(manager->MasterStage.Landmark().value_or(""), "landmark_a");
+    GameItemPanel* items = Items();
+    EXPECT_TRUE(items->toggleSetUp->IsOn());
+    ASSERT_NE(items->imagePlayer.Get(), nullptr);
+    ASSERT_NE(items->imagePlayer->GetSprite(), nullptr);
+    EXPECT_EQ(items->imagePlayer->GetSprite()->Name(), "Sprite/Ingame/PhasePanels/lander_ps_landmark_a");
+    EXPECT_EQ(items->textLandmark->GetText(), "0/3");
+
+    auto* resources = dynamic_cast<GameResourcePanel*>(page->resourcePanel.Get());
+    ASSERT_NE(resources, nullptr);
+    ASSERT_NE(resources->HpIcon(), nullptr);
+    const auto* icon = resources->HpIcon()->GetComponent<platform::Image>();
+    ASSERT_TRUE(icon != nullptr && icon->GetSprite() != nullptr);
+    EXPECT_EQ(icon->GetSprite()->Name(), "Sprite/Ingame/Resource/hp_icon_ps_landmark_a");
+    EXPECT_EQ(GameTargetIndicator::PlayerIconSkinId(*manager), "ps_landmark_a");
 }
 
 }  // namespace

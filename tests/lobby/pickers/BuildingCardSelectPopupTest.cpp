@@ -5,6 +5,11 @@
 #include "../../battle/interface/AuthoredNode.h"
 #include "lobby/panels/InformationBuildingPanel.h"
 #include "lobby/panels/PanelClasses.h"
+#include "lobby/panels/StatusEntityPanel.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/widgets/StatusComponent.h"
 #include "shell/ShellClasses.h"
 #include "lobby/pickers/BuildingCardSelectPopup.h"
 #include "playerdata/UserConfig.h"
@@ -205,6 +210,51 @@ TEST_F(BuildingCardSelectPopupTest, TheBuildingInformationPanelFollowsTheSelecte
         EXPECT_EQ(panel->textLevel->Text()->GetText(), std::to_string(shown[i].level) + " Level");
         EXPECT_EQ(page->Data().id, shown[i].id);
         EXPECT_EQ(page->Upgrade(), shown[i].level);
+    }
+}
+
+// A skill description longer than its row wraps, and the row grows to hold every line; a short one keeps
+// the row at one line, below the long one. Both the picker's and the hangar's card information.
+TEST_F(BuildingCardSelectPopupTest, ALongSkillDescriptionWrapsInARowThatGrowsToHoldIt) {
+    ShellClasses::Register();
+    PanelClasses::Register();
+    const std::string longText =
+        "Every third shot splits into four shards that fly on past the target and strike whatever stands behind it";
+    for (const char* layout : {"ui/Popup/BuildingCardSelectPopup.json", "ui/Widget/HangarCardPanel.json"}) {
+        SCOPED_TRACE(layout);
+        auto* panel = BuildAuthoredNode<InformationBuildingPanel>(layout, "Information");
+        ASSERT_NE(panel, nullptr);
+        panel->GetTransform().SetParent(&canvas->GetTransform(), false);
+        auto* status = panel->GetGameObject().GetComponentInChildren<StatusEntityPanel>(true);
+        ASSERT_TRUE(status != nullptr && status->Skills() != nullptr);
+        FlexibleList<StatusComponent>& skills = *status->Skills();
+        skills.Begin();
+        StatusComponent* wordy = skills.GetNext();
+        StatusComponent* brief = skills.GetNext();
+        ASSERT_TRUE(wordy != nullptr && brief != nullptr);
+        wordy->SetSkill(std::string(), [longText] { return longText; }, false);
+        brief->SetSkill(std::string(), [] { return std::string("Slows"); }, false);
+        skills.End();
+        platform::LayoutRebuilder::Run();
+
+        const auto rectOf = [](platform::Component& part) {
+            return part.GetGameObject().GetComponent<platform::RectTransform>()->GetRect();
+        };
+        platform::Text* text = wordy->textSkill->Text();
+        ASSERT_EQ(text->GetText(), longText);
+        const platform::Rect row = rectOf(*wordy);
+        const platform::Rect lines = rectOf(*text);
+        EXPECT_GT(row.height, 40.0f) << "the long description is on one clipped line";
+        EXPECT_LE(lines.width, row.width);
+        EXPECT_GE(lines.height + 0.5f, text->PreferredHeight(lines.width)) << "lines are cut off below";
+        EXPECT_FLOAT_EQ(rectOf(*brief).height, 22.0f);
+        const auto top = [](platform::Component& part) {
+            return part.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners()[1].y;
+        };
+        const auto bottom = [](platform::Component& part) {
+            return part.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners()[0].y;
+        };
+        EXPECT_LE(top(*brief), bottom(*wordy)) << "the rows overlap";
     }
 }
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/entities/GameBullet.h"
+#include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/entities/GameSharedHitEntitySet.h"
 #include "masterdata/MasterData.h"
 #include "platform/device/Log.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -190,4 +193,31 @@ TEST_F(BulletTest, EveryBundledBuildingAndMonsterHasABulletAndEveryKindIsUsed) {
                             Type::DirectionLaser, Type::Fixed}) {
         EXPECT_TRUE(kinds.contains(kind)) << MasterSchema::EnumNameMasterBulletType(kind);
     }
+}
+
+TEST_F(BulletTest, CastListenersHearTheirFiringAndAnActionMayListenToAnotherShot) {
+    TestUnit* unit = Monster("mo_crawler", {1.0f, 0.0f});
+    GamePlayerCastListeners listeners;
+    GameBullet* first = MakeBullet(Type::Point, 0.5f);
+    GameBullet* second = MakeBullet(Type::Point, 0.5f);
+    std::vector<std::string> heard;
+    first->Fire(From({0.0f, 0.0f}), nullptr, {1.0f, 0.0f}, {1.0f, 0.0f}, false);
+    listeners.Listen(
+        *first,
+        [&](GameBullet&, GameEntity&) {
+            heard.push_back("first hit");
+            // Listening from inside an action grows the list the action came from.
+            second->Fire(From({0.0f, 0.0f}), nullptr, {1.0f, 0.0f}, {1.0f, 0.0f}, false);
+            for (int i = 0; i < 8; ++i) listeners.Listen(*second, {}, {});
+            listeners.Listen(*second, [&](GameBullet&, GameEntity&) { heard.push_back("second hit"); },
+                             [&](GameBullet&) { heard.push_back("second end"); });
+        },
+        [&](GameBullet&) { heard.push_back("first end"); });
+    Run(*first, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first hit", "first end"}));
+    EXPECT_EQ(listeners.Count(), 9u) << "the first firing's pair is dropped at its end";
+    Run(*second, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first hit", "first end", "second hit", "second end"}));
+    EXPECT_EQ(listeners.Count(), 0u);
+    EXPECT_EQ(unit->hits.size(), 2u);
 }

@@ -17,7 +17,7 @@ class Caster_MysticKnight : public TargetStunStrikeCaster {
 public:
     Caster_MysticKnight();
     void Shockwave() {
-        static const std::string kBullet = "bt_mx_mystic_knight_shockwave";  // built once, not at every strike
+        static const std::string kBullet = "bt_mx_mystic_knight_shockwave";  // built once
         Strike(kBullet);
     }
 
@@ -29,7 +29,7 @@ class Caster_P_Hippo : public TargetStunStrikeCaster {
 public:
     Caster_P_Hippo();
     void Shockwave() {
-        static const std::string kBullet = "bt_mx_p_hippo_shockwave";  // built once, not at every strike
+        static const std::string kBullet = "bt_mx_p_hippo_shockwave";  // built once
         Strike(kBullet);
     }
 
@@ -43,7 +43,7 @@ public:
     Caster_Sparrow();
     bool Cast(const std::string& stateName, std::function<void()> onFinish) override;
     void Slam() {
-        static const std::string kBullet = "bt_mx_sparrow_slam";  // built once, not at every strike
+        static const std::string kBullet = "bt_mx_sparrow_slam";  // built once
         Strike(kBullet);
     }
 
@@ -75,7 +75,7 @@ class Caster_Rhino : public RangeStrikeCaster {
 public:
     Caster_Rhino();
     void FireHorn() {
-        static const std::string kBullet = "bt_mx_rhino_shining_horn";  // built once, not at every strike
+        static const std::string kBullet = "bt_mx_rhino_shining_horn";  // built once
         Strike(kBullet);
     }
 
@@ -87,7 +87,7 @@ class Caster_Turtle : public RangeStrikeCaster {
 public:
     Caster_Turtle();
     void FireMissile() {
-        static const std::string kBullet = "bt_mx_turtle_missile";  // built once, not at every strike
+        static const std::string kBullet = "bt_mx_turtle_missile";  // built once
         Strike(kBullet);
     }
 

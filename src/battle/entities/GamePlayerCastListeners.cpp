@@ -48,8 +48,9 @@ void GamePlayerCastListeners::Listen(GameBullet& bullet, HitAction onHit, EndAct
     };
     if (onHit) {
         entry.onHit = std::move(onHit);
-        entry.hit = bullet.OnBulletHit().Subscribe(
-            [this, token](GameBullet& hit, GameEntity& target) { run(*this, token, &Entry::onHit, hit, target); });
+        entry.hit = bullet.OnBulletHit().Subscribe([this, token](GameBullet& hit, GameEntity& target) {
+            run(*this, token, &Entry::onHit, hit, target);
+        });
     }
     if (onRefresh) {
         entry.onRefresh = std::move(onRefresh);

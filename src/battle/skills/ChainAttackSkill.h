@@ -42,7 +42,7 @@ private:
     float realRange = 0.0f;
     std::string bulletId;
     // Eight chains in flight keep separate sets; the ninth new one takes the oldest. Sorted lists that keep
-    // their room when a new chain takes them, so a hop allocates nothing once warm (a tree set took a node a hop).
+    // their room when a new chain takes them, so a hop allocates nothing once warm.
     std::array<std::vector<int>, TARGET_MAP_POOL_SIZE> targetMapPool;
     int targetMapIndex = 0;
 };

@@ -19,9 +19,9 @@ bool KeepAttacking(GameSkill& skill) {
     if (!skill.ValidateTickEvent()) return false;
     // Kept once: an id longer than a string's own room would be built anew at every tick.
     static const std::string kAlwaysAttack = "ef_always_attack";
-    skillrules::FindOrAddCredited<AlwaysAttackEffect>(skill, skill.Entity(), kAlwaysAttack, [](AlwaysAttackEffect& effect) {
-        skillrules::RaiseTime(effect.remainTime, skillrules::REFRESH_TIME);
-    });
+    skillrules::FindOrAddCredited<AlwaysAttackEffect>(
+        skill, skill.Entity(), kAlwaysAttack,
+        [](AlwaysAttackEffect& effect) { skillrules::RaiseTime(effect.remainTime, skillrules::REFRESH_TIME); });
     return true;
 }
 

@@ -177,7 +177,9 @@ platform::Routine Caster_VolcanoTurtle::EruptionRoutine() {
         const GameAttackInfo record = AttackRecord(ScaledAttack(params.attRatio), params.pen);
         const platform::Vector3 at = GameManager::RandomPosition({record.position.x, record.position.y, 0.0f}, params.rangeMin, params.rangeMax);
         const float stun = params.stun;
-        Fire("bt_mx_volcano_turtle_eruption", record, Vector2{at.x, at.y},
+        // Built once, not at every shot.
+        static const std::string kEruption = "bt_mx_volcano_turtle_eruption";
+        Fire(kEruption, record, Vector2{at.x, at.y},
              [this, stun](GameBullet&, GameEntity& hit) { StunOnHit(hit, stun, false); });
         co_await platform::WaitForSeconds{period};
     }

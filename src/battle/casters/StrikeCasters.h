@@ -16,7 +16,10 @@ protected:
 class Caster_MysticKnight : public TargetStunStrikeCaster {
 public:
     Caster_MysticKnight();
-    void Shockwave() { Strike("bt_mx_mystic_knight_shockwave"); }
+    void Shockwave() {
+        static const std::string kBullet = "bt_mx_mystic_knight_shockwave";  // built once
+        Strike(kBullet);
+    }
 
 protected:
     const char* ClassName() const override { return "Caster_MysticKnight"; }
@@ -25,7 +28,10 @@ protected:
 class Caster_P_Hippo : public TargetStunStrikeCaster {
 public:
     Caster_P_Hippo();
-    void Shockwave() { Strike("bt_mx_p_hippo_shockwave"); }
+    void Shockwave() {
+        static const std::string kBullet = "bt_mx_p_hippo_shockwave";  // built once
+        Strike(kBullet);
+    }
 
 protected:
     const char* ClassName() const override { return "Caster_P_Hippo"; }
@@ -36,7 +42,10 @@ class Caster_Sparrow : public TargetStunStrikeCaster {
 public:
     Caster_Sparrow();
     bool Cast(const std::string& stateName, std::function<void()> onFinish) override;
-    void Slam() { Strike("bt_mx_sparrow_slam"); }
+    void Slam() {
+        static const std::string kBullet = "bt_mx_sparrow_slam";  // built once
+        Strike(kBullet);
+    }
 
 protected:
     const char* ClassName() const override { return "Caster_Sparrow"; }
@@ -65,7 +74,10 @@ protected:
 class Caster_Rhino : public RangeStrikeCaster {
 public:
     Caster_Rhino();
-    void FireHorn() { Strike("bt_mx_rhino_shining_horn"); }
+    void FireHorn() {
+        static const std::string kBullet = "bt_mx_rhino_shining_horn";  // built once
+        Strike(kBullet);
+    }
 
 protected:
     const char* ClassName() const override { return "Caster_Rhino"; }
@@ -74,7 +86,10 @@ protected:
 class Caster_Turtle : public RangeStrikeCaster {
 public:
     Caster_Turtle();
-    void FireMissile() { Strike("bt_mx_turtle_missile"); }
+    void FireMissile() {
+        static const std::string kBullet = "bt_mx_turtle_missile";  // built once
+        Strike(kBullet);
+    }
 
 protected:
     const char* ClassName() const override { return "Caster_Turtle"; }

@@ -197,8 +197,9 @@ void Caster_Mirrorball::ActiveBuff() {
     for (const platform::Ref<GameEntity>& ref : targets) {
         GameEntity* ally = ref.Get();
         if (ally == nullptr || ally == self) continue;
+        static const std::string kInvincibility = "ef_invincibility";  // built once, not for every ally
         manager->FindOrAddEffect<ImmortalEffect>(
-            ally, "ef_invincibility",
+            ally, kInvincibility,
             [duration](ImmortalEffect& effect) { effect.remainTime = std::max(effect.remainTime, duration); },
             [this](ImmortalEffect& effect) { Stamp(effect); });
     }

@@ -10,6 +10,9 @@ struct GamePlayerCastListeners::Entry {
     platform::Ref<GameBullet> bullet;
     // The id of the firing listened to; a later firing of the pooled bullet has another.
     int bulletId = -1;
+    HitAction onHit;
+    EndAction onEnd;
+    RefreshAction onRefresh;
     platform::Subscription hit;
     platform::Subscription end;
     platform::Subscription refresh;
@@ -25,12 +28,39 @@ void GamePlayerCastListeners::Listen(GameBullet& bullet, HitAction onHit, EndAct
     entry.token = nextToken++;
     entry.bullet = &bullet;
     entry.bulletId = bullet.BulletId;
-    if (onHit) entry.hit = bullet.OnBulletHit().Subscribe(std::move(onHit));
-    if (onRefresh) entry.refresh = bullet.OnBulletRefresh().Subscribe(std::move(onRefresh));
     const std::uint64_t token = entry.token;
-    entry.end = bullet.OnBulletDestroy().Subscribe([this, token, action = std::move(onEnd)](GameBullet& ended) {
+    // The actions stay in the pair and the bullet's events call back by token: a pointer and a number fit a
+    // handler's own room, where a handler holding the action went to the heap at every shot. An action runs
+    // moved out of the list, as it may listen to another shot (the list may move) or clear the list.
+    static constexpr auto run = [](GamePlayerCastListeners& self, std::uint64_t id, auto Entry::*action,
+                                   auto&... args) {
+        const auto find = [&self, id]() -> Entry* {
+            for (Entry& each : self.entries) {
+                if (each.token == id) return &each;
+            }
+            return nullptr;
+        };
+        Entry* found = find();
+        if (found == nullptr || !(found->*action)) return;
+        auto running = std::move(found->*action);
+        running(args...);
+        if (Entry* still = find(); still != nullptr && !(still->*action)) still->*action = std::move(running);
+    };
+    if (onHit) {
+        entry.onHit = std::move(onHit);
+        entry.hit = bullet.OnBulletHit().Subscribe([this, token](GameBullet& hit, GameEntity& target) {
+            run(*this, token, &Entry::onHit, hit, target);
+        });
+    }
+    if (onRefresh) {
+        entry.onRefresh = std::move(onRefresh);
+        entry.refresh = bullet.OnBulletRefresh().Subscribe(
+            [this, token](GameBullet& moved) { run(*this, token, &Entry::onRefresh, moved); });
+    }
+    entry.onEnd = std::move(onEnd);
+    entry.end = bullet.OnBulletDestroy().Subscribe([this, token](GameBullet& ended) {
         // The event runs on a snapshot of its handlers, so this handler may drop its own subscription.
-        if (action) action(ended);
+        run(*this, token, &Entry::onEnd, ended);
         Drop(token);
     });
     entries.push_back(std::move(entry));

@@ -18,8 +18,7 @@ void ChainAttackSkill::OnEntityFeedback(const GameAttackInfo& attackInfo, GameEn
     int set = 0;
     if (jumps == 0) {
         set = targetMapIndex;
-        targetMapPool[static_cast<size_t>(set)].clear();
-        targetMapPool[static_cast<size_t>(set)].insert(target.EntityId);
+        targetMapPool[static_cast<size_t>(set)].assign(1, target.EntityId);
         targetMapIndex = (set + 1) % TARGET_MAP_POOL_SIZE;
     } else {
         set = attackInfo.tag;
@@ -44,14 +43,14 @@ platform::Routine ChainAttackSkill::ChainRoutine(int set, platform::Ref<GameEnti
     record.att = std::max(record.att - property.down, 0);
     record.pen = std::max(record.pen - property.down, 0);
     GameManager* manager = guard.Manager();
-    std::set<int>& struck = targetMapPool[static_cast<size_t>(set)];
+    std::vector<int>& struck = targetMapPool[static_cast<size_t>(set)];
     manager->FindTargets(from, realRange, targetTeam, targets);
     std::erase_if(targets, [&struck](const platform::Ref<GameEntity>& item) {
-        return item.Get() == nullptr || struck.contains(item->EntityId);
+        return item.Get() == nullptr || std::binary_search(struck.begin(), struck.end(), item->EntityId);
     });
     if (targets.empty()) co_return;
     GameEntity* next = targets[static_cast<size_t>(GameManager::Random(0, static_cast<int>(targets.size())))].Get();
     targets.clear();
-    struck.insert(next->EntityId);
+    struck.insert(std::lower_bound(struck.begin(), struck.end(), next->EntityId), next->EntityId);
     manager->FireBullet(bulletId, record, next, false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/skills/GameSkill.h"
 #include "battle/manager/GameManager.h"
@@ -30,8 +30,8 @@ public:
     const char* ClassName() const override { return "ChainAttackSkill"; }
     void OnEntityFeedback(const GameAttackInfo& attackInfo, GameEntity& target, int dmg) override;
 
-    // The ids struck by the chain of a set.
-    const std::set<int>& StruckIds(int set) const { return targetMapPool.at(static_cast<size_t>(set)); }
+    // The ids struck by the chain of a set, in ascending order.
+    const std::vector<int>& StruckIds(int set) const { return targetMapPool.at(static_cast<size_t>(set)); }
 
 private:
     platform::Routine ChainRoutine(int set, platform::Ref<GameEntity> previous, platform::Vector2 lastPosition,
@@ -41,7 +41,8 @@ private:
     GameEntity::TeamType targetTeam = GameEntity::TeamType::None;
     float realRange = 0.0f;
     std::string bulletId;
-    // Eight chains in flight keep separate sets; the ninth new one takes the oldest.
-    std::array<std::set<int>, TARGET_MAP_POOL_SIZE> targetMapPool;
+    // Eight chains in flight keep separate sets; the ninth new one takes the oldest. Sorted lists that keep
+    // their room when a new chain takes them, so a hop allocates nothing once warm.
+    std::array<std::vector<int>, TARGET_MAP_POOL_SIZE> targetMapPool;
     int targetMapIndex = 0;
 };

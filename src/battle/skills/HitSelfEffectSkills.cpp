@@ -46,7 +46,8 @@ void HitDefSkill::OnEntityBeHit(GameAttackInfo& attackInfo, bool& isAttackBlocke
 
 void ReactiveArmourSkill::OnEntityBeHit(GameAttackInfo& attackInfo, bool& isAttackBlocked) {
     (void)attackInfo, (void)isAttackBlocked;
-    FindOrAddCredited<StatusEffect>(*this, Entity(), "ef_reactive_armour", [this](StatusEffect& effect) {
+    static const std::string kReactiveArmour = "ef_reactive_armour";  // built once, not at every hit
+    FindOrAddCredited<StatusEffect>(*this, Entity(), kReactiveArmour, [this](StatusEffect& effect) {
         effect.stack = std::min(effect.stack + 1, property.stack);
         effect.def = std::max(effect.def, Stacked(effect.stack, property.def));
         RaiseTime(effect.remainTime, property.duration);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/entities/GameActorId.h"
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/entities/GameFilterEffects.h"
@@ -16,9 +17,11 @@ namespace launcherskill {
 
 bool KeepAttacking(GameSkill& skill) {
     if (!skill.ValidateTickEvent()) return false;
-    skillrules::FindOrAddCredited<AlwaysAttackEffect>(skill, skill.Entity(), "ef_always_attack", [](AlwaysAttackEffect& effect) {
-        skillrules::RaiseTime(effect.remainTime, skillrules::REFRESH_TIME);
-    });
+    // Kept once: an id longer than a string's own room would be built anew at every tick.
+    static const std::string kAlwaysAttack = "ef_always_attack";
+    skillrules::FindOrAddCredited<AlwaysAttackEffect>(
+        skill, skill.Entity(), kAlwaysAttack,
+        [](AlwaysAttackEffect& effect) { skillrules::RaiseTime(effect.remainTime, skillrules::REFRESH_TIME); });
     return true;
 }
 
@@ -58,7 +61,7 @@ void BulletSkill::FireVolley(GameEntity& entity) {
                                    static_cast<float>(property.debuffDuration)};
     // The credit of a volley is its own: this pooled skill may serve another entity before its bullets land.
     const GameActorType actorType = ActorType;
-    const std::string actorId = ActorId;
+    const GameActorId actorId = ActorId;
     for (int i = 0; i < property.count; ++i) {
         const platform::Vector3 point = GameManager::RandomPosition({record.position.x, record.position.y, 0.0f},
                                                                     property.rangeMin, property.rangeMax);

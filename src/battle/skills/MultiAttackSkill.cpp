@@ -1,5 +1,7 @@
 #include "battle/skills/MultiAttackSkill.h"
 
+#include <algorithm>
+
 #include "battle/entities/GameEntity.h"
 #include "battle/skills/SkillAttackRules.h"
 #include "battle/skills/SkillRoutines.h"
@@ -11,7 +13,7 @@ void MultiAttackSkill::OnBulletFired(int index, GameEntity* target, platform::Ve
     GameManager* manager = Manager();
     if (own == nullptr || manager == nullptr) return;
     targetSet.clear();
-    if (target != nullptr && target->IsValid) targetSet.insert(target->EntityId);
+    if (target != nullptr && target->IsValid) Strike(target->EntityId);
     if (property.period > 0.0f || property.autoPeriod) {
         if (property.count <= 0) return;
         const float interval = property.autoPeriod
@@ -26,13 +28,20 @@ void MultiAttackSkill::OnBulletFired(int index, GameEntity* target, platform::Ve
     int point = 0;
     for (const platform::Ref<GameEntity>& item : targets) {
         GameEntity* candidate = item.Get();
-        if (candidate == nullptr || !targetSet.insert(candidate->EntityId).second) continue;
+        if (candidate == nullptr || !Strike(candidate->EntityId)) continue;
         manager->FireBullet(own->BulletId, ScaledRecord(*own, point), candidate, false);
         // Tested after the bullet: any new candidate gets at least one.
         if (static_cast<int>(targetSet.size()) >= property.count) break;
         ++point;
     }
     targets.clear();
+}
+
+bool MultiAttackSkill::Strike(int entityId) {
+    const auto at = std::lower_bound(targetSet.begin(), targetSet.end(), entityId);
+    if (at != targetSet.end() && *at == entityId) return false;
+    targetSet.insert(at, entityId);
+    return true;
 }
 
 GameManager::EntityList& MultiAttackSkill::FindCandidates(GameEntity& own, GameManager::EntityList& list) const {

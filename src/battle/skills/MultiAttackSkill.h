@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <vector>
 
 #include "battle/manager/GameManager.h"
 #include "battle/skills/GameSkill.h"
@@ -33,6 +33,10 @@ private:
     // The volley keeps its own candidates, so a later shot or another volley's end leaves them alone.
     platform::Routine TimedVolley(GameManager::EntityList candidates, float interval);
 
+    // True when the id was not yet struck by this shot.
+    bool Strike(int entityId);
+
     GameManager::EntityList targets;
-    std::set<int> targetSet;
+    // The ids struck by one shot, sorted; cleared for the next shot with its room kept.
+    std::vector<int> targetSet;
 };

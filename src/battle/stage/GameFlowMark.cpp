@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "foundation/ColorExtension.h"
 #include "platform/render/SpriteRenderer.h"
@@ -26,6 +27,15 @@ void WriteNumber(std::string& text, const char* prefix, int value, const char* s
 
 void SetSpriteAlpha(platform::SpriteRenderer* sprite, float alpha) {
     if (sprite != nullptr) sprite->SetColor(OrvAsset::ColorExtension::Alpha(sprite->GetColor(), alpha));
+}
+
+// The digits (and separators) of the longest int. A pooled number takes room for them the first time it
+// shows, so no later number, however long, makes digits in the frame it appears.
+void ReserveDigits(OrvAsset::SpriteNumberText* number) {
+    constexpr size_t kLongestInt = 10;
+    if (number == nullptr || number->Elements().size() >= kLongestInt) return;
+    number->SetValue(std::numeric_limits<int>::max());
+    number->Refresh();
 }
 
 void SetNumber(OrvAsset::SpriteNumberText* number, int value) {
@@ -97,6 +107,7 @@ void GameDamageMark::Show(int value, float x, float y) {
     // Shown first: the digits are collected once the object is active.
     GetGameObject().SetActive(true);
     OrvAsset::SpriteNumberText* number = textValue.Get();
+    ReserveDigits(number);
     SetNumber(number, value);
     if (platform::SpriteRenderer* mark = impressionMark.Get()) {
         mark->GetGameObject().SetActive(useImpressionMark);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/entities/GameBullet.h"
+#include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/entities/GameSharedHitEntitySet.h"
 #include "masterdata/MasterData.h"
 #include "platform/device/Log.h"
@@ -10,6 +11,8 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -229,4 +232,31 @@ TEST_F(BulletTest, TheFireEffectStaysAtTheMuzzleWhileTheBulletFlies) {
         const platform::Vector3 flown = bullet->GetTransform().Position();
         EXPECT_GT(std::abs(flown.x - 0.5f) + std::abs(flown.y - 0.5f), 0.3f) << "the bullet itself flew on";
     }
+}
+
+TEST_F(BulletTest, CastListenersHearTheirFiringAndAnActionMayListenToAnotherShot) {
+    TestUnit* unit = Monster("mo_crawler", {1.0f, 0.0f});
+    GamePlayerCastListeners listeners;
+    GameBullet* first = MakeBullet(Type::Point, 0.5f);
+    GameBullet* second = MakeBullet(Type::Point, 0.5f);
+    std::vector<std::string> heard;
+    first->Fire(From({0.0f, 0.0f}), nullptr, {1.0f, 0.0f}, {1.0f, 0.0f}, false);
+    listeners.Listen(
+        *first,
+        [&](GameBullet&, GameEntity&) {
+            heard.push_back("first hit");
+            // Listening from inside an action grows the list the action came from.
+            second->Fire(From({0.0f, 0.0f}), nullptr, {1.0f, 0.0f}, {1.0f, 0.0f}, false);
+            for (int i = 0; i < 8; ++i) listeners.Listen(*second, {}, {});
+            listeners.Listen(*second, [&](GameBullet&, GameEntity&) { heard.push_back("second hit"); },
+                             [&](GameBullet&) { heard.push_back("second end"); });
+        },
+        [&](GameBullet&) { heard.push_back("first end"); });
+    Run(*first, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first hit", "first end"}));
+    EXPECT_EQ(listeners.Count(), 9u) << "the first firing's pair is dropped at its end";
+    Run(*second, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first hit", "first end", "second hit", "second end"}));
+    EXPECT_EQ(listeners.Count(), 0u);
+    EXPECT_EQ(unit->hits.size(), 2u);
 }

@@ -103,8 +103,8 @@ TEST_F(ExtraAttackSkillsTest, TheNinthNewChainTakesTheFirstChainsSet) {
         struck.push_back(Enemy({2.0f + 0.6f * static_cast<float>(i), 3.0f}));
         Hit(*struck.back(), RecordOf(*attacker, 1));
     }
-    EXPECT_EQ(chain->StruckIds(0), std::set<int>{struck[8]->EntityId});
-    EXPECT_EQ(chain->StruckIds(1), std::set<int>{struck[1]->EntityId});
+    EXPECT_EQ(chain->StruckIds(0), std::vector<int>{struck[8]->EntityId});
+    EXPECT_EQ(chain->StruckIds(1), std::vector<int>{struck[1]->EntityId});
 }
 
 TEST_F(ExtraAttackSkillsTest, MultiAttackAddsBulletsUntilCountTargetsAreAimedAt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,28 @@ TEST_F(GameMarksTest, NumbersAreDrawnWithSpriteDigits) {
     Step(1, 0.5f);
     for (const auto& digit : critical->textValue->Elements())
         EXPECT_FLOAT_EQ(digit->GetColor().a, 0.5f) << "the number fades";
+}
+
+TEST_F(GameMarksTest, ANumberTakesRoomForTheLongestAtItsFirstShowAndMakesNoDigitLater) {
+    GameDamageMark* mark = Make<GameDamageMark>("ingame_damage_critical_mark");
+    ASSERT_TRUE(mark != nullptr && mark->textValue.Get() != nullptr);
+    const auto shown = [mark] {
+        std::vector<std::string> digits;
+        for (const auto& digit : mark->textValue->Elements()) {
+            if (digit && digit->Enabled()) digits.push_back(digit->GetSprite() ? digit->GetSprite()->Name() : "?");
+        }
+        return digits;
+    };
+    mark->Show(8, 0.0f, 0.0f);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"d8"}));
+    const size_t room = mark->textValue->Elements().size();
+    EXPECT_GE(room, 10u) << "the digits of the longest int, made at the first show";
+    mark->Show(std::numeric_limits<int>::max(), 0.0f, 0.0f);
+    EXPECT_EQ(mark->textValue->Elements().size(), room) << "a longer number later makes no digit";
+    EXPECT_EQ(shown(), (std::vector<std::string>{"d7", "d4", "d6", "d3", "d8", "d4", "d7", "d4", "d1", "d2"}));
+    mark->Show(12, 0.0f, 0.0f);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"d2", "d1"}));
+    EXPECT_NEAR(mark->impressionMark->GetTransform().LocalPosition().x, 0.45f, 1e-5f) << "right of the last digit shown";
 }
 
 TEST_F(GameMarksTest, TheEffectorsRewardMarksAndAMissingTemplate) {

@@ -5,6 +5,7 @@
 #include "lobby/pages/expedition/OperationPanel.h"
 #include "lobby/widgets/LockedContentsPanel.h"
 #include "shell/pages/CommonPopup.h"
+#include "shell/widgets/SwipePanel.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -162,6 +163,38 @@ TEST_F(ExpeditionTest, ThePageOpensTodaysOperationWithItsLocksAndTenOpeningsKeep
     EXPECT_TRUE(page->lockDimensionTravel->Toggle()->IsOn());
     EXPECT_TRUE(Record().CheckElement("new_contents_expedition"));
     EXPECT_TRUE(page->BackKey());
+}
+
+// The operations carousel by keys as on the command page: Left and Right step it through its arrows, and
+// Return repeats the arrow the pointer pressed last.
+TEST_F(ExpeditionTest, TheOperationsStepByTheArrowKeysAndReturnRepeatsAClickedArrow) {
+    ASSERT_TRUE(platform::InputMapping::Load("desktop/input_mapping"));
+    UseRecord(R"({"unlockedContents": 16})");
+    ExpeditionPage* page = Open<ExpeditionPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->operationPanel.Get(), nullptr);
+    OperationPanel& panel = *page->operationPanel.Get();
+    const auto shown = [&panel] {
+        Step(60);
+        return panel.swipePanel->Index();
+    };
+    Key(platform::KeyCode::LeftArrow);
+    shown();
+    Key(platform::KeyCode::LeftArrow);
+    EXPECT_EQ(shown(), 0) << "from today's operation to the first";
+    Key(platform::KeyCode::RightArrow);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(panel.Index(), 1);
+
+    platform::GameObject& next = page->GetTransform().Find("Operations/Next")->GetGameObject();
+    Click(next);
+    EXPECT_EQ(shown(), 2);
+    Click(page->GetTransform().Find("Operations/Previous")->GetGameObject());
+    EXPECT_EQ(shown(), 1);
+    Key(platform::KeyCode::Return);
+    EXPECT_EQ(shown(), 0) << "Return presses the selected arrow again";
+    Key(platform::KeyCode::Return);
+    EXPECT_EQ(shown(), 0) << "and stops at the end";
 }
 
 } // namespace

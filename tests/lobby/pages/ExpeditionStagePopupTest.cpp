@@ -2,8 +2,10 @@
 
 #include "lobby/pages/LobbyBattleLink.h"
 #include "lobby/pages/expedition/ExpeditionStagePopup.h"
+#include "foundation/UITransitionComponent.h"
 #include "platform/ui/Image.h"
 #include "shell/widgets/ElementPanel.h"
+#include "shell/widgets/SwipePanel.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
@@ -242,6 +244,59 @@ TEST_F(ExpeditionStagePopupTest, BackFromABattleThePopupOpensOnItsAreaAndIntoOne
     Step(2);
     EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPopup<ExpeditionStagePopup>(), nullptr);
     EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPage<ExpeditionPage>(), nullptr) << "nothing of the lobby over the battle";
+}
+
+// Keys as on the stage page: Left and Right step the areas of the carousel, Up and Down the levels of
+// the list.
+TEST_F(ExpeditionStagePopupTest, TheAreasStepByLeftAndRightAndTheLevelsByUpAndDown) {
+    ASSERT_TRUE(platform::InputMapping::Load("desktop/input_mapping"));
+    ExpeditionStagePopup* popup = OpenOn(1);
+    ASSERT_NE(popup, nullptr);
+    Step(60);
+    struct Case {
+        platform::KeyCode key;
+        int area;
+        int level;
+    };
+    for (const Case c : {Case{platform::KeyCode::DownArrow, 1, 2}, Case{platform::KeyCode::DownArrow, 1, 3},
+                         Case{platform::KeyCode::UpArrow, 1, 2}, Case{platform::KeyCode::RightArrow, 2, 1},
+                         Case{platform::KeyCode::RightArrow, 2, 1}, Case{platform::KeyCode::LeftArrow, 1, 2}}) {
+        Key(c.key);
+        Step(60);
+        EXPECT_EQ(popup->AreaNumber(), c.area) << platform::KeyCodes::Name(c.key);
+        EXPECT_EQ(SelectedLevel(*popup), c.level) << platform::KeyCodes::Name(c.key);
+    }
+}
+
+// The lock cover of a closed area lies over the carousel: a drag across it swipes the areas as a drag
+// across an open one does, and a click on it still tells when the area opens.
+TEST_F(ExpeditionStagePopupTest, ADragOverALockedAreaSwipesTheCarouselAndAClickOnTheCoverExplains) {
+    struct Case {
+        const char* name;
+        int from;
+        float dx;
+        int to;
+    };
+    for (const Case c : {Case{"open to locked", 1, -300, 2}, Case{"locked to open", 2, 300, 1}}) {
+        SCOPED_TRACE(c.name);
+        ExpeditionStagePopup* popup = OpenOn(c.from);
+        ASSERT_NE(popup, nullptr);
+        Step(60);
+        ASSERT_EQ(popup->areaPanel->lockedPanel->IsShown(), c.from == 2);
+        Drag(popup->areaPanel->swipePanel->GetGameObject(), c.dx);
+        Step(60);
+        EXPECT_EQ(popup->AreaNumber(), c.to);
+        EXPECT_EQ(popup->areaPanel->lockedPanel->IsShown(), c.to == 2);
+        EXPECT_EQ(Message(), "none") << "a drag is no click";
+        CloseAll();
+    }
+    ExpeditionStagePopup* popup = OpenOn(2);
+    ASSERT_NE(popup, nullptr);
+    Step(60);
+    Click(popup->areaPanel->lockedPanel->GetGameObject());
+    Step(5);
+    EXPECT_EQ(Message(), "available_after_chapter_clear_p1");
+    EXPECT_EQ(popup->AreaNumber(), 2);
 }
 
 } // namespace

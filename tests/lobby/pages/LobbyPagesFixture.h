@@ -22,6 +22,9 @@
 #include "battle/stage/GameStage.h"
 #include "masterdata/MasterData.h"
 #include "platform/scene/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputMapping.h"
+#include "platform/ui/RectTransform.h"
 #include <functional>
 
 namespace lobbytest {
@@ -48,6 +51,8 @@ protected:
         LobbyPage::SetTutorialStarter({});
     }
     void TearDown() override {
+        platform::Input::Reset();
+        platform::InputMapping::Clear();
         LobbyPage::SetTutorialStarter({});
         UserData::SetData(nullptr);
         platform::Templates::Clear();
@@ -93,6 +98,36 @@ protected:
         }
         ADD_FAILURE() << "the page did not open";
         return nullptr;
+    }
+
+    // Synthetic input, one frame a step: a press released where it went down, a press moved dx pixels
+    // over twelve frames and let go on the last move (a swipe), a key pressed and let go.
+    static platform::Vector2 Centre(platform::GameObject& object) {
+        const auto corners = platform::RectTransform::Of(object).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    void PointerFrame(platform::Vector2 at, bool held) {
+        platform::Input::BeginFrame();
+        platform::Input::SetMousePosition(at);
+        platform::Input::SetMouseButton(0, held);
+        Step();
+    }
+    void Click(platform::GameObject& object) {
+        const platform::Vector2 at = Centre(object);
+        PointerFrame(at, true);
+        PointerFrame(at, false);
+    }
+    void Drag(platform::GameObject& object, float dx) {
+        const platform::Vector2 from = Centre(object);
+        PointerFrame(from, true);
+        for (int step = 1; step <= 12; ++step) PointerFrame({from.x + dx * static_cast<float>(step) / 12, from.y}, step < 12);
+    }
+    void Key(platform::KeyCode key) {
+        for (const bool down : {true, false}) {
+            platform::Input::BeginFrame();
+            platform::Input::SetKey(key, down);
+            Step();
+        }
     }
 };
 

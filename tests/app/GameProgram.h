@@ -68,6 +68,18 @@ inline std::string Click(int frame, const char* at, const char* button = "left")
            std::to_string(frame + 4) + " up " + button + "\n";
 }
 
+// An input-script drag: the button down at (X, Y) two frames after the pointer is there, (DX, DY) pixels of
+// movement over twelve frames, the release.
+inline std::string Drag(int frame, int x, int y, int dx, int dy = 0) {
+    std::string script = std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+                         std::to_string(frame + 2) + " down left\n";
+    for (int step = 1; step <= 12; ++step) {
+        script += std::to_string(frame + 2 + step) + " move " + std::to_string(x + dx * step / 12) + " " +
+                  std::to_string(y + dy * step / 12) + "\n";
+    }
+    return script + std::to_string(frame + 16) + " up left\n";
+}
+
 inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }

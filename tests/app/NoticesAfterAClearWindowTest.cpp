@@ -48,6 +48,7 @@ constexpr const char* kNextArea = "560 185";
 constexpr const char* kNextOperation = "1170 380";
 
 using gameprogram::Click;
+using gameprogram::Drag;
 
 class NoticesAfterAClearWindowTest : public testsupport::HeadlessBattleTest {
 protected:
@@ -123,17 +124,6 @@ std::string StageToTheLobby() {
            Click(720, kBooster) + Click(760, kReadyPlay) + Click(1050, kLanding) + Click(1090, kLanding) +
            "1200 key Escape\n1300 key Escape\n" + Click(1340, kSpeed) + Click(1360, kSpeed) +
            Click(2400, kStarsConfirm) + Click(2700, kResultClose);
-}
-
-// A press at (x, y), dx pixels of movement over twelve frames, the release.
-std::string Drag(int frame, int x, int y, int dx) {
-    std::string script = std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) +
-                         "\n" + std::to_string(frame + 2) + " down left\n";
-    for (int step = 1; step <= 12; ++step) {
-        script += std::to_string(frame + 2 + step) + " move " + std::to_string(x + dx * step / 12) + " " +
-                  std::to_string(y) + "\n";
-    }
-    return script + std::to_string(frame + 16) + " up left\n";
 }
 
 // The level-up notice's confirm, then the three unlocks' (each opens as the one before it closes); the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Vector2.h"
 #include "platform/ui/Graphic.h"
@@ -15,8 +16,11 @@ namespace platform {
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) {
-        text_ = std::move(text);
+    // An equal text changes nothing (its measurements stay); another is copied into the held string, whose
+    // buffer is reused once it is long enough, so a recycled cell refilled with its texts allocates nothing.
+    void SetText(std::string_view text) {
+        if (text == text_) return;
+        text_.assign(text);
         ++revision_;
     }
     int FontSize() const { return fontSize_; }

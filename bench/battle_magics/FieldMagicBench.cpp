@@ -3,13 +3,14 @@
 // one over the monsters) among 400 monsters and 150 buildings, stepped by one frame of 0.5 s so the
 // battle tick runs in every frame; allocs_per_frame counts the heap allocations of the measured frame
 // once every effect exists (budget: none, allocs_per_frame_budget). BM_HellQuakeSpread: the bundled hell quake over a 60 x 40 ground,
-// from its first meteor until its last quake has ended, in frames of 0.1 s; allocs_per_frame counts the
-// heap allocations of its frames.
+// from its first meteor until its last quake has ended, in frames of 0.1 s, once the quakes before it made
+// the pools; allocs_per_frame counts the heap allocations of its frames (budget: none).
 #include "BenchActors.h"
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "battle/entities/GameBuilding.h"
@@ -84,18 +85,29 @@ void BM_HellQuakeSpread(benchmark::State& state) {
     int frames = 0;
     size_t cells = 0;
     allocationcounter::FrameAllocations allocations;
-    for (auto _ : state) {
-        // The bundled field: its meteors, their quakes over the whole ground, its end.
+    // The bundled field: its meteors, their quakes over the whole ground, its end.
+    const auto quakeWhole = [&](auto&& frame) {
         auto* quake = manager->CreateMagic<GameFieldMagic_HellQuake>(GameEntity::TeamType::None, {0.0f, 0.0f, 0.0f},
                                                                      "mg_hell_quake");
-        if (quake == nullptr) {
+        if (quake == nullptr) return false;
+        cells = quake->GroundPoints().size();
+        for (frames = 0; quake->IsValid && frames < 10000; ++frames) frame();
+        return true;
+    };
+    const auto step = [] { platform::Engine::Instance().Step(kFrame); };
+    // The first quakes grow the pools of meteors, quake waves and handler slots the later ones take from:
+    // each starts at a random cell, so they are run until one needs nothing new (a quake near the middle
+    // has the most waves in flight).
+    for (int warm = 0; warm < 20; ++warm) {
+        const std::int64_t before = allocationcounter::Count();
+        if (!quakeWhole(step)) {
             state.SkipWithError("no hell quake template");
             return;
         }
-        cells = quake->GroundPoints().size();
-        for (frames = 0; quake->IsValid && frames < 10000; ++frames) {
-            allocations.Count([] { platform::Engine::Instance().Step(kFrame); });
-        }
+        if (warm > 0 && allocationcounter::Count() == before) break;
+    }
+    for (auto _ : state) {
+        quakeWhole([&] { allocations.Count(step); });
     }
     allocations.Report(state, "allocs_per_frame", 0.0);
     state.counters["frames"] = frames;

@@ -8,7 +8,16 @@
 #include "battle/magics/MagicEffects.h"
 #include "battle/manager/IGameStage.h"
 #include "foundation/CollectionExtension.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+
+namespace {
+
+// The field while its object lives, named by its handle alone: beside a stun time or an entity id an
+// action then fits std::function's own room, so the many drops of a quake allocate nothing.
+template <class T> T* Resolved(platform::ObjectHandle handle) { return static_cast<T*>(platform::Object::Resolve(handle)); }
+
+}  // namespace
 
 // Shared ---------------------------------------------------------------------------------------------------
 
@@ -35,9 +44,9 @@ GameBullet* FallingFieldMagic::Drop(const std::string& bullet, OrvAsset::Point p
     if (fired == nullptr) return nullptr;
     GamePlayerCastListeners::HitAction onHit;
     if (stun.has_value()) {
-        onHit = [self = platform::Ref<GameEntity>(this), time = *stun](GameBullet&, GameEntity& hit) {
+        onHit = [field = Handle(), time = *stun](GameBullet&, GameEntity& hit) {
             // Set, not merged: the stun replaces a longer one.
-            if (const GameEntity* giver = self.Get()) {
+            if (const GameEntity* giver = Resolved<GameEntity>(field)) {
                 MagicEffects::Give<StunEffect>(*giver, hit, "ef_stun", [time](StunEffect& effect) { effect.remainTime = time; });
             }
         };
@@ -100,12 +109,10 @@ void GameFieldMagic_HellQuake::Process(float deltaTime) {
             ++fallCount;
             if (!groundPoints.empty()) {
                 const OrvAsset::Point point = OrvAsset::CollectionExtension::Random(groundPoints);
-                const platform::Ref<GameFieldMagic_HellQuake> self(this);
-                const int life = EntityId;
                 // A quake starts where the meteor ends, unless the field has gone meanwhile.
                 Drop(bulletId, point, point.ToVector() + fallingOffset, MasterAttackType::Physics, attRock.IntValue(),
-                     penRock.IntValue(), false, std::nullopt, [self, life](GameBullet& meteor) {
-                         GameFieldMagic_HellQuake* field = self.Get();
+                     penRock.IntValue(), false, std::nullopt, [self = Handle(), life = EntityId](GameBullet& meteor) {
+                         GameFieldMagic_HellQuake* field = Resolved<GameFieldMagic_HellQuake>(self);
                          if (field == nullptr || !field->IsValid || field->EntityId != life) return;
                          const platform::Vector3 at = meteor.GetTransform().Position();
                          field->StartQuake(IGameStage::GetGridPoint(at.x, at.y, 1));

@@ -62,8 +62,8 @@ void TriggerBulletMagic::OnAfterSignal() {
     if (!useSharedHitSet || manager == nullptr) return;
     const auto found = manager->SharedHitEntitySetPool.find(idTag);
     if (found == manager->SharedHitEntitySetPool.end()) return;
+    // Emptied, it serves the next signal's draws as a fresh record would, and no signal makes one anew.
     found->second->Clear();
-    manager->SharedHitEntitySetPool.erase(found);
 }
 
 GameEntity* TriggerBulletMagic::Draw(GameManager& manager) {

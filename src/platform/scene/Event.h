@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/scene/InlineFunction.h"
+#include "platform/scene/RecycledBlocks.h"
 #include "platform/scene/Snapshots.h"
 
 namespace platform {
@@ -24,8 +26,7 @@ protected:
 }  // namespace detail
 
 // A listener's hold on one subscription. Releasing it (or destroying it) unsubscribes; it is safe to
-// outlive the event it came from. It holds the event's state weakly, with no callback of its own, so
-// subscribing allocates only the handler.
+// outlive the event it came from. It holds the event's state weakly, with no callback of its own.
 class Subscription {
 public:
     Subscription() = default;
@@ -61,14 +62,20 @@ private:
     bool active_ = false;
 };
 
+// Room for a handler's captures in its slot: a few pointers and an action of the subscriber's own (a
+// std::function) are kept in place; larger captures go to the heap.
+inline constexpr std::size_t kEventHandlerRoom = 48;
+
 // Multicast callback. Handlers run in subscription order; a handler removed while the event is
 // being raised is not called afterwards, and one added meanwhile waits for the next raise.
+// Handler slots and the event's state come from the recycled blocks, so a steady stream of
+// subscriptions (a pooled bullet's hooks on every firing) allocates nothing once the first have gone.
 template <class... Args>
 class Event {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = InlineFunction<void(Args...), kEventHandlerRoom>;
 
-    Event() : state_(std::make_shared<State>()) { state_->count = &count_; }
+    Event() : state_(std::allocate_shared<State>(RecycledAllocator<State>{})) { state_->count = &count_; }
     // The state may outlive the event (a subscription or a running raise holds it).
     ~Event() { state_->count = nullptr; }
     Event(const Event&) = delete;
@@ -76,7 +83,7 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         const uint64_t id = state_->nextId++;
-        state_->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
+        state_->entries.push_back({id, std::allocate_shared<Handler>(RecycledAllocator<Handler>{}, std::move(handler))});
         state_->Counted();
         return Subscription(std::weak_ptr<detail::SubscriptionTarget>(state_), id);
     }
@@ -89,7 +96,7 @@ public:
             // of the event is read, so the handler may remove itself or destroy the event. It is held, as
             // its removal would free it while it runs.
             const std::shared_ptr<Handler> handler = state_->entries.front().handler;
-            (*handler)(args...);
+            if (*handler) (*handler)(args...);
             return;
         }
         // A snapshot, so handlers may subscribe or unsubscribe while the event is raised; the state is
@@ -97,7 +104,7 @@ public:
         const std::shared_ptr<State> state = state_;
         const auto snapshot = state->snapshots.Take(state->entries);
         for (const auto& entry : snapshot.Items()) {
-            if (!state->Contains(entry.id)) continue;
+            if (!state->Contains(entry.id) || !*entry.handler) continue;
             (*entry.handler)(args...);
         }
     }

@@ -96,7 +96,14 @@ private:
                 return **std::launder(reinterpret_cast<D**>(at));
             }
         }
-        static R Call(const unsigned char* room, Args&&... args) { return Get(room)(std::forward<Args>(args)...); }
+        static R Call(const unsigned char* room, Args&&... args) {
+            // A void function discards what the callable returns, as std::function does.
+            if constexpr (std::is_void_v<R>) {
+                Get(room)(std::forward<Args>(args)...);
+            } else {
+                return Get(room)(std::forward<Args>(args)...);
+            }
+        }
         static void Copy(const unsigned char* from, unsigned char* to) {
             if constexpr (kInPlace<D>) {
                 ::new (static_cast<void*>(to)) D(Get(from));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -137,6 +139,39 @@ TEST(EventTest, ClearAllButKeepsOnlyThatEventsOwnSubscription) {
     EXPECT_EQ(other.Count(), 1u);
     moved.Release();
     EXPECT_FALSE(moved.IsActive());
+}
+
+// Handlers are kept in reused slots: small ones in place, a std::function or a large capture too. Each
+// frees its captures once released (after the raise that was running it), and a slot handed out again
+// runs only its new handler.
+TEST(EventTest, HandlersOfEverySizeFreeTheirCapturesWhenReleased) {
+    Event<int> event;
+    std::vector<int> calls;
+    const auto held = std::make_shared<int>(0);
+    std::array<int, 32> large{};
+    large[31] = 3;
+    std::optional<Subscription> big;
+    Subscription small = event.Subscribe([&calls, &big, held](int v) {
+        calls.push_back(v);
+        big.reset();  // the raise goes on without it
+    });
+    Subscription wrapped = event.Subscribe(std::function<void(int)>([&calls, held](int v) { calls.push_back(v * 2); }));
+    big.emplace(event.Subscribe([&calls, held, large](int v) { calls.push_back(v * large[31]); }));
+    Subscription empty = event.Subscribe(std::function<void(int)>());
+    EXPECT_EQ(held.use_count(), 4);
+
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_EQ(held.use_count(), 3) << "the released handler's captures are gone once the raise ends";
+    EXPECT_EQ(event.Count(), 3u) << "an empty handler counts but is not called";
+
+    wrapped.Release();
+    Subscription again = event.Subscribe([&calls](int v) { calls.push_back(v * 100); });
+    calls.clear();
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<int>{2, 200}));
+    event.Clear();
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 struct Counter {

@@ -1,7 +1,8 @@
 // A clear played in the program's window and what the lobby shows after it: the last main stage of n01 left
 // to clear, on a copy of the bundled content where that stage is shortened, then the lobby's notices one at
 // a time, each closed by a click; the expedition menu from the menu bar, its next area, its operations
-// dragged, Esc closing the popup and then leaving the menu for the command page.
+// dragged, Esc closing the popup and then leaving the menu for the command page; then the same menu played
+// by keys.
 #include <gtest/gtest.h>
 
 #if defined(GAME_DESKTOP_BACKEND) && defined(GAME_DEV_BUILD)
@@ -46,6 +47,7 @@ constexpr const char* kExpeditionMenu = "820 676";
 constexpr const char* kExpedition = "260 300";
 constexpr const char* kNextArea = "560 185";
 constexpr const char* kNextOperation = "1170 380";
+constexpr const char* kPreviousOperation = "470 380";
 
 using gameprogram::Click;
 using gameprogram::Drag;
@@ -147,7 +149,7 @@ bool Yellow(uint32_t pixel) {
 bool Blue(uint32_t pixel) { return int(pixel & 0xFF) > int(pixel >> 16 & 0xFF) + 100; }
 
 TEST_F(NoticesAfterAClearWindowTest,
-       TheLastStageClearedBringsItsNoticesOneByOneThenTheExpeditionMenuSwipesAndEscReturns) {
+       TheLastStageClearedBringsItsNoticesOneByOneThenTheExpeditionMenuSwipesByPointerAndKeysAndEscReturns) {
     auto& display = testsupport::VirtualDisplay::Shared();
     ASSERT_TRUE(display.Ready()) << display.Error();
     PreparePlayer();
@@ -189,6 +191,25 @@ TEST_F(NoticesAfterAClearWindowTest,
     for (int dot = 0; dot < 3; ++dot)
         EXPECT_EQ(Yellow(swiped.At(kDotX[dot], kDotY)), dot == shown)
             << dot << " " << std::hex << swiped.At(kDotX[dot], kDotY);
+
+    // The same menu by keys: the popup opens on the area shown last (the second), Left steps back to the
+    // first and Esc closes it; Left twice carries the operations to the first, Right to the second, a click
+    // on the next arrow to the third, one on the previous arrow back to the second, and Return presses that
+    // arrow again; Esc returns to the command page. The save holds the area and the operation shown last.
+    EXPECT_EQ(Load().GetPlayContentsInfo(MasterPlayContentsType::Expedition).planetIndex, 1) << "the first run's next area";
+    UserData::SetData(nullptr);
+    const gameprogram::WindowRun keys =
+        Window("notices-after-a-clear-keys", 1060,
+               "60 key Space\n" + Click(200, kSkipIntro) + Click(370, kExpeditionMenu) + Click(440, kExpedition) +
+                   "520 key LeftArrow\n580 key Escape\n640 key LeftArrow\n700 key LeftArrow\n760 key RightArrow\n" +
+                   Click(820, kNextOperation) + Click(880, kPreviousOperation) + "940 key Return\n1000 key Escape\n");
+    ASSERT_EQ(keys.run.code, 0) << keys.run.out << keys.run.err;
+    ASSERT_TRUE(keys.saved) << keys.loadError;
+    EXPECT_TRUE(Blue(keys.At(640, 592))) << "the command page: " << std::hex << keys.At(640, 592);
+    EXPECT_FALSE(Blue(keys.At(260, 300))) << "no expedition card: " << std::hex << keys.At(260, 300);
+    const UserData& after = Load();
+    EXPECT_EQ(after.GetPlayContentsInfo(MasterPlayContentsType::Expedition).planetIndex, 0) << "the first area";
+    EXPECT_EQ(after.GetPlayContentsInfo(MasterPlayContentsType::Operation).planetIndex, 0) << "the first operation";
 }
 
 } // namespace

@@ -151,7 +151,8 @@ void ExpectDrawnInside(platform::GameObject& object, const std::array<float, 4>&
     if (graphic != nullptr && graphic->IsActiveAndEnabled()) {
         const auto rect = ScreenRect(object);
         EXPECT_TRUE(rect[0] >= area[0] - 1 && rect[1] >= area[1] - 1 && rect[2] <= area[2] + 1 && rect[3] <= area[3] + 1)
-            << path << " draws at " << rect[0] << "," << rect[1] << " .. " << rect[2] << "," << rect[3];
+            << path << " draws at " << rect[0] << "," << rect[1] << " .. " << rect[2] << "," << rect[3]
+            << ", outside " << area[0] << "," << area[1] << " .. " << area[2] << "," << area[3];
     }
     if (object.GetComponent<platform::RectMask2D>() != nullptr) return;  // what lies outside is not drawn
     for (int i = 0; i < object.GetTransform().ChildCount(); ++i) {

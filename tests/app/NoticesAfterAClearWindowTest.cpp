@@ -192,16 +192,15 @@ TEST_F(NoticesAfterAClearWindowTest,
         EXPECT_EQ(Yellow(swiped.At(kDotX[dot], kDotY)), dot == shown)
             << dot << " " << std::hex << swiped.At(kDotX[dot], kDotY);
 
-    // The same menu by keys: the popup opens on the area shown last (the second), Left steps back to the
-    // first and Esc closes it; Left twice carries the operations to the first, Right to the second, a click
-    // on the next arrow to the third, one on the previous arrow back to the second, and Return presses that
-    // arrow again; Esc returns to the command page. The save holds the area and the operation shown last.
-    EXPECT_EQ(Load().GetPlayContentsInfo(MasterPlayContentsType::Expedition).planetIndex, 1) << "the first run's next area";
-    UserData::SetData(nullptr);
+    // The same menu by keys: the popup opens on the first area (the second is locked until n02 is cleared,
+    // so it is never kept), Right shows the second and Left the first again, Esc closes it; Left twice
+    // carries the operations from the far end to the first, Right to the second, a click on the next arrow
+    // to the third, one on the previous arrow back to the second, and Return presses that arrow again; Esc
+    // returns to the command page. The save holds the area and the operation shown last.
     const gameprogram::WindowRun keys =
         Window("notices-after-a-clear-keys", 1060,
                "60 key Space\n" + Click(200, kSkipIntro) + Click(370, kExpeditionMenu) + Click(440, kExpedition) +
-                   "520 key LeftArrow\n580 key Escape\n640 key LeftArrow\n700 key LeftArrow\n760 key RightArrow\n" +
+                   "500 key RightArrow\n540 key LeftArrow\n580 key Escape\n640 key LeftArrow\n700 key LeftArrow\n760 key RightArrow\n" +
                    Click(820, kNextOperation) + Click(880, kPreviousOperation) + "940 key Return\n1000 key Escape\n");
     ASSERT_EQ(keys.run.code, 0) << keys.run.out << keys.run.err;
     ASSERT_TRUE(keys.saved) << keys.loadError;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "GameProgram.h"
-#include "HeadlessBattleTest.h"
+#include "SavedRecordTest.h"
 #include "ShortStageContent.h"
 #include "foundation/FileUtility.h"
 #include "platform/device/Preferences.h"
@@ -35,18 +35,11 @@ constexpr const char* kResultAdsBonus = "660 562";
 
 using gameprogram::Click;
 
-class BattleFinishWindowTest : public testsupport::HeadlessBattleTest {
+class BattleFinishWindowTest : public testsupport::SavedRecordTest {
 protected:
     void SetUp() override {
         HeadlessBattleTest::SetUp();
         shortstage::CopyShortStageContent(folder / "content");
-    }
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        HeadlessBattleTest::TearDown();
     }
     UserData& Load(const std::string& data) {
         platform::Storage::SetPersistentDataPath(folder / data);

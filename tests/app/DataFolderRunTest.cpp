@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "GameProgram.h"
-#include "HeadlessBattleTest.h"
+#include "SavedRecordTest.h"
 #include "HeadlessOptions.h"
 #include "HeadlessRunner.h"
 #include "foundation/FileUtility.h"
@@ -33,20 +33,13 @@ using gameprogram::Has;
 using gameprogram::RunHeadless;
 
 // A battle of the session in this process, on a data folder of the test's.
-class DataFolderSessionTest : public testsupport::HeadlessBattleTest {
+class DataFolderSessionTest : public testsupport::SavedRecordTest {
 protected:
     void SetUp() override {
         HeadlessBattleTest::SetUp();
         platform::Storage::SetPersistentDataPath(data.Path());
         platform::Preferences::ResetShared();
         FileUtility::ResetForTests();
-    }
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        HeadlessBattleTest::TearDown();
     }
     std::string SaveFile(const char* name) const { return FileUtility::DataPath() + "/" + name; }
     // Plays a short battle; the code, with what it printed and what it said on stderr.

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProgram.h"
-#include "HeadlessBattleTest.h"
+#include "SavedRecordTest.h"
 #include "foundation/FileUtility.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
@@ -27,20 +27,8 @@ namespace {
 
 using gameprogram::Click;
 
-class HangarRoadWindowTest : public testsupport::HeadlessBattleTest {
+class HangarRoadWindowTest : public testsupport::SavedRecordTest {
 protected:
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        HeadlessBattleTest::TearDown();
-    }
-    void UseFolder(const std::filesystem::path& data) {
-        platform::Storage::SetPersistentDataPath(data);
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-    }
     // The lobby tutorial's record with the enhancement, modules and cards open, the currencies for a few
     // enhancements and a card, one free module, and English texts.
     void PrepareRecord(const std::filesystem::path& data) {

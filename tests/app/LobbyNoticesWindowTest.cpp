@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProgram.h"
-#include "HeadlessBattleTest.h"
+#include "SavedRecordTest.h"
 #include "foundation/FileUtility.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
@@ -25,15 +25,8 @@ constexpr const char* kSkipIntro = "1092 60";
 
 using gameprogram::Click;
 
-class LobbyNoticesWindowTest : public testsupport::HeadlessBattleTest {
+class LobbyNoticesWindowTest : public testsupport::SavedRecordTest {
 protected:
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        HeadlessBattleTest::TearDown();
-    }
     // The lobby tutorial's record with Enhance, Skill and Lab open and the currencies of a few levels.
     void PrepareRecord() {
         const gameprogram::Run tutorial =

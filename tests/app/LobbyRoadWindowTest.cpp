@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProgram.h"
-#include "HeadlessBattleTest.h"
+#include "SavedRecordTest.h"
 #include "foundation/FileUtility.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
@@ -88,20 +88,8 @@ bool Orange(uint32_t pixel) {
 // Blue well above red: the lobby's blue buttons, never its dark board or the page behind them.
 bool Blue(uint32_t pixel) { return int(pixel & 0xFF) > int(pixel >> 16 & 0xFF) + 100; }
 
-class LobbyRoadWindowTest : public testsupport::HeadlessBattleTest {
+class LobbyRoadWindowTest : public testsupport::SavedRecordTest {
 protected:
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        HeadlessBattleTest::TearDown();
-    }
-    void UseFolder(const std::filesystem::path& data) {
-        platform::Storage::SetPersistentDataPath(data);
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-    }
     // The lobby tutorial's record at level 10 (its technology points) with the armory, the lab and its
     // skins open, the second planet reached (its weapon is for sale), the first weapon owned and equipped,
     // the currencies for the second weapon and a skin, and English texts.

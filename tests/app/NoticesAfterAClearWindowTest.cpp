@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "GameProgram.h"
-#include "HeadlessBattleTest.h"
+#include "SavedRecordTest.h"
 #include "ShortStageContent.h"
 #include "foundation/FileUtility.h"
 #include "lobby/pages/LobbyProgressRecount.h"
@@ -52,18 +52,11 @@ constexpr const char* kPreviousOperation = "470 380";
 using gameprogram::Click;
 using gameprogram::Drag;
 
-class NoticesAfterAClearWindowTest : public testsupport::HeadlessBattleTest {
+class NoticesAfterAClearWindowTest : public testsupport::SavedRecordTest {
 protected:
     void SetUp() override {
         HeadlessBattleTest::SetUp();
         shortstage::CopyShortStageContent(folder / "content");
-    }
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        HeadlessBattleTest::TearDown();
     }
     UserData& Load() {
         platform::Storage::SetPersistentDataPath(folder / "data");

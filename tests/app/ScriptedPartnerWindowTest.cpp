@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GameProgram.h"
-#include "HeadlessBattleTest.h"
+#include "SavedRecordTest.h"
 #include "foundation/FileUtility.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
@@ -30,15 +30,8 @@ using gameprogram::Click;
 
 bool Blue(uint32_t pixel) { return int(pixel & 0xFF) > int(pixel >> 16 & 0xFF) + 100; }
 
-class ScriptedPartnerWindowTest : public testsupport::HeadlessBattleTest {
+class ScriptedPartnerWindowTest : public testsupport::SavedRecordTest {
 protected:
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        HeadlessBattleTest::TearDown();
-    }
     // A save past the lobby's first tutorial.
     void PrepareRecord() {
         const gameprogram::Run tutorial =

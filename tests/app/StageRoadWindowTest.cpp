@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameProgram.h"
-#include "HeadlessBattleTest.h"
+#include "SavedRecordTest.h"
 #include "foundation/FileUtility.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
@@ -32,15 +32,8 @@ constexpr const char* kLanding = "520 580";
 
 using gameprogram::Click;
 
-class StageRoadWindowTest : public testsupport::HeadlessBattleTest {
+class StageRoadWindowTest : public testsupport::SavedRecordTest {
 protected:
-    void TearDown() override {
-        UserData::SetData(nullptr);
-        platform::Storage::ResetForTests();
-        platform::Preferences::ResetShared();
-        FileUtility::ResetForTests();
-        HeadlessBattleTest::TearDown();
-    }
     gameprogram::WindowRun Window(const std::string& name, int frames, const std::string& script) {
         std::filesystem::create_directories(GAME_SCREENSHOT_DIR);
         std::ofstream(folder / (name + ".txt")) << script;

@@ -53,11 +53,13 @@ struct Desktop::State {
     SdlInput input;
     std::unique_ptr<SdlRenderer> drawer;
     std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<SilentClips> silentClips;
     std::unique_ptr<SdlDisplay> display;
 
     ~State() {
         display.reset();
         audio.reset();
+        silentClips.reset();
         drawer.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -139,7 +141,11 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowSettings& settings, std::stri
     if (settings.audio) {
         std::string audioReason;
         state->audio = SdlAudio::Open(content, audioReason);
-        if (!state->audio) Log::Warning(audioReason + "; sound is recorded, not played");
+        if (!state->audio) {
+            Log::Warning(audioReason + "; sound is recorded, not played");
+            // The content's sounds still load, so the recorder keeps their plays and none is told missing.
+            state->silentClips = std::make_unique<SilentClips>(content);
+        }
     }
     state->SyncSize();
     return std::unique_ptr<Desktop>(new Desktop(std::move(state)));

@@ -5,6 +5,8 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +34,61 @@ int MixVolume(float volume) {
 
 bool IsMusic(std::string_view key) { return key.starts_with(SdlAudio::kMusicPrefix); }
 
+// A WAV file's length in seconds from its header (its format's byte rate and its data's size), or
+// nothing for another kind of file or one whose header cannot be read.
+std::optional<float> WavSeconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char riff[12] = {};
+    if (!in.read(riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    uint32_t byteRate = 0;
+    // The chunks in turn, each a tag and a little-endian size, padded to an even length.
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
+        const uint32_t size = uint32_t(chunk[4]) | uint32_t(chunk[5]) << 8 | uint32_t(chunk[6]) << 16 |
+                              uint32_t(chunk[7]) << 24;
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 12) {
+            unsigned char format[12];
+            if (!in.read(reinterpret_cast<char*>(format), sizeof format)) return std::nullopt;
+            byteRate = uint32_t(format[8]) | uint32_t(format[9]) << 8 | uint32_t(format[10]) << 16 |
+                       uint32_t(format[11]) << 24;
+            in.seekg(std::streamoff(size - sizeof format + (size & 1)), std::ios::cur);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (byteRate == 0) return std::nullopt;
+            return float(double(size) / double(byteRate));
+        } else {
+            in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);
+        }
+    }
+    return std::nullopt;
+}
+
+// The files of the sound keys in the content's sound folders; what is wrong with a key is logged once.
+struct ClipFiles {
+    std::vector<std::string> folders;  // searched in order
+    std::set<std::string> reported;
+
+    void ReportOnce(const std::string& key, const std::string& message) {
+        if (reported.insert(key).second) Log::Warning(message);
+    }
+
+    // The file of a key, or "" (reported once) when it has none.
+    std::string FileOf(const std::string& key) {
+        if (!TextureCache::IsSafeName(key)) {
+            ReportOnce(key, "sound key '" + key + "' is not a plain content name: it plays nothing");
+            return {};
+        }
+        for (const std::string& in : folders) {
+            for (const char* extension : kExtensions) {
+                std::string path = in + "/" + key + extension;
+                if (Storage::FileExists(path)) return path;
+            }
+        }
+        ReportOnce(key, "sound '" + key + "' has no file in " + folders.front() + ": it plays nothing");
+        return {};
+    }
+};
+
 }  // namespace
 
 struct SdlAudio::State {
@@ -54,7 +111,7 @@ struct SdlAudio::State {
         ObjectHandle source;
     };
 
-    std::vector<std::string> folders;  // searched in order
+    ClipFiles files;
     int frequency = 0;
     Uint16 format = 0;
     int outputChannels = 0;
@@ -63,7 +120,6 @@ struct SdlAudio::State {
     Music music;
     std::unordered_map<std::string, Mix_Chunk*> chunks;  // a miss is null
     std::unordered_map<std::string, Mix_Music*> streams;
-    std::set<std::string> reported;
     uint64_t plays = 0;
 
     ~State() {
@@ -77,34 +133,14 @@ struct SdlAudio::State {
         }
     }
 
-    void ReportOnce(const std::string& key, const std::string& message) {
-        if (reported.insert(key).second) Log::Warning(message);
-    }
-
-    // The file of a key, or "" (reported once) when it has none.
-    std::string FileOf(const std::string& key) {
-        if (!TextureCache::IsSafeName(key)) {
-            ReportOnce(key, "sound key '" + key + "' is not a plain content name: it plays nothing");
-            return {};
-        }
-        for (const std::string& in : folders) {
-            for (const char* extension : kExtensions) {
-                std::string path = in + "/" + key + extension;
-                if (Storage::FileExists(path)) return path;
-            }
-        }
-        ReportOnce(key, "sound '" + key + "' has no file in " + folders.front() + ": it plays nothing");
-        return {};
-    }
-
     // A key's samples, read once; a miss (no file, or one that cannot be read: reported) is kept too.
     template <class T, class Read>
     T* Cached(std::unordered_map<std::string, T*>& cache, const std::string& key, Read read) {
         if (auto it = cache.find(key); it != cache.end()) return it->second;
         T* loaded = nullptr;
-        if (const std::string path = FileOf(key); !path.empty()) {
+        if (const std::string path = files.FileOf(key); !path.empty()) {
             loaded = read(path.c_str());
-            if (!loaded) ReportOnce(key, "sound " + path + " cannot be read: " + Mix_GetError());
+            if (!loaded) files.ReportOnce(key, "sound " + path + " cannot be read: " + Mix_GetError());
         }
         cache.emplace(key, loaded);
         return loaded;
@@ -163,7 +199,7 @@ struct SdlAudio::State {
             if (!stream) return;
             Mix_VolumeMusic(MixVolume(volume));
             if (Mix_PlayMusic(stream, loop ? -1 : 1) != 0) {
-                ReportOnce(key, "music '" + key + "' does not play: " + std::string(Mix_GetError()));
+                files.ReportOnce(key, "music '" + key + "' does not play: " + std::string(Mix_GetError()));
                 return;
             }
             music = {true, false, source};
@@ -174,7 +210,7 @@ struct SdlAudio::State {
         const int channel = FreeChannel();
         Mix_Volume(channel, MixVolume(volume));
         if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-            ReportOnce(key, "sound '" + key + "' does not play: " + std::string(Mix_GetError()));
+            files.ReportOnce(key, "sound '" + key + "' does not play: " + std::string(Mix_GetError()));
             channels[size_t(channel)] = Channel{};
             return;
         }
@@ -270,7 +306,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(const std::string& contentPath, std::st
         return nullptr;
     }
     auto state = std::make_unique<State>();
-    state->folders = ContentFolders(contentPath, "sounds");
+    state->files.folders = ContentFolders(contentPath, "sounds");
     state->channels.resize(size_t(std::max(1, Mix_AllocateChannels(std::max(1, channels)))));
     Mix_QuerySpec(&state->frequency, &state->format, &state->outputChannels);
     State* raw = state.get();
@@ -316,5 +352,22 @@ int SdlAudio::PendingPlays() const { return int(state_->pending.size()); }
 std::optional<ObjectHandle> SdlAudio::MusicSource() const {
     return state_->music.busy ? std::optional<ObjectHandle>(state_->music.source) : std::nullopt;
 }
+
+struct SilentClips::State {
+    ClipFiles files;
+};
+
+SilentClips::SilentClips(const std::string& contentPath) : state_(std::make_unique<State>()) {
+    state_->files.folders = ContentFolders(contentPath, "sounds");
+    State* raw = state_.get();
+    AudioClips::SetLoader([raw](std::string_view keyView) -> AudioClipPtr {
+        const std::string key(keyView);
+        const std::string path = raw->files.FileOf(key);
+        if (path.empty()) return nullptr;
+        return std::make_shared<AudioClip>(key, WavSeconds(path).value_or(kUnknownLength));
+    });
+}
+
+SilentClips::~SilentClips() { AudioClips::SetLoader(nullptr); }
 
 }  // namespace platform::sdl

@@ -18,7 +18,7 @@ namespace platform::sdl {
 // oldest one taken over when all are busy. Sources are followed each frame: their volume, pause, and
 // a source that stops, is switched off or destroyed falls silent. A key without a file plays nothing
 // and is logged once. While it lives it is the audio output and the clip loader; without an audio
-// device it is not made and the null back end records instead.
+// device it is not made and the null back end records instead, its clips from SilentClips.
 class SdlAudio {
 public:
     static constexpr int kDefaultChannels = 32;
@@ -46,6 +46,21 @@ public:
 private:
     struct State;
     explicit SdlAudio(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+// The clip loader while no audio device plays: a key whose file is in the content's sound folders has
+// its clip (its length from a WAV's header, else unknown), so the recorder keeps its plays and a sound
+// the content has is never reported as missing; a key without a file is logged once, as SdlAudio does.
+class SilentClips {
+public:
+    explicit SilentClips(const std::string& contentPath);
+    ~SilentClips();
+    SilentClips(const SilentClips&) = delete;
+    SilentClips& operator=(const SilentClips&) = delete;
+
+private:
+    struct State;
     std::unique_ptr<State> state_;
 };
 

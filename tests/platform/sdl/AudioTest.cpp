@@ -159,3 +159,35 @@ TEST_F(SdlAudioTest, WithoutADeviceTheRecorderKeepsTheEvents) {
 }
 
 }  // namespace
+
+// Without an audio device the content's sounds still load, so their plays are recorded and none is
+// reported missing; a key without a file is reported once, and a clip that is no WAV has no known length.
+TEST_F(SdlAudioTest, WithoutADeviceTheContentsClipsLoadAndTheirPlaysAreRecorded) {
+    content_.Write("sounds/sfx/chime.ogg", "no header this reader knows");
+    LogCapture log;
+    {
+        const sdl::SilentClips clips(content_.Path());
+        const AudioClipPtr beep = AudioClips::Load("sfx/beep");
+        ASSERT_TRUE(beep);
+        EXPECT_NEAR(beep->Length(), 2.0f, 0.01f);
+        ASSERT_TRUE(AudioClips::Load("bgm/bgm_test"));
+        EXPECT_NEAR(AudioClips::Load("bgm/bgm_test")->Length(), 2.0f, 0.01f);
+        ASSERT_TRUE(AudioClips::Load("sfx/chime"));
+        EXPECT_GE(AudioClips::Load("sfx/chime")->Length(), 60.0f);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+        EXPECT_FALSE(AudioClips::Load("sfx/absent"));
+        EXPECT_FALSE(AudioClips::Load("../outside"));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "sound 'sfx/absent' has no file in"));
+
+        AudioSource* source = Source("source", "sfx/beep");
+        source->Play();
+        ASSERT_FALSE(AudioRecorder::Events().empty());
+        EXPECT_EQ(AudioRecorder::Events().back().clip, beep);
+        EXPECT_EQ(AudioRecorder::Events().back().action, "play");
+    }
+    // Gone with it: a key not loaded yet finds no clip.
+    AudioClips::Clear();
+    EXPECT_FALSE(AudioClips::Load("sfx/beep"));
+}

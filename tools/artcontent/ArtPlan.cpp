@@ -251,6 +251,8 @@ std::optional<ArtFill> ArtPlan::Plan(const PictureRequest& request) const {
         return PlanMonster(id, match[3], std::stoi(match[4]), radius != names_.radii.end() ? radius->second : 0.0f,
                            name.substr(0, name.rfind('_')));
     }
+    // A list picture with no battle picture to repeat is drawn by no family: the check names it.
+    if (request.kind == "list") return std::nullopt;
     if (request.kind == "unit") return PlanMonster(request.id, "", 0, request.component.value("radius", 0.0f), "");
     if (request.kind == "building") return PlanBuilding(name, request);
     if (request.kind == "bullet") return PlanBullet(name, request);

@@ -78,14 +78,9 @@ public:
     }
 
     void Walk(const Json& value, const std::string& key) {
-        if (IsHpBar(value)) return;
-        if (value.is_object()) {
-            for (const auto& [k, v] : value.items()) Walk(v, k);
-        } else if (value.is_array()) {
-            for (const Json& v : value) Walk(v, key);
-        } else if (value.is_string() && NamesSprites(key) && !NamesPart(key)) {
-            Sprite(value.get<std::string>());
-        }
+        std::vector<std::string> sprites;
+        SpriteNames(value, key, sprites);
+        for (const std::string& name : sprites) Sprite(name);
     }
 
     void Templates(const Json& file) {
@@ -101,12 +96,34 @@ public:
                 Add({entry.value("id", "") + "/FxHit", "hit", entry.value("id", ""), components.empty() ? Json() : components[0]});
             if (kind == "bullet" && HasParticle(object, "FxFire"))
                 Add({entry.value("id", "") + "/FxFire", "fire", entry.value("id", ""), components.empty() ? Json() : components[0]});
-            if (HasSprites(object)) continue;
+            if (HasSprites(object)) {
+                if (kind == "unit") {
+                    std::vector<std::string> sprites;
+                    SpriteNames(object, "", sprites);
+                    auto walking = std::find_if(sprites.begin(), sprites.end(),
+                                                [](const std::string& name) { return name.ends_with("_move_0"); });
+                    if (walking == sprites.end()) walking = sprites.begin();
+                    if (walking != sprites.end()) names_.unitPictures.emplace(entry.value("id", ""), *walking);
+                }
+                continue;
+            }
             Add({object.value("name", ""), kind, entry.value("id", ""), components.empty() ? Json() : components[0]});
         }
     }
 
 private:
+    // The sprite names under a value, in order (but a hit-point bar's parts).
+    static void SpriteNames(const Json& value, const std::string& key, std::vector<std::string>& out) {
+        if (IsHpBar(value)) return;
+        if (value.is_object()) {
+            for (const auto& [k, v] : value.items()) SpriteNames(v, k, out);
+        } else if (value.is_array()) {
+            for (const Json& v : value) SpriteNames(v, key, out);
+        } else if (value.is_string() && NamesSprites(key) && !NamesPart(key)) {
+            out.push_back(value.get<std::string>());
+        }
+    }
+
     void AttackFrames(const Json& object) {
         for (const Json& component : object.value("components", Json::array())) {
             if (component.value("role", "") != "attack" || !component.contains("sprites")) continue;

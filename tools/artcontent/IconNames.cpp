@@ -163,11 +163,17 @@ std::vector<PictureRequest> IconNames::ListPictures(const ContentNames& battle, 
         copies.push_back(std::move(list));
         return true;
     };
-    // A monster's list picture is its first walking frame, else its still picture.
+    // A monster's list picture is the first walking frame its battle template draws (its own, or another's
+    // it walks with), else its still picture; never its bullet's. One with none is asked for all the same,
+    // so the check names it.
     for (const Json& row : master.value("Monster", Json::array())) {
         const std::string id = row.is_object() ? row.value("Id", "") : "";
-        for (const std::string& battleName : {"monster/" + id + "_move_0", "bt_" + id, id})
-            if (!id.empty() && copy(battleName, "Sprite/Unit/Monster/ui_" + id)) break;
+        if (id.empty()) continue;
+        const auto drawn = battle.unitPictures.find(id);
+        const std::string listName = "Sprite/Unit/Monster/ui_" + id;
+        if (!copy("monster/" + id + "_move_0", listName) &&
+            (drawn == battle.unitPictures.end() || !copy(drawn->second, listName)) && !copy(id, listName))
+            copies.push_back({listName, "list", id, Json::object()});
     }
     for (const Json& row : master.value("FieldObject", Json::array()))
         if (row.is_object()) copy(row.value("Id", ""), "Sprite/Magic/ui_" + row.value("Id", ""));

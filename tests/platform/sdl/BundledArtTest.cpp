@@ -231,3 +231,34 @@ TEST(BundledArtCheckTest, LobbyPicturesAreAskedForByTheirFoldersAndListPicturesR
     }
     EXPECT_FALSE(fs::exists(out / "Sprite/Magic/ui_mg_plain.svg"));
 }
+
+// A monster that walks with another's frames is listed with those frames, never with its bullet's
+// picture; one with no battle picture at all is named by the check.
+TEST(BundledArtCheckTest, AMonstersListPictureIsTheFrameItWalksWithAndOneWithoutIsNamed) {
+    sdltest::ContentFolder content;
+    const std::string walking = R"("children": [{"name": "Display", "components": [{"class": "SpriteAnimation",
+        "sprites": ["monster/mo_walker_move_0", "monster/mo_walker_move_1"]}]}])";
+    content.Write("battle/templates.json", R"({"templates": [
+        {"kind": "unit", "id": "mo_walker", "object": {"name": "mo_walker", "components": [{"class": "GameUnit"}], )" +
+                                               walking + R"(}},
+        {"kind": "unit", "id": "mo_borrower", "object": {"name": "mo_borrower", "components": [{"class": "GameUnit"}], )" +
+                                               walking + R"(}},
+        {"kind": "bullet", "id": "bt_mo_borrower", "object": {"name": "bt_mo_borrower", "components": [{"class": "GameBullet"}]}}]})");
+    content.Write("master/entities.json",
+                  R"({"Monster": [{"Id": "mo_walker", "Type": "Small"}, {"Id": "mo_borrower", "Type": "Small"},
+                      {"Id": "mo_absent", "Type": "Large"}]})");
+    fs::create_directories(fs::path(content.Path()) / "sprites");
+    fs::copy(fs::path(GAME_SOURCE_CONTENT) / "sprites/families", fs::path(content.Path()) / "sprites/families",
+             fs::copy_options::recursive);
+    const fs::path out = fs::path(content.Path()) / "generated";
+    RunArtContent("generate '" + content.Path() + "' '" + out.string() + "'");
+    const std::string check = RunArtContent("check '" + content.Path() + "' '" + out.string() + "'");
+    const std::string frame = ReadText(out / "monster/mo_walker_move_0.svg");
+    ASSERT_FALSE(frame.empty()) << check;
+    ASSERT_FALSE(ReadText(out / "bt_mo_borrower.svg").empty()) << check;
+    for (const char* id : {"mo_walker", "mo_borrower"})
+        EXPECT_EQ(ReadText(out / (std::string("Sprite/Unit/Monster/ui_") + id + ".svg")), frame) << id;
+    EXPECT_NE(check.find("warning: no picture for Sprite/Unit/Monster/ui_mo_absent\n"), std::string::npos) << check;
+    EXPECT_EQ(check.find("ui_mo_walker"), std::string::npos) << check;
+    EXPECT_EQ(check.find("ui_mo_borrower"), std::string::npos) << check;
+}

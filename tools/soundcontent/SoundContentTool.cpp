@@ -27,13 +27,17 @@ Json ReadJson(const fs::path& path) {
     return json;
 }
 
-void Keys(const Json& value, std::set<std::string>& keys) {
+// A key in a folder ("ui/sfx_button") wherever it stands, and any key a sound field names ("sfx",
+// "sfxOnSignal", "sfxFission": a field starting with "sfx", but a volume slider's path), folder or not.
+void Keys(const Json& value, const std::string& field, std::set<std::string>& keys) {
     static const std::regex key(R"((sfx|ui|bgm)/[a-z0-9_/]+)");
+    const bool soundField = field.starts_with("sfx") && !field.ends_with("Volume");
     if (value.is_object()) {
-        for (const auto& [k, v] : value.items()) Keys(v, keys);
+        for (const auto& [k, v] : value.items()) Keys(v, k, keys);
     } else if (value.is_array()) {
-        for (const Json& v : value) Keys(v, keys);
-    } else if (value.is_string() && std::regex_match(value.get<std::string>(), key)) {
+        for (const Json& v : value) Keys(v, field, keys);
+    } else if (value.is_string() && !value.get<std::string>().empty() &&
+               (soundField || std::regex_match(value.get<std::string>(), key))) {
         keys.insert(value.get<std::string>());
     }
 }
@@ -45,7 +49,7 @@ std::set<std::string> ContentKeys(const fs::path& content) {
         const std::string top = fs::relative(entry.path(), content).begin()->string();
         if (top == "sounds" || top == "sprites" || !entry.is_regular_file() || entry.path().extension() != ".json")
             continue;
-        Keys(ReadJson(entry.path()), keys);
+        Keys(ReadJson(entry.path()), "", keys);
     }
     const Json planets = ReadJson(content / "master" / "planets.json");
     for (const Json& planet : planets.value("Planet", Json::array()))

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ContentFolder.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/sdl/SdlAudio.h"
 #include "support/EngineTest.h"
@@ -142,3 +144,30 @@ TEST(BundledSoundCharacterTest, MusicLoopsWithoutASeam) {
 }
 
 }  // namespace
+
+// The render fails naming each key the content plays without a recipe: one in a folder wherever it
+// stands, and one a sound field names without a folder; a volume slider's path is no key.
+TEST(BundledSoundRecipeCheckTest, AKeyWithoutARecipeIsNamedWhetherOrNotItHasAFolder) {
+    sdltest::ContentFolder content;
+    content.Write("sounds/recipes.json", R"({"effects": {"sfx_known": {"layers": [{"wave": "sine", "pitch": 440,
+        "duration": 0.2, "attack": 0.01, "sustain": 0.8, "release": 0.05, "volume": 0.5}]}}})");
+    content.Write("master/planets.json", R"({"Planet": []})");
+    content.Write("battle/magic_templates.json", R"({"templates": [{"object": {"components": [
+        {"class": "A", "sfxOnSignal": "sfx_known"}, {"class": "B", "sfx": "sfx_unknown", "sfxFission": ""},
+        {"class": "C", "clip": "ui/sfx_missing", "sfxVolume": "Panel/Effects"}]}}]})");
+    const std::string out = std::string(testing::TempDir()) + "/rendered_sounds";
+    const std::string command = std::string("'") + SOUNDCONTENT_EXECUTABLE + "' render '" + content.Path() + "' '" +
+                                out + "' 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string printed;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, read);
+    const int status = pclose(pipe);
+    EXPECT_NE(status, 0) << printed;
+    EXPECT_NE(printed.find("no recipe for the sound key sfx_unknown\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("no recipe for the sound key ui/sfx_missing\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("sfx_known"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Panel/Effects"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("soundcontent: 1 sounds"), std::string::npos) << printed;
+}

@@ -1,9 +1,13 @@
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "ContentFolder.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/device/Log.h"
+#include "platform/device/Storage.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/ui/Screen.h"
 #include "support/EngineTest.h"
@@ -72,3 +76,32 @@ TEST_F(DesktopTest, AScreenshotThatCannotBeWrittenSaysWhy) {
 }
 
 } // namespace
+
+// Where no audio device opens, the window still loads the content's sounds, so the recorder keeps their
+// plays and no sound the content has is logged as missing.
+TEST(DesktopWithoutAudioTest, TheContentsSoundsStillLoad) {
+    platform::Engine::Reset();
+    auto& display = testsupport::VirtualDisplay::Shared();
+    ASSERT_TRUE(display.Ready()) << display.Error();
+    sdltest::ContentFolder content;
+    content.WriteWav("sounds/ui/sfx_beep.wav", 0.5f);
+    const std::string before = Storage::ApplicationDataPath();
+    Storage::SetApplicationDataPath(content.Path());
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    sdl::WindowSettings settings;
+    settings.software = true;
+    settings.vsync = false;
+    std::string reason;
+    {
+        const std::unique_ptr<sdl::Desktop> desktop = sdl::Desktop::Open(settings, reason);
+        ASSERT_TRUE(desktop) << reason;
+        EXPECT_EQ(desktop->Audio(), nullptr);
+        const AudioClipPtr beep = AudioClips::Load("ui/sfx_beep");
+        ASSERT_TRUE(beep);
+        EXPECT_NEAR(beep->Length(), 0.5f, 0.01f);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    Storage::SetApplicationDataPath(before);
+    platform::Engine::Reset();
+    platform::SingletonRegistry::ResetAll();
+}

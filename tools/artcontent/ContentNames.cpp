@@ -97,14 +97,7 @@ public:
             if (kind == "bullet" && HasParticle(object, "FxFire"))
                 Add({entry.value("id", "") + "/FxFire", "fire", entry.value("id", ""), components.empty() ? Json() : components[0]});
             if (HasSprites(object)) {
-                if (kind == "unit") {
-                    std::vector<std::string> sprites;
-                    SpriteNames(object, "", sprites);
-                    auto walking = std::find_if(sprites.begin(), sprites.end(),
-                                                [](const std::string& name) { return name.ends_with("_move_0"); });
-                    if (walking == sprites.end()) walking = sprites.begin();
-                    if (walking != sprites.end()) names_.unitPictures.emplace(entry.value("id", ""), *walking);
-                }
+                if (kind == "unit") UnitPicture(entry.value("id", ""), object);
                 continue;
             }
             Add({object.value("name", ""), kind, entry.value("id", ""), components.empty() ? Json() : components[0]});
@@ -122,6 +115,16 @@ private:
         } else if (value.is_string() && NamesSprites(key) && !NamesPart(key)) {
             out.push_back(value.get<std::string>());
         }
+    }
+
+    // The first walking frame a unit's sprites hold, else its first sprite.
+    void UnitPicture(const std::string& id, const Json& object) {
+        std::vector<std::string> sprites;
+        SpriteNames(object, "", sprites);
+        auto walking = std::find_if(sprites.begin(), sprites.end(),
+                                    [](const std::string& name) { return name.ends_with("_move_0"); });
+        if (walking == sprites.end()) walking = sprites.begin();
+        if (walking != sprites.end()) names_.unitPictures.emplace(id, *walking);
     }
 
     void AttackFrames(const Json& object) {

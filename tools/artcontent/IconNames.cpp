@@ -121,6 +121,13 @@ IconNames IconNames::Read(const std::string& contentDir) {
         icons.ByResource("stage_" + Lower(type), "stage", Lower(type));
     for (const std::string& property : Distinct(master.value("StageProperty", Json::array()), "Id"))
         icons.ByResource("stage_" + property, "property", property);
+    // The encyclopedia and the monster information show a monster's type; the armory's and the deck's
+    // icons the attack type of a weapon or a building.
+    for (const std::string& type : Distinct(master.value("Monster", Json::array()), "Type"))
+        icons.ByResource("mo_" + Lower(type), "unittype", Lower(type));
+    for (const char* table : {"WeaponStatus", "BuildingStatus"})
+        for (const std::string& type : Distinct(master.value(table, Json::array()), "AttType"))
+            if (type != "None") icons.ByResource("stat_att_" + Lower(type), "attack", Lower(type));
     for (const Json& row : master.value("Module", Json::array()))
         if (row.is_object()) icons.Add("Sprite/Module/" + row.value("Id", ""), "module", row.value("Id", ""), "", row);
     // A tech node's picture is named by its row's description key.

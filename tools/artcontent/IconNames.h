@@ -6,14 +6,14 @@
 #include "ContentNames.h"
 
 // The interface icons the program asks for, named as the resource manager finds them: currencies and
-// boosters, challenge modes, grade marks and frames, and trophies by their resource ids through the
-// master resource table's paths; items, skills, modules, techs, weapons, special products, skins and
-// planet fields by their folders ("Sprite/Item/<id>").
+// boosters, challenge modes, grade marks and frames, trophies, monster and attack types by their resource
+// ids through the master resource table's paths; items, skills, modules, techs, weapons, special
+// products, skins and planet fields by their folders ("Sprite/Item/<id>").
 struct IconNames {
     // Kind "icon"; the component holds the icon's "group" ("currency", "challenge", "grade", "frame",
     // "trophy", "item", "skill", "gamemode", "module", "tech", "weapon", "special", "skin", "field",
-    // "planet", "stage", "property"), its "key" (the resource id or the master id) and, for a small or
-    // big variant, "variant".
+    // "planet", "stage", "property", "unittype", "attack"), its "key" (the resource id or the master id)
+    // and, for a small or big variant, "variant".
     std::vector<PictureRequest> requests;
     // Resource ids asked for that no master resource row names, so they have no path.
     std::vector<std::string> unlisted;

@@ -39,7 +39,8 @@ bool IsMusic(std::string_view key) { return key.starts_with(SdlAudio::kMusicPref
 std::optional<float> WavSeconds(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     char riff[12] = {};
-    if (!in.read(riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    if (!in.read(riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
         return std::nullopt;
     uint32_t byteRate = 0;
     // The chunks in turn, each a tag and a little-endian size, padded to an even length.

@@ -133,11 +133,17 @@ TEST(BundledArtCheckTest, AnIconWithoutAResourceRowOrWithoutAPictureIsAWarningNa
     sdltest::ContentFolder content;
     content.Write("master/shop.json", R"({"Resource": [{"Id": "icon_gold", "Path": "Sprite/Icon/icon_gold"},
         {"Id": "trophy_gold", "Path": "Sprite/Trophy/trophy_gold"}, {"Id": "stage_boss", "Path": "Sprite/Mission/stage_boss"},
-        {"Id": "stage_rainy", "Path": "Sprite/Property/stage_rainy"}]})");
+        {"Id": "stage_rainy", "Path": "Sprite/Property/stage_rainy"}, {"Id": "mo_small", "Path": "Sprite/UnitType/mo_small"},
+        {"Id": "stat_att_energy", "Path": "Sprite/Stat/stat_att_energy"}]})");
     content.Write("master/upgrades.json", R"({"Item": [{"Id": "it_one", "Grade": 1}], "Skill": [{"Id": "sk_one"}]})");
     // A stage's type and rule icons are drawn by hand: one rule without a row, one without its picture.
     content.Write("master/planets.json", R"({"Stage": [{"StageType": "Boss"}, {"StageType": "Boss"}],
         "StageProperty": [{"Id": "rainy"}, {"Id": "windy"}]})");
+    // The monster and attack types of the encyclopedia and the armory: one without a row, one without its
+    // picture.
+    content.Write("master/entities.json", R"({"Monster": [{"Id": "mo_a", "Type": "Small"}, {"Id": "mo_b", "Type": "Large"}],
+        "WeaponStatus": [{"Id": "wp_a", "AttType": "Energy"}], "BuildingStatus": [{"Id": "bd_a", "AttType": "None"}]})");
+    content.Write("sprites/Sprite/Stat/stat_att_energy.svg", "<svg/>");
     content.Write("sprites/Sprite/Trophy/trophy_gold.svg", "<svg/>");
     content.Write("sprites/Sprite/Skill/sk_one.svg", "<svg/>");
     content.Write("sprites/Sprite/Mission/stage_boss.svg", "<svg/>");
@@ -158,6 +164,9 @@ TEST(BundledArtCheckTest, AnIconWithoutAResourceRowOrWithoutAPictureIsAWarningNa
     EXPECT_EQ(out.find("trophy_gold"), std::string::npos) << out;
     EXPECT_EQ(out.find("sk_one"), std::string::npos) << out;
     EXPECT_EQ(out.find("stage_boss"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: no resource row for mo_large\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: no picture for Sprite/UnitType/mo_small\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("stat_att"), std::string::npos) << out;
 }
 
 namespace {
@@ -258,7 +267,8 @@ TEST(BundledArtCheckTest, AMonstersListPictureIsTheFrameItWalksWithAndOneWithout
     ASSERT_FALSE(ReadText(out / "bt_mo_borrower.svg").empty()) << check;
     for (const char* id : {"mo_walker", "mo_borrower"})
         EXPECT_EQ(ReadText(out / (std::string("Sprite/Unit/Monster/ui_") + id + ".svg")), frame) << id;
-    EXPECT_NE(check.find("warning: no picture for Sprite/Unit/Monster/ui_mo_absent\n"), std::string::npos) << check;
+    EXPECT_NE(check.find("warning: no picture for Sprite/Unit/Monster/ui_mo_absent\n"), std::string::npos)
+        << check;
     EXPECT_EQ(check.find("ui_mo_walker"), std::string::npos) << check;
     EXPECT_EQ(check.find("ui_mo_borrower"), std::string::npos) << check;
 }

@@ -156,8 +156,8 @@ TEST(BundledSoundRecipeCheckTest, AKeyWithoutARecipeIsNamedWhetherOrNotItHasAFol
         {"class": "A", "sfxOnSignal": "sfx_known"}, {"class": "B", "sfx": "sfx_unknown", "sfxFission": ""},
         {"class": "C", "clip": "ui/sfx_missing", "sfxVolume": "Panel/Effects"}]}}]})");
     const std::string out = std::string(testing::TempDir()) + "/rendered_sounds";
-    const std::string command = std::string("'") + SOUNDCONTENT_EXECUTABLE + "' render '" + content.Path() + "' '" +
-                                out + "' 2>&1";
+    const std::string command =
+        std::string("'") + SOUNDCONTENT_EXECUTABLE + "' render '" + content.Path() + "' '" + out + "' 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string printed;

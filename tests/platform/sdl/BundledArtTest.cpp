@@ -191,6 +191,15 @@ std::string ReadText(const fs::path& path) {
     return text;
 }
 
+// The pictures of a small content generated with the bundled families into OUT, and the check's report.
+std::string GenerateAndCheck(const sdltest::ContentFolder& content, const fs::path& out) {
+    fs::create_directories(fs::path(content.Path()) / "sprites");
+    fs::copy(fs::path(GAME_SOURCE_CONTENT) / "sprites/families", fs::path(content.Path()) / "sprites/families",
+             fs::copy_options::recursive);
+    RunArtContent("generate '" + content.Path() + "' '" + out.string() + "'");
+    return RunArtContent("check '" + content.Path() + "' '" + out.string() + "'");
+}
+
 }  // namespace
 
 // The lobby's pictures are asked for by their folders: a module, a tech node by its description key, a
@@ -214,12 +223,8 @@ TEST(BundledArtCheckTest, LobbyPicturesAreAskedForByTheirFoldersAndListPicturesR
         "Tech": [{"Id": "tc_one", "Category": "Attack", "Desc": "desc_tc_one"}]})");
     content.Write("master/planets.json", R"({"Planet": [{"Id": "p1", "Color": "#3A7BD5"}]})");
     content.Write("master/shop.json", R"({"Resource": [{"Id": "gamemode_standard", "Path": "Sprite/Icon/gamemode_standard"}]})");
-    fs::create_directories(fs::path(content.Path()) / "sprites");
-    fs::copy(fs::path(GAME_SOURCE_CONTENT) / "sprites/families", fs::path(content.Path()) / "sprites/families",
-             fs::copy_options::recursive);
     const fs::path out = fs::path(content.Path()) / "generated";
-    RunArtContent("generate '" + content.Path() + "' '" + out.string() + "'");
-    const std::string check = RunArtContent("check '" + content.Path() + "' '" + out.string() + "'");
+    const std::string check = GenerateAndCheck(content, out);
     for (const char* name : {"bt_bd_gun/FxFire", "Sprite/Module/md_one", "Sprite/Tech/desc_tc_one", "Sprite/Weapon/wp_gun",
                              "Sprite/Weapon/ui_wp_gun", "Sprite/Field/field_p1", "Sprite/Icon/gamemode_standard"}) {
         EXPECT_TRUE(fs::exists(out / (std::string(name) + ".svg"))) << name;
@@ -256,12 +261,8 @@ TEST(BundledArtCheckTest, AMonstersListPictureIsTheFrameItWalksWithAndOneWithout
     content.Write("master/entities.json",
                   R"({"Monster": [{"Id": "mo_walker", "Type": "Small"}, {"Id": "mo_borrower", "Type": "Small"},
                       {"Id": "mo_absent", "Type": "Large"}]})");
-    fs::create_directories(fs::path(content.Path()) / "sprites");
-    fs::copy(fs::path(GAME_SOURCE_CONTENT) / "sprites/families", fs::path(content.Path()) / "sprites/families",
-             fs::copy_options::recursive);
     const fs::path out = fs::path(content.Path()) / "generated";
-    RunArtContent("generate '" + content.Path() + "' '" + out.string() + "'");
-    const std::string check = RunArtContent("check '" + content.Path() + "' '" + out.string() + "'");
+    const std::string check = GenerateAndCheck(content, out);
     const std::string frame = ReadText(out / "monster/mo_walker_move_0.svg");
     ASSERT_FALSE(frame.empty()) << check;
     ASSERT_FALSE(ReadText(out / "bt_mo_borrower.svg").empty()) << check;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "battle/entities/GameBulletAuthoring.h"
@@ -341,11 +342,30 @@ void GameBullet::Destroy() {
 
 // Moving and aiming --------------------------------------------------------------------------------------
 
-void GameBullet::ApplyRotation(platform::Transform& transform, float rotationZ) const {
-    // A heading is already within a turn: fmod would give it back as it is.
+namespace {
+
+// A heading is already within a turn: fmod would give it back as it is.
+float WithinTurn(float rotationZ) {
     float z = rotationZ >= 0.0f && rotationZ < 360.0f ? rotationZ : std::fmod(rotationZ, 360.0f);
     if (z < 0.0f) z += 360.0f;
+    return z;
+}
+
+// A local turn written only when its bits change, as SetRotationZ does: a kept world matrix below holds.
+void SetLocalTurn(platform::Transform& transform, float local) {
+    const float held = transform.LocalRotationZ();
+    if (std::memcmp(&held, &local, sizeof held) != 0) transform.SetLocalRotationZ(local);
+}
+
+} // namespace
+
+void GameBullet::ApplyRotation(platform::Transform& transform, float rotationZ) const {
+    const float z = WithinTurn(rotationZ);
     transform.SetRotationZ(z);
+    ApplyFlip(transform, z);
+}
+
+void GameBullet::ApplyFlip(platform::Transform& transform, float z) const {
     // A leftward heading is mirrored so the artwork stays upright.
     const bool flipped = useFlip && z >= 0.0f && z <= 180.0f;
     // Set only when it changes: a set scale makes the bullet's world matrix and its effects' stale.
@@ -373,25 +393,35 @@ void GameBullet::SetHeading(platform::Vector2 at, platform::Vector2 direction, f
     // only moves, its place within the bullet follows from the heading's cosine and sine, which the direction
     // gives, so a flying bullet works out no world matrix of its own and no inverse of it (the effect is
     // drawn, never hit, so its rounding is its own).
-    const auto onlyMoves = [](const platform::Transform& t) {
-        const platform::Vector3 scale = t.LossyScale();
-        return t.RotationZ() == 0.0f && scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f;
-    };
-    if (fire == nullptr || !(length > 0.0f) || parent == nullptr || !onlyMoves(*parent)) {
+    if (fire == nullptr || !(length > 0.0f) || parent == nullptr) {
+        SetPositionAndRotation(at, HeadingOf(direction), depthOffset);
+        return;
+    }
+    // The parent's turn is read once here and used for the bullet's and the effect's local turns, the same
+    // sums SetRotationZ works out up the chain for each of them.
+    const float parentTurn = parent->RotationZ();
+    const platform::Vector3 parentScale = parent->LossyScale();
+    platform::Transform& effect = fire->GetTransform();
+    if (parentTurn != 0.0f || parentScale.x != 1.0f || parentScale.y != 1.0f || parentScale.z != 1.0f) {
         SetPositionAndRotation(at, HeadingOf(direction), depthOffset);
         return;
     }
     const platform::Vector3 place{at.x, at.y, attackInfo.z + depthOffset};
     transform.SetPosition(place);
-    ApplyRotation(transform, HeadingOf(direction));
+    const float z = WithinTurn(HeadingOf(direction));
+    SetLocalTurn(transform, z - parentTurn);
+    ApplyFlip(transform, z);
     // The heading turns the up axis onto the direction: its cosine is the direction's y, its sine minus its x.
     const float cs = direction.y / length;
     const float sn = -direction.x / length;
     const platform::Vector3 offset{firePoint.x - place.x, firePoint.y - place.y, firePoint.z - place.z};
     const float flip = transform.LocalScale().x < 0.0f ? -1.0f : 1.0f;
-    platform::Transform& effect = fire->GetTransform();
     effect.SetLocalPosition({(cs * offset.x + sn * offset.y) * flip, -sn * offset.x + cs * offset.y, offset.z});
-    effect.SetRotationZ(fireRotation);
+    if (effect.Parent() == &transform) {
+        SetLocalTurn(effect, fireRotation - (parentTurn + transform.LocalRotationZ()));
+    } else {
+        effect.SetRotationZ(fireRotation);
+    }
 }
 
 void GameBullet::RefreshLaser(platform::Vector2 start, platform::Vector2 end, float z) {

@@ -171,6 +171,7 @@ private:
     void SetHeading(platform::Vector2 at, platform::Vector2 direction, float depthOffset);
     void SetPositionAndRotation(platform::Vector2 at, float rotationZ, float depthOffset);
     void ApplyRotation(platform::Transform& transform, float rotationZ) const;
+    void ApplyFlip(platform::Transform& transform, float z) const;
     void ProcessDestroyed(float deltaTime);
     void ShowBody(bool shown);
     void ShakeCamera(float power) const;

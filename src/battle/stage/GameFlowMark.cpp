@@ -120,11 +120,14 @@ void GameDamageMark::Show(int value, float x, float y) {
             }
         }
     }
+    // Every digit, new or reused, holds the number's alpha, so a frame whose alpha is unchanged rewrites none.
+    if (number != nullptr) number->SetAlpha(number->Alpha());
     Begin(x, y);
 }
 
 void GameDamageMark::SetAlpha(float alpha) {
-    if (OrvAsset::SpriteNumberText* number = textValue.Get()) number->SetAlpha(alpha);
+    // A fade holds its alpha for much of a number's life, and a battle keeps thousands of digits in flight.
+    if (OrvAsset::SpriteNumberText* number = textValue.Get()) number->SetAlphaValue(alpha);
     SetSpriteAlpha(impressionMark.Get(), alpha);
 }
 

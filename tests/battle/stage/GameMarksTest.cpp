@@ -39,6 +39,12 @@ constexpr const char* kTemplates = R"({"templates": [
                    "numberSprites": ["d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9"]}],
                   "children": [{"name": "Digit", "components": [{"class": "SpriteRenderer"}]}]},
                  {"name": "Bang", "components": [{"class": "SpriteRenderer"}]}]}},
+  {"kind": "system", "id": "ingame_damage_mark", "object": {"name": "damage", "components": [
+    {"class": "GameDamageMark", "curveDuration": 1, "number": "Number",
+     "alphaCurve": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 0}, {"time": 1, "value": 1}], "from": 1, "to": 0}}],
+    "children": [{"name": "Number", "components": [{"class": "SpriteNumberText", "template": "Digit",
+                   "numberSprites": ["d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9"]}],
+                  "children": [{"name": "Digit", "components": [{"class": "SpriteRenderer"}]}]}]}},
   {"kind": "system", "id": "ingame_reward_mark_gold", "object": {"name": "gold", "components": [
     {"class": "GameRewardMark", "pictures": ["Icon"], "number": "Number"}],
     "children": [{"name": "Icon", "components": [{"class": "SpriteRenderer"}]},
@@ -185,6 +191,33 @@ TEST_F(GameMarksTest, NumbersAreDrawnWithSpriteDigits) {
     Step(1, 0.5f);
     for (const auto& digit : critical->textValue->Elements())
         EXPECT_FLOAT_EQ(digit->GetColor().a, 0.5f) << "the number fades";
+}
+
+TEST_F(GameMarksTest, ANumbersDigitsHoldItsFadeAndAShowAgainStartsOpaque) {
+    GameDamageMark* mark = Make<GameDamageMark>("ingame_damage_mark");
+    ASSERT_TRUE(mark != nullptr && mark->textValue.Get() != nullptr);
+    const auto alphas = [mark] {
+        std::vector<float> found;
+        for (const auto& digit : mark->textValue->Elements()) found.push_back(digit->GetColor().a);
+        return found;
+    };
+    mark->Show(42, 0.0f, 0.0f);
+    const size_t digits = mark->textValue->Elements().size();
+    ASSERT_GE(digits, 2u);
+    // Held at one for the first half, then fading.
+    Step(1, 0.25f);
+    EXPECT_EQ(alphas(), std::vector<float>(digits, 1.0f)) << "disabled digits too";
+    Step(1, 0.25f);
+    EXPECT_EQ(alphas(), std::vector<float>(digits, 1.0f));
+    Step(1, 0.25f);
+    const float fading = mark->textValue->Elements().front()->GetColor().a;
+    EXPECT_GT(fading, 0.0f);
+    EXPECT_LT(fading, 1.0f);
+    EXPECT_EQ(alphas(), std::vector<float>(digits, fading));
+    mark->Show(7, 0.0f, 0.0f);
+    EXPECT_EQ(alphas(), std::vector<float>(digits, 1.0f)) << "shown again mid-fade";
+    Step(3, 0.25f);
+    EXPECT_EQ(alphas(), std::vector<float>(digits, fading)) << "the same fade again";
 }
 
 TEST_F(GameMarksTest, ANumberTakesRoomForTheLongestAtItsFirstShowAndMakesNoDigitLater) {

@@ -24,6 +24,9 @@
 #include "popups/GuidePopup.h"
 #include "masterdata/MasterData.h"
 #include "popups/StageInfoPopup.h"
+#include "popups/ranking/LeaderBoardFake.h"
+#include "popups/ranking/StageRankingPopup.h"
+#include "masterdata/GlobalPlatformManager.h"
 #include "popups/InformationPopup.h"
 #include "popups/MedalCollectingPopup.h"
 #include "popups/StageRewardInfoPopup.h"
@@ -264,6 +267,32 @@ TEST_F(PopupWindowTest, TheStageInformationDrawsTheStagesMonstersAndFieldObjects
     EXPECT_FALSE(popup->monsterComponents.empty());
     EXPECT_NE(popup->SelectedIcon(), nullptr);
     EXPECT_GT(Shoot("StageInfoPopup"), 8);
+}
+
+// A challenge board's rows show their players' modes beside the score.
+TEST_F(PopupWindowTest, TheStageRankingRowsDrawTheirChallengeModes) {
+    GlobalPlatformManager::ResetForTests();
+    auto board = std::make_shared<LeaderBoardFake>(std::vector<int>{3});
+    GlobalPlatformManager::Instance().InstallLeaderBoardService(board);
+    const MasterStage stage = manager->MasterStage;
+    ui->OpenPopup<StageRankingPopup>([stage](StageRankingPopup* popup) {
+        if (popup != nullptr) popup->Set(MasterDifficultyType::None, MasterGameModeType::Challenge, stage);
+    });
+    for (int i = 0; i < 60; ++i) {
+        board->Tick();
+        Step();
+    }
+    StageRankingPopup* popup = ui->GetOpenedPopup<StageRankingPopup>();
+    ASSERT_NE(popup, nullptr);
+    int shown = 0;
+    for (const auto& cell : popup->scroller->Cells()) {
+        const auto* row = dynamic_cast<const StageRankingView*>(cell.Get());
+        if (row == nullptr || !row->GetGameObject().ActiveInHierarchy() || !row->Data().rankingData) continue;
+        shown += row->toggleChallengeMode && row->toggleChallengeMode->IsOn();
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(Shoot("StageRankingPopup"), 8);
+    GlobalPlatformManager::ResetForTests();
 }
 
 TEST_F(PopupWindowTest, TheGuideDrawsItsCategoriesAndAnOperationTab) {

@@ -1,9 +1,43 @@
 #include "shell/widgets/ShortcutButton.h"
 
+#include "platform/input/Input.h"
+#include "platform/input/InputMapping.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/events/EventSystem.h"
 #include "playerdata/UserConfig.h"
 #include "shell/ui/GlobalUIManager.h"
 #include "shell/ui/UIBase.h"
+
+namespace {
+
+// Return also submits the selected control: when the action's press came by Return and the selection is
+// an interactable control of the same page or popup that takes a submit, that press is the one.
+bool SubmitTakesTheKey(int actionId, const UIBase* element) {
+    using platform::KeyCode;
+    if (!platform::Input::GetKeyDown(KeyCode::Return)) return false;
+    const platform::InputMapping::Action* action = platform::InputMapping::Find(actionId);
+    if (action == nullptr) return false;
+    bool byReturn = false;
+    for (const KeyCode key : action->keys) {
+        if (key == KeyCode::Return) {
+            byReturn = true;
+        } else if (platform::Input::GetKeyDown(key)) {
+            return false;  // another of the action's keys pressed it as well
+        }
+    }
+    if (!byReturn) return false;
+    const platform::EventSystem* events = platform::EventSystem::Current();
+    platform::GameObject* selected = events != nullptr ? events->CurrentSelectedGameObject() : nullptr;
+    if (selected == nullptr || !selected->ActiveInHierarchy()) return false;
+    const auto* control = selected->GetComponent<platform::Selectable>();
+    if (control == nullptr || !control->IsInteractable() || dynamic_cast<const platform::ISubmitHandler*>(control) == nullptr) {
+        return false;
+    }
+    // A selection left on an element under this one does not take this element's key.
+    return selected->GetComponentInParent<UIBase>() == element;
+}
+
+}  // namespace
 
 void ShortcutButton::Awake() {
     platform::GameObject& object = GetGameObject();
@@ -78,6 +112,8 @@ bool ShortcutButton::Invoke() {
         if (ui != nullptr && !ui->IsVisible(element)) return false;
         if (!element->IsInteractable() || element->IsTransitioning()) return true;
     }
+    // The selected control takes this press of Return as its submit.
+    if (SubmitTakesTheKey(shortcutActionId, GetUIBase())) return true;
     if (platform::Button* button = button_.Get()) {
         button->OnClick().Invoke();
         return true;
@@ -88,3 +124,4 @@ bool ShortcutButton::Invoke() {
     }
     return false;
 }
+

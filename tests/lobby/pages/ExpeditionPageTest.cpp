@@ -197,4 +197,21 @@ TEST_F(ExpeditionTest, TheOperationsStepByTheArrowKeysAndReturnRepeatsAClickedAr
     EXPECT_EQ(shown(), 0) << "and stops at the end";
 }
 
+// While expeditions are closed their lock covers the operations: a drag across the cover still swipes
+// them, as one across an open carousel does.
+TEST_F(ExpeditionTest, ADragAcrossTheOperationsLockSwipesThem) {
+    UseRecord(R"({"unlockedContents": 0})");
+    ExpeditionPage* page = Open<ExpeditionPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->lockOperation->Toggle()->IsOn());
+    OperationPanel& panel = *page->operationPanel.Get();
+    platform::GameObject& cover = page->GetTransform().Find("Operations/Lock/Toggle/Cover")->GetGameObject();
+    const int from = panel.swipePanel->Index();
+    const int to = from < 2 ? from + 1 : from - 1;
+    Drag(cover, to > from ? -300.0f : 300.0f);
+    Step(60);
+    EXPECT_EQ(panel.swipePanel->Index(), to);
+    EXPECT_EQ(panel.Index(), to);
+}
+
 } // namespace

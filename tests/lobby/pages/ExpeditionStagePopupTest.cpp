@@ -268,6 +268,31 @@ TEST_F(ExpeditionStagePopupTest, TheAreasStepByLeftAndRightAndTheLevelsByUpAndDo
     }
 }
 
+// Return is both the selection's submit and Play's key: on a clicked arrow it presses the arrow alone,
+// with nothing selected it is Play.
+TEST_F(ExpeditionStagePopupTest, ReturnPressesTheClickedArrowAloneAndIsPlayWithNothingSelected) {
+    ASSERT_TRUE(platform::InputMapping::Load("desktop/input_mapping"));
+    ExpeditionStagePopup* popup = OpenOn(1, R"({"no": 1, "cl": 3})");
+    ASSERT_NE(popup, nullptr);
+    Step(60);
+    const auto ready = [] { return GlobalUIManager::Instance()->GetOpenedPopup<GameReadyPopup>(); };
+    Click(popup->GetTransform().Find("Content/Info/NextStage")->GetGameObject());
+    Step(10);
+    ASSERT_EQ(SelectedLevel(*popup), 2);
+    Key(platform::KeyCode::Return);
+    Step(10);
+    EXPECT_EQ(SelectedLevel(*popup), 3) << "the level arrow pressed again";
+    EXPECT_EQ(ready(), nullptr) << "and no launch";
+    CloseAll();
+
+    popup = OpenOn(1);
+    ASSERT_NE(popup, nullptr);
+    Step(60);
+    Key(platform::KeyCode::Return);
+    Step(30);
+    EXPECT_NE(ready(), nullptr) << "nothing selected: Return is Play";
+}
+
 // The lock cover of a closed area lies over the carousel: a drag across it swipes the areas as a drag
 // across an open one does, and a click on it still tells when the area opens.
 TEST_F(ExpeditionStagePopupTest, ADragOverALockedAreaSwipesTheCarouselAndAClickOnTheCoverExplains) {

@@ -131,6 +131,30 @@ TEST_F(OperationStagePopupTest, PlayLaunchesThroughTheReadyPopupWithTodaysSeedCh
     EXPECT_EQ(Record().HyperCell(), before - 1);
 }
 
+TEST_F(OperationStagePopupTest, ReturnPressesTheClickedLevelArrowAloneAndIsPlayWithNothingSelected) {
+    ASSERT_TRUE(platform::InputMapping::Load("desktop/input_mapping"));
+    const auto ready = [] { return GlobalUIManager::Instance()->GetOpenedPopup<GameReadyPopup>(); };
+    OperationStagePopup* popup = OpenOn(Op::DeepExpedition);
+    ASSERT_NE(popup, nullptr);
+    Step(60);
+    Click(popup->GetTransform().Find("Content/Info/NextStage")->GetGameObject());
+    Step(10);
+    ASSERT_EQ(SelectedLevel(*popup), 2);
+    Key(platform::KeyCode::Return);
+    Step(30);
+    EXPECT_EQ(SelectedLevel(*popup), 3) << "the arrow pressed again";
+    EXPECT_EQ(ready(), nullptr);
+    EXPECT_EQ(Message(), "none") << "no launch of the locked level either";
+    CloseAll();
+
+    popup = OpenOn(Op::DeepExpedition);
+    ASSERT_NE(popup, nullptr);
+    Step(60);
+    Key(platform::KeyCode::Return);
+    Step(30);
+    EXPECT_NE(ready(), nullptr) << "nothing selected: Return is Play";
+}
+
 TEST_F(OperationStagePopupTest, ThePremiumPassTakesTheCostLineAway) {
     UsePhone();
     OperationStagePopup* popup = OpenOn(Op::TrojanHorse, "", R"(, "isPremiumPass": true)");

@@ -100,6 +100,31 @@ TEST_F(RankingPopupsTest, TheStagePopupOpensAroundThePlayerAndShowsTheirRow) {
     EXPECT_FALSE(placeholder->background->GetGameObject().ActiveInHierarchy());
 }
 
+// A row shows its player's challenge modes only when the entry was played with some.
+TEST_F(RankingPopupsTest, ARowShowsItsChallengeModesOnlyWhenItsEntryHasThem) {
+    const MasterStage stage = FirstStage(true);
+    for (const MasterGameModeType mode : {MasterGameModeType::Challenge, MasterGameModeType::Standard}) {
+        const bool challenge = mode == MasterGameModeType::Challenge;
+        SCOPED_TRACE(challenge ? "challenge" : "standard");
+        StageRankingPopup* popup = Open<StageRankingPopup>([stage, mode](StageRankingPopup* p) {
+            p->Set(MasterDifficultyType::None, mode, stage);
+        });
+        ASSERT_NE(popup, nullptr);
+        Ticks(4);
+        const StageRankingView* row = RowOfRank(*popup, LeaderBoardFake::MY_RANK + 1);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->toggleChallengeMode.Get(), nullptr) << "the row finds its challenge toggle";
+        EXPECT_EQ(row->toggleChallengeMode->IsOn(), challenge);
+        ASSERT_EQ(row->imageChallengeModes.size(), 2u);
+        for (const auto& image : row->imageChallengeModes) {
+            EXPECT_EQ(image->GetGameObject().ActiveInHierarchy(), challenge);
+            EXPECT_EQ(image->GetSprite() != nullptr, challenge);
+        }
+        ui->CloseAllPopups(true);
+        Step(3);
+    }
+}
+
 // A row draws that player's deck with that player's bonuses, whatever the local player owns.
 TEST_F(RankingPopupsTest, ARowsIconsCarryTheBonusesOfItsEntry) {
     const MasterStage stage = FirstStage(true);

@@ -13,6 +13,7 @@
 #include "shell/text/LocalizationText.h"
 #include "shell/ui/LayoutRefs.h"
 #include "shell/ui/UiLayouts.h"
+#include "shell/widgets/SwipeListener.h"
 #include "shell/widgets/SwipePanel.h"
 #include "shell/widgets/ToggleUIComponent.h"
 #include "lobby/widgets/LobbyWidgetClasses.h"
@@ -32,6 +33,30 @@ void MakeOperationPanel(platform::GameObject& object, const Json& params) {
     }
     if (platform::GameObject* parent = LayoutObject(*panel, params, "dotParent")) panel->dotParent = parent;
     panel->textRemainCount = LayoutRef<LocalizationText>(*panel, params, "textRemainCount");
+    // A cover drawn over the carousel (the lock while expeditions are closed) hands its drags on, so a
+    // drag across it swipes the operations as one across the cards does.
+    if (SwipePanel* swipe = panel->swipePanel.Get()) {
+        const platform::Ref<SwipePanel> target = swipe;
+        for (const platform::Ref<SwipeListener>& ref : LayoutRefList<SwipeListener>(*panel, params, "swipeListeners")) {
+            SwipeListener* cover = ref.Get();
+            if (cover == nullptr) continue;
+            panel->coverDrags.push_back(cover->OnBeginDrag().Subscribe([target](platform::PointerEventData& data) {
+                SwipePanel* carousel = target.Get();
+                if (carousel == nullptr) return;
+                // The carousel measures a drag from where it went down, which only the cover heard.
+                platform::PointerEventData down = data;
+                down.position = data.pressPosition;
+                carousel->OnPointerDown(down);
+                carousel->OnBeginDrag(data);
+            }));
+            panel->coverDrags.push_back(cover->OnDrag().Subscribe([target](platform::PointerEventData& data) {
+                if (SwipePanel* carousel = target.Get()) carousel->OnDrag(data);
+            }));
+            panel->coverDrags.push_back(cover->OnEndDrag().Subscribe([target](platform::PointerEventData& data) {
+                if (SwipePanel* carousel = target.Get()) carousel->OnEndDrag(data);
+            }));
+        }
+    }
     for (const auto& [key, handler] : {std::pair{"buttonPrevious", &OperationPanel::OnClickPrevious},
                                        std::pair{"buttonNext", &OperationPanel::OnClickNext}}) {
         const auto click = handler;  // a named copy: lambdas cannot capture structured bindings everywhere

@@ -38,6 +38,8 @@ public:
     platform::Ref<LocalizationText> textRemainCount;
     // The arrow buttons' bindings.
     std::vector<platform::Subscription> arrowClicks;
+    // The drags of covers over the carousel, handed to it.
+    std::vector<platform::Subscription> coverDrags;
 
     // Builds the carousel and moves it at once to the 1-based operation.
     void Set(int contentsNumber);

@@ -190,6 +190,25 @@ TEST_F(ShortcutTest, TheKeyHintShowsWhileThePointerIsOverAValidShortcutWithTheGu
     }
 }
 
+// Return is the submit of the selection as well as the key of a shortcut: one press, one control.
+TEST_F(ShortcutTest, ReturnPressesTheSelectedControlAloneAndTheShortcutOnlyWithNothingSelected) {
+    MakeButton("Play", 600, 200, [](CommonButton& b) { b.shortcutActionId = 109; });
+    MakeButton("Arrow", 200, 200);
+    Click(200, 200);
+    Press(KeyCode::Return);
+    EXPECT_EQ(clicks["Arrow"], 2);
+    EXPECT_EQ(clicks["Play"], 0);
+
+    Click(600, 200);
+    Press(KeyCode::Return);
+    EXPECT_EQ(clicks["Play"], 2) << "the selected shortcut's own control, once";
+
+    Click(400, 500);  // empty space: nothing selected
+    Press(KeyCode::Return);
+    EXPECT_EQ(clicks["Play"], 3);
+    EXPECT_EQ(clicks["Arrow"], 2);
+}
+
 TEST_F(ShortcutTest, AFocusedInputFieldTakesTheKeysAShortcutWouldHaveTaken) {
     MakeButton("Button", 600, 200, [](CommonButton& b) { b.shortcutActionId = 1; });
     platform::GameObject* object = Target("Field", 200, 200);

@@ -44,9 +44,9 @@ constexpr const char* kSkinTab = "880 88";
 constexpr const char* kSecondSkin = "600 250";
 constexpr const char* kBuySkin = "760 490";
 // The start resource's node, at the foot of the tree as the tab opens, and the research button of the
-// information panel that opens beside it.
+// information panel that opens over it, held inside the tree's area above the menu bar.
 constexpr const char* kStartResourceTech = "340 585";
-constexpr const char* kResearch = "240 650";
+constexpr const char* kResearch = "240 590";
 constexpr const char* kProgressTab = "130 88";
 constexpr const char* kStoryTab = "340 88";
 constexpr const char* kEncyclopediaTab = "550 88";

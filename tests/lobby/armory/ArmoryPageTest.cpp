@@ -10,14 +10,21 @@
 #include "lobby/pages/armory/ArmoryResultMessages.h"
 #include "lobby/pages/armory/WeaponPanel.h"
 #include "lobby/panels/InformationInventoryPanels.h"
+#include "lobby/panels/StatusEntityPanel.h"
 #include "lobby/widgets/EnhancePanel.h"
 #include "lobby/widgets/LockedContentsPanel.h"
 #include "lobby/widgets/RenovationPanel.h"
 #include "platform/device/Storage.h"
+#include "playerdata/PlayerDataServices.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/pages/Common2Popup.h"
 #include "shell/pages/CommonPopup.h"
 #include "shell/text/Localization.h"
+#include "shell/text/LocalizationServices.h"
+#include "shell/text/LocalizationText.h"
+#include "shell/widgets/StatusComponent.h"
 #include "shell/widgets/ToggleUIComponent.h"
 #include "support/TempFolder.h"
 
@@ -31,11 +38,17 @@ constexpr const char* kMaster = R"(
     Weapon: [{ Id: "wp_free", Index: 1, Install: 1, PriceGold: 0, PriceParts: 0 },
              { Id: "wp_gold", Index: 2, Install: 1, PriceGold: 1, PriceParts: 20 },
              { Id: "wp_big", Index: 3, Install: 1, PriceGold: 5000, PriceParts: 1200 }],
+    WeaponStatus: [{ Id: "wp_gold", AttType: Energy, Install: 1, Att: 9, Pen: 6, AttCount: 1, Delay: 80, Range: 650,
+                     Skill: "{\"id\":\"sk_long\",\"desc\":\"sk_long\",\"n\":3}",
+                     Skill2: "{\"id\":\"sk_short\",\"desc\":\"sk_short\",\"n\":2}" }],
     Planet: [{ Id: "n01", Number: 1, MainStageCount: 1, TotalStageCount: 1, ContentsType: Main, IsOpen: true }],
     Level: [{ Level: 1, NextExp: 1000 }],
     Text: [{ Id: "enhance", En: "Enhance" }, { Id: "not_enough_gold", En: "Short of gold" },
            { Id: "error_alert_p1", En: "Error {0}" }, { Id: "name_wp_gold", En: "Lancer" },
-           { Id: "renovation_slot_unlock_p2", En: "Open slot {1} of {0}?" }])";
+           { Id: "renovation_slot_unlock_p2", En: "Open slot {1} of {0}?" },
+           { Id: "desc_sk_long", En: "Every {n} attacks the attack delay drops by 5, up to 30; the speed-up ends after 2 s without attacking.",
+             ZhCN: "每攻击{n}次，攻击间隔降低5，最多降低30；停止攻击2秒后加速效果结束，并且重新开始计算攻击次数。" },
+           { Id: "desc_sk_short", En: "Strikes up to {n} enemies.", ZhCN: "打击最多{n}个敌人。" }])";
 
 constexpr int kArmory = 256;
 constexpr int kExpansion = 32768;
@@ -114,6 +127,59 @@ protected:
 
     TempFolder folder;
 };
+
+// A weapon's skill lines wrap inside the side panel and end above the equip and buy buttons, in English
+// and in Chinese.
+TEST_F(ArmoryPageTest, SkillLinesWrapAboveTheActionButtons) {
+    // The skill lines read their texts through the player data's text service.
+    LocalizationServices::Install();
+    const auto box = [](platform::GameObject& object) {
+        const auto corners = platform::RectTransform::Of(object).GetWorldCorners();
+        return platform::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+    };
+    for (const LanguageType language : {LanguageType::English, LanguageType::Chinese}) {
+        Localization::SetLanguage(language);
+        for (const char* owned : {"false", "true"}) {
+            const std::string weapons = std::string(R"({"id": "wp_free"}, {"id": "wp_gold", "hv": )") + owned + R"(}, {"id": "wp_big"})";
+            ArmoryPage* page = OpenArmory(Record(kArmory | kExpansion, weapons, R"(, "weaponId": "wp_gold")"));
+            ASSERT_NE(page, nullptr);
+            Step(2);
+            const std::string where = std::string(language == LanguageType::English ? "English" : "Chinese") + ", owned " + owned;
+            WeaponPanel& panel = Panel(*page);
+            ASSERT_EQ(Selected(*page), "wp_gold") << where;
+            const platform::Rect buy = box(*panel.buttonBuy);
+            const platform::Rect equip = box(panel.toggleOrganize->GetGameObject());
+            const platform::Rect side = box(panel.GetTransform().Find("Side")->GetGameObject());
+            const FlexibleList<StatusComponent>* skills = panel.informationPanel->statusPanel->Skills();
+            ASSERT_NE(skills, nullptr) << where;
+            int lines = 0;
+            float tallest = 0.0f;
+            float lowest = 1e9f;
+            for (const auto& line : skills->List()) {
+                if (!line || !line->GetGameObject().ActiveSelf()) continue;
+                ++lines;
+                platform::Text& text = *line->textSkill->Text();
+                const platform::Rect drawn = box(text.GetGameObject());
+                EXPECT_FALSE(text.GetText().empty()) << where;
+                EXPECT_LE(text.PreferredHeight(platform::RectTransform::Of(text.GetGameObject()).GetRect().width),
+                          platform::RectTransform::Of(text.GetGameObject()).GetRect().height + 0.5f)
+                    << where << ": the wrapped text is taller than its line";
+                EXPECT_GT(drawn.YMin(), std::max(buy.YMax(), equip.YMax())) << where << ": " << text.GetText();
+                EXPECT_LE(drawn.XMax(), side.XMax()) << where;
+                tallest = std::max(tallest, drawn.height);
+                lowest = std::min(lowest, drawn.height);
+            }
+            EXPECT_EQ(lines, 2) << where;
+            // Lines break at spaces: the English sentence takes several lines, the Chinese one stays on one.
+            if (language == LanguageType::English) {
+                EXPECT_GT(tallest, 1.5f * lowest) << where << ": the long line did not wrap";
+            }
+            GlobalUIManager::Instance()->ClosePage(page);
+            Step(30);
+        }
+    }
+    PlayerDataServices::SetText(nullptr);
+}
 
 TEST_F(ArmoryPageTest, PricedWeaponsAreListedOnlyWithTheExpansion) {
     ArmoryPage* page = OpenArmory(Record(kArmory, kNoneOwned));

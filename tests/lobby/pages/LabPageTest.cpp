@@ -8,6 +8,9 @@
 #include "lobby/pages/lab/RocketUpgradePopup.h"
 #include "lobby/pages/lab/TechComponent.h"
 #include "lobby/pages/lab/TechPanel.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/InputField.h"
 #include "shell/PlayerSkinDataAsset.h"
@@ -86,6 +89,49 @@ TEST_F(LabPageTest, OpeningShowsTheTechTabWithTheDeckNameAndTheTreeStates) {
     EXPECT_TRUE(page->techPanel->IsHiding() || page->techPanel->IsShowing());
     Step(60);
     EXPECT_TRUE(page->techPanel->IsShown());
+}
+
+// Every node of the authored tree, with the tree as it opens and scrolled to its far corner: the
+// information panel lies wholly inside the tree's area (never over the tabs or the menu bar) and still
+// covers its node's centre.
+TEST_F(LabPageTest, TheTechInformationStaysInsideTheTreeAreaOverItsNode) {
+    LabPage* page = OpenLab(R"({"level": 1})");
+    ASSERT_NE(page, nullptr);
+    TechPanel& tree = *page->techScroll;
+    const auto box = [](platform::GameObject& object) {
+        const auto corners = platform::RectTransform::Of(object).GetWorldCorners();
+        return platform::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+    };
+    const platform::Rect area = box(tree.GetGameObject());
+    int placed = 0;
+    int nearAnEdge = 0;
+    for (const platform::Vector2 scrolled : {platform::Vector2{0.0f, 1.0f}, platform::Vector2{1.0f, 0.0f}}) {
+        tree.scroll->SetNormalizedPosition(scrolled);
+        Step(2);
+        for (const auto& node : tree.Techs()) {
+            if (!node || !node->GetGameObject().ActiveInHierarchy()) continue;
+            const platform::Vector2 centre = box(node->GetGameObject()).Center();
+            if (!area.Contains(centre)) continue;
+            if (tree.Selected() != nullptr) tree.OnClickTech(nullptr);
+            node->OnClickButton();
+            Step(2);
+            const platform::Rect info = box(tree.infoPanel->GetGameObject());
+            const std::string where = node->Id() + " at " + std::to_string(centre.x) + "," + std::to_string(centre.y);
+            EXPECT_GE(info.XMin(), area.XMin() - 0.5f) << where;
+            EXPECT_LE(info.XMax(), area.XMax() + 0.5f) << where;
+            EXPECT_GE(info.YMin(), area.YMin() - 0.5f) << where;
+            EXPECT_LE(info.YMax(), area.YMax() + 0.5f) << where;
+            EXPECT_TRUE(info.XMin() - 0.5f <= centre.x && centre.x <= info.XMax() + 0.5f && info.YMin() - 0.5f <= centre.y &&
+                        centre.y <= info.YMax() + 0.5f)
+                << where;
+            ++placed;
+            const bool tight = centre.x - info.width / 2 < area.XMin() || centre.x + info.width / 2 > area.XMax() ||
+                               centre.y - info.height / 2 < area.YMin() || centre.y + info.height / 2 > area.YMax();
+            nearAnEdge += tight ? 1 : 0;
+        }
+    }
+    EXPECT_GT(placed, 10);
+    EXPECT_GT(nearAnEdge, 0) << "no node close enough to an edge to test the hold";
 }
 
 TEST_F(LabPageTest, ResearchFollowsTheTreeStateAndTheResultCode) {

@@ -231,9 +231,14 @@ TEST_F(PlayerSkinWindowTest, InInformationModeAnOwnedSkinShowsItsLookAndBonusAnd
     EXPECT_EQ(popup->textName->Key(), "name_ps_level");
 }
 
-TEST_F(PlayerSkinWindowTest, ASkinBoughtWithTheLabOpenIsOwnedWornAndPlaysItsBoughtEffect) {
+TEST_F(PlayerSkinWindowTest, ASkinBoughtWithTheLabOpenIsOwnedWornAndPlaysItsBoughtEffectInPlaceOfItsPrice) {
     PlayerSkinWindow* window = OpenSkins(R"({"level": 30, "gold": 50, "skinId": "ps_default"})", 3);
     ASSERT_NE(window, nullptr);
+    PlayerSkinPanel* pack = Panel(*window, "ps_pack");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(pack->toggleGold->IsOn());
+    EXPECT_TRUE(pack->togglePackage->IsOn());
+    EXPECT_FALSE(pack->toggleBrought->IsOn());
     PlayerSkinPopup* popup = nullptr;
     GlobalUIManager::Instance()->OpenPopup<PlayerSkinPopup>([&popup](PlayerSkinPopup* p) {
         popup = p;
@@ -250,6 +255,12 @@ TEST_F(PlayerSkinWindowTest, ASkinBoughtWithTheLabOpenIsOwnedWornAndPlaysItsBoug
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->panels[1]->fxBrought->ActiveSelf());
     EXPECT_EQ(GlobalUIManager::Instance()->GetOpenedPopup<PlayerSkinPopup>(), nullptr);
+    // Owned and worn: the owned mark and the selection, no price and no package mark left from before.
+    EXPECT_TRUE(pack->toggleBrought->IsOn());
+    EXPECT_TRUE(pack->IsSelected());
+    for (const auto& price : {pack->toggleGold, pack->toggleParts, pack->toggleCore, pack->togglePackage})
+        EXPECT_FALSE(price->IsOn());
+    EXPECT_FALSE(pack->textPriceGold->GetGameObject().ActiveInHierarchy());
 }
 
 } // namespace

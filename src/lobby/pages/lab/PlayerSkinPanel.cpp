@@ -101,7 +101,13 @@ void PlayerSkinPanel::Refresh() {
         if (platform::Button* b = button.Get()) b->SetInteractable(!ToggleOn(toggleLock));
         const bool owned = user != nullptr && !user->GetSkinInfo(skinId).empty();
         SetToggle(toggleBrought, owned);
-        if (!owned) {
+        if (owned) {
+            // A recycled cell, or a skin just bought, would keep the prices and the package mark it had.
+            SetToggle(toggleGold, false);
+            SetToggle(toggleParts, false);
+            SetToggle(toggleCore, false);
+            SetToggle(togglePackage, false);
+        } else {
             ShowPrice(toggleGold, textPriceGold, master.Gold());
             ShowPrice(toggleParts, textPriceParts, master.Parts());
             ShowPrice(toggleCore, textPriceCore, master.Core());

@@ -37,18 +37,36 @@ std::string Description(const std::string& desc, int argument, std::int64_t valu
     return colored;
 }
 
-// Puts the information panel over the node: the node's centre brought into the panel's parent.
+// Where the pivot goes on one axis: as near to `at` as keeps the extent [min, max] about the pivot inside
+// [low, high]; centred when it does not fit.
+float Hold(float at, float low, float high, float min, float max) {
+    const float first = low - min;
+    const float last = high - max;
+    if (first > last) return (first + last) / 2.0f;
+    return std::clamp(at, first, last);
+}
+
+// Puts the information panel over the node, held wholly inside the panel's parent (the tree's area) so it
+// never hangs over the page's tabs or the lobby's menu bar: near an edge it is pushed inward.
 void MoveTo(OrvAsset::UITransitionComponent& panel, TechComponent& node) {
     platform::Transform* parent = panel.GetTransform().Parent();
     if (parent == nullptr) return;
+    platform::RectTransform& area = platform::RectTransform::Of(parent->GetGameObject());
     const auto corners = platform::RectTransform::Of(node.GetGameObject()).GetWorldCorners();
     const platform::Vector3 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f, 0.0f};
     platform::Vector2 local;
     if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-            platform::RectTransform::Of(parent->GetGameObject()), platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre),
-            nullptr, local))
+            area, platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre), nullptr, local))
         return;
-    platform::RectTransform::Of(panel.GetGameObject()).SetAnchoredPosition(local);
+    platform::RectTransform& rect = platform::RectTransform::Of(panel.GetGameObject());
+    const platform::Rect room = area.GetRect();
+    const platform::Rect own = rect.GetRect();
+    const platform::Vector3 scale = rect.LocalScale();
+    const platform::Vector2 at{Hold(local.x, room.XMin(), room.XMax(), own.XMin() * scale.x, own.XMax() * scale.x),
+                               Hold(local.y, room.YMin(), room.YMax(), own.YMin() * scale.y, own.YMax() * scale.y)};
+    // The anchored position counts from the anchor's point in the parent, not from the parent's pivot.
+    const platform::Vector2 anchor{room.x + rect.AnchorMin().x * room.width, room.y + rect.AnchorMin().y * room.height};
+    rect.SetAnchoredPosition({at.x - anchor.x, at.y - anchor.y});
 }
 
 } // namespace

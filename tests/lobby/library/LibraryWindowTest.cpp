@@ -9,6 +9,7 @@
 #include "lobby/pages/library/LibraryEncyclopediaWindow.h"
 #include "lobby/pages/library/LibraryPage.h"
 #include "lobby/pages/library/LibraryStoryWindow.h"
+#include "lobby/panels/InformationMonsterPanel.h"
 #include "masterdata/MasterData.h"
 #include "platform/device/Storage.h"
 #include "platform/draw/DrawCollector.h"
@@ -69,6 +70,10 @@ TEST_F(LibraryWindowTest, EachTabDrawsInTheWindow) {
     page->OnClickEncyclopediaTab();
     Shoot("library_encyclopedia");
     LibraryEncyclopediaWindow& window = *page->encyclopediaWindow;
+    // The monster's Hard page, swiped to: its dots follow.
+    window.informationMonsterPanel->MoveToDifficulty(MasterDifficultyType::Hard);
+    Step(30);
+    Shoot("library_encyclopedia_monster_hard");
     window.scrollerMainChapter->ScrollToOffset(window.scrollerMainChapter->ScrollRoom() * 0.5f);
     Shoot("library_encyclopedia_scrolled");
     // A planet's field object and then its stage rule in their panels, the rows brought into view first.

@@ -1,6 +1,7 @@
 #include "lobby/pages/LobbyPagesFixture.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -388,18 +389,73 @@ TEST_F(LibraryInputTest, APlayerBrowsesEveryTabWithPointerAndWheelAndTheBackKeyR
 
 namespace {
 
-// The monster panel's page dots sit below the last row of its pages, not on it.
-TEST_F(LibraryEncyclopediaTest, TheMonsterPanelsPageDotsKeepClearOfItsLastRow) {
+// World rectangles: left, bottom, right, top.
+struct Box {
+    float left, bottom, right, top;
+};
+Box BoxOf(platform::Transform& transform) {
+    const auto corners = platform::RectTransform::Of(transform.GetGameObject()).GetWorldCorners();
+    return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y), std::max(corners[0].x, corners[2].x),
+            std::max(corners[0].y, corners[2].y)};
+}
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << "(" << box.left << ", " << box.bottom << ")..(" << box.right << ", " << box.top << ")";
+}
+constexpr float kSlack = 0.5f;
+bool Within(const Box& inner, const Box& outer) {
+    return inner.left >= outer.left - kSlack && inner.right <= outer.right + kSlack && inner.bottom >= outer.bottom - kSlack &&
+           inner.top <= outer.top + kSlack;
+}
+bool Below(const Box& low, const Box& high) { return low.top <= high.bottom + kSlack; }
+
+constexpr const char* kStatusRows[] = {"hp", "def", "shield", "att", "pen", "delay", "range", "targeting"};
+
+class LibraryLayoutTest : public LibraryEncyclopediaTest {
+protected:
+    platform::Transform& At(const std::string& path) {
+        platform::Transform* found = page->GetTransform().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found != nullptr ? *found : page->GetTransform();
+    }
+};
+
+// The lists and the information panel stand on the page's board, which ends where the lobby's menu bar
+// begins.
+TEST_F(LibraryLayoutTest, TheEncyclopediasListsAndPanelStayOnThePageBoard) {
     ASSERT_NE(OpenEncyclopedia(kEverything), nullptr);
-    platform::Transform* dots = page->GetTransform().Find("Windows/Encyclopedia/Info/MonsterPanel/Dots");
-    platform::Transform* last = page->GetTransform().Find("Windows/Encyclopedia/Info/MonsterPanel/Swipe/Page0/Status/targeting");
-    ASSERT_NE(dots, nullptr);
-    ASSERT_NE(last, nullptr);
-    const auto a = platform::RectTransform::Of(dots->GetGameObject()).GetWorldCorners();
-    const auto b = platform::RectTransform::Of(last->GetGameObject()).GetWorldCorners();
-    const float aLow = std::min(a[0].y, a[2].y), aHigh = std::max(a[0].y, a[2].y);
-    const float bLow = std::min(b[0].y, b[2].y), bHigh = std::max(b[0].y, b[2].y);
-    EXPECT_TRUE(aHigh <= bLow || bHigh <= aLow) << "dots " << aLow << ".." << aHigh << ", row " << bLow << ".." << bHigh;
+    const Box board = BoxOf(At("Background"));
+    for (const char* name : {"MainList", "SubList", "ModuleList", "ItemList", "Empty", "Info"}) {
+        const Box box = BoxOf(At(std::string("Windows/Encyclopedia/") + name));
+        EXPECT_TRUE(Within(box, board)) << name << " " << box << " on the board " << board;
+    }
+}
+
+// Every statistic row and the start of the effect lines fall inside the information panel; the monster's
+// difficulty pages are as wide as the panel and its page dots sit below them.
+TEST_F(LibraryLayoutTest, TheInformationPanelsKeepTheirRowsInsideAndTheMonsterDotsBelowItsPages) {
+    ASSERT_NE(OpenEncyclopedia(kEverything), nullptr);
+    const std::string info = "Windows/Encyclopedia/Info";
+    const Box panel = BoxOf(At(info));
+    const Box swipe = BoxOf(At(info + "/MonsterPanel/Swipe"));
+    const Box dots = BoxOf(At(info + "/MonsterPanel/Dots"));
+    EXPECT_TRUE(Within(swipe, panel)) << swipe << " in " << panel;
+    EXPECT_TRUE(Within(dots, panel)) << dots << " in " << panel;
+    EXPECT_TRUE(Below(dots, swipe)) << "dots " << dots << ", pages " << swipe;
+    std::vector<std::string> areas;
+    for (const char* page : {"Page0", "Page1", "Page2"}) areas.push_back(info + "/MonsterPanel/Swipe/" + page + "/Status");
+    for (const char* other : {"FieldObjectPanel", "SpecialProductPanel", "StagePropertyPanel"}) areas.push_back(info + "/" + other + "/Status");
+    for (const std::string& area : areas) {
+        // The pages stand side by side in the swipe: only their heights are the panel's.
+        const Box limit = area.find("/Swipe/") != std::string::npos ? Box{-1e9f, swipe.bottom, 1e9f, swipe.top} : panel;
+        for (const char* row : kStatusRows) {
+            const Box box = BoxOf(At(area + "/" + row));
+            EXPECT_TRUE(Within(box, limit)) << area << "/" << row << " " << box << " in " << limit;
+        }
+        // Room for an effect line (22 high) below the rows.
+        const Box effects = BoxOf(At(area + "/Effects"));
+        EXPECT_GE(effects.top - 22.0f, limit.bottom - kSlack) << area << " effects at " << effects.top;
+        EXPECT_LE(effects.top, BoxOf(At(area + "/targeting")).bottom + kSlack) << area;
+    }
 }
 
 } // namespace

@@ -154,6 +154,28 @@ TEST_F(LibraryProgressTest, AMedalMarkStandsAtItsShareOrAtTheEndWithNothingToDiv
     platform::Object::Destroy(object);
 }
 
+// The medal gauge's count is drawn clear of every medal mark standing in the gauge.
+TEST_F(LibraryProgressTest, TheMedalCountStandsBesideTheMarksNotUnderThem) {
+    LibraryPage* page = OpenLibrary(R"({"id": "n01", "ul": true, "mc": 6})");
+    ASSERT_NE(page, nullptr);
+    Step(5);
+    LibraryPlanetView* row = Row(*page, "n01");
+    ASSERT_NE(row, nullptr);
+    platform::Text& count = *row->progressMedal->text;
+    ASSERT_EQ(count.GetText(), "6/12");
+    const auto box = platform::RectTransform::Of(count.GetGameObject()).GetWorldCorners();
+    const float width = count.PreferredWidth();
+    ASSERT_GT(width, 0.0f);
+    // The glyphs' reach along the label's rectangle by its alignment: left, centre or right.
+    const int column = static_cast<int>(count.Alignment()) % 3;
+    const float left = column == 0 ? box[0].x : column == 1 ? (box[0].x + box[2].x - width) / 2 : box[2].x - width;
+    for (MedalIndicator* mark : {row->silverMedal.Get(), row->goldMedal.Get(), row->platinumMedal.Get(), row->diamondMedal.Get()}) {
+        const auto line = platform::RectTransform::Of(mark->GetGameObject()).GetWorldCorners();
+        EXPECT_TRUE(left + width <= line[0].x || line[2].x <= left)
+            << mark->textCount->GetText() << ": mark " << line[0].x << ".." << line[2].x << ", count " << left << ".." << left + width;
+    }
+}
+
 TEST_F(LibraryProgressTest, CollectionGaugesCountSeenModulesAndItems) {
     LibraryPage* page = OpenLibrary("", R"(, "seenModuleList": ["md_b"], "seenItemList": ["it_a"])");
     ASSERT_NE(page, nullptr);

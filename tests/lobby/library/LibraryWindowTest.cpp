@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "lobby/icons/IconComponentRow.h"
 #include "lobby/pages/library/LibraryEncyclopediaWindow.h"
 #include "lobby/pages/library/LibraryPage.h"
 #include "lobby/pages/library/LibraryStoryWindow.h"
+#include "lobby/panels/InformationMonsterPanel.h"
 #include "masterdata/MasterData.h"
 #include "platform/device/Storage.h"
 #include "platform/draw/DrawCollector.h"
@@ -68,8 +70,30 @@ TEST_F(LibraryWindowTest, EachTabDrawsInTheWindow) {
     page->OnClickEncyclopediaTab();
     Shoot("library_encyclopedia");
     LibraryEncyclopediaWindow& window = *page->encyclopediaWindow;
+    // The monster's Hard page, swiped to: its dots follow.
+    window.informationMonsterPanel->MoveToDifficulty(MasterDifficultyType::Hard);
+    Step(30);
+    Shoot("library_encyclopedia_monster_hard");
     window.scrollerMainChapter->ScrollToOffset(window.scrollerMainChapter->ScrollRoom() * 0.5f);
     Shoot("library_encyclopedia_scrolled");
+    // A planet's field object and then its stage rule in their panels, the rows brought into view first.
+    for (const bool fieldObject : {true, false}) {
+        const auto& places = window.MainChapterDatas();
+        for (size_t at = 0; at < places.size(); at += 7) {
+            const bool wanted = fieldObject ? dynamic_cast<const LibraryEncyclopediaWindow::PlanetFieldObjectViewData*>(places[at].get()) != nullptr
+                                            : dynamic_cast<const LibraryEncyclopediaWindow::PlanetStagePropertyViewData*>(places[at].get()) != nullptr;
+            if (!wanted) continue;
+            const int index = static_cast<int>(at / 7);
+            window.scrollerMainChapter->ScrollToIndex(index);
+            Step(2);
+            for (const auto& cell : window.scrollerMainChapter->Cells()) {
+                auto* row = dynamic_cast<IconComponentRow*>(cell.Get());
+                if (row != nullptr && cell->GetGameObject().ActiveSelf() && cell->DataIndex() == index) row->SelectButton(0);
+            }
+            break;
+        }
+        Shoot(fieldObject ? "library_encyclopedia_field_object" : "library_encyclopedia_stage_property");
+    }
     window.OnClickModule();
     Shoot("library_encyclopedia_modules");
     window.OnClickItem();

@@ -1,5 +1,7 @@
 #include "lobby/pages/library/LibraryProgressWindow.h"
 
+#include <string_view>
+
 #include "masterdata/MasterData.h"
 #include "platform/records/TextFormat.h"
 #include "platform/ui/Image.h"
@@ -8,11 +10,14 @@
 #include "playerdata/Common.h"
 #include "playerdata/UserData.h"
 #include "shell/GlobalResourceManager.h"
-#include "shell/text/Localization.h"
+#include "shell/text/LocalizationRef.h"
 #include "shell/widgets/ProgressComponent.h"
 #include "shell/widgets/ToggleUIComponent.h"
 
 namespace {
+
+// The localization key of a planet's name is this and the planet's id.
+constexpr std::string_view kPlanetNamePrefix = "name_planet_";
 
 void SetToggle(const platform::Ref<ToggleUIComponent>& toggle, bool on) {
     if (ToggleUIComponent* t = toggle.Get()) t->SetIsOn(on);
@@ -59,7 +64,11 @@ void LibraryPlanetView::RefreshCellView() {
             landing->GetGameObject().SetActive(landings > 0);
         }
         if (platform::Image* picture = image.Get()) picture->SetColor(platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
-        if (platform::Text* name = textName.Get()) name->SetText(Localization::GetPlanetName(id));
+        // Read in place, its key composed in kept room: a recycled row taking another planet allocates nothing.
+        if (platform::Text* name = textName.Get()) {
+            nameKey_.assign(kPlanetNamePrefix).append(id);
+            name->SetText(LocalizationRef::Get(nameKey_));
+        }
         SetProgress(progressStar, info.TotalStarCount(), master.TotalStarCount());
         const int stages = master.TotalStageCount() - master.TutorialStageCount();
         // The tutorial stages are not counted; a record behind them still reads 0.

@@ -46,6 +46,7 @@ public:
 
 private:
     LibraryPlanetViewData data_;
+    std::string nameKey_;
 };
 
 // The library's progress tab: trophy totals over the open planets, the share of modules and items seen,

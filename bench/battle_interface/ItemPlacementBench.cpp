@@ -3,9 +3,11 @@
 // 0.5 ms each. The stage's size is reported as "cells".
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "PageBattle.h"
+#include "support/AllocationCounter.h"
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayerItemRecord.h"
 #include "battle/interface/GameItemComponent.h"
@@ -88,12 +90,17 @@ void BM_ActivateThirtyItems(benchmark::State& state) {
         return;
     }
     GamePage& page = *placing->page;
+    // The first round also loads the templates and the drop's look: allocations count from the second.
+    std::int64_t allocations = 0;
+    int counted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         page.itemPreviewMap = placing->previews;
+        const std::int64_t before = allocationcounter::Count();
         state.ResumeTiming();
         page.ActivateItems();
         state.PauseTiming();
+        if (counted++ > 0) allocations += allocationcounter::Count() - before;
         // The drops land first, then the walls go, so the next round starts on free cells.
         placing->Step(90);
         for (const GamePage::ItemCreation& creation : page.ItemCreations()) {
@@ -103,6 +110,7 @@ void BM_ActivateThirtyItems(benchmark::State& state) {
         placing->Step(1);
         state.ResumeTiming();
     }
+    if (counted > 1) state.counters["allocations_per_item"] = double(allocations) / double((counted - 1) * kPreviews);
 }
 
 BENCHMARK(BM_ItemTargetPoints)->Unit(benchmark::kMicrosecond);

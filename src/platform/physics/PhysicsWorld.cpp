@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -246,9 +248,19 @@ void PhysicsWorld::RefreshMaterial(Rigidbody2D& body) {
 }
 
 Rigidbody2D* PhysicsWorld::NearestBody(const Collider2D& collider) const {
+    static_assert(std::is_final_v<Rigidbody2D>);
+    if (bodies_.empty()) return nullptr;
+    // The body class is final, so its type alone tells it: a collider's ancestors (an entity, its root,
+    // the battle's manager) carry many components, and a cast of each cost a shape's whole registration.
     for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
-        auto* body = t->GetGameObject().GetComponent<Rigidbody2D>();
-        if (body != nullptr && body->world_ == this) return body;
+        const GameObject& object = t->GetGameObject();
+        for (size_t i = 0, count = object.ComponentCount(); i < count; ++i) {
+            Component* component = object.ComponentAt(i);
+            if (component == nullptr || typeid(*component) != typeid(Rigidbody2D)) continue;
+            auto* body = static_cast<Rigidbody2D*>(component);
+            if (body->world_ == this) return body;
+            break;
+        }
     }
     return nullptr;
 }

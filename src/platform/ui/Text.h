@@ -10,9 +10,9 @@
 
 namespace platform {
 
-// A text label drawn in its element's rectangle: aligned to one of nine anchors, wrapped at spaces to
-// the rectangle's width or left whole, and cut to the lines that fit its height or left to overflow
-// (TextLayout, measured with the back end's font).
+// A text label drawn in its element's rectangle: aligned to one of nine anchors, wrapped at spaces (and
+// between Chinese and Japanese characters) to the rectangle's width or left whole, and cut to the lines
+// that fit its height or left to overflow (TextLayout, measured with the back end's font).
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return text_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/TextMeasure.h"
 
@@ -23,23 +24,65 @@ void Append(TextLine& runs, Color color, int size, std::string_view piece) {
 // A word with the spaces before it; its parts keep their colours, so a word may span runs.
 struct Word {
     TextLine parts;
-    bool spaced = false;  // a line may break before it
+    bool breaksBefore = false;  // a line may break before it
 };
+
+// The code point starting at byte i of a UTF-8 text (a stray byte reads as itself), and its length.
+char32_t CodePoint(std::string_view text, size_t i, size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > text.size()) length = 1;
+    if (length == 1) return lead;
+    char32_t c = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return c;
+}
+
+// Chinese and Japanese are written without spaces: a line may break on either side of an ideograph,
+// a kana or a full-width sign, except before closing punctuation and after opening punctuation.
+bool IsWide(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+bool IsClosing(char32_t c) {
+    constexpr std::u32string_view kClosing = U"、。，．：；！？）」』】〕〉》〗〙〛｝］ー々ゝゞヽヾ・";
+    return kClosing.find(c) != std::u32string_view::npos || c == ',' || c == '.' || c == ':' || c == ';' ||
+           c == '!' || c == '?' || c == ')' || c == ']' || c == '}' || c == '%';
+}
+
+bool IsOpening(char32_t c) {
+    constexpr std::u32string_view kOpening = U"（「『【〔〈《〖〘〚｛［";
+    return kOpening.find(c) != std::u32string_view::npos || c == '(' || c == '[' || c == '{';
+}
+
+bool BreaksBetween(char32_t before, char32_t after) {
+    return (IsWide(before) || IsWide(after)) && !IsClosing(after) && !IsOpening(before);
+}
 
 void SplitWords(const TextLine& paragraph, std::vector<Word>& words) {
     Word current;
     bool letters = false;
+    char32_t previous = 0;
     for (const TextRun& run : paragraph) {
-        for (size_t i = 0; i < run.text.size(); ++i) {
-            const char c = run.text[i];
+        for (size_t i = 0; i < run.text.size();) {
+            size_t length = 1;
+            const char32_t c = CodePoint(run.text, i, length);
             if (c == ' ' && letters) {
                 words.push_back(std::move(current));
                 current = {{}, true};
                 letters = false;
+            } else if (c != ' ' && letters && BreaksBetween(previous, c)) {
+                words.push_back(std::move(current));
+                current = {{}, true};
             }
-            if (c == ' ' && current.parts.empty()) current.spaced = true;
-            if (c != ' ') letters = true;
-            Append(current.parts, run.color, run.size, std::string_view(&run.text[i], 1));
+            if (c == ' ' && current.parts.empty()) current.breaksBefore = true;
+            if (c != ' ') {
+                letters = true;
+                previous = c;
+            }
+            Append(current.parts, run.color, run.size, std::string_view(run.text).substr(i, length));
+            i += length;
         }
     }
     if (!current.parts.empty()) words.push_back(std::move(current));
@@ -75,7 +118,7 @@ void LayParagraph(const TextLine& paragraph, float width, int size, const FontMe
     LaidTextLine current;
     for (Word& word : words) {
         float wordWidth = WidthOf(word.parts, size, measure);
-        if (wrap && word.spaced && !current.runs.empty() && current.width + wordWidth > width + kSlack) {
+        if (wrap && word.breaksBefore && !current.runs.empty() && current.width + wordWidth > width + kSlack) {
             lines.push_back(std::move(current));
             current = {};
             TrimLeadingSpaces(word.parts);

@@ -16,8 +16,8 @@ enum class TextAnchor {
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
-// Wrap breaks lines at spaces to the rectangle's width (a word wider than it stands alone on its
-// line); Overflow keeps each line whole.
+// Wrap breaks lines at spaces, and between the characters of Chinese and Japanese, to the rectangle's
+// width (a word wider than it stands alone on its line); Overflow keeps each line whole.
 enum class HorizontalWrapMode { Wrap, Overflow };
 // Truncate keeps the lines that fit in the rectangle's height (the first line always); Overflow keeps
 // them all.

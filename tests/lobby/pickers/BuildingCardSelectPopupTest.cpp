@@ -218,43 +218,53 @@ TEST_F(BuildingCardSelectPopupTest, TheBuildingInformationPanelFollowsTheSelecte
 TEST_F(BuildingCardSelectPopupTest, ALongSkillDescriptionWrapsInARowThatGrowsToHoldIt) {
     ShellClasses::Register();
     PanelClasses::Register();
-    const std::string longText =
-        "Every third shot splits into four shards that fly on past the target and strike whatever stands behind it";
-    for (const char* layout : {"ui/Popup/BuildingCardSelectPopup.json", "ui/Widget/HangarCardPanel.json"}) {
-        SCOPED_TRACE(layout);
-        auto* panel = BuildAuthoredNode<InformationBuildingPanel>(layout, "Information");
-        ASSERT_NE(panel, nullptr);
-        panel->GetTransform().SetParent(&canvas->GetTransform(), false);
-        auto* status = panel->GetGameObject().GetComponentInChildren<StatusEntityPanel>(true);
-        ASSERT_TRUE(status != nullptr && status->Skills() != nullptr);
-        FlexibleList<StatusComponent>& skills = *status->Skills();
-        skills.Begin();
-        StatusComponent* wordy = skills.GetNext();
-        StatusComponent* brief = skills.GetNext();
-        ASSERT_TRUE(wordy != nullptr && brief != nullptr);
-        wordy->SetSkill(std::string(), [longText] { return longText; }, false);
-        brief->SetSkill(std::string(), [] { return std::string("Slows"); }, false);
-        skills.End();
-        platform::LayoutRebuilder::Run();
+    // Chinese is written without spaces: its lines break between the characters.
+    const std::pair<LanguageType, std::string> descriptions[] = {
+        {LanguageType::English,
+         "Every third shot splits into four shards that fly on past the target and strike whatever stands behind it"},
+        {LanguageType::Chinese,
+         "每攻击三次，炮弹分裂为四块碎片，飞过目标后继续前进，击中目标身后的任何敌人，并使其在两秒内移动速度降低一半。"},
+    };
+    const char* layouts[] = {"ui/Popup/BuildingCardSelectPopup.json", "ui/Widget/HangarCardPanel.json"};
+    for (const auto& [language, longText] : descriptions) {
+        for (const char* layout : layouts) {
+            SCOPED_TRACE(std::string(layout) + (language == LanguageType::Chinese ? " in Chinese" : " in English"));
+            Localization::SetLanguage(language);
+            auto* panel = BuildAuthoredNode<InformationBuildingPanel>(layout, "Information");
+            ASSERT_NE(panel, nullptr);
+            panel->GetTransform().SetParent(&canvas->GetTransform(), false);
+            auto* status = panel->GetGameObject().GetComponentInChildren<StatusEntityPanel>(true);
+            ASSERT_TRUE(status != nullptr && status->Skills() != nullptr);
+            FlexibleList<StatusComponent>& skills = *status->Skills();
+            skills.Begin();
+            StatusComponent* wordy = skills.GetNext();
+            StatusComponent* brief = skills.GetNext();
+            ASSERT_TRUE(wordy != nullptr && brief != nullptr);
+            wordy->SetSkill(std::string(), [longText] { return longText; }, false);
+            brief->SetSkill(std::string(), [] { return std::string("Slows"); }, false);
+            skills.End();
+            platform::LayoutRebuilder::Run();
 
-        const auto rectOf = [](platform::Component& part) {
-            return part.GetGameObject().GetComponent<platform::RectTransform>()->GetRect();
-        };
-        platform::Text* text = wordy->textSkill->Text();
-        ASSERT_EQ(text->GetText(), longText);
-        const platform::Rect row = rectOf(*wordy);
-        const platform::Rect lines = rectOf(*text);
-        EXPECT_GT(row.height, 40.0f) << "the long description is on one clipped line";
-        EXPECT_LE(lines.width, row.width);
-        EXPECT_GE(lines.height + 0.5f, text->PreferredHeight(lines.width)) << "lines are cut off below";
-        EXPECT_FLOAT_EQ(rectOf(*brief).height, 22.0f);
-        const auto top = [](platform::Component& part) {
-            return part.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners()[1].y;
-        };
-        const auto bottom = [](platform::Component& part) {
-            return part.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners()[0].y;
-        };
-        EXPECT_LE(top(*brief), bottom(*wordy)) << "the rows overlap";
+            const auto rectOf = [](platform::Component& part) {
+                return part.GetGameObject().GetComponent<platform::RectTransform>()->GetRect();
+            };
+            platform::Text* text = wordy->textSkill->Text();
+            ASSERT_EQ(text->GetText(), longText);
+            const platform::Rect row = rectOf(*wordy);
+            const platform::Rect lines = rectOf(*text);
+            // One line makes a 22 pixel row; the headless measure gives a line 15 pixels.
+            EXPECT_GE(row.height, 2 * 15.0f + 4.0f) << "the long description is on one clipped line";
+            EXPECT_LE(lines.width, row.width);
+            EXPECT_GE(lines.height + 0.5f, text->PreferredHeight(lines.width)) << "lines are cut off below";
+            EXPECT_FLOAT_EQ(rectOf(*brief).height, 22.0f);
+            const auto top = [](platform::Component& part) {
+                return part.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners()[1].y;
+            };
+            const auto bottom = [](platform::Component& part) {
+                return part.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners()[0].y;
+            };
+            EXPECT_LE(top(*brief), bottom(*wordy)) << "the rows overlap";
+        }
     }
 }
 

@@ -63,6 +63,29 @@ TEST(TextLayoutTest, WrappingBreaksAtSpacesAndOverflowKeepsLinesWhole) {
               (std::vector<std::string>{"one two three four"}));
 }
 
+// Chinese and Japanese have no spaces: a line breaks between their characters, though never before a
+// closing mark nor after an opening one. Characters are 5 px wide at 10 px.
+TEST(TextLayoutTest, WideCharactersBreakBetweenThemselvesButNotAroundTheirPunctuation) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"每攻击三，次", 20, {"每攻击", "三，次"}},
+        {"「基地」防御", 15, {"「基", "地」防", "御"}},
+        {"タワーを建てる", 10, {"タ", "ワー", "を建", "てる"}},
+        {"每3次 ok", 10, {"每3", "次", "ok"}},
+        {"abc,def", 10, {"abc,def"}},
+    };
+    TextSettings settings;
+    settings.verticalOverflow = VerticalWrapMode::Overflow;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Texts(TextLayout::Lay(c.text, Color::White(), c.width, 10, 10, settings, Headless())), c.lines)
+            << c.text;
+    }
+}
+
 TEST(TextLayoutTest, TruncateKeepsTheLinesThatFitAndAlwaysTheFirst) {
     TextSettings settings;
     settings.alignment = TextAnchor::LowerCenter;

@@ -205,47 +205,67 @@ TEST_F(StatusComponentTest, TargetingSkillsAndClear) {
 
 }  // namespace
 
-// A skill line described from its text and bonus is described again only when either differs or the row
-// was written to since (Clear, a plain skill line, a new name).
+// A skill line is described only for a text and bonus the row has not described lately in this language:
+// what it showed before comes back without a new description, after Clear or another line too.
+namespace {
+
+int describedSkills = 0;
+
+std::string DescribeForTest(const std::string& text, const StatusBonusData& bonus) {
+    ++describedSkills;
+    const bool korean = Localization::Language() == LanguageType::Korean;
+    return "about " + text + (bonus.ct != 0 ? " faster" : "") + (korean ? " (ko)" : "");
+}
+
+}  // namespace
+
 TEST_F(StatusComponentTest, ASkillShownAgainIsNotDescribedAgain) {
+    struct ResetLanguage {
+        ~ResetLanguage() { Localization::ResetForTests(); }
+    } resetLanguage;
+    Localization::SetLanguage(LanguageType::English);
     StatusComponent* row = Build();
     ASSERT_NE(row, nullptr);
     StatusBonusData bonus;
     StatusBonusData faster;
     faster.ct = -20;
-    int made = 0;
     const auto show = [&](const std::string& text, const StatusBonusData& with) {
-        row->SetSkill(text, with, false, [&made, text]() -> std::function<std::string()> {
-            ++made;
-            return [text] { return "about " + text; };
-        });
+        row->SetSkill(text, with, false, &DescribeForTest);
         return row->textSkill->Text()->GetText();
     };
+    describedSkills = 0;
     EXPECT_EQ(show("a", bonus), "about a");
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(describedSkills, 1);
     struct Case {
         const char* what;
         std::function<void()> between;
         std::string text;
         const StatusBonusData* bonus;
+        std::string shown;
         int described;
     };
     const Case cases[] = {
-        {"the same again", [] {}, "a", &bonus, 0},
-        {"another text", [] {}, "b", &bonus, 1},
-        {"another bonus", [] {}, "b", &faster, 1},
-        {"after Clear", [row] { row->Clear(); }, "b", &faster, 1},
+        {"the same again", [] {}, "a", &bonus, "about a", 0},
+        {"another text", [] {}, "b", &bonus, "about b", 1},
+        {"another bonus", [] {}, "b", &faster, "about b faster", 1},
+        {"the first again", [] {}, "a", &bonus, "about a", 0},
+        {"after Clear", [row] { row->Clear(); }, "b", &faster, "about b faster", 0},
         {"after a plain skill line", [row] { row->SetSkill("", [] { return std::string("plain"); }, false); }, "b",
-         &faster, 1},
-        {"after a new name", [row] { row->Set(nullptr, "name"); }, "b", &faster, 1},
+         &bonus, "about b", 0},
+        {"hidden and shown again", [row] { row->GetGameObject().SetActive(false); }, "a", &bonus, "about a", 0},
+        {"in another language", [] { Localization::SetLanguage(LanguageType::Korean); }, "b", &faster,
+         "about b faster (ko)", 1},
     };
     for (const Case& c : cases) {
         c.between();
-        made = 0;
-        EXPECT_EQ(show(c.text, *c.bonus), "about " + c.text) << c.what;
-        EXPECT_EQ(made, c.described) << c.what;
+        describedSkills = 0;
+        EXPECT_EQ(show(c.text, *c.bonus), c.shown) << c.what;
+        EXPECT_EQ(describedSkills, c.described) << c.what;
         EXPECT_TRUE(row->GetGameObject().ActiveSelf()) << c.what;
     }
+    // A language change describes the line shown again from the row's own text and bonus.
+    Localization::SetLanguage(LanguageType::English);
+    EXPECT_EQ(row->textSkill->Text()->GetText(), "about b faster");
 }
 
 // An effect line shown again with the same key, form and values keeps its text; any difference in one of

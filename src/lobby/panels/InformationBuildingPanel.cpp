@@ -130,8 +130,11 @@ void InformationBuildingSwipeComponent::Refresh(int index) {
     if (index == currentIndex && dataId == page->Data().id) return;
     currentIndex = index;
     dataId = page->Data().id;
-    page->Set(page->StatusProvider(), UserDataRecords::BuildingInfo(page->Data()), index + 1,
-              MasterDifficultyType::Normal);
+    // The page's own provider and record stay: only the level and difficulty change, so the record is
+    // not copied (a page shows another level on every swipe).
+    page->SetUpgrade(index + 1);
+    page->SetDifficulty(MasterDifficultyType::Normal);
+    page->Refresh();
 }
 
 bool TargetModeButton::IsSelected() const {

@@ -144,9 +144,7 @@ void StatusEntityPanel::SetSkill(const std::optional<std::string>& data, const S
     FlexibleList<StatusComponent>* list = Skills();
     StatusComponent* row = list != nullptr ? list->GetNext() : nullptr;
     if (row == nullptr) return;
-    row->SetSkill(*data, bonus, isDisabled, [&data, &bonus]() -> std::function<std::string()> {
-        return [text = *data, bonus] { return SkillContent::Describe(text, bonus); };
-    });
+    row->SetSkill(*data, bonus, isDisabled, &SkillContent::Describe);
 }
 
 bool StatusEntityPanel::IsDescribed(const std::string& skillText) {

@@ -23,11 +23,13 @@ platform::Text* LocalizationText::Text() {
 }
 
 void LocalizationText::SetKey(std::string key) {
+    languageOnly_ = false;
     key_ = std::move(key);
     Localize();
 }
 
 void LocalizationText::SetKey(std::string_view prefix, std::string_view id) {
+    languageOnly_ = false;
     key_.assign(prefix).append(id);
     Localize();
 }
@@ -35,17 +37,35 @@ void LocalizationText::SetKey(std::string_view prefix, std::string_view id) {
 void LocalizationText::SetText(std::string text) {
     key_.clear();
     localizeFunction_ = nullptr;
+    languageOnly_ = false;
     Set(text);
 }
 
 void LocalizationText::SetLocalizeFunction(std::function<std::string()> function) {
     localizeFunction_ = std::move(function);
+    languageOnly_ = false;
     Localize();
+}
+
+void LocalizationText::SetLocalizeFunction(std::function<std::string()> function, std::string_view shown) {
+    localizeFunction_ = std::move(function);
+    languageOnly_ = true;
+    shownFor_ = ShownFor{Localization::Language(), Localization::IsDebugMode()};
+    if (platform::Text* text = Text()) {
+        ApplyFont(*text);
+        text->SetText(shown);
+    }
 }
 
 void LocalizationText::Localize() {
     if (localizeFunction_) {
+        const ShownFor now{Localization::Language(), Localization::IsDebugMode()};
+        if (languageOnly_ && shownFor_ == now) {
+            if (platform::Text* text = Text()) ApplyFont(*text);
+            return;
+        }
         Set(localizeFunction_());
+        if (languageOnly_) shownFor_ = now;
     } else if (!key_.empty()) {
         Set(LocalizationRef::Get(key_));
     } else if (platform::Text* text = Text()) {
@@ -80,6 +100,8 @@ bool LocalizationText::IsValid() const {
 }
 
 void LocalizationText::OnChangeLanguage(LanguageType) {
+    // Told of a change: a text made for the same language may still be out of date.
+    shownFor_.reset();
     Localize();
 }
 

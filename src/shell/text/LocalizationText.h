@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     // Shows the text literally; the key and any localize function are forgotten.
     void SetText(std::string text) override;
     void SetLocalizeFunction(std::function<std::string()> function);
+    // As above, with the function's text in the current language already known: it is shown at once, and
+    // the function runs again only for another language or debug mode, not each time the label is shown.
+    void SetLocalizeFunction(std::function<std::string()> function, std::string_view shown);
     // The fonts per language; null stands for the global default set.
     void SetFontSet(std::shared_ptr<const FontSetData> fontSet) { fontSet_ = std::move(fontSet); }
     int OriginalSize() const { return originalSize_; }
@@ -55,4 +59,12 @@ private:
     int originalSize_ = 1;
     bool isFontSizeChanged_ = false;
     std::function<std::string()> localizeFunction_;
+    // For a function given with its text: the language and debug mode the shown text was made in.
+    struct ShownFor {
+        LanguageType language = LanguageType::None;
+        bool debugMode = false;
+        bool operator==(const ShownFor&) const = default;
+    };
+    bool languageOnly_ = false;
+    std::optional<ShownFor> shownFor_;
 };

@@ -210,11 +210,61 @@ bool StatusComponent::KeepsEffect(const std::string& key, EffectForm form, doubl
     return false;
 }
 
-void StatusComponent::SetEffectFunction(std::function<std::string()> function, const platform::Color* color) {
+StatusComponent::TextStamp StatusComponent::CurrentStamp() {
+    return {Localization::Language(), Localization::IsDebugMode()};
+}
+
+std::string StatusComponent::EffectText() const {
+    const auto whole = [](double value) { return static_cast<int>(value); };
+    const auto ratio = [](double value) { return static_cast<float>(value); };
+    switch (effectForm_) {
+        case EffectForm::PlainInt: return Localization::Format(effectKey_, {whole(effectValues_[0])});
+        case EffectForm::Plain: return Localization::Format(effectKey_, {ratio(effectValues_[0])});
+        case EffectForm::Pair:
+            return Localization::Format(effectKey_, {ratio(effectValues_[0]), ratio(effectValues_[1])});
+        case EffectForm::ParamInt:
+        case EffectForm::Upgrade:
+            return platform::Format(Common::GetColoredParameterText(Localization::Get(effectKey_)),
+                                    {whole(effectValues_[0])});
+        case EffectForm::Param:
+            return platform::Format(Common::GetColoredParameterText(Localization::Get(effectKey_)),
+                                    {ratio(effectValues_[0])});
+        case EffectForm::None: break;
+    }
+    return {};
+}
+
+void StatusComponent::ShowEffect(const platform::Color* color) {
+    const TextStamp stamp = CurrentStamp();
+    const RememberedEffect* found = nullptr;
+    for (const RememberedEffect& known : effectTexts_) {
+        if (known.form == effectForm_ && known.stamp == stamp && known.values[0] == effectValues_[0] &&
+            known.values[1] == effectValues_[1] && known.key == effectKey_) {
+            found = &known;
+            break;
+        }
+    }
+    if (found == nullptr) {
+        RememberedEffect& made = effectTexts_[nextEffectText_];
+        nextEffectText_ = (nextEffectText_ + 1) % effectTexts_.size();
+        made.key.assign(effectKey_);
+        made.form = effectForm_;
+        made.values[0] = effectValues_[0];
+        made.values[1] = effectValues_[1];
+        made.stamp = stamp;
+        made.text = EffectText();
+        found = &made;
+    }
+    // The line is made again from the row's record only when the language changes.
+    const platform::Ref<StatusComponent> self(this);
+    const auto again = [self] {
+        const StatusComponent* row = self.Get();
+        return row != nullptr ? row->EffectText() : std::string();
+    };
     LocalizationText* effect = textEffect.Get();
-    effect->SetLocalizeFunction(function);
+    effect->SetLocalizeFunction(again, found->text);
     if (color != nullptr) SetColor(effect->Text(), *color);
-    if (LocalizationText* disabled = textDisabled.Get()) disabled->SetLocalizeFunction(std::move(function));
+    if (LocalizationText* disabled = textDisabled.Get()) disabled->SetLocalizeFunction(again, found->text);
     ShowRow();
 }
 
@@ -222,51 +272,34 @@ void StatusComponent::SetEffect(int value, const std::string& property, bool isP
     if (!textEffect) return;
     const bool good = isPlusGood != (value < 0);
     const std::string& key = EffectKeyOf(property, good ? "_good" : "_bad");
-    const int shown = std::abs(value);
     const platform::Color* color = good ? &colorGood : &colorBad;
-    if (KeepsEffect(key, EffectForm::Plain, shown, 0.0, color)) return;
-    SetEffectFunction([key, shown] { return Localization::Format(key, {shown}); }, color);
+    if (KeepsEffect(key, EffectForm::PlainInt, std::abs(value), 0.0, color)) return;
+    ShowEffect(color);
 }
 
 void StatusComponent::SetEffect(float value, const std::string& property) {
     if (!textEffect) return;
-    const std::string& key = EffectKeyOf(property);
-    if (KeepsEffect(key, EffectForm::Plain, value, 0.0, &colorGood)) return;
-    SetEffectFunction([key, value] { return Localization::Format(key, {value}); }, &colorGood);
+    if (KeepsEffect(EffectKeyOf(property), EffectForm::Plain, value, 0.0, &colorGood)) return;
+    ShowEffect(&colorGood);
 }
 
 void StatusComponent::SetEffect(float value1, float value2, const std::string& property) {
     if (!textEffect) return;
-    const std::string& key = EffectKeyOf(property);
-    if (KeepsEffect(key, EffectForm::Pair, value1, value2, &colorGood)) return;
-    SetEffectFunction(
-        [key, value1, value2] {
-            return Localization::Format(key, {value1, value2});
-        },
-        &colorGood);
+    if (KeepsEffect(EffectKeyOf(property), EffectForm::Pair, value1, value2, &colorGood)) return;
+    ShowEffect(&colorGood);
 }
 
 void StatusComponent::SetEffectParam(int value, const std::string& property, bool isPlusGood) {
     if (!textEffect) return;
     const std::string& key = EffectKeyOf(property, isPlusGood != (value < 0) ? "_good" : "_bad");
-    const int shown = std::abs(value);
-    if (KeepsEffect(key, EffectForm::Param, shown, 0.0, nullptr)) return;
-    SetEffectFunction(
-        [key, shown] {
-            return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {shown});
-        },
-        nullptr);
+    if (KeepsEffect(key, EffectForm::ParamInt, std::abs(value), 0.0, nullptr)) return;
+    ShowEffect(nullptr);
 }
 
 void StatusComponent::SetEffectParam(float value, const std::string& property) {
     if (!textEffect) return;
-    const std::string& key = EffectKeyOf(property);
-    if (KeepsEffect(key, EffectForm::Param, value, 0.0, nullptr)) return;
-    SetEffectFunction(
-        [key, value] {
-            return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {value});
-        },
-        nullptr);
+    if (KeepsEffect(EffectKeyOf(property), EffectForm::Param, value, 0.0, nullptr)) return;
+    ShowEffect(nullptr);
 }
 
 void StatusComponent::SetSkill(const std::string& nameKey, std::function<std::string()> descriptionFunc,
@@ -278,13 +311,53 @@ void StatusComponent::SetSkill(const std::string& nameKey, std::function<std::st
     SetIsDisabled(isDisabled);
 }
 
+void StatusComponent::SetSkill(std::string_view skillText, const StatusBonusData& bonus, bool isDisabled,
+                               SkillDescriber describe) {
+    if (skillShown_ && describe_ == describe && skillText_ == skillText && skillBonus_ == bonus) {
+        ShowRow();
+        SetIsDisabled(isDisabled);
+        return;
+    }
+    skillText_.assign(skillText);
+    skillBonus_ = bonus;
+    describe_ = describe;
+    const TextStamp stamp = CurrentStamp();
+    const RememberedSkill* found = nullptr;
+    for (const RememberedSkill& known : skillTexts_) {
+        if (known.stamp == stamp && known.skillText == skillText_ && known.bonus == skillBonus_) {
+            found = &known;
+            break;
+        }
+    }
+    if (found == nullptr) {
+        RememberedSkill& made = skillTexts_[nextSkillText_];
+        nextSkillText_ = (nextSkillText_ + 1) % skillTexts_.size();
+        made.skillText.assign(skillText_);
+        made.bonus = skillBonus_;
+        made.stamp = stamp;
+        made.description = describe != nullptr ? describe(skillText_, skillBonus_) : std::string();
+        found = &made;
+    }
+    SetKeyOrEmpty(textName.Get(), std::string());
+    if (LocalizationText* skill = textSkill.Get()) {
+        // Described again from the row's record only when the language changes.
+        const platform::Ref<StatusComponent> self(this);
+        skill->SetLocalizeFunction(
+            [self] {
+                const StatusComponent* row = self.Get();
+                return row != nullptr && row->describe_ != nullptr ? row->describe_(row->skillText_, row->skillBonus_)
+                                                                   : std::string();
+            },
+            found->description);
+    }
+    ShowRow();
+    SetIsDisabled(isDisabled);
+    skillShown_ = true;
+}
+
 void StatusComponent::SetPlayerUpgrade(int value, MasterPlayerUpgradeType type) {
     if (!textEffect) return;
     const std::string key = "pu_" + ResourcePaths::Lower(MasterSchema::EnumNameMasterPlayerUpgradeType(type));
     if (KeepsEffect(key, EffectForm::Upgrade, value, 0.0, &colorGood)) return;
-    SetEffectFunction(
-        [key, value] {
-            return platform::Format(Common::GetColoredParameterText(Localization::Get(key)), {value});
-        },
-        &colorGood);
+    ShowEffect(&colorGood);
 }

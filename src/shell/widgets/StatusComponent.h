@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "playerdata/StatusBonusData.h"
+#include "playerdata/UserConfig.h"
 
 namespace platform {
 class Image;
@@ -75,21 +77,11 @@ public:
     void SetEffectParam(int value, const std::string& property, bool isPlusGood);
     void SetEffectParam(float value, const std::string& property);
     void SetSkill(const std::string& nameKey, std::function<std::string()> descriptionFunc, bool isDisabled);
-    // A skill row described from its skill text and bonus; a row that already shows both keeps its
-    // text and makes no new description, so showing the same skill again costs nothing.
-    template <class MakeDescription>
-    void SetSkill(std::string_view skillText, const StatusBonusData& bonus, bool isDisabled,
-                  MakeDescription&& makeDescription) {
-        if (skillShown_ && skillText_ == skillText && skillBonus_ == bonus) {
-            ShowRow();
-            SetIsDisabled(isDisabled);
-            return;
-        }
-        SetSkill(std::string(), makeDescription(), isDisabled);
-        skillText_.assign(skillText);
-        skillBonus_ = bonus;
-        skillShown_ = true;
-    }
+    // Describes a skill text with a bonus in the current language.
+    using SkillDescriber = std::string (*)(const std::string& skillText, const StatusBonusData& bonus);
+    // A skill row described from its skill text and bonus. A row that already shows both keeps its text,
+    // and the row remembers its last few descriptions, so showing a skill again makes no new text.
+    void SetSkill(std::string_view skillText, const StatusBonusData& bonus, bool isDisabled, SkillDescriber describe);
     void SetPlayerUpgrade(int value, MasterPlayerUpgradeType type);
 
     // "effect_" + property + "_good" or "_bad": the good one when the value's sign is favourable.
@@ -99,7 +91,29 @@ public:
 
 private:
     // How an effect line is made from its key and values.
-    enum class EffectForm { None, Plain, Pair, Param, Upgrade };
+    enum class EffectForm { None, PlainInt, Plain, Pair, ParamInt, Param, Upgrade };
+    // The language and debug mode a remembered text was made in.
+    struct TextStamp {
+        LanguageType language = LanguageType::None;
+        bool debugMode = false;
+        bool operator==(const TextStamp&) const = default;
+    };
+    static TextStamp CurrentStamp();
+    // A text this row made lately, kept so that showing the same line again costs no new text.
+    struct RememberedEffect {
+        std::string key;
+        EffectForm form = EffectForm::None;
+        double values[2] = {0.0, 0.0};
+        TextStamp stamp;
+        std::string text;
+    };
+    struct RememberedSkill {
+        std::string skillText;
+        StatusBonusData bonus;
+        TextStamp stamp;
+        std::string description;
+    };
+    static constexpr size_t kRemembered = 4;
 
     void ShowValue(const std::string& text, bool isMin, float bonus, bool isGood, bool hasBonus);
     // The int and float forms share this: the sum never shows below minValue.
@@ -110,7 +124,10 @@ private:
     // are set again and its localize function is kept, so redrawing the same effect makes no new text.
     bool KeepsEffect(const std::string& key, EffectForm form, double value1, double value2,
                      const platform::Color* color);
-    void SetEffectFunction(std::function<std::string()> function, const platform::Color* color);
+    // Shows the effect line the last KeepsEffect recorded, from the row's memory when it made it lately.
+    void ShowEffect(const platform::Color* color);
+    // The effect line of the recorded key, form and values in the current language.
+    std::string EffectText() const;
     void ShowRow();
 
     std::string effectKey_;
@@ -122,4 +139,9 @@ private:
     bool skillShown_ = false;
     std::string skillText_;
     StatusBonusData skillBonus_;
+    SkillDescriber describe_ = nullptr;
+    std::array<RememberedEffect, kRemembered> effectTexts_;
+    size_t nextEffectText_ = 0;
+    std::array<RememberedSkill, kRemembered> skillTexts_;
+    size_t nextSkillText_ = 0;
 };

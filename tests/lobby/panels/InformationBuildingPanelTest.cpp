@@ -224,3 +224,35 @@ TEST_F(BuildingPanelTest, TheSameBuildingShownAgainKeepsEachPageAtItsLevel) {
     EXPECT_EQ(panel->Upgrade(), 1);
     EXPECT_EQ(Value(Page(*panel, 0).hp), "220");
 }
+
+// A level page handed other levels by its swipe item and then its first again shows the skill and effect
+// lines a fresh panel shows at that level, each line remembered rather than made anew.
+TEST_F(BuildingPanelTest, APageHandedItsLevelAgainShowsTheSameLines) {
+    auto lines = [](InformationBuildingPanel& panel) {
+        StatusEntityPanel& rows = Page(panel, 0);
+        std::vector<std::string> shown = SkillTexts(rows.Skills());
+        for (const std::string& effect : EffectTexts(rows.Effects())) shown.push_back(effect);
+        return shown;
+    };
+    auto itemOf = [](InformationBuildingPanel& panel) {
+        return panel.informationPanels[0]->GetGameObject().GetComponent<InformationBuildingSwipeComponent>();
+    };
+    InformationBuildingPanel* swiped = Make();
+    swiped->Set(UserData::Data(), Saved("bd_tower"), 1, MasterDifficultyType::Normal);
+    for (int round = 0; round < 2; ++round) {
+        for (int index : {1, 2, 0}) itemOf(*swiped)->Refresh(index);
+    }
+    for (int level = 1; level <= 3; ++level) {
+        InformationBuildingPanel* fresh = Make();
+        fresh->Set(UserData::Data(), Saved("bd_tower"), level, MasterDifficultyType::Normal);
+        itemOf(*fresh)->Refresh(level - 1);
+        itemOf(*swiped)->Refresh(level - 1);
+        ASSERT_EQ(swiped->informationPanels[0]->Upgrade(), level);
+        ASSERT_EQ(fresh->informationPanels[0]->Upgrade(), level);
+        const std::vector<std::string> shown = lines(*fresh);
+        EXPECT_EQ(lines(*swiped), shown) << "level " << level;
+        if (level == 1) {
+            EXPECT_GE(shown.size(), 2u) << "level 1 has two described skills";
+        }
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "masterdata/MasterFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -102,6 +105,52 @@ TEST_F(LocalizationTextTest, ALabelEnabledByALanguageChangeIsToldNextTime) {
     EXPECT_EQ(hidden->GetComponent<platform::Text>()->GetText(), "开始");  // localized when enabled
     EXPECT_EQ(Localization::ListenerCount(), 2u);
     Localization::UnregisterListener(&opener);
+}
+
+// A function given with its text shows that text and runs only for another language or debug mode, or
+// when told of a change; shown again in the same language it keeps its text without a call.
+TEST_F(LocalizationTextTest, AFunctionGivenWithItsTextRunsOnlyForAnotherLanguage) {
+    auto* label = object_->AddComponent<LocalizationText>();
+    int calls = 0;
+    label->SetLocalizeFunction(
+        [&calls] {
+            ++calls;
+            return Localization::Get("start") + "?";
+        },
+        "given");
+    EXPECT_EQ(text_->GetText(), "given");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string text;
+        int calls;
+    };
+    const Case cases[] = {
+        {"hidden and shown again", [this] { object_->SetActive(false); object_->SetActive(true); }, "given", 0},
+        {"localized in the same language", [label] { label->Localize(); }, "given", 0},
+        {"another language", [] { Localization::SetLanguage(LanguageType::Chinese); }, "开始?", 1},
+        {"shown again after it", [this] { object_->SetActive(false); object_->SetActive(true); }, "开始?", 0},
+        {"a language change while hidden",
+         [this] {
+             object_->SetActive(false);
+             Localization::SetLanguage(LanguageType::English);
+             object_->SetActive(true);
+         },
+         "Start?", 1},
+        {"told of the same language", [] { Localization::SetLanguage(LanguageType::English); }, "Start?", 1},
+        {"a plain function after it", [label] { label->SetLocalizeFunction([] { return std::string("plain"); }); },
+         "plain", 0},
+    };
+    for (const Case& c : cases) {
+        calls = 0;
+        c.change();
+        EXPECT_EQ(text_->GetText(), c.text) << c.what;
+        EXPECT_EQ(calls, c.calls) << c.what;
+    }
+    object_->SetActive(false);
+    text_->SetText("stale");
+    object_->SetActive(true);
+    EXPECT_EQ(text_->GetText(), "plain") << "a plain function runs whenever the label is shown";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "CasterTally.h"
 
+#include <string_view>
+
 #include "battle/casters/GameSkillCaster.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/manager/GameManager.h"
@@ -26,7 +28,7 @@ void CasterTally::Observe(GameManager& manager) {
         }
         const bool casting = caster->IsCasting();
         if (casting && !it->second.casting) {
-            const std::string name = caster->ClassName();
+            const std::string_view name = caster->ClassName();
             bool known = false;
             for (auto& [counted, count] : counts_) {
                 if (counted == name) {
@@ -52,5 +54,6 @@ std::vector<std::string> CasterTally::Lines() const {
 void CasterTally::Track(GameEntity& entity) {
     auto* caster = dynamic_cast<GameSkillCaster*>(entity.SkillCaster.Get());
     if (caster == nullptr) return;
-    tracked_[entity.EntityId] = {platform::Ref<GameEntity>(&entity), platform::Ref<GameSkillCaster>(caster), false};
+    tracked_.Put(entity.EntityId) = {platform::Ref<GameEntity>(&entity), platform::Ref<GameSkillCaster>(caster),
+                                     false};
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "KeptNodeMap.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 
@@ -31,7 +31,7 @@ private:
 
     std::vector<std::pair<std::string, int>> counts_;
     // By entity id: a pooled unit handed out again is another entry.
-    std::map<int, Tracked> tracked_;
+    KeptNodeMap<Tracked> tracked_;
     platform::Ref<GameManager> manager_;
     bool active_ = false;
     platform::Subscription activated_;

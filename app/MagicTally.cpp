@@ -69,7 +69,7 @@ void MagicTally::Track(IGameMagic& magic) {
     if (magic.idTag.empty()) return;
     Of(magic.idTag).created += 1;
     // A reused magic keeps the work done in its earlier use; only new work counts.
-    tracked_[magic.EntityId] = {platform::Ref<IGameMagic>(&magic), DoneCount(magic)};
+    tracked_.Put(magic.EntityId) = {platform::Ref<IGameMagic>(&magic), DoneCount(magic)};
 }
 
 int MagicTally::DoneCount(const IGameMagic& magic) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "KeptNodeMap.h"
 #include "battle/manager/GameManager.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
@@ -40,7 +40,7 @@ private:
 
     std::vector<std::pair<std::string, Counts>> counts_;
     // By entity id: a pooled magic handed out again is another entry.
-    std::map<int, Tracked> tracked_;
+    KeptNodeMap<Tracked> tracked_;
     GameManager::RefList<IGameMagic> scratch_;
     platform::Ref<GameManager> manager_;
     bool active_ = false;

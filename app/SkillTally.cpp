@@ -14,7 +14,7 @@ void SkillTally::Observe(GameManager& manager) {
         manager_ = platform::Ref<GameManager>(&manager);
         activated_ = manager.OnEntityActivated().Subscribe([this](GameEntity& entity) {
             // The entity's skills are added after it registers: they are read from the next look on.
-            tracked_[entity.EntityId] = {platform::Ref<GameEntity>(&entity), {}};
+            Track(entity);
         });
         invalidated_ = manager.OnEntityInvalidated().Subscribe([this](GameEntity& entity) {
             const auto known = tracked_.find(entity.EntityId);
@@ -25,7 +25,7 @@ void SkillTally::Observe(GameManager& manager) {
         // What the stage set up before the start was activated before the listener.
         manager.ForEachEntity([this](GameEntity& entity) {
             if (!entity.IsValid || tracked_.contains(entity.EntityId)) return;
-            tracked_[entity.EntityId] = {platform::Ref<GameEntity>(&entity), {}};
+            Track(entity);
         });
     }
     for (auto it = tracked_.begin(); it != tracked_.end();) {
@@ -37,6 +37,13 @@ void SkillTally::Observe(GameManager& manager) {
         Scan(it->second);
         ++it;
     }
+}
+
+void SkillTally::Track(GameEntity& entity) {
+    Tracked& tracked = tracked_.Put(entity.EntityId);
+    tracked.entity = platform::Ref<GameEntity>(&entity);
+    tracked.seen.clear();
+    tracked.readAdds = UINT64_MAX;
 }
 
 void SkillTally::Scan(Tracked& tracked) {

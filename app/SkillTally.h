@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "KeptNodeMap.h"
 #include "battle/manager/GameManager.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
@@ -36,12 +36,13 @@ private:
         std::uint64_t readAdds = UINT64_MAX;
     };
 
+    void Track(GameEntity& entity);
     void Scan(Tracked& tracked);
     Counts& Of(const std::string& id, const std::string& className);
 
     std::vector<std::pair<std::string, Counts>> counts_;
     // By entity id: a pooled entity handed out again is another entry.
-    std::map<int, Tracked> tracked_;
+    KeptNodeMap<Tracked> tracked_;
     platform::Ref<GameManager> manager_;
     bool active_ = false;
     platform::Subscription activated_;

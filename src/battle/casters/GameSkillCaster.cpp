@@ -257,7 +257,10 @@ void GameSkillCaster::FinishShake() {
     if (IGameCamera* camera = manager != nullptr ? manager->GameCamera() : nullptr) camera->FinishShake();
 }
 
-void GameSkillCaster::PlaySound(const std::string& key) { ShellServices::Play(key, false); }
+void GameSkillCaster::PlaySound(std::string_view key) {
+    soundKey.assign(key);
+    ShellServices::Play(soundKey, false);
+}
 
 void GameSkillCaster::WarnParams(const std::string& reason) const {
     const GameEntity* self = entity.Get();

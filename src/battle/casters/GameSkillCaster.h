@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/entities/GameAttackInfo.h"
@@ -77,7 +78,7 @@ public:
     void Shake(float power);
     void StartShake(float power);
     void FinishShake();
-    void PlaySound(const std::string& key);
+    void PlaySound(std::string_view key);
 
     // Grid points: squares of half-width n walked x outer, y inner, both ascending; duplicates kept.
     void AddNearPoint(PointList& points, OrvAsset::Point centre, int n) const;
@@ -189,6 +190,8 @@ protected:
 private:
     bool isCasting = false;
     std::optional<std::string> testParamData;
+    // The sound's key, copied into room kept from the last one, so a clip's sound allocates nothing.
+    std::string soundKey;
     void RefreshValidStates();
     void RefreshAnimationSpeed();
     float EasyBossDivisor() const;

@@ -1,5 +1,7 @@
 #include "battle/casters/RangedStrikeCasters.h"
 
+#include <string>
+
 #include "battle/casters/CasterHelpers.h"
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/AreaMagics.h"
@@ -9,6 +11,17 @@ using platform::AnimationEvents;
 using platform::Vector2;
 
 namespace {
+
+// Bullet ids longer than a string's own room, built once rather than at every shot.
+const std::string kAlpacaAcid = "bt_mo_alpaca_acid";
+const std::string kHotChocoPour = "bt_mo_hot_choco_pour";
+const std::string kBaobabCannon = "bt_mx_baobab_cannon";
+const std::string kContrabassThrow = "bt_mx_contrabass_throw";
+const std::string kHellAnvilSmash = "bt_mo_hell_anvil_smash";
+const std::string kCerberusMissile = "bt_mx_cerberus_missile";
+const std::string kHedgehogThorn = "bt_mx_hedgehog_thorn";
+const std::string kHotdogStand = "bt_mx_hotdog_stand";
+const std::string kMonalLaser = "bt_mo_monal_laser";
 
 // The acid casters' puddle where the shot ended: the scaled attack by dps for duration seconds.
 void CreatePuddle(GameSkillCaster& caster, GameBullet& bullet, const std::string& magicId, int dps, int duration) {
@@ -45,7 +58,7 @@ void Caster_Alpaca::FireAcid() {
     if (aim == nullptr) aim = self;
     const platform::Vector3 landing = GameManager::RandomPosition({aim->position.x, aim->position.y, 0.0f}, p.area);
     const AlpacaParams params = p;
-    Fire("bt_mo_alpaca_acid", NoAttackRecord(), Vector2{landing.x, landing.y}, {}, [this, params](GameBullet& bullet) {
+    Fire(kAlpacaAcid, NoAttackRecord(), Vector2{landing.x, landing.y}, {}, [this, params](GameBullet& bullet) {
         CreatePuddle(*this, bullet, params.magicId, params.dps, params.duration);
     });
     targets.clear();
@@ -63,7 +76,7 @@ void Caster_HotChoco::FireAcid() {
     if (self == nullptr) return;
     const platform::Vector3 landing = GameManager::RandomPosition({self->position.x, self->position.y, 0.0f}, p.distance);
     const HotChocoParams params = p;
-    Fire("bt_mo_hot_choco_pour", NoAttackRecord(), Vector2{landing.x, landing.y}, {}, [this, params](GameBullet& bullet) {
+    Fire(kHotChocoPour, NoAttackRecord(), Vector2{landing.x, landing.y}, {}, [this, params](GameBullet& bullet) {
         CreatePuddle(*this, bullet, params.magicId, params.dps, params.duration);
     });
 }
@@ -81,7 +94,7 @@ bool Caster_Baobab::Cast(const std::string& stateName, std::function<void()> onF
 }
 
 void Caster_Baobab::FireCannon() {
-    Fire("bt_mx_baobab_cannon", AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomKeptTarget());
+    Fire(kBaobabCannon, AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomKeptTarget());
     targets.clear();
 }
 
@@ -98,7 +111,7 @@ bool Caster_Contrabass::Cast(const std::string& stateName, std::function<void()>
 
 void Caster_Contrabass::Fire() {
     const float stun = p.stun;
-    GameSkillCaster::Fire("bt_mx_contrabass_throw", AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomKeptTarget(),
+    GameSkillCaster::Fire(kContrabassThrow, AttackRecord(ScaledAttack(p.attRatio), p.pen), RandomKeptTarget(),
                           [this, stun](GameBullet&, GameEntity& hit) { StunOnHit(hit, stun, true); });
     targets.clear();
 }
@@ -118,7 +131,7 @@ void Caster_HellAnvil::Smash() {
     GameEntity* self = entity.Get();
     if (self == nullptr) return;
     const float stun = p.stun;
-    Fire("bt_mo_hell_anvil_smash", AttackRecord(ScaledAttack(p.attRatio), p.pen), CasterHelpers::KeptBehaviourTarget(*self),
+    Fire(kHellAnvilSmash, AttackRecord(ScaledAttack(p.attRatio), p.pen), CasterHelpers::KeptBehaviourTarget(*self),
          [this, stun](GameBullet&, GameEntity& hit) { StunOnHit(hit, stun, false); });
     targets.clear();
 }
@@ -136,7 +149,7 @@ void Caster_Cerberus::FireMissile() {
     const Vector2 from{record.position.x, record.position.y};
     for (int i = 0; i < p.count; ++i) {
         const float ratio = static_cast<float>(i) / static_cast<float>(p.count);
-        Fire("bt_mx_cerberus_missile", record, from + GameManager::RotationRatio(direction, ratio));
+        Fire(kCerberusMissile, record, from + GameManager::RotationRatio(direction, ratio));
     }
     targets.clear();
 }
@@ -155,7 +168,7 @@ void Caster_Hedgehog::FireThorn() {
     for (int i = 0; i < p.count; ++i) {
         const platform::Vector3 at =
             GameManager::RandomPosition({self->position.x, self->position.y, 0.0f}, p.rangeMin, p.rangeMax);
-        Fire("bt_mx_hedgehog_thorn", record, Vector2{at.x, at.y});
+        Fire(kHedgehogThorn, record, Vector2{at.x, at.y});
     }
     targets.clear();
 }
@@ -186,7 +199,7 @@ bool Caster_HotdogStand::Cast(const std::string& stateName, std::function<void()
 }
 
 void Caster_HotdogStand::FireMissile() {
-    Fire("bt_mx_hotdog_stand", AttackRecord(ScaledAttack(p.attRatio), p.pen), targetPosition);
+    Fire(kHotdogStand, AttackRecord(ScaledAttack(p.attRatio), p.pen), targetPosition);
     targets.clear();
 }
 
@@ -223,7 +236,7 @@ void Caster_Monal::FireLaser() {
     }
     for (int i = 0; i < p.count; ++i) {
         const float ratio = turn + static_cast<float>(i) / static_cast<float>(p.count);
-        Fire("bt_mo_monal_laser", AttackRecord(ScaledAttack(p.attRatio), p.pen),
+        Fire(kMonalLaser, AttackRecord(ScaledAttack(p.attRatio), p.pen),
              self->position + GameManager::RotationRatio(base, ratio));
     }
 }

@@ -287,12 +287,16 @@ void GameUnit::RecalculateProperty() {
 
 void GameUnit::OnDie(bool isSuicide) {
     GameEntity::OnDie(isSuicide);
-    const char* sound = nullptr;
-    if (unitType == MasterUnitType::Small || unitType == MasterUnitType::Herd) sound = "ui/sfx_dead_small";
-    if (unitType == MasterUnitType::Large) sound = "ui/sfx_dead_large";
+    // The keys are built once, not at every death.
+    static const std::string kDeadSmall = "ui/sfx_dead_small";
+    static const std::string kDeadLarge = "ui/sfx_dead_large";
+    static const std::string kDeadUnit = "ingame_dead_unit";
+    const std::string* sound = nullptr;
+    if (unitType == MasterUnitType::Small || unitType == MasterUnitType::Herd) sound = &kDeadSmall;
+    if (unitType == MasterUnitType::Large) sound = &kDeadLarge;
     if (sound == nullptr) return;
-    ShellServices::Play(sound);
+    ShellServices::Play(*sound);
     GameManager* manager = Manager();
     IGameEffector* effector = manager != nullptr ? manager->Effector() : nullptr;
-    if (effector != nullptr) effector->Play("ingame_dead_unit", GetTransform().Position());
+    if (effector != nullptr) effector->Play(kDeadUnit, GetTransform().Position());
 }

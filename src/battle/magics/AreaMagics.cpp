@@ -217,7 +217,8 @@ void AreaSealMagic::OnTick() {
         GameEntity* entity = target.Get();
         if (entity == nullptr) continue;
         GiveNoAttack(*this, *entity);
-        MagicEffects::GiveFor<ImmortalEffect>(*this, *entity, "ef_immortal_no_fx", AREA_FLOOR_TIME);
+        static const std::string kImmortal = "ef_immortal_no_fx";  // built once, not for every target
+        MagicEffects::GiveFor<ImmortalEffect>(*this, *entity, kImmortal, AREA_FLOOR_TIME);
     }
     targets.clear();
 }

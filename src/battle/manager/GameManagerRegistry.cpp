@@ -188,10 +188,13 @@ void GameManager::OnDieEntity(GameEntity& entity, bool isSuicide) {
         const MasterUnitType type = unit->unitType;
         IGameEffector* effects = effector.Get();
         if (!IsFinished && !unit->IsResourceEmpty && effects != nullptr) {
+            // Built once, not at every death.
+            static const std::string kBoomSmall = "ingame_resource_boom_small";
+            static const std::string kBoomLarge = "ingame_resource_boom_large";
             if (type == MasterUnitType::Small || type == MasterUnitType::Herd) {
-                effects->Play("ingame_resource_boom_small", at);
+                effects->Play(kBoomSmall, at);
             } else if (type == MasterUnitType::Large) {
-                effects->Play("ingame_resource_boom_large", at);
+                effects->Play(kBoomLarge, at);
             }
             const platform::Ref<IGamePlayer> receiver(player);
             effects->PlayResourceMark(type, unit->IsFusion, player != nullptr && player->IsLootDouble(), at,

@@ -16,7 +16,8 @@ void DeathBuffRecoverSkill::Apply(GameEntity& ally) {
 }
 
 void DeathInvincibleSkill::Apply(GameEntity& ally) {
-    skillrules::FindOrAddCredited<ImmortalEffect>(*this, &ally, "ef_invincibility", [this](ImmortalEffect& effect) {
+    static const std::string kInvincibility = "ef_invincibility";  // built once, not for every ally
+    skillrules::FindOrAddCredited<ImmortalEffect>(*this, &ally, kInvincibility, [this](ImmortalEffect& effect) {
         skillrules::RaiseTime(effect.remainTime, property.duration);
     });
 }

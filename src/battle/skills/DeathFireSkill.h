@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/entities/GameActorId.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/entities/GamePlayerCastListeners.h"
 #include "battle/skills/GameSkill.h"
@@ -62,7 +63,8 @@ private:
         GameEntity::TeamType team = GameEntity::TeamType::None;
         int dps = 0;
         GameActorType actorType = GameActorType::None;
-        std::string actorId;
+        // Interned: a shot's two actions copy a pointer, not the text.
+        GameActorId actorId;
         // The hit's stun and slow.
         float stun = 0.0f;
         skillrules::HitSlow slow;

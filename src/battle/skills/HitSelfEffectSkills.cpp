@@ -64,7 +64,8 @@ void HitInvincibleSkill::OnEntityBeHit(GameAttackInfo& attackInfo, bool& isAttac
     const float now = StageTime(*this);
     if (now < lastActiveTime + property.period) return;
     lastActiveTime = now;
-    FindOrAddCredited<ImmortalEffect>(*this, Entity(), "ef_invincibility",
+    static const std::string kInvincibility = "ef_invincibility";  // built once, not at every hit
+    FindOrAddCredited<ImmortalEffect>(*this, Entity(), kInvincibility,
                                       [this](ImmortalEffect& effect) { RaiseTime(effect.remainTime, property.duration); });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/entities/GameActorId.h"
 #include "battle/entities/GameBullet.h"
 #include "battle/entities/GameEntity.h"
 #include "battle/entities/GameFilterEffects.h"
@@ -79,7 +80,8 @@ public:
         const platform::Ref<GameEntity> owner(entity);
         const int ownerId = entity->EntityId;
         const GameActorType actorType = ActorType;
-        const std::string actorId = ActorId;
+        // The interned id copies a pointer, not the text, at every shot.
+        const GameActorId actorId = ActorId;
         listeners.Listen(*bullet, {}, [this, owner, ownerId, actorType, actorId](GameBullet& ended) {
             OnBulletDestroy(ended, owner.Get(), ownerId, actorType, actorId);
         });
@@ -90,22 +92,28 @@ protected:
 
 private:
     void OnBulletDestroy(GameBullet& bullet, GameEntity* entity, int entityId, GameActorType actorType,
-                         const std::string& actorId) {
+                         const GameActorId& actorId) {
         GameManager* manager = Manager();
         // A pooled entity handed out again under another id is not the launcher any more.
         if (manager == nullptr || entity == nullptr || entity->EntityId != entityId || !entity->IsValid) return;
         const platform::Vector3 end = bullet.GetTransform().Position();
-        const float noRecover = NoRecoverAttackSkill::DurationOf(*entity);
-        const float duration = property.duration;
-        manager->CreateMagic<Mine>(entity->Team, {end.x, end.y, 0.0f}, property.mg, [&](Mine& mine) {
-            mine.ActorType = actorType;
-            mine.ActorId = actorId;
-            mine.attType = entity->AttType;
-            mine.att = entity->Att();
-            mine.pen = entity->Pen();
-            mine.knockBack = entity->Knockback();
-            mine.duration = duration;
-            mine.noRecover = noRecover;
+        // One reference to the shot's values, so the set-up fits a function's own room.
+        const struct {
+            GameEntity& entity;
+            GameActorType actorType;
+            const GameActorId& actorId;
+            float duration;
+            float noRecover;
+        } shot{*entity, actorType, actorId, property.duration, NoRecoverAttackSkill::DurationOf(*entity)};
+        manager->CreateMagic<Mine>(entity->Team, {end.x, end.y, 0.0f}, property.mg, [&shot](Mine& mine) {
+            mine.ActorType = shot.actorType;
+            mine.ActorId = shot.actorId;
+            mine.attType = shot.entity.AttType;
+            mine.att = shot.entity.Att();
+            mine.pen = shot.entity.Pen();
+            mine.knockBack = shot.entity.Knockback();
+            mine.duration = shot.duration;
+            mine.noRecover = shot.noRecover;
         });
     }
 

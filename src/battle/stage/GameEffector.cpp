@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::string_view kResourceMarks[] = {GameEffector::RESOURCE_MARK_1, GameEffector::RESOURCE_MARK_2,
                                                GameEffector::RESOURCE_MARK_5, GameEffector::RESOURCE_MARK_10};
+// The same ids as strings, built once rather than at every death.
+const std::string kResourceMarkIds[] = {
+    std::string(GameEffector::RESOURCE_MARK_1), std::string(GameEffector::RESOURCE_MARK_2),
+    std::string(GameEffector::RESOURCE_MARK_5), std::string(GameEffector::RESOURCE_MARK_10)};
 
 } // namespace
 
@@ -162,7 +166,7 @@ void GameEffector::PlayResourceMark(MasterUnitType unitType, bool isFusion, bool
     }
     // The remainder of the division is neither shown nor credited.
     const int value = fives ? (isDouble ? 10 : 5) : (isDouble ? 2 : 1);
-    const std::string id(fives ? (isDouble ? RESOURCE_MARK_10 : RESOURCE_MARK_5) : (isDouble ? RESOURCE_MARK_2 : RESOURCE_MARK_1));
+    const std::string& id = kResourceMarkIds[fives ? (isDouble ? 3 : 2) : (isDouble ? 1 : 0)];
     for (int i = 0; i < count; ++i) {
         droppedResourced += value;
         PlayParticle(id, position);

@@ -111,10 +111,14 @@ void Component::StopRoutine(RoutineHandle& handle) {
 
 void Component::StopAllRoutines() {
     if (routines_.empty()) return;
-    auto routines = std::move(routines_);
-    routines_.clear();
+    // Stopped from a list of their own, since a stop may start or stop others here; the list's room comes
+    // back unless a routine started meanwhile, so a host that starts routines again allocates no list.
+    std::vector<std::shared_ptr<detail::RoutineState>> routines;
+    routines.swap(routines_);
     Engine& engine = Engine::Instance();
     for (auto& routine : routines) engine.StopRoutine(routine);
+    routines.clear();
+    if (routines_.empty()) routines_.swap(routines);
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include "lobby/panels/PanelClasses.h"
 #include "lobby/panels/StatusEntityPanel.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/widgets/StatusComponent.h"
@@ -269,3 +271,46 @@ TEST_F(BuildingCardSelectPopupTest, ALongSkillDescriptionWrapsInARowThatGrowsToH
 }
 
 }  // namespace
+
+// Stats and long skill lines together outgrow the picker's information box: they stay clipped inside it,
+// above the buttons, and the wheel brings the last line into view.
+TEST_F(BuildingCardSelectPopupTest, AStatusTallerThanTheInformationBoxScrollsInsideIt) {
+    ShellClasses::Register();
+    PanelClasses::Register();
+    Localization::SetLanguage(LanguageType::Chinese);
+    auto* panel = BuildAuthoredNode<InformationBuildingPanel>("ui/Popup/BuildingCardSelectPopup.json", "Information");
+    ASSERT_NE(panel, nullptr);
+    panel->GetTransform().SetParent(&canvas->GetTransform(), false);
+    auto* status = panel->GetGameObject().GetComponentInChildren<StatusEntityPanel>(true);
+    ASSERT_TRUE(status != nullptr && status->Skills() != nullptr);
+    FlexibleList<StatusComponent>& skills = *status->Skills();
+    skills.Begin();
+    StatusComponent* last = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        last = skills.GetNext();
+        ASSERT_NE(last, nullptr);
+        last->SetSkill(std::string(), [] {
+            return std::string("每攻击三次，炮弹分裂为四块碎片，飞过目标后继续前进，击中目标身后的任何敌人。");
+        }, false);
+    }
+    skills.End();
+    platform::LayoutRebuilder::Run();
+
+    auto* view = panel->GetGameObject().GetComponentInChildren<platform::ScrollRect>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetGameObject().GetComponent<platform::RectMask2D>(), nullptr) << "lines beyond the box show";
+    const auto corners = [](platform::Component& part) {
+        return part.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners();
+    };
+    const auto box = corners(*panel);
+    const auto viewport = corners(*view);
+    EXPECT_GE(viewport[0].y, box[0].y) << "the view runs under the box";
+    EXPECT_LE(viewport[1].y, box[1].y);
+    EXPECT_LT(corners(*last)[0].y, viewport[0].y) << "the fixture does not outgrow the box";
+
+    platform::PointerEventData wheel;
+    wheel.scrollDelta = {0.0f, -1.0f};
+    for (int i = 0; i < 20; ++i) view->OnScroll(wheel);
+    EXPECT_GE(corners(*last)[0].y + 0.5f, viewport[0].y) << "the last line cannot be scrolled into view";
+    EXPECT_LE(corners(*last)[1].y, viewport[1].y);
+}

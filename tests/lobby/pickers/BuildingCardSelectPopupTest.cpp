@@ -81,6 +81,15 @@ protected:
     }
     static std::string Cards(const std::string& entries) { return "\"buildingCardInfos\":[" + entries + "]"; }
 
+    // An authored card information panel under the canvas, with its status panel's skill rows.
+    std::pair<InformationBuildingPanel*, FlexibleList<StatusComponent>*> AuthoredInformation(const char* layout) {
+        auto* panel = BuildAuthoredNode<InformationBuildingPanel>(layout, "Information");
+        if (panel == nullptr) return {nullptr, nullptr};
+        panel->GetTransform().SetParent(&canvas->GetTransform(), false);
+        auto* status = panel->GetGameObject().GetComponentInChildren<StatusEntityPanel>(true);
+        return {panel, status != nullptr ? status->Skills() : nullptr};
+    }
+
     RecordingBuildingInformation* information = nullptr;
 };
 
@@ -232,12 +241,9 @@ TEST_F(BuildingCardSelectPopupTest, ALongSkillDescriptionWrapsInARowThatGrowsToH
         for (const char* layout : layouts) {
             SCOPED_TRACE(std::string(layout) + (language == LanguageType::Chinese ? " in Chinese" : " in English"));
             Localization::SetLanguage(language);
-            auto* panel = BuildAuthoredNode<InformationBuildingPanel>(layout, "Information");
-            ASSERT_NE(panel, nullptr);
-            panel->GetTransform().SetParent(&canvas->GetTransform(), false);
-            auto* status = panel->GetGameObject().GetComponentInChildren<StatusEntityPanel>(true);
-            ASSERT_TRUE(status != nullptr && status->Skills() != nullptr);
-            FlexibleList<StatusComponent>& skills = *status->Skills();
+            const auto [panel, rows] = AuthoredInformation(layout);
+            ASSERT_TRUE(panel != nullptr && rows != nullptr);
+            FlexibleList<StatusComponent>& skills = *rows;
             skills.Begin();
             StatusComponent* wordy = skills.GetNext();
             StatusComponent* brief = skills.GetNext();
@@ -278,12 +284,9 @@ TEST_F(BuildingCardSelectPopupTest, AStatusTallerThanTheInformationBoxScrollsIns
     ShellClasses::Register();
     PanelClasses::Register();
     Localization::SetLanguage(LanguageType::Chinese);
-    auto* panel = BuildAuthoredNode<InformationBuildingPanel>("ui/Popup/BuildingCardSelectPopup.json", "Information");
-    ASSERT_NE(panel, nullptr);
-    panel->GetTransform().SetParent(&canvas->GetTransform(), false);
-    auto* status = panel->GetGameObject().GetComponentInChildren<StatusEntityPanel>(true);
-    ASSERT_TRUE(status != nullptr && status->Skills() != nullptr);
-    FlexibleList<StatusComponent>& skills = *status->Skills();
+    const auto [panel, rows] = AuthoredInformation("ui/Popup/BuildingCardSelectPopup.json");
+    ASSERT_TRUE(panel != nullptr && rows != nullptr);
+    FlexibleList<StatusComponent>& skills = *rows;
     skills.Begin();
     StatusComponent* last = nullptr;
     for (int i = 0; i < 4; ++i) {

@@ -18,6 +18,21 @@
 
 namespace {
 
+// The remembered entry that matches, or the oldest one to be written over (made says which).
+template <class Entry, size_t N, class Matches>
+Entry& RememberedOrOldest(std::array<Entry, N>& entries, size_t& next, Matches matches, bool& made) {
+    for (Entry& known : entries) {
+        if (matches(known)) {
+            made = false;
+            return known;
+        }
+    }
+    Entry& oldest = entries[next];
+    next = (next + 1) % N;
+    made = true;
+    return oldest;
+}
+
 bool IsZero(float value) { return OrvAsset::MathUtil::Approximately(value, 0.0f); }
 bool IsZero(int value) { return value == 0; }
 
@@ -236,24 +251,18 @@ std::string StatusComponent::EffectText() const {
 
 void StatusComponent::ShowEffect(const platform::Color* color) {
     const TextStamp stamp = CurrentStamp();
-    const RememberedEffect* found = nullptr;
-    for (const RememberedEffect& known : effectTexts_) {
-        if (known.form == effectForm_ && known.stamp == stamp && known.values[0] == effectValues_[0] &&
-            known.values[1] == effectValues_[1] && known.key == effectKey_) {
-            found = &known;
-            break;
-        }
-    }
-    if (found == nullptr) {
-        RememberedEffect& made = effectTexts_[nextEffectText_];
-        nextEffectText_ = (nextEffectText_ + 1) % effectTexts_.size();
-        made.key.assign(effectKey_);
-        made.form = effectForm_;
-        made.values[0] = effectValues_[0];
-        made.values[1] = effectValues_[1];
-        made.stamp = stamp;
-        made.text = EffectText();
-        found = &made;
+    bool made = false;
+    RememberedEffect* found = &RememberedOrOldest(effectTexts_, nextEffectText_, [&](const RememberedEffect& known) {
+        return known.form == effectForm_ && known.stamp == stamp && known.values[0] == effectValues_[0] &&
+               known.values[1] == effectValues_[1] && known.key == effectKey_;
+    }, made);
+    if (made) {
+        found->key.assign(effectKey_);
+        found->form = effectForm_;
+        found->values[0] = effectValues_[0];
+        found->values[1] = effectValues_[1];
+        found->stamp = stamp;
+        found->text = EffectText();
     }
     // The line is made again from the row's record only when the language changes.
     const platform::Ref<StatusComponent> self(this);
@@ -322,21 +331,15 @@ void StatusComponent::SetSkill(std::string_view skillText, const StatusBonusData
     skillBonus_ = bonus;
     describe_ = describe;
     const TextStamp stamp = CurrentStamp();
-    const RememberedSkill* found = nullptr;
-    for (const RememberedSkill& known : skillTexts_) {
-        if (known.stamp == stamp && known.skillText == skillText_ && known.bonus == skillBonus_) {
-            found = &known;
-            break;
-        }
-    }
-    if (found == nullptr) {
-        RememberedSkill& made = skillTexts_[nextSkillText_];
-        nextSkillText_ = (nextSkillText_ + 1) % skillTexts_.size();
-        made.skillText.assign(skillText_);
-        made.bonus = skillBonus_;
-        made.stamp = stamp;
-        made.description = describe != nullptr ? describe(skillText_, skillBonus_) : std::string();
-        found = &made;
+    bool made = false;
+    RememberedSkill* found = &RememberedOrOldest(skillTexts_, nextSkillText_, [&](const RememberedSkill& known) {
+        return known.stamp == stamp && known.skillText == skillText_ && known.bonus == skillBonus_;
+    }, made);
+    if (made) {
+        found->skillText.assign(skillText_);
+        found->bonus = skillBonus_;
+        found->stamp = stamp;
+        found->description = describe != nullptr ? describe(skillText_, skillBonus_) : std::string();
     }
     SetKeyOrEmpty(textName.Get(), std::string());
     if (LocalizationText* skill = textSkill.Get()) {

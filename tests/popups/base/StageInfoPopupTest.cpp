@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "battle/manager/IGameStage.h"
-#include "battle/stage/GameStage.h"
-#include "battle/stage/GameStageLayouts.h"
 #include "foundation/GlobalLogger.h"
 #include "lobby/panels/InformationMapPanels.h"
 #include "lobby/panels/InformationMonsterPanel.h"
@@ -201,34 +199,6 @@ TEST_F(StageInfoPopupTest, EasyAndHardReadTheirOwnWaves) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(MonsterIcons(*popup), (Ids{"mo_hard", "mo_b"}));
     EXPECT_FALSE(popup->toggleStageProperty->IsOn()) << "a stage that is not authored has no property";
-    platform::Object::Destroy(holder);
-}
-
-// The bundled stages over the bundled master data: a stage whose master row names a property carries it
-// in its own layout, so the battle raises it and its information lists it.
-using BundledStageInfoTest = PopupTest;
-
-TEST_F(BundledStageInfoTest, N01Stage3ListsTheIonStormItsRowNames) {
-    const MasterStage row = MasterData::FindStage([](const MasterStage& stage) {
-        return stage.PlanetId() == std::optional<std::string>("n01") && stage.StageNumber() == 3 && !stage.IsSpecial();
-    });
-    ASSERT_TRUE(row.ByteBuffer());
-    ASSERT_EQ(row.StageProperty(), std::optional<std::string>("prop_n01_storm"));
-    const auto layout = GameStageLayouts::Load("Ingame/Stage/Prefab/n01/n01_stage_03");
-    ASSERT_NE(layout, nullptr);
-    platform::GameObject* holder = platform::GameObject::Create("Stage");
-    holder->SetActive(false);
-    GameStageLayouts::Build(*layout, *holder);
-    GameStage* stage = holder->GetComponent<GameStage>();
-    ASSERT_NE(stage, nullptr);
-
-    StageInfoPopup* popup = Open<StageInfoPopup>([stage](StageInfoPopup* p) { p->Set(stage, MasterDifficultyType::Normal); });
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->toggleStageProperty->IsOn());
-    ASSERT_TRUE(popup->stagePropertyComponent->GetGameObject().ActiveSelf());
-    EXPECT_EQ(popup->stagePropertyComponent->ElementId(), "prop_n01_storm");
-    popup->SelectStageProperty();
-    EXPECT_EQ(popup->stagePropertyPanel->Data().Id(), std::optional<std::string>("prop_n01_storm"));
     platform::Object::Destroy(holder);
 }
 

@@ -15,7 +15,9 @@
 #include "platform/draw/DrawCollector.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/ui/RecyclingList.h"
+#include "playerdata/PlayerDataServices.h"
 #include "shell/text/Localization.h"
+#include "shell/text/LocalizationServices.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
 #include "support/VirtualDisplay.h"
@@ -36,8 +38,11 @@ protected:
         ASSERT_TRUE(desktop) << reason;
         MasterData::LoadFile(MASTER_CONTENT_BUFFER);
         Localization::SetLanguage(LanguageType::English);
+        // Skill lines are described through the player data's text service, as in the game.
+        LocalizationServices::Install();
     }
     void TearDown() override {
+        PlayerDataServices::SetText(nullptr);
         desktop.reset();
         Localization::ResetForTests();
         LobbyPagesTest::TearDown();

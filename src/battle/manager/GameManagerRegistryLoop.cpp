@@ -15,15 +15,34 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 // The registry's share of the frame loop and the clean-up. Every walk takes the next node before it
 // handles the current one, so an entity, bullet or debris may end itself or others during its own step;
 // only these walks take invalid items out of the lists.
 
 namespace {
 
+// A battle's lists hold thousands of pooled objects spread over the heap, and a walk that met each one's
+// node and fields cold waited on memory for most of its time (a bullet's first test reads its third cache
+// line). While the current item runs, the next one's first fields and the node after it are asked for.
+// These are hints: the walk's order and what it visits are as before.
+constexpr std::size_t kFieldsAhead = 192;
+
+template <class T> void PrefetchAhead(std::list<platform::Ref<T>>& list, typename std::list<platform::Ref<T>>::iterator next) {
+    const auto end = list.end();
+    if (next == end) return;
+    next->Prefetch(std::min(kFieldsAhead, sizeof(T)));
+    const auto after = std::next(next);
+    if (after != end) platform::PrefetchAddress(&*after);
+}
+
 template <class T, class F> void WalkList(std::list<platform::Ref<T>>& list, F&& visit) {
     for (auto it = list.begin(); it != list.end();) {
         const auto current = it++;
+        PrefetchAhead(list, it);
         visit(current);
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Prefetch.h"
 
 namespace platform {
 
@@ -23,6 +24,14 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
     T* Get() const { return object_ != nullptr && Object::IsAlive(handle_) ? object_ : nullptr; }
+    // A hint for walks over many references: asks for the object's first bytes (at most its size), which
+    // the next Get and the fields read after it need. Reads nothing, so a destroyed object is no fault
+    // here. Asking for the liveness slot as well measured slower.
+    void Prefetch(std::size_t bytes) const {
+        const char* at = reinterpret_cast<const char*>(object_);
+        if (at == nullptr) return;
+        for (std::size_t offset = 0; offset < bytes; offset += 64) PrefetchAddress(at + offset);
+    }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -230,6 +230,8 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     Object::Destroy(first);
     Step();
     EXPECT_FALSE(ref);
+    // A walk may hint at a reference whose object is freed: the hint reads nothing of it.
+    ref.Prefetch(sizeof(Recorder));
     EXPECT_EQ(go->ComponentCount(), 1u);
     EXPECT_EQ(Take(), (Lines{"one.Start", "two.Start", "one.Update", "two.Update", "one.LateUpdate",
                              "two.LateUpdate", "one.OnDisable", "one.OnDestroy"}));

@@ -170,15 +170,16 @@ TEST_F(NoticesAfterAClearWindowTest,
     UserData::SetData(nullptr);
 
     // The next opening of the lobby has nothing more to announce: the expedition menu opens at once, and two
-    // drags carry its operations from today's to the far end.
+    // drags carry its operations from today's to the far end. The second waits for the first to settle: on
+    // the days the menu opens at an end, both must move it.
     const int today = int(UserData::GetTodayOperation()) - 1;
     ASSERT_TRUE(today >= 0 && today <= 2) << today;
     const int dx = today < 2 ? -300 : 300;
     const int shown = today < 2 ? 2 : 0;
     const gameprogram::WindowRun swiped =
-        Window("notices-after-a-clear-swiped", 560,
+        Window("notices-after-a-clear-swiped", 640,
                "60 key Space\n" + Click(200, kSkipIntro) + Click(370, kExpeditionMenu) +
-                   Drag(440, 760, 380, dx) + Drag(490, 760, 380, dx));
+                   Drag(440, 760, 380, dx) + Drag(560, 760, 380, dx));
     ASSERT_EQ(swiped.run.code, 0) << swiped.run.out << swiped.run.err;
     ASSERT_TRUE(swiped.saved) << swiped.loadError;
     for (int dot = 0; dot < 3; ++dot)

@@ -1,5 +1,7 @@
 #include "platform/pathfinding/PathFinder.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/device/Log.h"
@@ -14,6 +16,8 @@ namespace {
 
 // Finished scans kept for the rescans to come.
 constexpr size_t kFinishedScansKept = 4;
+// The least room a path's points take when they must grow: most answers on a battle map are shorter.
+constexpr size_t kFirstPathRoom = 32;
 
 uint64_t NextPathId() {
     static uint64_t next = 0;
@@ -298,7 +302,11 @@ void PathFinder::Search(const PathRequest& request, Path& path) {
     path.targetIndex_ = goalTargets_[static_cast<size_t>(reached)];
     path.endPoint_ = request.targets[static_cast<size_t>(path.targetIndex_)];
     path.points_.clear();
-    path.points_.reserve(nodes_.size());
+    // Paths are recycled: one that must grow takes room for longer answers than this one, so a kept path
+    // stops growing after a few answers instead of at each slightly longer one.
+    if (path.points_.capacity() < nodes_.size()) {
+        path.points_.reserve(std::max<size_t>(std::bit_ceil(nodes_.size()), kFirstPathRoom));
+    }
     for (int node : nodes_) {
         const Vector2 p = graph.NodePosition(node % graph.ScannedWidth(), node / graph.ScannedWidth());
         path.points_.push_back({p.x, p.y, 0.0f});

@@ -16,6 +16,8 @@ public:
             if (slots_[i] == name) return false;
         }
         if (used_ == slots_.size()) {
+            // Most sets hold a few names: room for four at the first, so a new set grows once, not twice.
+            if (slots_.capacity() == 0) slots_.reserve(kFirstRoom);
             slots_.push_back(name);
         } else {
             slots_[used_].assign(name);
@@ -33,6 +35,7 @@ public:
     std::size_t Size() const { return used_; }
 
 private:
+    static constexpr std::size_t kFirstRoom = 4;
     std::vector<std::string> slots_;
     std::size_t used_ = 0;
 };

@@ -276,7 +276,6 @@ TEST_F(BuildingCardSelectPopupTest, ALongSkillDescriptionWrapsInARowThatGrowsToH
     }
 }
 
-}  // namespace
 
 // Stats and long skill lines together outgrow the picker's information box: they stay clipped inside it,
 // above the buttons, and the wheel brings the last line into view.
@@ -317,3 +316,5 @@ TEST_F(BuildingCardSelectPopupTest, AStatusTallerThanTheInformationBoxScrollsIns
     EXPECT_GE(corners(*last)[0].y + 0.5f, viewport[0].y) << "the last line cannot be scrolled into view";
     EXPECT_LE(corners(*last)[1].y, viewport[1].y);
 }
+
+}  // namespace

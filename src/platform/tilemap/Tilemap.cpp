@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "platform/scene/EnabledList.h"
 #include "platform/scene/GameObject.h"
@@ -10,6 +11,15 @@
 #include "platform/scene/HierarchyRevision.h"
 
 namespace platform {
+
+namespace {
+
+// Look-ups on top of the cell count before a map keeps its cells by place, and the room it may take
+// whatever its cell count (a map's cells are seldom dense at its edges).
+constexpr size_t kLookupsBeforePlaces = 64;
+constexpr uint64_t kPlacesRoom = 4096;
+
+}  // namespace
 
 size_t Tilemap::CellHash::operator()(const Vector3Int& v) const {
     uint64_t h = static_cast<uint32_t>(v.x);
@@ -36,13 +46,54 @@ void Tilemap::SetTileAnchor(Vector3 anchor) {
 }
 
 Tilemap::Cell* Tilemap::Find(Vector3Int cell) {
+    // The cells themselves are not const: only the look-up is shared.
+    return const_cast<Cell*>(std::as_const(*this).Find(cell));
+}
+
+const Tilemap::Cell* Tilemap::Find(Vector3Int cell) const {
+    if (!placesValid_ && !placesRefused_ && ++lookupsSinceChange_ > cells_.size() + kLookupsBeforePlaces) {
+        placesValid_ = BuildPlaces();
+        placesRefused_ = !placesValid_;
+    }
+    if (placesValid_) {
+        // Wide sums: a cell asked for may lie anywhere in int.
+        const Vector3Int& from = placesBounds_.position;
+        const Vector3Int& size = placesBounds_.size;
+        const int64_t x = int64_t{cell.x} - from.x;
+        const int64_t y = int64_t{cell.y} - from.y;
+        const int64_t z = int64_t{cell.z} - from.z;
+        if (x < 0 || y < 0 || z < 0 || x >= size.x || y >= size.y || z >= size.z) return nullptr;
+        return places_[static_cast<size_t>((z * size.y + y) * size.x + x)];
+    }
     auto it = cells_.find(cell);
     return it == cells_.end() ? nullptr : &it->second;
 }
 
-const Tilemap::Cell* Tilemap::Find(Vector3Int cell) const {
-    auto it = cells_.find(cell);
-    return it == cells_.end() ? nullptr : &it->second;
+bool Tilemap::BuildPlaces() const {
+    if (cells_.empty()) return false;
+    const BoundsInt bounds = CellBounds();
+    const Vector3Int& size = bounds.size;
+    // In steps, so that the far corners of the cell range cannot overflow the product.
+    const uint64_t limit = std::max<uint64_t>(kPlacesRoom, 4 * static_cast<uint64_t>(cells_.size()));
+    const uint64_t layer = static_cast<uint64_t>(size.x) * static_cast<uint64_t>(size.y);
+    if (layer > limit || static_cast<uint64_t>(size.z) > limit / layer) return false;
+    const uint64_t room = layer * static_cast<uint64_t>(size.z);
+    places_.assign(static_cast<size_t>(room), nullptr);
+    for (const auto& [position, held] : cells_) {
+        const int64_t x = int64_t{position.x} - bounds.position.x;
+        const int64_t y = int64_t{position.y} - bounds.position.y;
+        const int64_t z = int64_t{position.z} - bounds.position.z;
+        places_[static_cast<size_t>((z * size.y + y) * size.x + x)] = &held;
+    }
+    placesBounds_ = bounds;
+    return true;
+}
+
+void Tilemap::CellsChanged() {
+    bounds_.reset();
+    placesValid_ = false;
+    placesRefused_ = false;
+    lookupsSinceChange_ = 0;
 }
 
 const TileBase* Tilemap::GetTile(Vector3Int cell) const {
@@ -73,7 +124,7 @@ void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<const TileBase> tile) {
     Cell* existing = Find(cell);
     std::shared_ptr<const TileBase> old = existing ? existing->tile : nullptr;
     if (old == tile) return;
-    bounds_.reset();
+    CellsChanged();
     ++revision_;
     if (!tile) {
         if (auto found = cells_.find(cell); found != cells_.end()) {
@@ -97,6 +148,8 @@ void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<const TileBase> tile) {
             cells_.emplace(cell, std::move(fresh));
         }
     }
+    // Again: working out the new cell may have looked up its neighbours, and the places made then miss it.
+    CellsChanged();
     if (old) old->RefreshTile(cell, *this);
     if (tile) tile->RefreshTile(cell, *this);
 }
@@ -104,7 +157,7 @@ void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<const TileBase> tile) {
 void Tilemap::ClearAllTiles() {
     cells_.clear();
     ++revision_;
-    bounds_.reset();
+    CellsChanged();
 }
 
 std::vector<Vector3Int> Tilemap::UsedCells() const {

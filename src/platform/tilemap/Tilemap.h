@@ -115,6 +115,9 @@ private:
 
     Cell* Find(Vector3Int cell);
     const Cell* Find(Vector3Int cell) const;
+    // After every change to which cells hold a tile.
+    void CellsChanged();
+    bool BuildPlaces() const;
     void Compute(Vector3Int position, Cell& cell) const;
     Vector3 CellSize() const;
 
@@ -128,6 +131,15 @@ private:
     // takes no new cell once it has held as many.
     std::vector<CellMap::node_type> spareCells_;
     mutable std::optional<BoundsInt> bounds_;  // worked out when asked for after a change
+    // The cells by place within the bounds, for a map that has stopped changing: the path graphs test
+    // every node against the stage's maps at each rescan, a hash look-up each. Made once a map has been
+    // looked up more often since its last change than it has cells, so one that changes between look-ups
+    // (the fog's) keeps to the hash map; never for bounds far larger than the cells.
+    mutable std::vector<const Cell*> places_;
+    mutable BoundsInt placesBounds_;
+    mutable bool placesValid_ = false;
+    mutable bool placesRefused_ = false;
+    mutable size_t lookupsSinceChange_ = 0;
     Vector3 tileAnchor_{0.5f, 0.5f, 0.0f};
     Color tint_ = Color::White();
     uint64_t revision_ = 0;

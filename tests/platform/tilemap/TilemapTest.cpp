@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -209,6 +210,53 @@ TEST_F(TilemapTest, CellsBeyondTheCellRangeAreRefused) {
     EXPECT_EQ(bounds.xMax(), Tilemap::kMaxCell + 1);
     EXPECT_EQ(bounds.size.y, 2 * Tilemap::kMaxCell + 1);
     EXPECT_EQ(tilemap->GetSprite({Tilemap::kMaxCell, Tilemap::kMaxCell, 0}), "top");
+}
+
+// A map looked up far more often than it changes answers from its cells by place: every change after that
+// is seen, and a map whose bounds are far larger than its cells keeps answering from its hash map.
+TEST_F(TilemapTest, ManyLookUpsAnswerAsFewAndEveryLaterChangeIsSeen) {
+    auto tile = std::make_shared<Tile>("t");
+    std::vector<Vector3Int> held;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            if ((x + y) % 3 == 0) continue;
+            held.push_back({x, y, y % 2 - 1});
+            tilemap->SetTile(held.back(), tile);
+        }
+    }
+    const auto answersAsHeld = [&] {
+        int wrong = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (int z = -2; z <= 1; ++z) {
+                for (int y = -2; y < 9; ++y) {
+                    for (int x = -2; x < 13; ++x) {
+                        const Vector3Int cell{x, y, z};
+                        const bool expected = std::find(held.begin(), held.end(), cell) != held.end();
+                        wrong += tilemap->HasTile(cell) != expected;
+                        wrong += (tilemap->GetTile(cell) == tile.get()) != expected;
+                    }
+                }
+            }
+        }
+        return wrong;
+    };
+    EXPECT_EQ(answersAsHeld(), 0);
+    EXPECT_EQ(tilemap->GetTile({INT_MIN, INT_MAX, 0}), nullptr);
+
+    held.push_back({11, 8, 1});  // beyond the bounds the places were made for
+    tilemap->SetTile(held.back(), tile);
+    EXPECT_EQ(answersAsHeld(), 0);
+    tilemap->SetTile(held.front(), nullptr);
+    held.erase(held.begin());
+    EXPECT_EQ(answersAsHeld(), 0);
+    tilemap->ClearAllTiles();
+    held.clear();
+    EXPECT_EQ(answersAsHeld(), 0);
+
+    held = {{-Tilemap::kMaxCell, 0, 0}, {Tilemap::kMaxCell, Tilemap::kMaxCell, 0}, {0, 0, -Tilemap::kMaxCell}};
+    for (const Vector3Int& cell : held) tilemap->SetTile(cell, tile);
+    EXPECT_EQ(answersAsHeld(), 0);
+    for (const Vector3Int& cell : held) EXPECT_TRUE(tilemap->HasTile(cell));
 }
 
 TEST_F(TilemapTest, CellsConvertToWorldThroughGridTilemapAndAnchor) {

@@ -19,6 +19,17 @@ namespace {
 constexpr size_t kLookupsBeforePlaces = 64;
 constexpr uint64_t kPlacesRoom = 4096;
 
+// A cell's index among the places of the bounds, or -1 outside them. Wide sums: a cell asked for may lie
+// anywhere in int.
+int64_t PlaceIndex(Vector3Int cell, const BoundsInt& bounds) {
+    const Vector3Int& size = bounds.size;
+    const int64_t x = int64_t{cell.x} - bounds.position.x;
+    const int64_t y = int64_t{cell.y} - bounds.position.y;
+    const int64_t z = int64_t{cell.z} - bounds.position.z;
+    if (x < 0 || y < 0 || z < 0 || x >= size.x || y >= size.y || z >= size.z) return -1;
+    return (z * size.y + y) * size.x + x;
+}
+
 }  // namespace
 
 size_t Tilemap::CellHash::operator()(const Vector3Int& v) const {
@@ -56,14 +67,8 @@ const Tilemap::Cell* Tilemap::Find(Vector3Int cell) const {
         placesRefused_ = !placesValid_;
     }
     if (placesValid_) {
-        // Wide sums: a cell asked for may lie anywhere in int.
-        const Vector3Int& from = placesBounds_.position;
-        const Vector3Int& size = placesBounds_.size;
-        const int64_t x = int64_t{cell.x} - from.x;
-        const int64_t y = int64_t{cell.y} - from.y;
-        const int64_t z = int64_t{cell.z} - from.z;
-        if (x < 0 || y < 0 || z < 0 || x >= size.x || y >= size.y || z >= size.z) return nullptr;
-        return places_[static_cast<size_t>((z * size.y + y) * size.x + x)];
+        const int64_t index = PlaceIndex(cell, placesBounds_);
+        return index < 0 ? nullptr : places_[static_cast<size_t>(index)];
     }
     auto it = cells_.find(cell);
     return it == cells_.end() ? nullptr : &it->second;
@@ -79,12 +84,7 @@ bool Tilemap::BuildPlaces() const {
     if (layer > limit || static_cast<uint64_t>(size.z) > limit / layer) return false;
     const uint64_t room = layer * static_cast<uint64_t>(size.z);
     places_.assign(static_cast<size_t>(room), nullptr);
-    for (const auto& [position, held] : cells_) {
-        const int64_t x = int64_t{position.x} - bounds.position.x;
-        const int64_t y = int64_t{position.y} - bounds.position.y;
-        const int64_t z = int64_t{position.z} - bounds.position.z;
-        places_[static_cast<size_t>((z * size.y + y) * size.x + x)] = &held;
-    }
+    for (const auto& [position, held] : cells_) places_[static_cast<size_t>(PlaceIndex(position, bounds))] = &held;
     placesBounds_ = bounds;
     return true;
 }

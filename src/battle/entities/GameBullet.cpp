@@ -693,6 +693,40 @@ bool GameBullet::IsTargetValid() const {
            !aimed->IsTargetExcepted;
 }
 
+void GameBullet::CollectFrameReads(BulletRegistry::Reads& reads) const {
+    // Its own fields first: a bullet in its dead time reads only those (see the order in the class).
+    for (const void* field : {static_cast<const void*>(this), static_cast<const void*>(&IsValid),
+                              static_cast<const void*>(&time), static_cast<const void*>(&firingIndexSet)}) {
+        reads.Add(field);
+    }
+    reads.ownCount = reads.count;
+    for (const void* field : {static_cast<const void*>(&target), static_cast<const void*>(&targetPosition),
+                              static_cast<const void*>(&data), static_cast<const void*>(&fxFire),
+                              static_cast<const void*>(&duration), static_cast<const void*>(&factorSet),
+                              static_cast<const void*>(&onRefresh), static_cast<const void*>(&silentListeners),
+                              static_cast<const void*>(&attackInfo.position), static_cast<const void*>(&attackInfo.z)}) {
+        reads.Add(field);
+    }
+    const auto addTransform = [&reads](const platform::Transform& transform) {
+        const char* at = reinterpret_cast<const char*>(&transform);
+        reads.Add(at);
+        reads.Add(at + sizeof(platform::Transform) - 1);
+    };
+    addTransform(GetTransform());
+    if (const platform::ParticleSystem* fire = fxFire.Get()) {
+        reads.Add(fire);
+        addTransform(fire->GetTransform());
+    }
+    if (const GameEntity* aimed = target.Get()) {
+        for (const void* field : {static_cast<const void*>(&aimed->IsValid), static_cast<const void*>(&aimed->IsDead),
+                                  static_cast<const void*>(&aimed->EntityId), static_cast<const void*>(&aimed->IsTargetExcepted),
+                                  static_cast<const void*>(&aimed->position), static_cast<const void*>(&aimed->RadiusSqr)}) {
+            reads.Add(field);
+        }
+    }
+    reads.handles = {fxFire.Handle(), target.Handle()};
+}
+
 GameBullet::WeaponType GameBullet::GetWeaponType() const {
     if (isGeneralType) return WeaponType::General;
     return IsSingleTarget() ? WeaponType::Single : WeaponType::Range;

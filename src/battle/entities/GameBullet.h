@@ -9,6 +9,7 @@
 #include "battle/entities/GameAttackInfo.h"
 #include "battle/entities/GameBulletData.h"
 #include "battle/entities/GameEntityTypes.h"
+#include "battle/manager/BulletRegistry.h"
 #include "battle/manager/GameComponent.h"
 #include "foundation/FromTo01Curve.h"
 #include "foundation/Poolable.h"
@@ -40,6 +41,48 @@ public:
     using AttackInfo = GameAttackInfo;
     using WeaponType = GameEntityTypes::WeaponType;
 
+    // Read by every step, authored and run-time fields alike, so kept together after the bases: a crowded
+    // frame walks thousands of bullets, and each cache line a step reads is one more wait on memory. A
+    // bullet in its dead time reads no further than firingIndexSet.
+private:
+    float time = 0.0f;
+    float destroyTime = 0.0f;
+
+public:
+    MasterBulletType type = MasterBulletType::Guided;
+    float cameraShakeOnLive = 0.0f;
+    float deadTime = 1.0f;
+    // The fraction (0..1) by which the bullet's clock is slowed.
+    float SlowDown = 0.0f;
+    bool IsDestroyed = false;
+    // Mirrors the bullet for leftward headings.
+    bool useFlip = false;
+    bool fixedRotationCurve = false;
+
+protected:
+    bool firingIndexSet = false;
+    platform::Ref<GameEntity> target;
+    int targetId = -1;
+    platform::Vector2 targetPositionOffset;
+    platform::Vector2 targetPosition;
+
+public:
+    std::shared_ptr<const GameBulletData> data;
+    platform::Ref<platform::ParticleSystem> fxFire;
+
+private:
+    float duration = 0.0f;
+    platform::Vector2 prevPosition;
+    platform::Vector3 firePoint;
+    float fireRotation = 0.0f;
+    GameBulletData::FactorSet factorSet;
+    platform::Event<GameBullet&> onRefresh;
+    std::vector<platform::Subscription> silentListeners;
+
+protected:
+    AttackInfo attackInfo;
+
+public:
     // Authored ----------------------------------------------------------------------------------------
 
     platform::Ref<platform::Transform> displayRoot;
@@ -48,15 +91,11 @@ public:
     platform::Ref<platform::Collider2D> selector;
     // Aims at the target's foot.
     bool targetGround = false;
-    // Mirrors the bullet for leftward headings.
-    bool useFlip = false;
-    platform::Ref<platform::ParticleSystem> fxFire;
     platform::Ref<platform::ParticleSystem> fxHit;
     bool fixedHitFX = false;
     bool fixedFlipHitFX = false;
     float cameraShakeOnFire = 0.0f;
     float cameraShakeOnHit = 0.0f;
-    float cameraShakeOnLive = 0.0f;
     std::vector<platform::Ref<platform::LineRenderer>> laserLines;
     platform::Ref<platform::Transform> laserStart;
     bool fixedLaserStart = false;
@@ -65,17 +104,14 @@ public:
     platform::MinMaxCurve laserLineWidthCurve = DefaultLaserWidth();
     std::string sfxFire;
     std::string sfxHit;
-    std::shared_ptr<const GameBulletData> data;
     OrvAsset::FromTo01Curve moveCurve = OrvAsset::FromTo01Curve::None();
     OrvAsset::FromTo01Curve rotationCurve = OrvAsset::FromTo01Curve::None();
-    bool fixedRotationCurve = false;
     int maxFiringIndex = 0;
     bool useFiringPositionCurve = false;
     OrvAsset::FromTo01Curve firingPositionCurve = OrvAsset::FromTo01Curve::None();
     bool useFiringDirectionCurve = false;
     OrvAsset::FromTo01Curve firingDirectionCurve = OrvAsset::FromTo01Curve::None();
     bool nonLinearFiringDirectionCurve = false;
-    MasterBulletType type = MasterBulletType::Guided;
     float minTime = 0.0f;
     float boomTime = 0.0f;
     float hitDelay = 0.0f;
@@ -85,7 +121,6 @@ public:
     float range2 = 0.0f;
     bool knockBackOnPoint = false;
     bool destroyOnHitTarget = false;
-    float deadTime = 1.0f;
 
     // Run time ----------------------------------------------------------------------------------------
 
@@ -93,10 +128,7 @@ public:
     int BulletId = -1;
     // Hits give the attacker no feedback.
     bool IsNoFeedback = false;
-    bool IsDestroyed = false;
     bool OffSfxHit = false;
-    // The fraction (0..1) by which the bullet's clock is slowed.
-    float SlowDown = 0.0f;
 
     // Once per pooled copy: keeps the manager, remembers the effects' offsets, hides the bullet.
     void Initialize(GameManager& manager) override;
@@ -138,6 +170,8 @@ public:
     static constexpr bool kTellsPoolWhenFree = true;
     bool IsUsing() const final { return isUsing; }
     std::string ToString() const;
+    // Where its frame's reads lie, for the registry's walk to ask for ahead (BulletRegistry).
+    void CollectFrameReads(BulletRegistry::Reads& reads) const;
 
     static platform::MinMaxCurve DefaultLaserWidth();
     static constexpr int kHitBufferSize = 128;
@@ -145,19 +179,13 @@ public:
 protected:
     void Awake() override;
 
-    AttackInfo attackInfo;
-    platform::Ref<GameEntity> target;
-    int targetId = -1;
     bool isTargetWall = false;
-    platform::Vector2 targetPosition;
-    platform::Vector2 targetPositionOffset;
     platform::Vector2 endPosition;
     // Through here only: the pool learns when the bullet is free again.
     void SetUsing(bool value) {
         isUsing = value;
         if (!value) TellPoolFree();
     }
-    bool firingIndexSet = false;
 
 private:
     bool isUsing = false;
@@ -180,23 +208,14 @@ private:
     float fireEffectLocalRotation = 0.0f;
     platform::Vector3 hitEffectLocalPosition;
     float hitEffectRotation = 0.0f;
-    platform::Vector3 firePoint;
-    float fireRotation = 0.0f;
-    platform::Vector2 prevPosition;
-    float duration = 0.0f;
-    float time = 0.0f;
-    GameBulletData::FactorSet factorSet;
     std::shared_ptr<GameSharedHitEntitySet> sharedHitEntitySet;
     // The entities this firing hit.
     OrvAsset::SortedIdSet hitEntitySet;
     float boomTimeCounter = 0.0f;
     float hitTimeCounter = 0.0f;
-    float destroyTime = 0.0f;
     std::vector<platform::Ref<platform::ParticleSystem>> bodyParticles;
-    platform::Event<GameBullet&> onRefresh;
     platform::Event<GameBullet&, GameEntity&> onHit;
     platform::Event<GameBullet&> onDestroy;
-    std::vector<platform::Subscription> silentListeners;
     void ResetEvents();
     // A raise whose only handler is the silent one calls nothing, so it is not made: with thousands of
     // bullets in flight, reading each event's handlers costs more than the bullet's own move.

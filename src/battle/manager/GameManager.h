@@ -2,6 +2,7 @@
 
 #include "battle/entities/GameEntity.h"
 #include "battle/entities/GameDrone.h"
+#include "battle/manager/BulletRegistry.h"
 #include "battle/manager/GameActorType.h"
 #include "battle/manager/GameBoosterData.h"
 #include "battle/manager/GameChallengeData.h"
@@ -928,9 +929,8 @@ private:
     std::string referenceStagePrefab;
     platform::Ref<IGameStage> referenceStage;
     std::list<platform::Ref<GameEntity>> allEntities;
-    // Nodes dropped from the three registry lists, taken again by the next additions (NodeReuse.h).
+    // Nodes dropped from the two registry lists, taken again by the next additions (NodeReuse.h).
     std::list<platform::Ref<GameEntity>> spareEntityNodes;
-    std::list<platform::Ref<GameBullet>> spareBulletNodes;
     std::list<platform::Ref<GameDebris>> spareDebrisNodes;
     FlatIdMap<int, platform::Ref<GameEntity>> allEntityMap;
     std::map<OrvAsset::Point, platform::Ref<GameEntity>, GridPointOrder> occupiedPointMap;
@@ -947,7 +947,7 @@ private:
     EntityTeamMap<GameUnit> monsterUnits;
     EntityTeamMap<GameBuilding> monsterBuildings;
     EntityTeamMap<IGameMagic> monsterMagics;
-    std::list<platform::Ref<GameBullet>> allBullets;
+    BulletRegistry allBullets;
     std::shared_ptr<OrvAsset::ClassicPool<GameSharedHitEntitySet>> sharedHitEntitySetPool;
     int bulletIdSequence = 0;
     // A null pool marks an id without a template: it is not looked up again.

@@ -264,7 +264,7 @@ void GameManager::OnDeactivateEntity(GameEntity& entity) {
 
 void GameManager::OnCreateBullet(GameBullet& bullet) {
     bullet.BulletId = bulletIdSequence;
-    nodereuse::Append(allBullets, spareBulletNodes, &bullet);
+    allBullets.Add(bullet);
     if (IsDebugLogOn(DebugFilterType::Bullet)) {
         GlobalLogger::Log(LogCategory::Game, "[Game] Bullet fired. Bullet : " + bullet.ToString());
     }
@@ -293,8 +293,8 @@ void GameManager::SetMonsterBulletSlowDown(float value) {
 }
 
 void GameManager::ApplyBulletSlowDown(TeamType team, float value) {
-    for (const platform::Ref<GameBullet>& item : allBullets) {
-        GameBullet* bullet = item.Get();
+    for (std::size_t i = 0; i < allBullets.Size(); ++i) {
+        GameBullet* bullet = allBullets.Get(i);
         if (bullet != nullptr && bullet->IsAttackValid() && bullet->Attack().attacker->Team == team) {
             bullet->SlowDown = value;
         }
@@ -357,10 +357,9 @@ void GameManager::ForEachEntity(const std::function<void(GameEntity&)>& action) 
 
 void GameManager::ForEachBullet(const std::function<void(GameBullet&)>& action) const {
     if (!action) return;
-    for (auto it = allBullets.begin(); it != allBullets.end();) {
-        GameBullet* bullet = (it++)->Get();
-        if (bullet != nullptr) action(*bullet);
-    }
+    allBullets.Walk([&](std::size_t index) {
+        if (GameBullet* bullet = allBullets.Get(index)) action(*bullet);
+    });
 }
 
 void GameManager::ForEachDebris(const std::function<void(GameDebris&)>& action) const {

@@ -99,18 +99,20 @@ void GameManager::PurgeDestroyedEntities() {
 }
 
 void GameManager::ProcessBullets(float deltaTime) {
-    WalkList(allBullets, [&](std::list<platform::Ref<GameBullet>>::iterator node) {
-        GameBullet* bullet = node->Get();
+    allBullets.Walk([&](std::size_t index) {
+        GameBullet* bullet = allBullets.Get(index);
         if (bullet == nullptr) {
-            nodereuse::Drop(allBullets, spareBulletNodes, node);
+            allBullets.Drop(index);
         } else if (bullet->IsValid) {
             bullet->Process(deltaTime);
+            allBullets.SetFlying(index, !bullet->IsDestroyed);
         } else {
-            nodereuse::Drop(allBullets, spareBulletNodes, node);
+            allBullets.Drop(index);
             bullet->BulletId = -1;
             bullet->OnRemoved();
         }
     });
+    allBullets.Compact();
 }
 
 void GameManager::ProcessDebris(float deltaTime) {

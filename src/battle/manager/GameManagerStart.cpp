@@ -329,7 +329,7 @@ void GameManager::ResetBattleState(const UserConfig::Data& config) {
     occupiedPointMap.clear();
     colliderMap.clear();
     ForEachTeamMap([](auto& map) { map.clear(); });
-    nodereuse::DropAll(allBullets, spareBulletNodes);
+    allBullets.Clear();
     playerBuildingCountMap.clear();
     buildBlockedPointSet.clear();
     fogOfWarData.clear();

@@ -54,6 +54,10 @@ public:
 
     // Inline: every stored reference asks it on every read.
     static bool IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
+    // Where the handle's liveness is read, for a walk that asks for it ahead; null for a slot out of range.
+    static const void* SlotAddress(ObjectHandle handle) {
+        return handle.slot < table_.slots.size() ? &table_.slots[handle.slot] : nullptr;
+    }
     static Object* Resolve(ObjectHandle handle) {
         if (handle.slot >= table_.slots.size()) return nullptr;
         const Slot& slot = table_.slots[handle.slot];

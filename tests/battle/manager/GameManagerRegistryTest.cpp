@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/entities/GameBullet.h"
 #include "battle/manager/IGamePlayerAnimator.h"
 #include "masterdata/MasterData.h"
@@ -255,6 +258,74 @@ TEST_F(RegistryTest, BulletIdsRunInFiringOrderAndLeaveWithTheNextPass) {
     std::vector<int> live;
     manager->ForEachBullet([&](GameBullet& bullet) { live.push_back(bullet.BulletId); });
     EXPECT_THAT(live, ElementsAre(1));
+}
+
+// The bullet walk keeps a list's order and reach: a bullet fired during another's step steps in the same
+// pass, unless the one firing it was the last then; removed bullets leave, wherever they stood.
+TEST_F(RegistryTest, BulletsStepInFiringOrderAndOneFiredDuringTheLastStepWaitsForTheNextPass) {
+    const GameAttackInfo record = GameAttackInfo::Without(Team::Monster, {0, 0}, {0, 0}, MasterAttackType::Physics, 1, 0);
+    const auto fire = [&] { return manager->FireBullet("bt_test", record, platform::Vector2(1, 0), false); };
+    const auto pass = [&] { Access::ProcessComponents(*manager, 0.1f); };
+    std::vector<GameBullet*> first;
+    for (int i = 0; i < 10; ++i) first.push_back(fire());
+    first[3]->Remove();
+    first[9]->Remove();
+    pass();
+
+    GameBullet* before = fire();
+    GameBullet* after = fire();
+    GameBullet* firedMidway = nullptr;
+    platform::Subscription midway = before->OnBulletRefresh().Subscribe([&](GameBullet&) {
+        if (firedMidway == nullptr) firedMidway = fire();
+    });
+    pass();
+    ASSERT_NE(firedMidway, nullptr);
+    EXPECT_EQ(after->Time(), 0.1f);
+    EXPECT_EQ(firedMidway->Time(), 0.1f) << "fired during a step that was not the last";
+
+    GameBullet* last = fire();
+    GameBullet* firedLast = nullptr;
+    platform::Subscription atEnd = last->OnBulletRefresh().Subscribe([&](GameBullet&) {
+        if (firedLast == nullptr) firedLast = fire();
+    });
+    pass();
+    ASSERT_NE(firedLast, nullptr);
+    EXPECT_EQ(last->Time(), 0.1f);
+    EXPECT_EQ(firedLast->Time(), 0.0f) << "fired during the last step: waits for the next pass";
+    pass();
+    EXPECT_EQ(firedLast->Time(), 0.1f);
+
+    std::vector<int> ids;
+    manager->ForEachBullet([&](GameBullet& bullet) { ids.push_back(bullet.BulletId); });
+    EXPECT_THAT(ids, ElementsAre(0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14));
+}
+
+TEST_F(RegistryTest, RemovedBulletsLeaveTheWalkAndTheRestKeepTheirOrder) {
+    const GameAttackInfo record = GameAttackInfo::Without(Team::Monster, {0, 0}, {0, 0}, MasterAttackType::Physics, 1, 0);
+    // One, the last, a run, every other one, all: few enough to leave gaps and enough to close them up.
+    const std::vector<std::vector<int>> removals = {{0}, {15}, {3, 4, 5, 6, 7}, {0, 2, 4, 6, 8, 10, 12, 14}, {}};
+    for (std::vector<int> removed : removals) {
+        manager->ForEachBullet([](GameBullet& bullet) { bullet.Remove(); });
+        Sweep();
+        std::vector<GameBullet*> fired;
+        for (int i = 0; i < 16; ++i) fired.push_back(manager->FireBullet("bt_test", record, platform::Vector2(1, 0), false));
+        if (removed.empty()) {
+            for (int i = 0; i < 16; ++i) removed.push_back(i);
+        }
+        for (int i : removed) fired[static_cast<size_t>(i)]->Remove();
+        Sweep();
+        for (int i : removed) EXPECT_EQ(fired[static_cast<size_t>(i)]->BulletId, -1);
+        GameBullet* later = manager->FireBullet("bt_test", record, platform::Vector2(1, 0), false);
+        Sweep();
+        std::vector<GameBullet*> expected;
+        for (int i = 0; i < 16; ++i) {
+            if (std::find(removed.begin(), removed.end(), i) == removed.end()) expected.push_back(fired[static_cast<size_t>(i)]);
+        }
+        expected.push_back(later);
+        std::vector<GameBullet*> walked;
+        manager->ForEachBullet([&](GameBullet& bullet) { walked.push_back(&bullet); });
+        EXPECT_EQ(walked, expected) << removed.size() << " removed";
+    }
 }
 
 TEST_F(RegistryTest, TheClearingBlastFiresItsBulletsRoundFromUp) {

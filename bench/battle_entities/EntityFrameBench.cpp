@@ -84,6 +84,9 @@ struct EntityBattle {
             state.SkipWithError("the battle did not start");
             return false;
         }
+        // The crowd stands packed, so after the battle's fusion time its units would fuse away (none is
+        // made in their place: they have no master record) and a long run would hit ten units, not 400.
+        manager->GameSetting_MonsterFusionTime = 1e9f;
         for (int i = 0; i < kUnits; ++i) {
             units.push_back(Unit(*manager, {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) * 0.5f - 5.0f}));
         }

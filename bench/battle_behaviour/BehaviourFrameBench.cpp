@@ -3,7 +3,8 @@
 // walls, each retargeting on its timers and searching its paths on both grids (real and ideal, with the
 // walk back to a blocking wall); a quarter of them rage and search the player's buildings by target mode.
 // One iteration is one battle frame; a monster that started an attack is sent back to the far side with
-// no target, so searches go on at a steady rate. allocs_per_frame counts the heap allocations of the frames.
+// no target, so searches go on at a steady rate. allocs_per_frame counts the heap allocations of the frames
+// after the crowd's first three seconds.
 #include "BenchActors.h"
 #include "BenchBattle.h"
 #include "support/AllocationCounter.h"
@@ -143,13 +144,7 @@ void BM_BehaviourFrame(benchmark::State& state) {
         monsters.push_back(monster);
     }
 
-    int64_t requests = 0;
-    int64_t frames = 0;
-    allocationcounter::FrameAllocations allocations;
-    for (auto _ : state) {
-        requests += static_cast<int64_t>(finder->PendingPathCount());
-        allocations.Count([] { platform::Engine::Instance().Step(kFrame); });
-        ++frames;
+    const auto sendBack = [&monsters] {
         for (size_t i = 0; i < monsters.size(); ++i) {
             GameUnit* monster = monsters[i];
             if (monster->behaviour != GameEntity::BehaviourType::Attack) continue;
@@ -157,6 +152,22 @@ void BM_BehaviourFrame(benchmark::State& state) {
             monster->behaviourTarget = monster->nextBehaviourTarget = GameEntity::BehaviourTargetInfo::None();
             monster->MovePosition(StartPoint(static_cast<int>(i)));
         }
+    };
+    // Three seconds of the same frames first, as a battle's crowd has when it walks: its first searches size
+    // the search's buffers, and the path pool grows to the paths the crowd holds once all of it retargets.
+    for (int frame = 0; frame < 180; ++frame) {
+        platform::Engine::Instance().Step(kFrame);
+        sendBack();
+    }
+
+    int64_t requests = 0;
+    int64_t frames = 0;
+    allocationcounter::FrameAllocations allocations;
+    for (auto _ : state) {
+        requests += static_cast<int64_t>(finder->PendingPathCount());
+        allocations.Count([] { platform::Engine::Instance().Step(kFrame); });
+        ++frames;
+        sendBack();
     }
     state.counters["requests_per_frame"] = benchmark::Counter(static_cast<double>(requests) / static_cast<double>(frames));
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);

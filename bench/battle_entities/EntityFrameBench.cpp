@@ -1,9 +1,9 @@
 // A heavy battle's entity frame: 400 units, each with a stat buff and a burn, and 300 bullets fired at
 // them, hitting through the whole damage pipeline (shield and hp passes, hooks, marks, statistics), all
-// processed by one frame of the battle loop; allocs_per_frame counts its heap allocations. No floor exists
-// for either: the frame's baseline is its overlap queries alone (one a bullet). Beside it the damage
-// pipeline alone: BeHit of one record on a unit with a shield, an effect and a skill, with the baseline of
-// copying the record.
+// processed by one frame of the battle loop; allocs_per_frame counts its heap allocations once the pools are
+// warm (see the two frames before the measured ones). No floor exists for either: the frame's baseline is
+// its overlap queries alone (one a bullet). Beside it the damage pipeline alone: BeHit of one record on a
+// unit with a shield, an effect and a skill, with the baseline of copying the record.
 #include "BenchActors.h"
 #include "BenchBattle.h"
 #include "support/AllocationCounter.h"
@@ -84,6 +84,9 @@ struct EntityBattle {
             state.SkipWithError("the battle did not start");
             return false;
         }
+        // The crowd stands packed, so after the battle's fusion time its units would fuse away (none is
+        // made in their place: they have no master record) and a long run would hit ten units, not 400.
+        manager->GameSetting_MonsterFusionTime = 1e9f;
         for (int i = 0; i < kUnits; ++i) {
             units.push_back(Unit(*manager, {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) * 0.5f - 5.0f}));
         }
@@ -101,16 +104,19 @@ void BM_EntityFrameWithHits(benchmark::State& state) {
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
     std::vector<platform::Collider2D*> buffer(64);
+    const auto frame = [&] {
+        for (int i = 0; i < kBullets; ++i) {
+            const platform::Vector2 at = battle.units[static_cast<size_t>(i)]->position;
+            battle.manager->FireBullet("bt_bench", battle.record, at, false);
+        }
+        platform::Engine::Instance().Step(kFrame);
+    };
+    // Two of the same frames first, as a battle's first volleys do: the first makes the bullet pool and the
+    // hits' first records, the second adds the volley fired while the first is still being taken back.
+    frame();
+    frame();
     for (auto _ : state) {
-        timer.Measured("frame", [&] {
-            allocations.Count([&] {
-                for (int i = 0; i < kBullets; ++i) {
-                    const platform::Vector2 at = battle.units[static_cast<size_t>(i)]->position;
-                    battle.manager->FireBullet("bt_bench", battle.record, at, false);
-                }
-                platform::Engine::Instance().Step(kFrame);
-            });
-        });
+        timer.Measured("frame", [&] { allocations.Count(frame); });
         // The frame's hit tests alone: one overlap query per bullet.
         timer.Baseline("overlap_queries", [&] {
             int found = 0;

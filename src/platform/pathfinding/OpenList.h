@@ -18,6 +18,11 @@ namespace platform {
 // what arrives in that bucket afterwards is inserted from the end. That is cheap when, as in the
 // search, such an entry orders before the ones left from before: every step costs something, so
 // its remaining estimate is smaller.
+//
+// The waiting buckets are chains through one list of entries and the bucket whose f is up is one
+// list of its own, so the list's room is that of the largest search so far: a bucket of its own
+// per f would each grow on its own, and a long run of searches would keep meeting buckets larger
+// than they had been.
 class BucketOpenList {
 public:
     // Empties the list for entries spread over at most window above the smallest, then puts in
@@ -25,17 +30,19 @@ public:
     void Reset(uint64_t window, uint64_t f, uint64_t tie) {
         for (size_t word = 0; word < used_.size(); ++word) {
             for (uint64_t bits = used_[word]; bits != 0; bits &= bits - 1)
-                buckets_[word * 64 + static_cast<size_t>(std::countr_zero(bits))].clear();
+                heads_[word * 64 + static_cast<size_t>(std::countr_zero(bits))] = kNone;
             used_[word] = 0;
         }
+        entries_.clear();
         const size_t count = std::max<size_t>(64, std::bit_ceil(static_cast<size_t>(window) + 1));
-        if (count > buckets_.size()) {
-            buckets_.resize(count);
+        if (count > heads_.size()) {
+            heads_.assign(count, kNone);
             used_.assign(count / 64, 0);
         }
         mask_ = count - 1;
         current_ = static_cast<size_t>(f) & mask_;
-        buckets_[current_].push_back(tie);
+        up_.clear();
+        up_.push_back(tie);
         used_[current_ / 64] |= uint64_t{1} << (current_ % 64);
         size_ = 1;
     }
@@ -44,32 +51,43 @@ public:
 
     void Push(uint64_t f, uint64_t tie) {
         const size_t bucket = static_cast<size_t>(f) & mask_;
-        std::vector<uint64_t>& keys = buckets_[bucket];
-        if (keys.empty()) used_[bucket / 64] |= uint64_t{1} << (bucket % 64);
-        keys.push_back(tie);
-        if (bucket == current_) {
-            size_t i = keys.size() - 1;
-            for (; i > 0 && keys[i - 1] < tie; --i) keys[i] = keys[i - 1];
-            keys[i] = tie;
-        }
         ++size_;
+        if (bucket == current_) {
+            if (up_.empty()) used_[bucket / 64] |= uint64_t{1} << (bucket % 64);
+            up_.push_back(tie);
+            size_t i = up_.size() - 1;
+            for (; i > 0 && up_[i - 1] < tie; --i) up_[i] = up_[i - 1];
+            up_[i] = tie;
+            return;
+        }
+        uint32_t& head = heads_[bucket];
+        if (head == kNone) used_[bucket / 64] |= uint64_t{1} << (bucket % 64);
+        entries_.push_back({tie, head});
+        head = static_cast<uint32_t>(entries_.size() - 1);
     }
 
     // The tie key of the least entry, taken off the list.
     uint64_t Pop() {
-        if (buckets_[current_].empty()) {
+        if (up_.empty()) {
             current_ = NextUsed(current_);
-            SortDescending(buckets_[current_]);
+            for (uint32_t at = heads_[current_]; at != kNone; at = entries_[at].next) up_.push_back(entries_[at].tie);
+            heads_[current_] = kNone;
+            SortDescending(up_);
         }
-        std::vector<uint64_t>& bucket = buckets_[current_];
-        const uint64_t tie = bucket.back();
-        bucket.pop_back();
-        if (bucket.empty()) used_[current_ / 64] &= ~(uint64_t{1} << (current_ % 64));
+        const uint64_t tie = up_.back();
+        up_.pop_back();
+        if (up_.empty()) used_[current_ / 64] &= ~(uint64_t{1} << (current_ % 64));
         --size_;
         return tie;
     }
 
 private:
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    struct Entry {
+        uint64_t tie;
+        uint32_t next;  // the entry put in the same bucket before it
+    };
+
     static void SortDescending(std::vector<uint64_t>& keys) {
         // Buckets are mostly small: an insertion sort beats the library's call per element there.
         if (keys.size() > 8) {
@@ -97,10 +115,12 @@ private:
         return word * 64 + static_cast<size_t>(std::countr_zero(bits));
     }
 
-    std::vector<std::vector<uint64_t>> buckets_;
-    std::vector<uint64_t> used_;  // buckets that hold keys
+    std::vector<Entry> entries_;   // the waiting buckets' keys, each bucket a chain from its head
+    std::vector<uint32_t> heads_;  // per bucket: its last entry, or kNone
+    std::vector<uint64_t> used_;   // buckets that hold keys
+    std::vector<uint64_t> up_;     // the keys of the bucket of the last f taken, least last
     size_t mask_ = 0;
-    size_t current_ = 0;  // the bucket of the last f taken, sorted with its least key last
+    size_t current_ = 0;  // the bucket of the last f taken
     size_t size_ = 0;
 };
 

@@ -16,8 +16,8 @@ namespace {
 
 // Finished scans kept for the rescans to come.
 constexpr size_t kFinishedScansKept = 4;
-// The least room a path's points take when they must grow: most answers on a battle map are shorter.
-constexpr size_t kFirstPathRoom = 32;
+// The largest room every path takes because one answer was that long; longer answers grow their own path.
+constexpr size_t kMostPathRoom = 1024;
 
 uint64_t NextPathId() {
     static uint64_t next = 0;
@@ -159,11 +159,11 @@ PathFinder::NearestNode PathFinder::GetNearest(Vector2 point, const NearestNodeC
 }
 
 std::shared_ptr<Path> PathFinder::NewPath() {
-    // A few paths from the cursor on are asked whether anyone still holds them; a crowd of held paths
-    // costs those few looks and then a new path.
-    constexpr size_t kLooks = 8;
+    // The kept paths from the cursor on are asked, going round once, whether anyone still holds them, so
+    // a new path is made only when more are held than ever before. The cursor stays where the last free
+    // one was found, so the looks of a run of requests add up to about one round.
     constexpr size_t kMostKept = 4096;
-    for (size_t look = 0; look < kLooks && look < paths_.size(); ++look) {
+    for (size_t look = 0; look < paths_.size(); ++look) {
         pathCursor_ = (pathCursor_ + 1) % paths_.size();
         std::shared_ptr<Path>& kept = paths_[pathCursor_];
         if (kept.use_count() != 1) continue;
@@ -178,6 +178,7 @@ std::shared_ptr<Path> PathFinder::NewPath() {
         return kept;
     }
     auto path = std::make_shared<Path>();
+    path->points_.reserve(pathRoom_);
     if (paths_.size() < kMostKept) paths_.push_back(path);
     return path;
 }
@@ -302,10 +303,13 @@ void PathFinder::Search(const PathRequest& request, Path& path) {
     path.targetIndex_ = goalTargets_[static_cast<size_t>(reached)];
     path.endPoint_ = request.targets[static_cast<size_t>(path.targetIndex_)];
     path.points_.clear();
-    // Paths are recycled: one that must grow takes room for longer answers than this one, so a kept path
-    // stops growing after a few answers instead of at each slightly longer one.
+    // Paths are recycled: one that must grow takes room for longer answers than this one, and at least the
+    // room of the longest answer so far, which new paths take too; so the kept paths stop growing once the
+    // longest answers of the battle have been given, instead of each at its own slightly longer one.
     if (path.points_.capacity() < nodes_.size()) {
-        path.points_.reserve(std::max<size_t>(std::bit_ceil(nodes_.size()), kFirstPathRoom));
+        const size_t room = std::bit_ceil(nodes_.size());
+        if (room > pathRoom_) pathRoom_ = std::min(room, kMostPathRoom);
+        path.points_.reserve(std::max(room, pathRoom_));
     }
     for (int node : nodes_) {
         const Vector2 p = graph.NodePosition(node % graph.ScannedWidth(), node / graph.ScannedWidth());

@@ -150,6 +150,9 @@ private:
     // Paths handed out, each taken again once its holders have let it go, with its points' room.
     std::vector<std::shared_ptr<Path>> paths_;
     size_t pathCursor_ = 0;
+    // The room of a path's points when it is made or must grow (the longest answer so far, within a bound;
+    // most answers on a battle map are shorter than the first).
+    size_t pathRoom_ = 32;
     int scanNodesPerStep_ = kDefaultScanNodesPerStep;
     GridSearch search_;
     std::vector<int> goals_;

@@ -1,6 +1,22 @@
 #include "platform/pathfinding/Seeker.h"
 
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+
+// A request's target list, taken from the finder's answered ones. One that must grow takes room for the
+// most points a battle search asks for around its target, so a kept list grows once.
+std::vector<Vector2> TargetList(size_t count) {
+    constexpr size_t kTargetRoom = 16;
+    std::vector<Vector2> list;
+    if (PathFinder* finder = PathFinder::Active()) list = finder->TakeTargetList();
+    if (list.capacity() < count) list.reserve(std::max(count, kTargetRoom));
+    return list;
+}
+
+}  // namespace
 
 Seeker::~Seeker() { DropPending(); }
 
@@ -18,7 +34,7 @@ std::shared_ptr<Path> Seeker::StartPath(Vector2 start, Vector2 end, PathCallback
                                         const NearestNodeConstraint& constraint) {
     PathRequest request;
     request.start = start;
-    if (PathFinder* finder = PathFinder::Active()) request.targets = finder->TakeTargetList();
+    request.targets = TargetList(1);
     request.targets.push_back(end);
     request.graphMask = graphs;
     request.constraint = constraint;
@@ -31,7 +47,7 @@ std::shared_ptr<Path> Seeker::StartMultiTargetPath(Vector2 start, std::span<cons
                                                    const NearestNodeConstraint& constraint) {
     PathRequest request;
     request.start = start;
-    if (PathFinder* finder = PathFinder::Active()) request.targets = finder->TakeTargetList();
+    request.targets = TargetList(targets.size());
     request.targets.assign(targets.begin(), targets.end());
     request.graphMask = graphs;
     request.constraint = constraint;

@@ -167,6 +167,30 @@ TEST_F(PathFinderTest, APathLetGoIsTakenAgainFreshAndAHeldOneIsLeftAlone) {
     EXPECT_EQ(held->Points(), heldPoints);
 }
 
+// Among many held paths, the one let go is found wherever it lies and taken again; no held one is.
+TEST_F(PathFinderTest, AmongManyHeldPathsOnlyTheOneLetGoIsTakenAgain) {
+    finder->Scan();
+    std::vector<std::shared_ptr<Path>> held;
+    for (int i = 0; i < 40; ++i) held.push_back(Request({1.0f, 1.0f}, {{static_cast<float>(1 + i % 8), 8.0f}}));
+    Step();
+    answers.clear();
+    const Path* letGo = held[5].get();
+    held[5].reset();
+
+    const auto again = Request({1.0f, 1.0f}, {{8.0f, 1.0f}});
+    EXPECT_EQ(again.get(), letGo);
+    const auto fresh = Request({1.0f, 1.0f}, {{7.0f, 1.0f}});
+    for (const auto& path : held) EXPECT_NE(fresh.get(), path.get());
+    EXPECT_NE(fresh.get(), again.get());
+    Step();
+    EXPECT_EQ(again->Points().back(), Vector3(8.0f, 1.0f, 0.0f));
+    EXPECT_EQ(fresh->Points().back(), Vector3(7.0f, 1.0f, 0.0f));
+    for (int i = 0; i < 40; ++i) {
+        if (i == 5) continue;
+        EXPECT_EQ(held[static_cast<size_t>(i)]->Points().back(), Vector3(static_cast<float>(1 + i % 8), 8.0f, 0.0f));
+    }
+}
+
 // An answered request's target list is handed to the next request emptied, with its room, and a
 // request filled from it searches for its own targets only.
 TEST_F(PathFinderTest, AnAnsweredRequestsTargetListIsHandedOnEmptyWithItsRoom) {

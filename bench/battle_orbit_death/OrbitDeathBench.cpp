@@ -5,7 +5,8 @@
 // - 300 monsters carrying the bundled death skills (four-way and spread death fire, a snapped death magic)
 //   dying in one frame, then that frame of 1/60 s; its baseline is the same deaths without skills.
 // allocs_per_frame counts the heap allocations of each measured frame (budget: none once the pools are warm;
-// the deaths' frame makes the death skills' bullets and magics, from warm pools).
+// the deaths' frame makes the death skills' bullets and magics, from pools warmed by two rounds of the same
+// deaths).
 #include "BenchActors.h"
 #include "BenchBattle.h"
 #include "support/AllocationCounter.h"
@@ -167,9 +168,14 @@ void BM_DeathSkillsFrame(benchmark::State& state) {
         for (BenchUnit* unit : dead) platform::Object::Destroy(&unit->GetGameObject());
         Battle::Frame();
     };
-    const std::vector<BenchUnit*> first = spawn(true);
-    dieAndStep(first);
-    settle(first);
+    // Two rounds before measuring, as in a battle that has seen a few volleys: the death fire's pooled
+    // bullets serve the four-way and the spread shots in turn, and a copy that has flown only four-way
+    // has not yet held a hit handler.
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<BenchUnit*> warm = spawn(true);
+        dieAndStep(warm);
+        settle(warm);
+    }
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {

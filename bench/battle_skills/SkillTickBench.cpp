@@ -85,6 +85,15 @@ void BM_SkillTickFrame(benchmark::State& state) {
     battle.AddSkills();
     const double decodedPerActivation =
         static_cast<double>(skillfields::DecodeCount() - decoded) / static_cast<double>(kBuildings + kMonsters);
+    // Two rounds of the measured frame and its baseline first: from the second on, each measured frame ends
+    // the 700 effects the skills gave and gives them anew, and the first time so many park at once the
+    // effect root's list of them grows, as it does once in a battle.
+    for (int round = 0; round < 2; ++round) {
+        platform::Engine::Instance().Step(kTickFrame);
+        battle.RemoveSkills();
+        platform::Engine::Instance().Step(kTickFrame);
+        battle.AddSkills();
+    }
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {

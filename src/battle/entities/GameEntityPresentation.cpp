@@ -130,6 +130,11 @@ void GameEntity::SetUpPresentation() {
         propertyBlockAttack.SetFloat(Shader_Power, 0.0f);
         attackRenderer->SetPropertyBlock(propertyBlockAttack);
     }
+    // The hit flash writes the power into both blocks on every frame it runs: the key is made here, so a
+    // block with no renderer behind it (one or both missing) gets it at activation rather than mid-battle.
+    for (platform::MaterialPropertyBlock* block : {&propertyBlockMove, &propertyBlockAttack}) {
+        if (!block->HasFloat(Shader_Power)) block->SetFloat(Shader_Power, 0.0f);
+    }
     const GameEntityCommonData& common = CommonData();
     if (UnitType() == MasterUnitType::Boss) {
         hitCurve = common.hitCurveBoss;

@@ -1,7 +1,9 @@
 #include "battle/entities/GameEntity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "battle/entities/GameEffect.h"
 #include "battle/entities/IGameSkill.h"
@@ -238,11 +240,10 @@ namespace {
 // Processes every item present when the step began; an ended or stale one leaves the list and is
 // deactivated while still attached here. Stops when the host becomes invalid.
 template <class T>
-bool ProcessHosted(GameEntity& host, std::vector<platform::Ref<T>>& list, platform::Snapshots<platform::Ref<T>>& copies,
-                   float deltaTime) {
+bool ProcessPresent(GameEntity& host, std::vector<platform::Ref<T>>& list,
+                    std::span<const platform::Ref<T>> present, float deltaTime) {
     bool removed = false;
-    const auto present = copies.Take(list);
-    for (const platform::Ref<T>& ref : present.Items()) {
+    for (const platform::Ref<T>& ref : present) {
         if (!host.IsValid) return removed;
         T* item = ref.Get();
         const bool stale = item == nullptr || item->EntityId != host.EntityId;
@@ -251,6 +252,22 @@ bool ProcessHosted(GameEntity& host, std::vector<platform::Ref<T>>& list, platfo
         if (item != nullptr && item->Host() == &host) item->Deactivate();
     }
     return removed;
+}
+
+// An entity mostly hosts a few items: their copy is kept in place, so its first step with them (a unit's
+// first effect, say) needs no buffer of its own; longer lists use the entity's reused buffers.
+constexpr std::size_t kHostedInPlace = 8;
+
+template <class T>
+bool ProcessHosted(GameEntity& host, std::vector<platform::Ref<T>>& list,
+                   platform::Snapshots<platform::Ref<T>>& copies, float deltaTime) {
+    if (list.size() <= kHostedInPlace) {
+        std::array<platform::Ref<T>, kHostedInPlace> present;
+        const auto end = std::copy(list.begin(), list.end(), present.begin());
+        return ProcessPresent<T>(host, list, {present.begin(), end}, deltaTime);
+    }
+    const auto present = copies.Take(list);
+    return ProcessPresent<T>(host, list, present.Items(), deltaTime);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "battle/entities/GameBuilding.h"
@@ -14,6 +16,10 @@ template <SkillRecord P> class GridAuraSkill : public GameSkillOf<P> {
 public:
     void Activate(GameEntity& entity) override {
         GameSkill::Activate(entity);
+        // Room for a building on each cell of the square (a few dozen at most): a pooled copy handed to a
+        // building with more neighbours than its last one then does not grow its list in a tick.
+        const std::size_t side = 2 * static_cast<std::size_t>(std::max(0, entity.EffectRange()) / 2) + 1;
+        targets.reserve(std::min<std::size_t>(side * side, kTargetRoom));
         this->RegisterTick();
     }
 
@@ -35,6 +41,7 @@ protected:
         return true;
     }
 
+    static constexpr std::size_t kTargetRoom = 64;
     GameManager::RefList<GameBuilding> targets;
 };
 

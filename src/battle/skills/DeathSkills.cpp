@@ -76,38 +76,37 @@ void DeathMagicSkill::OnEntityDie(bool isSuicide) {
     if (!manager->CanStandAt(cell)) return;
     const platform::Vector3 at = At(property.snap ? cell.ToVector() : entity->position);
     const GameEntity::TeamType team = entity->Team;
-    const auto lifeTime = static_cast<float>(property.duration);
-    const auto effectTime = static_cast<float>(property.effectDuration);
 
     // One death makes at most one new magic (buff over debuff over empty); with snap a debuff magic already
-    // on the cell is refreshed even after the buff part.
+    // on the cell is refreshed even after the buff part. The setters hold the skill alone, which a stored
+    // callback keeps in place.
     const bool buffDone = property.HasBuff();
     if (buffDone) {
-        Place<AreaBuffMagic>(cell, at, team, true, [&](AreaBuffMagic& magic) {
+        Place<AreaBuffMagic>(cell, at, team, true, [this](AreaBuffMagic& magic) {
             Stamp(*this, magic);
             magic.buffDelayRatio = property.buffDelayRatio;
             magic.buffDelayValue = property.buffDelayValue;
             magic.buffMoveRatio = property.buffMoveRatio;
             magic.buffMoveValue = property.buffMoveValue;
-            magic.duration = effectTime;
-            magic.RemainTime = lifeTime;
+            magic.duration = static_cast<float>(property.effectDuration);
+            magic.RemainTime = static_cast<float>(property.duration);
         });
     }
     if (property.HasDebuff()) {
-        Place<AreaDebuffMagic>(cell, at, team, !buffDone, [&](AreaDebuffMagic& magic) {
+        Place<AreaDebuffMagic>(cell, at, team, !buffDone, [this](AreaDebuffMagic& magic) {
             Stamp(*this, magic);
             magic.debuffDelayRatio = property.debuffDelayRatio;
             magic.debuffDelayValue = property.debuffDelayValue;
             magic.debuffMoveRatio = property.debuffMoveRatio;
             magic.debuffMoveValue = property.debuffMoveValue;
-            magic.duration = effectTime;
-            magic.RemainTime = lifeTime;
+            magic.duration = static_cast<float>(property.effectDuration);
+            magic.RemainTime = static_cast<float>(property.duration);
         });
         return;
     }
     if (buffDone) return;
-    Place<EmptyMagic>(cell, at, team, true, [&](EmptyMagic& magic) {
+    Place<EmptyMagic>(cell, at, team, true, [this](EmptyMagic& magic) {
         Stamp(*this, magic);
-        magic.RemainTime = lifeTime;
+        magic.RemainTime = static_cast<float>(property.duration);
     });
 }

@@ -62,6 +62,7 @@ platform::Routine GameEffector::LoadRoutine() {
         }
     }
     resourceMarkDataList.clear();
+    resourceMarkFront = 0;
     resourceMarkDataPool.clear();
     for (int i = 0; i < RESOURCE_MARK_DATA_POOL_SIZE; ++i) resourceMarkDataPool.push_back(std::make_unique<ResourceMarkData>());
     co_await platform::NextFrame{};
@@ -82,9 +83,11 @@ platform::Routine GameEffector::ReadyRoutine() {
 }
 
 void GameEffector::Process(float deltaTime) {
-    for (ResourceMarkData* data : resourceMarkDataList) data->time -= deltaTime;
+    for (std::size_t i = resourceMarkFront; i < resourceMarkDataList.size(); ++i) {
+        resourceMarkDataList[i]->time -= deltaTime;
+    }
     // Paid strictly in order: a credit still waiting holds back the ones behind it.
-    while (!resourceMarkDataList.empty() && resourceMarkDataList.front()->time <= 0.0f) PayFirstCredit();
+    while (PendingCredits() > 0 && resourceMarkDataList[resourceMarkFront]->time <= 0.0f) PayFirstCredit();
     ScrollMaterials();
 }
 
@@ -113,13 +116,21 @@ void GameEffector::CleanUp() {
 }
 
 void GameEffector::PayAllCredits() {
-    while (!resourceMarkDataList.empty()) PayFirstCredit();
+    while (PendingCredits() > 0) PayFirstCredit();
 }
 
 void GameEffector::PayFirstCredit() {
     // Released before the credit runs, so a credit that plays new marks can reuse the record.
-    ResourceMarkData* data = resourceMarkDataList.front();
-    resourceMarkDataList.pop_front();
+    ResourceMarkData* data = resourceMarkDataList[resourceMarkFront++];
+    if (resourceMarkFront == resourceMarkDataList.size()) {
+        resourceMarkDataList.clear();
+        resourceMarkFront = 0;
+    } else if (resourceMarkFront * 2 >= resourceMarkDataList.size()) {
+        // Half of it paid: the paid ones go in one move, so a queue that never empties stays bounded.
+        const auto paid = static_cast<std::ptrdiff_t>(resourceMarkFront);
+        resourceMarkDataList.erase(resourceMarkDataList.begin(), resourceMarkDataList.begin() + paid);
+        resourceMarkFront = 0;
+    }
     std::function<void(int)> action = std::move(data->action);
     const int value = data->value;
     data->Release();

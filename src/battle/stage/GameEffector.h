@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,7 +104,7 @@ public:
     // The sum of the values of every resource mark played in this battle.
     int DroppedResourced() const override { return droppedResourced; }
     float LargeUnitShieldScale() const override { return largeUnitShieldScale; }
-    size_t PendingCredits() const { return resourceMarkDataList.size(); }
+    size_t PendingCredits() const { return resourceMarkDataList.size() - resourceMarkFront; }
     const std::vector<platform::Ref<GameMonsterPortal>>& MonsterPortals() const { return monsterPortals; }
     platform::GameObject* StageFx() const { return fxStage.Get(); }
 
@@ -273,7 +273,10 @@ private:
     std::map<std::string, std::optional<IBattleShell::Template>, std::less<>> templateMap;
     std::map<std::string, std::unique_ptr<ParticlePool>, std::less<>> poolMap;
     std::vector<std::unique_ptr<ResourceMarkData>> resourceMarkDataPool;
-    std::deque<ResourceMarkData*> resourceMarkDataList;
+    // The marks waiting, in the order they are paid, from resourceMarkFront on. The paid ones are dropped
+    // in bulk, so the queue keeps its room where a deque's blocks came and went with the kills.
+    std::vector<ResourceMarkData*> resourceMarkDataList;
+    std::size_t resourceMarkFront = 0;
     std::vector<platform::Ref<GameMonsterPortal>> monsterPortals;
     platform::Ref<platform::GameObject> fxStage;
     std::unique_ptr<OrvAsset::Pool<GamePathLine>> pathLinePool;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "battle/manager/GameManagerTemplates.h"
 
 namespace {
@@ -25,7 +30,56 @@ protected:
     }
 };
 
+// Counts its steps; a step may run an action on its host first.
+class StepEffect final : public GameEffect {
+public:
+    bool Process(float) override {
+        ++steps;
+        if (onStep) std::exchange(onStep, nullptr)();
+        return true;
+    }
+    int steps = 0;
+    std::function<void()> onStep;
+};
+
 } // namespace
+
+TEST_F(PropertiesTest, AStepWalksTheEffectsPresentWhenItBeganInAShortListAndALongOne) {
+    for (int i = 0; i <= 12; ++i) RegisterEffect<StepEffect>("ef_step_" + std::to_string(i));
+    RegisterEffect<StepEffect>("ef_step_late");
+    // Eight effects are copied in place, twelve through the entity's reused snapshot.
+    for (const int count : {3, 8, 12}) {
+        SCOPED_TRACE(count);
+        std::vector<StepEffect*> present;
+        for (int i = 0; i < count; ++i) {
+            present.push_back(manager->AddEffect<StepEffect>(target, "ef_step_" + std::to_string(i)));
+            present.back()->steps = 0;  // a pooled copy again in the next round
+        }
+        StepEffect* late = nullptr;
+        // The first removes the second and adds one more: the removed one is not stepped, the new one
+        // waits for the next step.
+        present[0]->onStep = [&] {
+            target->RemoveEffect(*present[1]);
+            late = manager->AddEffect<StepEffect>(target, "ef_step_late");
+            late->steps = 0;
+        };
+        target->ProcessSkillAndEffect(0.1f);
+        ASSERT_NE(late, nullptr);
+        EXPECT_EQ(present[0]->steps, 1);
+        EXPECT_EQ(present[1]->steps, 0);
+        for (int i = 2; i < count; ++i) EXPECT_EQ(present[static_cast<std::size_t>(i)]->steps, 1) << i;
+        EXPECT_EQ(late->steps, 0);
+        EXPECT_EQ(target->effects.size(), static_cast<std::size_t>(count));
+        target->ProcessSkillAndEffect(0.1f);
+        EXPECT_EQ(late->steps, 1);
+        EXPECT_EQ(present[2]->steps, 2);
+        for (std::size_t i = 0; i < present.size(); ++i) {
+            if (i != 1) target->RemoveEffect(*present[i]);
+        }
+        target->RemoveEffect(*late);
+        ASSERT_TRUE(target->effects.empty());
+    }
+}
 
 TEST_F(PropertiesTest, HpFollowsAChangedMaximumWhileEffectsRemain) {
     const struct {

@@ -135,6 +135,25 @@ TEST_F(GameEffectorTest, TheQueueIsPaidInOrderNotWhilePausedAndAllAtOnceAtTheEnd
     EXPECT_EQ(Playing(GameEffector::RESOURCE_MARK_1), 0);
 }
 
+TEST_F(GameEffectorTest, AQueueThatNeverEmptiesPaysEveryMarkOnceAndInOrder) {
+    // A kill a second against marks that wait 3.15 s: the last three kills always wait, so the queue is
+    // never empty while its paid front is dropped and new marks join behind.
+    std::vector<int> played;
+    for (int i = 0; i < 12; ++i) {
+        const bool doubled = i % 3 == 1;
+        Kill(MasterUnitType::Herd, false, doubled);
+        played.insert(played.end(), 3, doubled ? 2 : 1);
+        effector->Process(1.0f);
+        const std::size_t paid = 3 * static_cast<std::size_t>(std::max(0, i - 2));
+        const auto paidEnd = played.begin() + static_cast<std::ptrdiff_t>(paid);
+        ASSERT_EQ(credits, std::vector<int>(played.begin(), paidEnd)) << i;
+        ASSERT_EQ(effector->PendingCredits(), played.size() - paid) << i;
+    }
+    effector->OnGamePreFinished(GameResultType::Failed);
+    EXPECT_EQ(credits, played);
+    EXPECT_EQ(effector->PendingCredits(), 0u);
+}
+
 TEST_F(GameEffectorTest, PortalsLightAtTimeOverAndCloseOnlyOnAWin) {
     GameTemplates::Register(Kind::Magic, std::string(GameMonsterPortal::MAGIC_ID), [](platform::GameObject& root) {
         root.AddComponent<GameMonsterPortal>();

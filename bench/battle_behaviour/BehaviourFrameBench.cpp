@@ -106,6 +106,9 @@ void BM_BehaviourFrame(benchmark::State& state) {
         state.SkipWithError("the battle did not start with the stage's path finding");
         return;
     }
+    // Walking the same lanes, the crowd would fuse away after the battle's fusion time (135 of the 200 in a
+    // minute), and the fused monsters are no part of this frame's steady crowd: fusion stays out of reach.
+    manager->GameSetting_MonsterFusionTime = 1e9f;
     StandInStageLayout layout = stage->Layout();
     layout.ground = {-30, -20, 60, 40};
     stage->Configure(layout);

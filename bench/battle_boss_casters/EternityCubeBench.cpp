@@ -2,7 +2,7 @@
 // and three connected-ground floods measured), a whole install flood (the busiest of its ring frames is
 // reported as flood_ring_max_us), and the point list around 150 player buildings. Each should stay well
 // inside the 1 ms frame of a heavy battle. The flood's allocs_per_frame counts the heap allocations of its
-// frames.
+// frames (budget: none).
 #include "BenchActors.h"
 #include "BenchBattle.h"
 #include "support/AllocationCounter.h"
@@ -98,17 +98,30 @@ void BM_CubeInstallShot(benchmark::State& state) {
 }
 BENCHMARK(BM_CubeInstallShot)->Unit(benchmark::kMicrosecond);
 
+bool Flooding(const Caster_EternityCube& cube) { return !cube.installPoints.empty() || !cube.installPointSet.empty(); }
+
+// The areas of a flood run out before the next one.
+void RunOutAreas() {
+    for (int i = 0; i < 90; ++i) platform::Engine::Instance().Step(kFrame);
+}
+
 void BM_CubeFlood(benchmark::State& state) {
     BenchFolder folder;
     CubeBattle battle;
     if (!battle.Start(state, false)) return;
+    // A boss floods again and again in its fight, well after the battle's first frames: one flood first
+    // (neither timed nor counted) grows the flood's lists to the ground and passes the battle's first
+    // frames, so the floods measured are the warm ones of the game.
+    battle.cube->StartRoutine(battle.cube->InstallRoutine({0, 0}));
+    for (int frames = 0; Flooding(*battle.cube) && frames < 2000; ++frames) platform::Engine::Instance().Step(kFrame);
+    RunOutAreas();
     double ringMax = 0.0;
     allocationcounter::FrameAllocations allocations;
     for (auto _ : state) {
         battle.cube->StartRoutine(battle.cube->InstallRoutine({0, 0}));
         double total = 0.0;
         int frames = 0;
-        while ((!battle.cube->installPoints.empty() || !battle.cube->installPointSet.empty()) && frames < 2000) {
+        while (Flooding(*battle.cube) && frames < 2000) {
             const auto start = std::chrono::steady_clock::now();
             allocations.Count([] { platform::Engine::Instance().Step(kFrame); });
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -117,9 +130,8 @@ void BM_CubeFlood(benchmark::State& state) {
             ++frames;
         }
         state.SetIterationTime(total);
-        // The areas run out before the next flood.
         state.PauseTiming();
-        for (int i = 0; i < 90; ++i) platform::Engine::Instance().Step(kFrame);
+        RunOutAreas();
         state.ResumeTiming();
     }
     state.counters["flood_ring_max_us"] = ringMax * 1e6;

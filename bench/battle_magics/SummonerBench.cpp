@@ -1,10 +1,12 @@
 // The summoners. BM_CavesAndSummonersRelease: 10 bundled caves ("mg_monster_cave", each holding 4 monsters)
 // and 10 bundled summoners ("mg_summon_nest") on an open 60 x 40 ground, all signalled in one frame of
-// 1/60 s: the frame of their first releases. Between iterations (not measured) the monsters are taken off,
-// the caves closed again and fresh summoners placed. allocs_per_frame counts the measured frame's heap
-// allocations (creation: pooled objects are made and dressed, no budget); steady_allocs_per_frame those of
-// the first later frame that brings no monster, the summoners gone (budget: none), steady_frames the share
-// of iterations that found one.
+// 1/60 s: the frame of their first releases. Between iterations (not measured) every monster is taken off,
+// the ones still appearing too, the caves closed again and fresh summoners placed. first_allocs_per_frame
+// counts the heap allocations of the first iteration's measured frame (creation: the pools meet their
+// first use, objects are made and dressed, no budget); allocs_per_frame those of the measured frame of
+// every later iteration, the pools warm (budget: none); steady_allocs_per_frame those of the first later
+// frame that brings no monster, the summoners gone (budget: none), steady_frames the share of iterations
+// that found one.
 #include "BenchBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -51,11 +53,22 @@ platform::Vector3 Spot(int i, float row) {
     return {static_cast<float>(i) * 5.0f - 22.5f, row, 0.0f};
 }
 
-void TakeMonstersOff(GameManager& manager, GameManager::EntityList& list) {
-    for (const auto& entity : manager.FindTargets(GameEntity::TeamType::Monster, list)) {
-        if (auto* unit = dynamic_cast<GameUnit*>(entity.Get())) unit->Deactivate();
-    }
-    list.clear();
+// Every monster unit of the battle, the ones still appearing too: those are no targets yet, and a count
+// of targets misses a release.
+size_t MonsterUnits(const GameManager& manager, std::vector<GameUnit*>& units) {
+    units.clear();
+    manager.ForEachEntity([&units](GameEntity& entity) {
+        auto* unit = dynamic_cast<GameUnit*>(&entity);
+        if (unit != nullptr && unit->IsValid && unit->Team == GameEntity::TeamType::Monster) units.push_back(unit);
+    });
+    return units.size();
+}
+
+// All of them back to their pools, so that the next release takes them again instead of making more.
+void TakeMonstersOff(GameManager& manager, std::vector<GameUnit*>& units) {
+    MonsterUnits(manager, units);
+    for (GameUnit* unit : units) unit->Deactivate();
+    units.clear();
     platform::Engine::Instance().Step(kFrame);
 }
 
@@ -75,8 +88,10 @@ void BM_CavesAndSummonersRelease(benchmark::State& state) {
         state.SkipWithError("no cave template");
         return;
     }
-    GameManager::EntityList found;
+    std::vector<GameUnit*> units;
     benchsupport::FloorTimer timer;
+    bool first = true;
+    std::int64_t firstAllocated = 0;
     std::int64_t allocated = 0;
     std::int64_t steadyAllocated = 0;
     std::int64_t steadyFrames = 0;
@@ -94,30 +109,31 @@ void BM_CavesAndSummonersRelease(benchmark::State& state) {
             for (SummonMagic* summoner : summoners) summoner->OnSignal();
             platform::Engine::Instance().Step(kFrame);
         });
-        allocated += allocationcounter::Count() - before;
+        (first ? firstAllocated : allocated) += allocationcounter::Count() - before;
+        first = false;
         timer.EndIteration(state);
         for (SummonMagic* summoner : summoners) {
             if (summoner->IsValid) summoner->Deactivate();
         }
         // The first frame after them (not timed) that brings no monster, the summoners gone, is steady.
         for (int guard = 0; guard < 120; ++guard) {
-            const size_t monsters = manager->FindTargets(GameEntity::TeamType::Monster, found).size();
-            found.clear();
+            const size_t monsters = MonsterUnits(*manager, units);
             const std::int64_t steadyBefore = allocationcounter::Count();
             platform::Engine::Instance().Step(kFrame);
             const std::int64_t steadyMade = allocationcounter::Count() - steadyBefore;
-            const bool steady = manager->FindTargets(GameEntity::TeamType::Monster, found).size() == monsters;
-            found.clear();
+            const bool steady = MonsterUnits(*manager, units) == monsters;
             if (!steady) continue;
             steadyAllocated += steadyMade;
             ++steadyFrames;
             break;
         }
-        TakeMonstersOff(*manager, found);
+        TakeMonstersOff(*manager, units);
     }
     timer.Report(state);
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / iterations;
+    state.counters["first_allocs_per_frame"] = static_cast<double>(firstAllocated);
+    state.counters["allocs_per_frame"] = iterations > 1.0 ? static_cast<double>(allocated) / (iterations - 1.0) : 0.0;
+    state.counters["allocs_per_frame_budget"] = 0.0;
     state.counters["steady_allocs_per_frame"] =
         steadyFrames == 0 ? 0.0 : static_cast<double>(steadyAllocated) / static_cast<double>(steadyFrames);
     state.counters["steady_allocs_per_frame_budget"] = 0.0;

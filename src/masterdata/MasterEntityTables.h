@@ -158,6 +158,10 @@ public:
     std::optional<std::string> Skill2() const { return String(&Schema::Skill2); }
     bool Skill3OnHard() const { return Scalar(&Schema::Skill3OnHard); }
     std::optional<std::string> Skill3() const { return String(&Schema::Skill3); }
+    // The skill texts in place (empty when absent), for a reader that copies them only where it keeps them.
+    std::string_view SkillText() const { return StringView(&Schema::Skill); }
+    std::string_view Skill2Text() const { return StringView(&Schema::Skill2); }
+    std::string_view Skill3Text() const { return StringView(&Schema::Skill3); }
 };
 
 class MasterFieldObject : public MasterView<MasterSchema::MasterFieldObject> {

@@ -41,6 +41,12 @@ protected:
         return text->str();
     }
 
+    // The text in place, copying nothing; empty for an absent field. Valid while the master data is.
+    std::string_view StringView(const flatbuffers::String* (Row::*get)() const) const {
+        const flatbuffers::String* text = row_ != nullptr ? (row_->*get)() : nullptr;
+        return text != nullptr ? std::string_view(text->c_str(), text->size()) : std::string_view();
+    }
+
     // True when the field holds exactly that text; reads in place, copying nothing.
     bool StringIs(const flatbuffers::String* (Row::*get)() const, std::string_view value) const {
         const flatbuffers::String* text = row_ != nullptr ? (row_->*get)() : nullptr;

@@ -26,6 +26,9 @@ namespace {
 
 OrvAsset::Point CellAt(const platform::Vector3& at) { return IGameStage::GetGridPoint(at.x, at.y, 1); }
 
+// Made once: a temporary of this length would allocate for every cell of a flood.
+const std::string kInstallMagic = "mg_bx_eternity_cube_install";
+
 // A corner of the zone: dead once it is gone, dead, or handed out again as another magic.
 struct Corner {
     platform::Ref<GameMagic> magic;
@@ -69,6 +72,7 @@ void Caster_EternityCube::Configure(const std::string& skillParams) {
     installPoints.clear();
     installNextPoints.clear();
     installPointSet.clear();
+    CoverGround();
     if (platform::LineRenderer* line = zoneLine.Get()) {
         line->GetGameObject().SetActive(false);
         if (zoneLines.empty()) {
@@ -139,7 +143,21 @@ void Caster_EternityCube::FireInstallBullet() {
                      [this](GameBullet& bullet) { StartRoutine(InstallRoutine(CellAt(bullet.GetTransform().Position()))); });
 }
 
+void Caster_EternityCube::CoverGround() {
+    const GameManager* manager = gameManager.Get();
+    const IGameStage* stage = manager != nullptr ? manager->Stage.Get() : nullptr;
+    if (stage == nullptr || stage->GroundPoints().empty()) return;
+    const std::vector<OrvAsset::Point>& ground = stage->GroundPoints();
+    OrvAsset::Point low = ground.front(), high = ground.front();
+    for (const OrvAsset::Point& cell : ground) {
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+    installPointSet.Cover(low - OrvAsset::Point::one, high + OrvAsset::Point::one);
+}
+
 platform::Routine Caster_EternityCube::InstallRoutine(OrvAsset::Point start) {
+    if (installPointSet.empty()) CoverGround();
     installPoints.push_back(start);
     while (true) {
         GameManager* manager = gameManager.Get();
@@ -149,11 +167,13 @@ platform::Routine Caster_EternityCube::InstallRoutine(OrvAsset::Point start) {
             co_return;
         }
         const EternityCubeParams params = p;
-        while (!installPoints.empty()) {
-            const OrvAsset::Point cell = installPoints.front();
-            installPoints.pop_front();
-            if (!installPointSet.insert(cell).second || !manager->CanStandAt(cell)) continue;
-            CreateMagic<AreaBuffMagic>(CasterHelpers::CellPosition(cell), "mg_bx_eternity_cube_install", [params](AreaBuffMagic& area) {
+        // By index, so a cell appended while the ring is walked is still taken in this pass, as a queue
+        // would take it.
+        for (size_t i = 0; i < installPoints.size(); ++i) {
+            const OrvAsset::Point cell = installPoints[i];
+            if (!installPointSet.insert(cell) || !manager->CanStandAt(cell)) continue;
+            // Run before the call returns: a reference keeps the step within std::function's own room.
+            CreateMagic<AreaBuffMagic>(CasterHelpers::CellPosition(cell), kInstallMagic, [&params](AreaBuffMagic& area) {
                 area.buffMoveValue = params.installMove;
                 area.recoverValue = params.installRecover;
                 area.duration = 1.0f;
@@ -161,7 +181,8 @@ platform::Routine Caster_EternityCube::InstallRoutine(OrvAsset::Point start) {
             });
             for (const OrvAsset::Point next : {cell.Up(), cell.Down(), cell.Left(), cell.Right()}) installNextPoints.push_back(next);
         }
-        installPoints.splice(installPoints.end(), installNextPoints);
+        installPoints.clear();
+        installPoints.swap(installNextPoints);
         co_await platform::WaitForSeconds{installGap};
     }
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <list>
-#include <set>
+#include <vector>
 
 #include "battle/casters/GameSkillCaster.h"
-#include "battle/manager/GridPointOrder.h"
+#include "battle/manager/GridPointSet.h"
 #include "platform/scene/Routine.h"
 
 namespace platform {
@@ -40,9 +39,10 @@ public:
 
     PointList targetPoints;
     PointList connectedPoints;
-    std::list<OrvAsset::Point> installPoints;
-    std::list<OrvAsset::Point> installNextPoints;
-    std::set<OrvAsset::Point, GridPointOrder> installPointSet;
+    // The flood's rings and visited cells keep their room from flood to flood.
+    std::vector<OrvAsset::Point> installPoints;
+    std::vector<OrvAsset::Point> installNextPoints;
+    GridPointSet installPointSet;
     int fireIndex = 0;
     platform::Ref<platform::LineRenderer> zoneLineLeftTop, zoneLineRightTop, zoneLineLeftBottom, zoneLineRightBottom;
     std::vector<platform::Ref<platform::LineRenderer>> zoneLines;
@@ -69,4 +69,6 @@ private:
                                  GamePlayerCastListeners::HitAction onHit, GamePlayerCastListeners::EndAction onEnd);
     std::array<platform::GameObject*, 4> Markers() const;
     std::array<platform::LineRenderer*, 4> Lines() const;
+    // Lays the visited set over the ground and the ring around it, where every flood's cells lie.
+    void CoverGround();
 };

@@ -137,11 +137,11 @@ public:
         GameEntity* self = entity.Get();
         GameManager* manager = gameManager.Get();
         if (self == nullptr || manager == nullptr) return nullptr;
-        return manager->CreateMagic<T>(self->Team, {at.x, at.y, 0.0f}, magicId,
-                                       [this, configure = std::move(configure)](T& magic) {
-                                           Stamp(magic);
-                                           if (configure) configure(magic);
-                                       });
+        // The step runs before CreateMagic returns; held by reference it fits std::function's own room.
+        return manager->CreateMagic<T>(self->Team, {at.x, at.y, 0.0f}, magicId, [this, &configure](T& magic) {
+            Stamp(magic);
+            if (configure) configure(magic);
+        });
     }
     // No shield, nothing dropped, no creation animation.
     GameUnit* CreateUnit(const MasterMonster& master, platform::Vector2 at);

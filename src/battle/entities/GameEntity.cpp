@@ -277,9 +277,10 @@ void GameEntity::Activate() {
     knockBackVector = {};
 
     if (manager != nullptr) {
-        std::vector<std::pair<std::string, StatusBonusData>> queuedSkills = std::move(configuredSkills);
-        configuredSkills.clear();
-        for (const auto& [json, bonus] : queuedSkills) manager->AddSkill(this, json, bonus);
+        activatingSkills.clear();
+        activatingSkills.swap(configuredSkills);
+        for (const auto& [json, bonus] : activatingSkills) manager->AddSkill(this, json, bonus);
+        activatingSkills.clear();
         std::vector<std::string> queuedEffects = std::move(configuredEffects);
         configuredEffects.clear();
         for (const std::string& id : queuedEffects) manager->AddEffect(this, id);

@@ -305,6 +305,8 @@ public:
     platform::Snapshots<platform::Ref<IGameSkill>> skillSnapshots;
     platform::Snapshots<platform::Ref<GameEffect>> effectSnapshots;
     std::vector<std::pair<std::string, StatusBonusData>> configuredSkills;
+    // The skills an activation is adding, swapped out of configuredSkills so that both keep their room.
+    std::vector<std::pair<std::string, StatusBonusData>> activatingSkills;
     std::vector<std::string> configuredEffects;
     // Effect ids that acted during the current battle tick; its slots are kept from tick to tick.
     platform::ReusedNameSet tickEffectSet;
@@ -562,7 +564,7 @@ public:
     // Calls the action on every current skill, then every current effect; stale ones are dropped.
     void InvokeSkillEvent(platform::FunctionRef<void(IGameSkillEvent&)> action);
     // Queued for the next activation.
-    void ConfigureSkill(const std::string& skillJson, const StatusBonusData& bonus);
+    void ConfigureSkill(std::string_view skillJson, const StatusBonusData& bonus);
     void ConfigureEffect(const std::string& effectId);
     void ConfigureCaster(const std::string& skillParams, bool isEnabled);
     void AddSkill(IGameSkill& skill);

@@ -114,7 +114,7 @@ void GameEntity::ResetDisplay() {
 void GameEntity::SetUpPresentation() {
     platform::SpriteRenderer* moveRenderer = RendererOf(animationSet.moveAnim);
     platform::SpriteRenderer* idleRenderer = RendererOf(animationSet.idleAnim);
-    propertyBlockMove.Clear();
+    // A copy replaces the whole block; emptying it first would only free the entries the copy makes again.
     if (moveRenderer != nullptr) {
         propertyBlockMove = moveRenderer->GetPropertyBlock();
         propertyBlockMove.SetFloat(Shader_Power, 0.0f);
@@ -122,13 +122,16 @@ void GameEntity::SetUpPresentation() {
     } else if (idleRenderer != nullptr) {
         propertyBlockMove = idleRenderer->GetPropertyBlock();
         propertyBlockMove.SetFloat(Shader_Power, 0.0f);
+    } else {
+        propertyBlockMove.Clear();
     }
     if (idleRenderer != nullptr) idleRenderer->SetPropertyBlock(propertyBlockMove);
-    propertyBlockAttack.Clear();
     if (platform::SpriteRenderer* attackRenderer = RendererOf(animationSet.attackAnim)) {
         propertyBlockAttack = attackRenderer->GetPropertyBlock();
         propertyBlockAttack.SetFloat(Shader_Power, 0.0f);
         attackRenderer->SetPropertyBlock(propertyBlockAttack);
+    } else {
+        propertyBlockAttack.Clear();
     }
     // The hit flash writes the power into both blocks on every frame it runs: the key is made here, so a
     // block with no renderer behind it (one or both missing) gets it at activation rather than mid-battle.

@@ -305,8 +305,8 @@ void GameEntity::ProcessProperties(float deltaTime) {
 
 // Hosting ------------------------------------------------------------------------------------------------
 
-void GameEntity::ConfigureSkill(const std::string& skillJson, const StatusBonusData& bonus) {
-    configuredSkills.emplace_back(skillJson, bonus);
+void GameEntity::ConfigureSkill(std::string_view skillJson, const StatusBonusData& bonus) {
+    configuredSkills.emplace_back(std::string(skillJson), bonus);
 }
 
 void GameEntity::ConfigureEffect(const std::string& effectId) {

@@ -192,26 +192,28 @@ void GameUnit::ConfigureSkills(const MasterMonster& master, const GameTestProper
     const GameManager* manager = Manager();
     const bool easy = manager != nullptr && manager->Difficulty == MasterDifficultyType::Easy;
     const GameEntityTestProperty* test = testProperty != nullptr ? &testProperty->property : nullptr;
+    // The texts are read in place; ConfigureSkill copies the ones it keeps.
     struct Slot {
-        std::optional<std::string> skill;
+        std::string_view skill;
         bool onHard;
         const GameEntityTestProperty::TestStringValue* test;
     };
     const Slot slots[] = {
-        {master.Skill(), master.SkillOnHard(), test != nullptr ? &test->skill1 : nullptr},
-        {master.Skill2(), master.Skill2OnHard(), test != nullptr ? &test->skill2 : nullptr},
-        {master.Skill3(), master.Skill3OnHard(), test != nullptr ? &test->skill3 : nullptr},
+        {master.SkillText(), master.SkillOnHard(), test != nullptr ? &test->skill1 : nullptr},
+        {master.Skill2Text(), master.Skill2OnHard(), test != nullptr ? &test->skill2 : nullptr},
+        {master.Skill3Text(), master.Skill3OnHard(), test != nullptr ? &test->skill3 : nullptr},
     };
     for (const Slot& slot : slots) {
-        std::string skill;
+        std::string_view skill;
         if (slot.test != nullptr && slot.test->isOn) {
             skill = slot.test->value;
         } else if (!(easy && slot.onHard)) {
-            skill = slot.skill.value_or("");
+            skill = slot.skill;
         }
         if (!skill.empty()) ConfigureSkill(skill, StatusBonusData());
     }
-    ConfigureCaster(master.SkillParams().value_or(""), !(easy && master.SkillParamsOnHard()));
+    // Without a caster there is nothing to configure, and the parameter text need not be copied out.
+    if (SkillCaster.Get() != nullptr) ConfigureCaster(master.SkillParams().value_or(""), !(easy && master.SkillParamsOnHard()));
 }
 
 // Lifecycle --------------------------------------------------------------------------------------------------

@@ -100,8 +100,10 @@ void MonsterCaveMagic::CreateUnit(const SummonData& data) {
     const platform::Vector3 position = at != nullptr ? at->Position() : GetTransform().Position();
     GameUnit* unit = manager->CreateUnit(data.master, data.isShield, position, createImmediately);
     if (unit == nullptr) return;
-    auto location = std::make_shared<IGameStage::LocationInfo>();
-    location->type = IGameStage::LocationType::MonsterCave;
-    location->point = gridPoint;
-    unit->LocationInfo = std::move(location);
+    if (releaseLocation == nullptr || releaseLocation->point != gridPoint) {
+        releaseLocation = std::make_shared<IGameStage::LocationInfo>();
+        releaseLocation->type = IGameStage::LocationType::MonsterCave;
+        releaseLocation->point = gridPoint;
+    }
+    unit->LocationInfo = releaseLocation;
 }

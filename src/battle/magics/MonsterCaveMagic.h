@@ -71,4 +71,7 @@ private:
     void ShowCount();
 
     platform::Ref<IGameTimeGauge> gauge;
+    // The location every monster of this cave carries: one record shared by all of them (nothing writes to
+    // a unit's location), made again only when the cave stands elsewhere.
+    IGameStage::LocationInfoPtr releaseLocation;
 };

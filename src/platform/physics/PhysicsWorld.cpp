@@ -179,7 +179,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
     body.syncedTransformRotation_ = rotation;
     body.hasMove_ = false;
 
-    for (Collider2D* collider : body.GetGameObject().GetComponentsInChildren<Collider2D>()) {
+    body.GetGameObject().GetComponentsInChildren(colliderScratch_);
+    for (Collider2D* collider : colliderScratch_) {
         if (collider->world_ != this) continue;
         Rigidbody2D* nearest = NearestBody(*collider);
         if (nearest != collider->body_) Attach(*collider, nearest);
@@ -190,9 +191,10 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
 void PhysicsWorld::RemoveBody(Rigidbody2D& body, bool reattach) {
     body.velocity_ = FromB2(body.body_->GetLinearVelocity());
     body.world_ = nullptr;  // so that its colliders look past it
-    const auto attached = std::move(body.attached_);
+    // Copied aside, not moved: the body keeps its room for its next life in the world.
+    colliderScratch_.assign(body.attached_.begin(), body.attached_.end());
     body.attached_.clear();
-    for (Collider2D* collider : attached) {
+    for (Collider2D* collider : colliderScratch_) {
         collider->body_ = nullptr;  // already leaving: no need to tell this body
         if (reattach) {
             Attach(*collider, NearestBody(*collider));

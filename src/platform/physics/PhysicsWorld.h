@@ -117,6 +117,8 @@ private:
     std::vector<b2Fixture*> fixtures_;
     std::vector<Candidate> candidates_;
     std::vector<RaycastHit2D> hits_;
+    // The colliders AddBody and RemoveBody walk (neither runs inside the other), kept for their room.
+    std::vector<Collider2D*> colliderScratch_;
     Subscription fixedStep_;
     std::shared_ptr<bool> bound_;
 };

@@ -91,11 +91,21 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
+        GetComponentsInChildren(found, includeInactive);
+        return found;
+    }
+    // The same into `found` (emptied first): a caller that keeps the vector allocates nothing once it has
+    // grown.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
         VisitHierarchy(includeInactive, [&found](const GameObject& o) {
-            for (T* t : o.GetComponents<T>()) found.push_back(t);
+            for (const auto& c : o.components_) {
+                if (c->destroyed_) continue;
+                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            }
             return true;
         });
-        return found;
     }
 
     // This object, then its parents upwards.

@@ -252,6 +252,15 @@ TEST_F(LifecycleTest, ComponentLookups) {
     EXPECT_EQ(root->GetComponentInChildren<Marker>()->id, 2) << "inactive branches are skipped";
     EXPECT_EQ(root->GetComponentInChildren<Marker>(true)->id, 1) << "hierarchy order with inactive ones";
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    // Into a kept vector: what it held before is gone, and the order and the inactive rule are the same.
+    std::vector<Marker*> kept{nullptr, nullptr, nullptr};
+    root->GetComponentsInChildren(kept);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->id, 2);
+    root->GetComponentsInChildren(kept, true);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]->id, 1);
+    EXPECT_EQ(kept[1]->id, 2);
     EXPECT_EQ(a1->GetComponentInParent<Marker>(true)->id, 1);
     EXPECT_EQ(root->GetTransform().Find("a/a1"), &a1->GetTransform());
     EXPECT_EQ(root->GetTransform().Find("a/zz"), nullptr);

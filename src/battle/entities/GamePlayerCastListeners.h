@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/scene/Event.h"
+#include "platform/scene/InlineFunction.h"
 #include "platform/scene/Ref.h"
 
 class GameBullet;
@@ -15,9 +16,12 @@ class GameEntity;
 // events are cleared then) is dropped at the next Listen.
 class GamePlayerCastListeners {
 public:
-    using HitAction = std::function<void(GameBullet&, GameEntity&)>;
-    using EndAction = std::function<void(GameBullet&)>;
-    using RefreshAction = std::function<void(GameBullet&)>;
+    // Room for the captures a shot's action carries (its skill or caster, a reference or two, the credit
+    // and a few numbers), so listening to a shot takes no heap block for its actions.
+    static constexpr std::size_t kActionRoom = 64;
+    using HitAction = platform::InlineFunction<void(GameBullet&, GameEntity&), kActionRoom>;
+    using EndAction = platform::InlineFunction<void(GameBullet&), kActionRoom>;
+    using RefreshAction = platform::InlineFunction<void(GameBullet&), kActionRoom>;
 
     GamePlayerCastListeners();
     ~GamePlayerCastListeners();

@@ -17,7 +17,13 @@ enum class WrapModeType : int32_t { CLAMP = 0, LOOP = 1 };
 class SpriteAnimationBase : public platform::Component {
 public:
     const std::vector<platform::SpritePtr>& Sprites() const { return sprites_; }
-    void SetSprites(std::vector<platform::SpritePtr> sprites) {
+    // A list handed over by copy goes into the room the animation's list already has (an effect swaps
+    // its entity's frames out and back on every use).
+    void SetSprites(const std::vector<platform::SpritePtr>& sprites) {
+        sprites_ = sprites;
+        updated_ = true;
+    }
+    void SetSprites(std::vector<platform::SpritePtr>&& sprites) {
         sprites_ = std::move(sprites);
         updated_ = true;
     }

@@ -106,11 +106,14 @@ bool Caster_ScoutRat::Cast(const std::string& stateName, std::function<void()> o
 void Caster_ScoutRat::ThrowTorch() {
     const GameEntity* aim = RandomKeptTarget();
     if (aim != nullptr) {
+        // Ids longer than a string's own room, built once rather than at every throw.
+        static const std::string kTorchBullet = "bt_mo_scout_rat_torch";
+        static const std::string kTorchMagic = "mg_scout_rat_torch";
         const ScoutRatParams params = p;
-        Fire("bt_mo_scout_rat_torch", NoAttackRecord(), aim->position, {}, [this, params](GameBullet& bullet) {
+        Fire(kTorchBullet, NoAttackRecord(), aim->position, {}, [this, params](GameBullet& bullet) {
             const platform::Vector3 at = bullet.GetTransform().Position();
             const int dmg = ScaledAttack(params.dps);
-            CreateMagic<AreaDamageMagic>({at.x, at.y}, "mg_scout_rat_torch", [dmg, params](AreaDamageMagic& magic) {
+            CreateMagic<AreaDamageMagic>({at.x, at.y}, kTorchMagic, [dmg, params](AreaDamageMagic& magic) {
                 magic.dmg = dmg;
                 magic.RemainTime = static_cast<float>(params.duration);
             });

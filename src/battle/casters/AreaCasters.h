@@ -31,7 +31,10 @@ protected:
 class Caster_WorkRobot : public HealAllyCaster {
 protected:
     const char* ClassName() const override { return "Caster_WorkRobot"; }
-    const char* BulletId() const override { return "bt_work_robot_recovery"; }
+    const std::string& BulletId() const override {
+        static const std::string id = "bt_work_robot_recovery";
+        return id;
+    }
 };
 
 struct RafflesiaParams {

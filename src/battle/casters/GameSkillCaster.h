@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "battle/entities/GameAttackInfo.h"
@@ -132,15 +134,16 @@ public:
             made.ActorId = self->ActorId;
         }
     }
-    template <class T> T* CreateMagic(platform::Vector2 at, const std::string& magicId,
-                                      std::function<void(T&)> configure = {}) {
+    // The set-up runs before the magic is returned, so the stamp reaches it by reference: the callback
+    // handed on holds two pointers, which fit a function's own room, however large the set-up's captures.
+    template <class T, class Configure = std::nullptr_t>
+    T* CreateMagic(platform::Vector2 at, const std::string& magicId, const Configure& configure = nullptr) {
         GameEntity* self = entity.Get();
         GameManager* manager = gameManager.Get();
         if (self == nullptr || manager == nullptr) return nullptr;
-        // The step runs before CreateMagic returns; held by reference it fits std::function's own room.
         return manager->CreateMagic<T>(self->Team, {at.x, at.y, 0.0f}, magicId, [this, &configure](T& magic) {
             Stamp(magic);
-            if (configure) configure(magic);
+            if constexpr (!std::is_null_pointer_v<Configure>) configure(magic);
         });
     }
     // No shield, nothing dropped, no creation animation.

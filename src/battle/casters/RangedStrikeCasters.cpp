@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/casters/CasterHelpers.h"
+#include "battle/entities/GameActorId.h"
 #include "battle/entities/GameBullet.h"
 #include "battle/magics/AreaMagics.h"
 #include "platform/animation/AnimationEvents.h"
@@ -22,6 +23,13 @@ const std::string kCerberusMissile = "bt_mx_cerberus_missile";
 const std::string kHedgehogThorn = "bt_mx_hedgehog_thorn";
 const std::string kHotdogStand = "bt_mx_hotdog_stand";
 const std::string kMonalLaser = "bt_mo_monal_laser";
+
+// What an acid shot leaves where it ends, kept from the shot's time.
+struct PuddleShot {
+    GameActorId magicId;
+    int dps;
+    int duration;
+};
 
 // The acid casters' puddle where the shot ended: the scaled attack by dps for duration seconds.
 void CreatePuddle(GameSkillCaster& caster, GameBullet& bullet, const std::string& magicId, int dps, int duration) {
@@ -57,9 +65,10 @@ void Caster_Alpaca::FireAcid() {
     const GameEntity* aim = RandomKeptTarget();
     if (aim == nullptr) aim = self;
     const platform::Vector3 landing = GameManager::RandomPosition({aim->position.x, aim->position.y, 0.0f}, p.area);
-    const AlpacaParams params = p;
-    Fire(kAlpacaAcid, NoAttackRecord(), Vector2{landing.x, landing.y}, {}, [this, params](GameBullet& bullet) {
-        CreatePuddle(*this, bullet, params.magicId, params.dps, params.duration);
+    // The puddle's values as they stand at the shot; the interned id copies a pointer, not the text.
+    const PuddleShot shot{p.magicId, p.dps, p.duration};
+    Fire(kAlpacaAcid, NoAttackRecord(), Vector2{landing.x, landing.y}, {}, [this, shot](GameBullet& bullet) {
+        CreatePuddle(*this, bullet, shot.magicId, shot.dps, shot.duration);
     });
     targets.clear();
 }
@@ -75,9 +84,9 @@ void Caster_HotChoco::FireAcid() {
     const GameEntity* self = entity.Get();
     if (self == nullptr) return;
     const platform::Vector3 landing = GameManager::RandomPosition({self->position.x, self->position.y, 0.0f}, p.distance);
-    const HotChocoParams params = p;
-    Fire(kHotChocoPour, NoAttackRecord(), Vector2{landing.x, landing.y}, {}, [this, params](GameBullet& bullet) {
-        CreatePuddle(*this, bullet, params.magicId, params.dps, params.duration);
+    const PuddleShot shot{p.magicId, p.dps, p.duration};
+    Fire(kHotChocoPour, NoAttackRecord(), Vector2{landing.x, landing.y}, {}, [this, shot](GameBullet& bullet) {
+        CreatePuddle(*this, bullet, shot.magicId, shot.dps, shot.duration);
     });
 }
 

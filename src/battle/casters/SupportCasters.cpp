@@ -24,23 +24,27 @@ template <bool HasTestParams> void CurlCaster<HasTestParams>::OnStartCast() {
     GameManager* manager = this->gameManager.Get();
     if (self == nullptr || manager == nullptr) return;
     self->SetCollider(false, false);
-    const int def = this->p.def;
-    const GameActorType actorType = self->ActorType;
-    const std::string actorId = self->ActorId;
+    // The callbacks run before FindOrAddEffect returns, so they reach the curl's values through one
+    // reference: that fits a function's own room, and the actor id is not copied at every cast.
+    const struct {
+        int def;
+        GameActorType actorType;
+        const std::string& actorId;
+    } curl{this->p.def, self->ActorType, self->ActorId};
     manager->FindOrAddEffect<StatusEffect>(
         self, this->p.effectId,
-        [=](StatusEffect& effect) {
+        [&curl](StatusEffect& effect) {
             effect.remainTime = kCurlTime;
-            effect.def = std::max(effect.def, def);
+            effect.def = std::max(effect.def, curl.def);
             // The armadillo also stamps in the configure callback; the result is the same.
             if constexpr (HasTestParams) {
-                effect.ActorType = actorType;
-                effect.ActorId = actorId;
+                effect.ActorType = curl.actorType;
+                effect.ActorId = curl.actorId;
             }
         },
-        [=](StatusEffect& effect) {
-            effect.ActorType = actorType;
-            effect.ActorId = actorId;
+        [&curl](StatusEffect& effect) {
+            effect.ActorType = curl.actorType;
+            effect.ActorId = curl.actorId;
         });
 }
 

@@ -76,7 +76,9 @@ public:
     void FireRecovery();
 
 protected:
-    virtual const char* BulletId() const = 0;
+    // Kept as a string: the bullet's id is looked up at every shot, and these are longer than a
+    // string's own room.
+    virtual const std::string& BulletId() const = 0;
 
 private:
     EntityList& FindHurtAllies();
@@ -85,7 +87,10 @@ private:
 class Caster_GuardRobot : public HealAllyCaster {
 protected:
     const char* ClassName() const override { return "Caster_GuardRobot"; }
-    const char* BulletId() const override { return "bt_guard_robot_recovery"; }
+    const std::string& BulletId() const override {
+        static const std::string id = "bt_guard_robot_recovery";
+        return id;
+    }
 };
 
 struct MarmotParams {

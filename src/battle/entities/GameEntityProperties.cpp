@@ -353,8 +353,9 @@ void GameEntity::AddEffect(GameEffect& effect) {
 
 void GameEntity::RemoveEffect(const std::string& effectId) {
     if (effectId.empty()) return;
-    const std::vector<platform::Ref<GameEffect>> present = effects;
-    for (const platform::Ref<GameEffect>& ref : present) {
+    // A removal may change the list; the walk reads a reused copy of it.
+    const auto present = effectSnapshots.Take(effects);
+    for (const platform::Ref<GameEffect>& ref : present.Items()) {
         if (GameEffect* effect = ref.Get(); effect != nullptr && effect->EffectId == effectId) RemoveEffect(*effect);
     }
     RecalculateProperty();

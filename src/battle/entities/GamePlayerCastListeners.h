@@ -16,8 +16,8 @@ class GameEntity;
 // events are cleared then) is dropped at the next Listen.
 class GamePlayerCastListeners {
 public:
-    // Room for what a shot's actions carry (a skill, its team, damage and credit), so that listening to a
-    // shot keeps them in the pair instead of on the heap.
+    // Room for the captures a shot's action carries (its skill or caster, a reference or two, the credit
+    // and a few numbers), so listening to a shot takes no heap block for its actions.
     static constexpr std::size_t kActionRoom = 64;
     using HitAction = platform::InlineFunction<void(GameBullet&, GameEntity&), kActionRoom>;
     using EndAction = platform::InlineFunction<void(GameBullet&), kActionRoom>;

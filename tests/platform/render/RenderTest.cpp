@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Templates.h"
+#include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRecorder.h"
 #include "platform/render/SpriteRenderer.h"
@@ -157,6 +158,37 @@ TEST_F(RenderTest, DrawnParticleSystemsKeepTheirEnableOrderThroughManyChanges) {
     }
     const std::vector<ParticleSystem*>& drawn = ParticleSystem::Drawn();
     EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), expected.begin(), expected.end()));
+}
+
+// A block keeps its room between uses, so what it held before must not show through: a name set again
+// holds the last value, a cleared block holds nothing, and a block copied over one of more names holds
+// only the copied ones.
+TEST(MaterialPropertyBlockTest, ABlockSetAgainClearedOrCopiedOverHoldsOnlyItsLastValues) {
+    MaterialPropertyBlock wide;
+    wide.SetFloat("_Power", 0.25f);
+    wide.SetFloat("_WaveForce", 2.0f);
+    wide.SetTexture("_MainTex", MakeSprite("wide"));
+    wide.SetVector("_UVRect", {0.0f, 0.0f, 0.5f, 0.5f});
+    wide.SetFloat("_Power", 0.75f);
+    EXPECT_FLOAT_EQ(wide.GetFloat("_Power"), 0.75f);
+    EXPECT_FALSE(wide.HasVector("_Power"));
+
+    MaterialPropertyBlock narrow;
+    narrow.SetFloat("_Power", 0.5f);
+    MaterialPropertyBlock copied = wide;
+    copied = narrow;
+    EXPECT_FLOAT_EQ(copied.GetFloat("_Power"), 0.5f);
+    EXPECT_FALSE(copied.HasFloat("_WaveForce"));
+    EXPECT_EQ(copied.GetTexture("_MainTex"), nullptr);
+    EXPECT_FALSE(copied.HasVector("_UVRect"));
+
+    wide.Clear();
+    EXPECT_TRUE(wide.IsEmpty());
+    EXPECT_FALSE(wide.HasFloat("_Power"));
+    EXPECT_FLOAT_EQ(wide.GetFloat("_Power"), 0.0f);
+    wide.SetFloat("_WaveForce", 1.0f);
+    EXPECT_FALSE(wide.HasFloat("_Power"));
+    EXPECT_FLOAT_EQ(wide.GetFloat("_WaveForce"), 1.0f);
 }
 
 } // namespace

@@ -266,6 +266,12 @@ TEST_F(RegistryTest, BulletsStepInFiringOrderAndOneFiredDuringTheLastStepWaitsFo
     const GameAttackInfo record = GameAttackInfo::Without(Team::Monster, {0, 0}, {0, 0}, MasterAttackType::Physics, 1, 0);
     const auto fire = [&] { return manager->FireBullet("bt_test", record, platform::Vector2(1, 0), false); };
     const auto pass = [&] { Access::ProcessComponents(*manager, 0.1f); };
+    // The bullet's step fires one more bullet, once.
+    const auto firesDuringItsStep = [&](GameBullet& bullet, GameBullet*& fired) {
+        return bullet.OnBulletRefresh().Subscribe([&](GameBullet&) {
+            if (fired == nullptr) fired = fire();
+        });
+    };
     std::vector<GameBullet*> first;
     for (int i = 0; i < 10; ++i) first.push_back(fire());
     first[3]->Remove();
@@ -275,9 +281,7 @@ TEST_F(RegistryTest, BulletsStepInFiringOrderAndOneFiredDuringTheLastStepWaitsFo
     GameBullet* before = fire();
     GameBullet* after = fire();
     GameBullet* firedMidway = nullptr;
-    platform::Subscription midway = before->OnBulletRefresh().Subscribe([&](GameBullet&) {
-        if (firedMidway == nullptr) firedMidway = fire();
-    });
+    platform::Subscription midway = firesDuringItsStep(*before, firedMidway);
     pass();
     ASSERT_NE(firedMidway, nullptr);
     EXPECT_EQ(after->Time(), 0.1f);
@@ -285,9 +289,7 @@ TEST_F(RegistryTest, BulletsStepInFiringOrderAndOneFiredDuringTheLastStepWaitsFo
 
     GameBullet* last = fire();
     GameBullet* firedLast = nullptr;
-    platform::Subscription atEnd = last->OnBulletRefresh().Subscribe([&](GameBullet&) {
-        if (firedLast == nullptr) firedLast = fire();
-    });
+    platform::Subscription atEnd = firesDuringItsStep(*last, firedLast);
     pass();
     ASSERT_NE(firedLast, nullptr);
     EXPECT_EQ(last->Time(), 0.1f);

@@ -143,7 +143,8 @@ public:
         if (self == nullptr || manager == nullptr) return nullptr;
         return manager->CreateMagic<T>(self->Team, {at.x, at.y, 0.0f}, magicId, [this, &configure](T& magic) {
             Stamp(magic);
-            if constexpr (!std::is_null_pointer_v<Configure>) configure(magic);
+            if constexpr (std::is_null_pointer_v<Configure>) (void)configure;
+            else configure(magic);
         });
     }
     // No shield, nothing dropped, no creation animation.

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/device/Log.h"
+#include "platform/scene/Prefetch.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Templates.h"
 
@@ -22,6 +23,51 @@ std::unique_ptr<Engine>& EngineSlot() {
 
 constexpr double kTimeEpsilon = 1e-6;  // absorbs float drift when a wait ends exactly on a frame
 constexpr int kMaxFixedStepsPerFrame = 16;
+
+size_t NextSetBit(const std::vector<uint64_t>& bits, size_t slot, size_t end) {
+    if (slot >= end) return end;
+    size_t word = slot / 64;
+    uint64_t found = bits[word] & (~uint64_t{0} << (slot % 64));
+    while (found == 0) {
+        if (++word * 64 >= end) return end;
+        found = bits[word];
+    }
+    return std::min(word * 64 + static_cast<size_t>(std::countr_zero(found)), end);
+}
+
+// A pass over thousands of components waits on each one's cold lines in turn. Asking for the component a
+// few set slots ahead lets those waits overlap. `ahead` is the slot asked for last; it is only a hint, so
+// a component switched off or destroyed meanwhile costs the request and nothing else.
+constexpr int kPassAhead = 4;
+
+// GCC's dead-code pass drops a bare __builtin_prefetch whose address comes out of the bit scan, so on x86
+// the request is written out; it reads nothing, so a stale or null address is harmless.
+inline void AskForLine(const void* address) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    asm volatile("prefetcht0 (%0)" : : "r"(address));
+#else
+    PrefetchAddress(address);
+#endif
+}
+
+size_t AskAhead(const std::vector<Component*>& components, const std::vector<uint64_t>& bits, size_t at,
+                size_t ahead, size_t end) {
+    ahead = NextSetBit(bits, std::max(ahead, at) + 1, end);
+    if (ahead < end) {
+        // The object's header and the component's own flags lie on its first two lines.
+        const char* c = reinterpret_cast<const char*>(components[ahead]);
+        AskForLine(c);
+        AskForLine(c + 64);
+    }
+    return ahead;
+}
+
+size_t AskFirst(const std::vector<Component*>& components, const std::vector<uint64_t>& bits, size_t first,
+                size_t end) {
+    size_t ahead = first;
+    for (int k = 1; k < kPassAhead && ahead < end; ++k) ahead = AskAhead(components, bits, ahead, ahead, end);
+    return ahead;
+}
 
 }  // namespace
 
@@ -92,7 +138,9 @@ void Engine::Step(float deltaSeconds) {
 
     RunFixedSteps();
 
-    for (size_t i = NextSet(updateBits_, 0, count); i < count; i = NextSet(updateBits_, i + 1, count)) {
+    for (size_t i = NextSet(updateBits_, 0, count), ahead = AskFirst(components_, updateBits_, i, count); i < count;
+         i = NextSet(updateBits_, i + 1, count)) {
+        ahead = AskAhead(components_, updateBits_, i, ahead, count);
         Component* c = components_[i];
         if (c->started_) c->Update();
     }
@@ -100,8 +148,10 @@ void Engine::Step(float deltaSeconds) {
     PollAsyncOperations();
     ResumeReadyRoutines(RoutinePhase::Frame);
 
-    for (size_t i = NextSet(lateUpdateBits_, 0, components_.size()); i < components_.size();
-         i = NextSet(lateUpdateBits_, i + 1, components_.size())) {
+    for (size_t i = NextSet(lateUpdateBits_, 0, components_.size()),
+                ahead = AskFirst(components_, lateUpdateBits_, i, components_.size());
+         i < components_.size(); i = NextSet(lateUpdateBits_, i + 1, components_.size())) {
+        ahead = AskAhead(components_, lateUpdateBits_, i, ahead, components_.size());
         Component* c = components_[i];
         if (c->started_) c->LateUpdate();
     }
@@ -136,7 +186,9 @@ void Engine::RunFixedSteps() {
         clock_.inFixedStep = true;
         fixedStep_.Invoke(clock_.fixedDeltaTime);
         const size_t count = components_.size();
-        for (size_t i = NextSet(fixedUpdateBits_, 0, count); i < count; i = NextSet(fixedUpdateBits_, i + 1, count)) {
+        for (size_t i = NextSet(fixedUpdateBits_, 0, count), ahead = AskFirst(components_, fixedUpdateBits_, i, count);
+             i < count; i = NextSet(fixedUpdateBits_, i + 1, count)) {
+            ahead = AskAhead(components_, fixedUpdateBits_, i, ahead, count);
             Component* c = components_[i];
             if (c->started_) c->FixedUpdate();
         }
@@ -222,16 +274,7 @@ void Engine::SetBit(SlotBits& bits, size_t slot, bool set) {
     }
 }
 
-size_t Engine::NextSet(const SlotBits& bits, size_t slot, size_t end) {
-    if (slot >= end) return end;
-    size_t word = slot / 64;
-    uint64_t found = bits[word] & (~uint64_t{0} << (slot % 64));
-    while (found == 0) {
-        if (++word * 64 >= end) return end;
-        found = bits[word];
-    }
-    return std::min(word * 64 + static_cast<size_t>(std::countr_zero(found)), end);
-}
+size_t Engine::NextSet(const SlotBits& bits, size_t slot, size_t end) { return NextSetBit(bits, slot, end); }
 
 void Engine::QueueDestroy(ObjectHandle handle) { destroyQueue_.push_back(handle); }
 

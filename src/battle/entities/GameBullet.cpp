@@ -707,15 +707,18 @@ void GameBullet::CollectFrameReads(BulletRegistry::Reads& reads) const {
                               static_cast<const void*>(&attackInfo.position), static_cast<const void*>(&attackInfo.z)}) {
         reads.Add(field);
     }
-    const auto addTransform = [&reads](const platform::Transform& transform) {
-        const char* at = reinterpret_cast<const char*>(&transform);
-        reads.Add(at);
-        reads.Add(at + sizeof(platform::Transform) - 1);
+    // Every line an object spans: one that does not start a line spreads over one more.
+    const auto addSpan = [&reads](const void* object, std::size_t bytes) {
+        const char* at = static_cast<const char*>(object);
+        for (std::size_t offset = 0; offset < bytes; offset += 64) reads.Add(at + offset);
+        reads.Add(at + bytes - 1);
     };
-    addTransform(GetTransform());
+    // The component's own part holds the way to its transform.
+    addSpan(static_cast<const platform::Component*>(this), sizeof(platform::Component));
+    addSpan(&GetTransform(), sizeof(platform::Transform));
     if (const platform::ParticleSystem* fire = fxFire.Get()) {
-        reads.Add(fire);
-        addTransform(fire->GetTransform());
+        addSpan(static_cast<const platform::Component*>(fire), sizeof(platform::Component));
+        addSpan(&fire->GetTransform(), sizeof(platform::Transform));
     }
     if (const GameEntity* aimed = target.Get()) {
         for (const void* field : {static_cast<const void*>(&aimed->IsValid), static_cast<const void*>(&aimed->IsDead),

@@ -361,7 +361,10 @@ void Engine::ResumeReadyRoutines(RoutinePhase phase) {
     const uint64_t boundary = clock_.waitSequence;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        const auto state = routines_[i];
+        if (i + kPassAhead < count) AskForLine(routines_[i + kPassAhead].get());
+        // Most routines are still waiting: only one that resumes is held here, since what it runs may
+        // start routines and move the list. The list keeps the rest alive until the frame ends.
+        detail::RoutineState* state = routines_[i].get();
         if (state->done || state->running > 0 || state->wait.kind == detail::WaitKind::None) continue;
         if (!Object::IsAlive(state->hostHandle)) {
             FinishRoutine(*state);
@@ -376,7 +379,7 @@ void Engine::ResumeReadyRoutines(RoutinePhase phase) {
             FinishRoutine(*state);
             continue;
         }
-        if (ready) ResumeRoutine(state);
+        if (ready) ResumeRoutine(std::shared_ptr<detail::RoutineState>(routines_[i]));
     }
 }
 

@@ -248,4 +248,41 @@ TEST_F(RoutineTest, RoutineOfKeepsLambdaCapturesAlive) {
     EXPECT_EQ(host->trace, (Lines{"kept@1"}));
 }
 
+// A resumed routine, and a wait's predicate, may start so many routines that the engine's list of them
+// moves: the routine being resumed, the ones still waiting and the new ones all run on as if it had not.
+TEST_F(RoutineTest, RoutinesStartedWhileOthersResumeOrAreAskedRunOnWhenTheListMoves) {
+    auto child = [](Host* h, int n) -> Routine {
+        co_await NextFrame{};
+        if (n % 50 == 0) h->Mark("child" + std::to_string(n));
+    };
+    auto parent = [&child](Host* h) -> Routine {
+        co_await NextFrame{};
+        for (int n = 0; n < 200; ++n) h->StartRoutine(child(h, n));
+        h->Mark("parent");
+    };
+    // The predicate holds one pointer, which a std::function keeps without a heap block of its own.
+    struct Asked {
+        Host* host;
+        int calls;
+        decltype(child)* start;
+        bool Ask() {
+            for (int n = 0; n < 200; ++n) host->StartRoutine((*start)(host, 1000 + n));
+            return ++calls >= 2;
+        }
+    } asked{host, 0, &child};
+    auto asker = [&asked](Host* h) -> Routine {
+        co_await WaitUntil{[a = &asked] { return a->Ask(); }};
+        h->Mark("asker");
+    };
+    RoutineHandle first = host->StartRoutine(parent(host));
+    RoutineHandle second = host->StartRoutine(asker(host));
+    Step(3);
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(second.IsDone());
+    // The asker was listed before every child, so it resumes first in the frame its wait ends.
+    EXPECT_EQ(host->trace, (Lines{"parent@1", "asker@2", "child0@2", "child50@2", "child100@2", "child150@2",
+                                  "child1000@2", "child1050@2", "child1100@2", "child1150@2", "child1000@3",
+                                  "child1050@3", "child1100@3", "child1150@3"}));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/entities/GameBuilding.h"
 #include "battle/entities/GamePlayer.h"
@@ -17,6 +18,13 @@ namespace {
 
 void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (platform::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
+// The cells dropped from the drones' map, kept for the next cell a drone enters: drones crossing cells
+// all battle long take no new map entry once a few have come and gone.
+std::vector<decltype(GameDrone::PositionMap)::node_type>& SpareCells() {
+    static std::vector<decltype(GameDrone::PositionMap)::node_type> spare;
+    return spare;
 }
 
 } // namespace
@@ -140,7 +148,20 @@ void GameDrone::CheckGridPosition(float deltaTime) {
 }
 
 void GameDrone::Register(OrvAsset::Point cell) {
-    int& count = PositionMap[cell];
+    auto found = PositionMap.find(cell);
+    if (found == PositionMap.end()) {
+        auto& spare = SpareCells();
+        if (spare.empty()) {
+            found = PositionMap.emplace(cell, 0).first;
+        } else {
+            auto node = std::move(spare.back());
+            spare.pop_back();
+            node.key() = cell;
+            node.mapped() = 0;
+            found = PositionMap.insert(std::move(node)).position;
+        }
+    }
+    int& count = found->second;
     positionIndex = count;
     ++count;
     setGridPosition = true;
@@ -151,7 +172,7 @@ void GameDrone::CleanUp() {
     // A cell no drone counts on any more leaves the map, so the process-wide map does not grow with
     // every cell ever crossed.
     if (const auto found = PositionMap.find(gridPosition); found != PositionMap.end() && --found->second <= 0) {
-        PositionMap.erase(found);
+        SpareCells().push_back(PositionMap.extract(found));
     }
     setGridPosition = false;
 }

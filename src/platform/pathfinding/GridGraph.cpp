@@ -15,22 +15,23 @@ void GridGraph::SetDimensions(int width, int depth, float nodeSize) {
 }
 
 bool GridGraph::PlanLayout(Layout& layout, std::string& error) const {
-    const std::string label = "Grid graph \"" + name_ + "\": ";
+    // Made only for a refusal: a layout planned at every rescan takes no string.
+    const auto label = [this] { return "Grid graph \"" + name_ + "\": "; };
     if (width_ < 1 || depth_ < 1) {
-        error = label + "width and depth must be at least 1, not " + std::to_string(width_) + " x " +
+        error = label() + "width and depth must be at least 1, not " + std::to_string(width_) + " x " +
                 std::to_string(depth_);
         return false;
     }
     if (!(nodeSize_ > 0.0f) || !std::isfinite(nodeSize_)) {
-        error = label + "node size must be above 0";
+        error = label() + "node size must be above 0";
         return false;
     }
     if (static_cast<int64_t>(width_) * depth_ > kMaxNodes) {
-        error = label + "more than " + std::to_string(kMaxNodes) + " nodes";
+        error = label() + "more than " + std::to_string(kMaxNodes) + " nodes";
         return false;
     }
     if (!std::isfinite(center_.x) || !std::isfinite(center_.y)) {
-        error = label + "centre is not a number";
+        error = label() + "centre is not a number";
         return false;
     }
     layout.width = width_;

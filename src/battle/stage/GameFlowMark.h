@@ -90,6 +90,8 @@ protected:
 
 private:
     std::string text;
+    // The alpha the number and the impression mark hold.
+    float shownAlpha = 1.0f;
 };
 
 // A flow mark with a label "+{0}" (the element's icon among its sprites).

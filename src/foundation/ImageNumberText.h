@@ -60,7 +60,7 @@ public:
 protected:
     void SetEnable(platform::SpriteRenderer& e, bool value) override { e.SetEnabled(value); }
     void SetSprite(platform::SpriteRenderer& e, const platform::SpritePtr& sprite) override {
-        e.SetSprite(sprite);
+        if (e.GetSprite() != sprite) e.SetSprite(sprite);
     }
     void SetAlpha(platform::SpriteRenderer& e, float alpha) override {
         e.SetColor(ColorExtension::Alpha(e.GetColor(), alpha));

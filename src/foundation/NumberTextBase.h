@@ -58,10 +58,16 @@ public:
         Refresh();
     }
     float Alpha() const { return alpha_; }
+    // The alpha of the shown characters; a hidden one takes it when a later number shows it again. A
+    // fading number rewrites only the digits it draws, not the room it keeps for longer ones.
     void SetAlphaValue(float alpha) {
         if (alpha == alpha_) return;
         alpha_ = alpha;
-        SetAlpha(alpha);
+        if (!LateInitialize()) return;
+        for (size_t i = 0; i < shown_; ++i) {
+            if (T* e = elements_[i].Get()) SetAlpha(*e, alpha);
+        }
+        if (shown_ < elements_.size()) hiddenMissedAlpha_ = true;
     }
     // Rewrites the alpha every frame, for elements whose colour something else changes.
     bool AutoRefreshAlpha() const { return autoRefreshAlpha_; }
@@ -79,6 +85,8 @@ public:
         T* templ = template_.Get();
         if (!asset_ || templ == nullptr) return;
         const NumberTextAsset& a = *asset_;
+        const size_t shownBefore = shown_;
+        const size_t madeBefore = elements_.size();
         int b = std::max(value_, 0);
         int groups = 0;
         int digits = 0;
@@ -89,17 +97,19 @@ public:
         while (true) {
             CheckSprite(k);
             T* element = elements_[static_cast<size_t>(k)].Get();
-            platform::SpritePtr sprite;
+            // Pointed at, not copied: a copy of a shared picture per character counts its owners twice.
+            static const platform::SpritePtr kNone;
+            const platform::SpritePtr* sprite = &kNone;
             bool digit = false;
             if (groups % 4 == 3 && useComma_) {
-                sprite = a.comma;
+                sprite = &a.comma;
                 ++commas;
                 ++groups;
             } else if (useDot_ && floatingPoint_ >= 1 && k == floatingPoint_) {
-                sprite = a.dot;
+                sprite = &a.dot;
             } else {
                 if (!a.numbers.empty()) {
-                    sprite = a.numbers[static_cast<size_t>(
+                    sprite = &a.numbers[static_cast<size_t>(
                         std::min(b % 10, static_cast<int>(a.numbers.size()) - 1))];
                 }
                 ++digits;
@@ -108,8 +118,11 @@ public:
                 digit = true;
             }
             if (element != nullptr) {
-                SetSprite(*element, sprite);
+                SetSprite(*element, *sprite);
                 SetEnable(*element, true);
+                // Hidden while the alpha changed: it shows the alpha of the number, as the others do.
+                const size_t index = static_cast<size_t>(k);
+                if (hiddenMissedAlpha_ && index >= shownBefore && index < madeBefore) SetAlpha(*element, alpha_);
             }
             ++k;
             if (digit && b == 0 && digits >= minDigits) break;
@@ -127,15 +140,19 @@ public:
             }
             x -= GapAfter(i);
         }
-        for (size_t i = static_cast<size_t>(last) + 1; i < elements_.size(); ++i) {
+        // Past the characters shown before, every element is disabled already.
+        shown_ = static_cast<size_t>(last) + 1;
+        for (size_t i = shown_; i < shownBefore; ++i) {
             if (T* element = elements_[i].Get()) SetEnable(*element, false);
         }
+        if (shown_ >= madeBefore) hiddenMissedAlpha_ = false;
     }
 
     // Forgets the elements and collects them again.
     void Build() {
         isInitialized_ = false;
         elements_.clear();
+        shown_ = 0;
         Refresh();
         SetAlpha(alpha_);
     }
@@ -146,6 +163,7 @@ public:
         for (auto& element : elements_) {
             if (T* e = element.Get()) SetAlpha(*e, alpha);
         }
+        hiddenMissedAlpha_ = false;
     }
 
     // Collects the elements once the object is active (the active ones below it); false before.
@@ -156,6 +174,9 @@ public:
         elements_.clear();
         for (T* element : GetGameObject().template GetComponentsInChildren<T>())
             elements_.emplace_back(element);
+        // Collected in whatever state they were authored: the first number may have to disable any of them.
+        shown_ = elements_.size();
+        hiddenMissedAlpha_ = false;
         useDot_ = asset_ && asset_->dot;
         useComma_ = asset_ && asset_->comma;
         return true;
@@ -240,6 +261,10 @@ private:
     bool autoRefreshAlpha_ = false;
     bool isInitialized_ = false;
     std::vector<platform::Ref<T>> elements_;
+    // The leading elements that may be enabled (the rest are disabled), and whether a hidden element
+    // missed an alpha SetAlphaValue gave the shown ones.
+    size_t shown_ = 0;
+    bool hiddenMissedAlpha_ = false;
     bool useDot_ = false;
     bool useComma_ = false;
 };

@@ -119,6 +119,20 @@ TEST_F(NumberTextTest, SurplusElementsAreDisabledAndReusedAlphaReachesAll) {
     text->SetValue(1);
     for (const auto& e : text->Elements())
         EXPECT_EQ(e->GetColor().a, 0.5f);
+    // Alphas set while the digits were hidden reach them when a longer number shows them again.
+    text->SetAlphaValue(0.25f);
+    text->SetValue(20);
+    text->SetAlphaValue(0.75f);
+    text->SetValue(1000);
+    EXPECT_EQ(Read(*text), "1000");
+    for (const auto& e : text->Elements())
+        EXPECT_EQ(e->GetColor().a, 0.75f);
+    // An alpha given to every element, hidden ones included, stands until the next change.
+    text->SetValue(3);
+    text->SetAlpha(0.125f);
+    text->SetValue(1000);
+    for (const auto& e : text->Elements())
+        EXPECT_EQ(e->GetColor().a, 0.125f);
 }
 
 TEST_F(NumberTextTest, SpriteFontCentresAndSeparates) {

@@ -30,19 +30,23 @@ void SetSpriteAlpha(platform::SpriteRenderer* sprite, float alpha) {
 }
 
 // The digits (and separators) of the longest int. A pooled number takes room for them the first time it
-// shows, so no later number, however long, makes digits in the frame it appears.
-void ReserveDigits(OrvAsset::SpriteNumberText* number) {
+// shows, so no later number, however long, makes digits in the frame it appears. True when it made some.
+bool ReserveDigits(OrvAsset::SpriteNumberText* number) {
     constexpr size_t kLongestInt = 10;
-    if (number == nullptr || number->Elements().size() >= kLongestInt) return;
+    if (number == nullptr || number->Elements().size() >= kLongestInt) return false;
     number->SetValue(std::numeric_limits<int>::max());
     number->Refresh();
+    return true;
 }
 
 void SetNumber(OrvAsset::SpriteNumberText* number, int value) {
     if (number == nullptr) return;
-    number->SetValue(value);
-    // A copy handed out again may have been drawn with a number of the same value.
-    number->Refresh();
+    // A copy handed out again may have been drawn with a number of the same value; another value draws itself.
+    if (number->Value() == value) {
+        number->Refresh();
+    } else {
+        number->SetValue(value);
+    }
 }
 
 }  // namespace
@@ -83,8 +87,10 @@ void GameFloatingMark::Apply(float at) {
     ratio = at;
     platform::Transform& transform = GetTransform();
     transform.SetPosition({position.x, position.y + positionCurve.Evaluate(at), 0.0f});
+    // The scale holds still for most of a mark's life: an unchanged one leaves the kept matrices below.
     const float scale = scaleCurve.Evaluate(at);
-    transform.SetLocalScale({scale, scale, scale});
+    const platform::Vector3 scaled{scale, scale, scale};
+    if (transform.LocalScale() != scaled) transform.SetLocalScale(scaled);
     SetAlpha(alphaCurve.Evaluate(at));
 }
 
@@ -107,7 +113,7 @@ void GameDamageMark::Show(int value, float x, float y) {
     // Shown first: the digits are collected once the object is active.
     GetGameObject().SetActive(true);
     OrvAsset::SpriteNumberText* number = textValue.Get();
-    ReserveDigits(number);
+    const bool made = ReserveDigits(number);
     SetNumber(number, value);
     if (platform::SpriteRenderer* mark = impressionMark.Get()) {
         mark->GetGameObject().SetActive(useImpressionMark);
@@ -120,13 +126,18 @@ void GameDamageMark::Show(int value, float x, float y) {
             }
         }
     }
-    // Every digit, new or reused, holds the number's alpha, so a frame whose alpha is unchanged rewrites none.
-    if (number != nullptr) number->SetAlpha(number->Alpha());
+    // Digits made for the room come with the template's colour; reused ones hold the number's alpha (a
+    // hidden one is given it when shown), so a frame whose alpha is unchanged rewrites none.
+    if (made) number->SetAlpha(number->Alpha());
+    shownAlpha = number != nullptr ? number->Alpha() : shownAlpha;
+    SetSpriteAlpha(impressionMark.Get(), shownAlpha);
     Begin(x, y);
 }
 
 void GameDamageMark::SetAlpha(float alpha) {
     // A fade holds its alpha for much of a number's life, and a battle keeps thousands of digits in flight.
+    if (alpha == shownAlpha) return;
+    shownAlpha = alpha;
     if (OrvAsset::SpriteNumberText* number = textValue.Get()) number->SetAlphaValue(alpha);
     SetSpriteAlpha(impressionMark.Get(), alpha);
 }

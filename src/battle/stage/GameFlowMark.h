@@ -56,6 +56,11 @@ private:
     float time = 0.0f;
     float ratio = 0.0f;
     bool isUsing = false;
+
+protected:
+    // The alpha a mark's pictures hold, for a mark that skips unchanged ones: kept beside the fields every
+    // frame reads, as a thousand numbers in flight would each miss a line of their own for it.
+    float shownAlpha = 1.0f;
 };
 
 // A mark of pictures and interface groups whose opacity follows the alpha curve (miss, blocked,

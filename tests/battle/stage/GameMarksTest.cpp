@@ -189,35 +189,51 @@ TEST_F(GameMarksTest, NumbersAreDrawnWithSpriteDigits) {
     EXPECT_EQ(critical->Text(), "5");
     EXPECT_FALSE(critical->impressionMark->GetGameObject().ActiveSelf());
     Step(1, 0.5f);
-    for (const auto& digit : critical->textValue->Elements())
-        EXPECT_FLOAT_EQ(digit->GetColor().a, 0.5f) << "the number fades";
+    for (const auto& digit : critical->textValue->Elements()) {
+        if (digit->Enabled()) {
+            EXPECT_FLOAT_EQ(digit->GetColor().a, 0.5f) << "the number fades";
+        }
+    }
 }
 
 TEST_F(GameMarksTest, ANumbersDigitsHoldItsFadeAndAShowAgainStartsOpaque) {
     GameDamageMark* mark = Make<GameDamageMark>("ingame_damage_mark");
     ASSERT_TRUE(mark != nullptr && mark->textValue.Get() != nullptr);
+    // The alphas of the digits drawn.
     const auto alphas = [mark] {
         std::vector<float> found;
-        for (const auto& digit : mark->textValue->Elements()) found.push_back(digit->GetColor().a);
+        for (const auto& digit : mark->textValue->Elements()) {
+            if (digit->Enabled()) found.push_back(digit->GetColor().a);
+        }
         return found;
     };
     mark->Show(42, 0.0f, 0.0f);
-    const size_t digits = mark->textValue->Elements().size();
-    ASSERT_GE(digits, 2u);
+    ASSERT_GE(mark->textValue->Elements().size(), 5u);
     // Held at one for the first half, then fading.
     Step(1, 0.25f);
-    EXPECT_EQ(alphas(), std::vector<float>(digits, 1.0f)) << "disabled digits too";
+    EXPECT_EQ(alphas(), std::vector<float>(2, 1.0f));
     Step(1, 0.25f);
-    EXPECT_EQ(alphas(), std::vector<float>(digits, 1.0f));
+    EXPECT_EQ(alphas(), std::vector<float>(2, 1.0f));
     Step(1, 0.25f);
     const float fading = mark->textValue->Elements().front()->GetColor().a;
     EXPECT_GT(fading, 0.0f);
     EXPECT_LT(fading, 1.0f);
-    EXPECT_EQ(alphas(), std::vector<float>(digits, fading));
+    EXPECT_EQ(alphas(), std::vector<float>(2, fading));
     mark->Show(7, 0.0f, 0.0f);
-    EXPECT_EQ(alphas(), std::vector<float>(digits, 1.0f)) << "shown again mid-fade";
+    EXPECT_EQ(alphas(), std::vector<float>(1, 1.0f)) << "shown again mid-fade";
     Step(3, 0.25f);
-    EXPECT_EQ(alphas(), std::vector<float>(digits, fading)) << "the same fade again";
+    EXPECT_EQ(alphas(), std::vector<float>(1, fading)) << "the same fade again";
+    // Digits that faded out with a long number and stayed hidden through a short one's show the alpha
+    // of the number drawn when a long one shows them again.
+    mark->Show(12345, 0.0f, 0.0f);
+    Step(4, 0.25f);
+    ASSERT_FALSE(mark->IsUsing());
+    mark->Show(42, 0.0f, 0.0f);
+    Step(1, 0.25f);
+    mark->Show(12345, 0.0f, 0.0f);
+    EXPECT_EQ(alphas(), std::vector<float>(5, 1.0f));
+    Step(3, 0.25f);
+    EXPECT_EQ(alphas(), std::vector<float>(5, fading));
 }
 
 TEST_F(GameMarksTest, ANumberTakesRoomForTheLongestAtItsFirstShowAndMakesNoDigitLater) {

@@ -285,6 +285,11 @@ void GameEntity::Activate() {
             manager->AddSkill(this, activatingSkills[i].first, activatingSkills[i].second);
         }
         for (auto& spare : configuredSkills) activatingSkills.push_back(std::move(spare));
+        // Last first, so that the next configuration's first skill takes back the first text's room; the
+        // queue keeps room for as many skills as this one had.
+        std::reverse(activatingSkills.begin(), activatingSkills.end());
+        configuredSkills.clear();
+        configuredSkills.reserve(queued);
         std::vector<std::string> queuedEffects = std::move(configuredEffects);
         configuredEffects.clear();
         for (const std::string& id : queuedEffects) manager->AddEffect(this, id);

@@ -110,7 +110,9 @@ void BM_BundledCasterFrame(benchmark::State& state) {
     BenchFolder folder;
     BundledCasterBattle battle;
     if (!battle.Start(state)) return;
-    for (int i = 0; i < 120; ++i) platform::Engine::Instance().Step(kFrame); // every pool made
+    // Every pool made: the first puddles live 3 s, so the pool holds as many as are ever out at once only
+    // once they start to end; 5 s covers it.
+    for (int i = 0; i < 300; ++i) platform::Engine::Instance().Step(kFrame);
     benchsupport::FloorTimer timer;
     allocationcounter::FrameAllocations allocations;
     int64_t casting = 0;

@@ -4,7 +4,7 @@
 // battle tick runs in every frame; allocs_per_frame counts the heap allocations of the measured frame
 // once every effect exists (budget: none, allocs_per_frame_budget). BM_HellQuakeSpread: the bundled hell quake over a 60 x 40 ground,
 // from its first meteor until its last quake has ended, in frames of 0.1 s, once the quakes before it made
-// the pools; allocs_per_frame counts the heap allocations of its frames (budget: none).
+// the pools (four in a row needed nothing new); allocs_per_frame counts the heap allocations of its frames (budget: none).
 #include "BenchActors.h"
 #include "BenchBattle.h"
 
@@ -95,16 +95,19 @@ void BM_HellQuakeSpread(benchmark::State& state) {
         return true;
     };
     const auto step = [] { platform::Engine::Instance().Step(kFrame); };
-    // The first quakes grow the pools of meteors, quake waves and handler slots the later ones take from:
-    // each starts at a random cell, so they are run until one needs nothing new (a quake near the middle
-    // has the most waves in flight).
-    for (int warm = 0; warm < 20; ++warm) {
+    // The first quakes grow the pools of meteors, quake waves and handler slots the later ones take from.
+    // Their meteors land at random cells, and a quake whose waves overlap more than any before it grows the
+    // wave pool again, so one quake that needed nothing new is no sign that the next will not: they are run
+    // until kSettled in a row needed nothing new.
+    constexpr int kSettled = 4;
+    for (int warm = 0, settled = 0; warm < 60 && settled < kSettled; ++warm) {
         const std::int64_t before = allocationcounter::Count();
         if (!quakeWhole(step)) {
             state.SkipWithError("no hell quake template");
             return;
         }
-        if (warm > 0 && allocationcounter::Count() == before) break;
+        const bool grew = allocationcounter::Count() != before;
+        settled = warm > 0 && !grew ? settled + 1 : 0;
     }
     for (auto _ : state) {
         quakeWhole([&] { allocations.Count(step); });

@@ -277,10 +277,19 @@ void GameEntity::Activate() {
     knockBackVector = {};
 
     if (manager != nullptr) {
-        activatingSkills.clear();
+        // activatingSkills holds the spent entries of earlier activations, whose texts keep their room for
+        // the next ConfigureSkill; the queue walked is swapped in front of them.
         activatingSkills.swap(configuredSkills);
-        for (const auto& [json, bonus] : activatingSkills) manager->AddSkill(this, json, bonus);
-        activatingSkills.clear();
+        const size_t queued = activatingSkills.size();
+        for (size_t i = 0; i < queued && i < activatingSkills.size(); ++i) {
+            manager->AddSkill(this, activatingSkills[i].first, activatingSkills[i].second);
+        }
+        for (auto& spare : configuredSkills) activatingSkills.push_back(std::move(spare));
+        // Last first, so that the next configuration's first skill takes back the first text's room; the
+        // queue keeps room for as many skills as this one had.
+        std::reverse(activatingSkills.begin(), activatingSkills.end());
+        configuredSkills.clear();
+        configuredSkills.reserve(queued);
         std::vector<std::string> queuedEffects = std::move(configuredEffects);
         configuredEffects.clear();
         for (const std::string& id : queuedEffects) manager->AddEffect(this, id);

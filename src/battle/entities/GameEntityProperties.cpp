@@ -306,7 +306,16 @@ void GameEntity::ProcessProperties(float deltaTime) {
 // Hosting ------------------------------------------------------------------------------------------------
 
 void GameEntity::ConfigureSkill(std::string_view skillJson, const StatusBonusData& bonus) {
-    configuredSkills.emplace_back(std::string(skillJson), bonus);
+    // A spent entry of an earlier activation lends its text's room, so a pooled entity configured again
+    // copies its skill texts without allocating.
+    if (activatingSkills.empty()) {
+        configuredSkills.emplace_back(std::string(skillJson), bonus);
+        return;
+    }
+    std::string text = std::move(activatingSkills.back().first);
+    activatingSkills.pop_back();
+    text.assign(skillJson);
+    configuredSkills.emplace_back(std::move(text), bonus);
 }
 
 void GameEntity::ConfigureEffect(const std::string& effectId) {

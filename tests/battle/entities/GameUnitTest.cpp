@@ -166,6 +166,32 @@ TEST_F(UnitTest, OnEasyEachSkillFlaggedOnHardIsLeftOut) {
     EXPECT_EQ(Configured("mo_shieldbug")->configuredSkills.size(), 1u);
 }
 
+TEST_F(UnitTest, AUnitConfiguredAgainAfterAnActivationQueuesOnlyItsNewSkillTexts) {
+    // The queue's texts reuse the room of the skills an earlier activation took, longer or shorter.
+    manager->Difficulty = MasterDifficultyType::Hard;
+    const auto texts = [](const MasterMonster& master) {
+        std::vector<std::string> all;
+        for (std::string_view text : {master.SkillText(), master.Skill2Text(), master.Skill3Text()}) {
+            if (!text.empty()) all.emplace_back(text);
+        }
+        return all;
+    };
+    const auto queued = [](const GameEntity& unit) {
+        std::vector<std::string> all;
+        for (const auto& [json, bonus] : unit.configuredSkills) all.push_back(json);
+        return all;
+    };
+    PlainUnit* unit = Configured("mo_guardian");
+    for (const char* id : {"mo_shieldbug", "mo_guardian", "mo_crawler", "mo_shieldbug"}) {
+        unit->Activate();
+        EXPECT_TRUE(unit->configuredSkills.empty());
+        unit->Deactivate();
+        const MasterMonster master = MasterData::GetMonster(id);
+        unit->Configure(master, false, GameEntity::FusionInfo(), nullptr);
+        EXPECT_EQ(queued(*unit), texts(master)) << id;
+    }
+}
+
 TEST_F(UnitTest, AfterTheStageTimeIsOverEveryRecalculationLeavesAUnitCalmAndFaster) {
     PlainUnit* unit = MakeUnit(Team::Monster, {0.0f, 0.0f});
     unit->baseProperty.move = unit->OriginalMove = 120;

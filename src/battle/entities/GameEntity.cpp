@@ -278,7 +278,8 @@ void GameEntity::Activate() {
 
     if (manager != nullptr) {
         // activatingSkills holds the spent entries of earlier activations, whose texts keep their room for
-        // the next ConfigureSkill; the queue walked is swapped in front of them.
+        // the next ConfigureSkill; the queue walked is swapped in front of them. Skills are configured
+        // before activation, never from the skills this walk adds (one would take a queued entry's text).
         activatingSkills.swap(configuredSkills);
         const size_t queued = activatingSkills.size();
         for (size_t i = 0; i < queued && i < activatingSkills.size(); ++i) {

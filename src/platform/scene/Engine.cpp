@@ -62,11 +62,18 @@ size_t AskAhead(const std::vector<Component*>& components, const std::vector<uin
     return ahead;
 }
 
-size_t AskFirst(const std::vector<Component*>& components, const std::vector<uint64_t>& bits, size_t first,
-                size_t end) {
-    size_t ahead = first;
-    for (int k = 1; k < kPassAhead && ahead < end; ++k) ahead = AskAhead(components, bits, ahead, ahead, end);
-    return ahead;
+// Visits the components of the set slots below end() in slot order, asking kPassAhead slots ahead. end()
+// is read again after each visit, for a pass that also visits what was made during it.
+template <class End, class Visit>
+void WalkSetSlots(const std::vector<Component*>& components, const std::vector<uint64_t>& bits, End end,
+                  Visit visit) {
+    size_t i = NextSetBit(bits, 0, end());
+    size_t ahead = i;
+    for (int k = 1; k < kPassAhead && ahead < end(); ++k) ahead = AskAhead(components, bits, ahead, ahead, end());
+    for (; i < end(); i = NextSetBit(bits, i + 1, end())) {
+        ahead = AskAhead(components, bits, i, ahead, end());
+        visit(components[i]);
+    }
 }
 
 }  // namespace
@@ -138,23 +145,16 @@ void Engine::Step(float deltaSeconds) {
 
     RunFixedSteps();
 
-    for (size_t i = NextSet(updateBits_, 0, count), ahead = AskFirst(components_, updateBits_, i, count); i < count;
-         i = NextSet(updateBits_, i + 1, count)) {
-        ahead = AskAhead(components_, updateBits_, i, ahead, count);
-        Component* c = components_[i];
+    WalkSetSlots(components_, updateBits_, [count] { return count; }, [](Component* c) {
         if (c->started_) c->Update();
-    }
+    });
 
     PollAsyncOperations();
     ResumeReadyRoutines(RoutinePhase::Frame);
 
-    for (size_t i = NextSet(lateUpdateBits_, 0, components_.size()),
-                ahead = AskFirst(components_, lateUpdateBits_, i, components_.size());
-         i < components_.size(); i = NextSet(lateUpdateBits_, i + 1, components_.size())) {
-        ahead = AskAhead(components_, lateUpdateBits_, i, ahead, components_.size());
-        Component* c = components_[i];
+    WalkSetSlots(components_, lateUpdateBits_, [this] { return components_.size(); }, [](Component* c) {
         if (c->started_) c->LateUpdate();
-    }
+    });
 
     ResumeReadyRoutines(RoutinePhase::EndOfFrame);
     DestroyQueued();
@@ -186,12 +186,9 @@ void Engine::RunFixedSteps() {
         clock_.inFixedStep = true;
         fixedStep_.Invoke(clock_.fixedDeltaTime);
         const size_t count = components_.size();
-        for (size_t i = NextSet(fixedUpdateBits_, 0, count), ahead = AskFirst(components_, fixedUpdateBits_, i, count);
-             i < count; i = NextSet(fixedUpdateBits_, i + 1, count)) {
-            ahead = AskAhead(components_, fixedUpdateBits_, i, ahead, count);
-            Component* c = components_[i];
+        WalkSetSlots(components_, fixedUpdateBits_, [count] { return count; }, [](Component* c) {
             if (c->started_) c->FixedUpdate();
-        }
+        });
         ResumeReadyRoutines(RoutinePhase::FixedStep);
         clock_.inFixedStep = false;
     }
